@@ -1,0 +1,18 @@
+# Third-party libraries, all from Debian 12 packages (see scripts/packages.txt).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+find_package(GTest REQUIRED)
+find_package(benchmark QUIET)
+find_package(Threads REQUIRED)
+
+add_library(mahjong_thirdparty INTERFACE)
+target_link_libraries(mahjong_thirdparty INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF
+                      PkgConfig::OPENAL PkgConfig::SQLITE3 PkgConfig::CURL PkgConfig::PUGIXML)
+add_library(mahjong::thirdparty ALIAS mahjong_thirdparty)
+

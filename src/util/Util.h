@@ -1,0 +1,2 @@
+// Device and formatting utilities shared by the screens.
+#pragma once
