@@ -1,0 +1,143 @@
+// The frame loop and the engine's lifetime.
+#include "platform/Engine.h"
+
+#include <cassert>
+#include <chrono>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/TimedCalls.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+
+void resetFacilities() {
+  Time::reset();
+  Application::reset();
+  TimedCalls::reset();
+  Routines::reset();
+  Tweens::reset();
+  Input::reset();
+  PointerEvents::reset();
+  Screen::reset();
+  Device::reset();
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) {
+  assert(!gCurrent && "only one Engine at a time");
+  gCurrent = this;
+  SceneLoader::reset();
+  resetFacilities();
+  backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
+  store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
+  KeyValueStore::setInstance(store_.get());
+  seed_ = config.seed ? *config.seed
+                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::seed(seed_);
+}
+
+Engine::~Engine() {
+  // Scenes go before the facilities their objects use.
+  SceneLoader::reset();
+  resetFacilities();
+  KeyValueStore::setInstance(nullptr);
+  gCurrent = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(gCurrent && "no Engine is running");
+  return *gCurrent;
+}
+
+bool Engine::exists() { return gCurrent != nullptr; }
+
+std::vector<Scene*> Engine::liveScenes() const { return {&SceneLoader::keep(), &SceneLoader::activeScene()}; }
+
+void Engine::notifyFocus(bool hasFocus) { pendingFocus_ = hasFocus; }
+
+void Engine::addScreenshotAt(double seconds, std::string path) { shots_.push_back({seconds, std::move(path)}); }
+
+bool Engine::saveScreenshot(const std::string& path) { return backend_->saveScreenshot(path, liveScenes()); }
+
+void Engine::frame() {
+  const double start = backend_->now();
+  backend_->pollEvents();
+  if (script_) script_->pushDue(start);
+  int fps = Application::targetFrameRate();
+  double dt = lastFrameStart_ < 0 ? 1.0 / (fps > 0 ? fps : 60) : start - lastFrameStart_;
+  lastFrameStart_ = start;
+  Time::advance(dt);
+  Input::beginFrame();
+
+  std::vector<Scene*> scenes = liveScenes();
+  if (pendingFocus_) {
+    bool focus = *pendingFocus_;
+    pendingFocus_.reset();
+    if (focus != Application::isFocused()) {
+      Application::setFocused(focus);
+      for (Scene* s : scenes) s->runFocusChange(focus);
+      if (!focus) store_->flush();
+    }
+  }
+
+  for (Scene* s : scenes) s->runStarts();
+  PointerEvents::process();
+  for (Scene* s : scenes) s->runUpdates();
+  TimedCalls::fireDue();
+  Routines::resumeDue();
+  Tweens::step(Time::deltaTime(), Time::unscaledDeltaTime());
+  for (AudioSource* a : AudioSource::all()) a->advance(Time::unscaledDeltaTime());
+  for (Scene* s : scenes) s->runLateUpdates();
+
+  backend_->render(scenes);
+  const double now = Time::unscaledTimeExact();
+  for (auto it = shots_.begin(); it != shots_.end();) {
+    if (now + 1e-9 >= it->at) {
+      saveScreenshot(it->path);
+      it = shots_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  for (Scene* s : scenes) s->processDestroyQueue();
+  SceneLoader::processPendingLoads();
+  backend_->waitForNextFrame(start, Application::targetFrameRate());
+}
+
+void Engine::run(const Limits& limits) {
+  long frames = 0;
+  const double begin = backend_->now();
+  while (!Application::quitRequested()) {
+    if (limits.frames && frames >= *limits.frames) break;
+    if (limits.seconds && backend_->now() - begin >= *limits.seconds - 1e-9) break;
+    frame();
+    ++frames;
+  }
+  shutdown();
+}
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  Application::setQuitting(true);
+  for (Scene* s : liveScenes()) s->runQuit();
+  if (!screenshotAtQuit_.empty()) saveScreenshot(screenshotAtQuit_);
+  if (!store_->flush()) Log::write("Engine: the store could not be written at quit");
+}
+
+}  // namespace engine

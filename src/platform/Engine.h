@@ -1,0 +1,79 @@
+// Engine: owns the backend and the store, and runs the frame loop.
+//
+// One frame, in order:
+//   events -> clocks -> input -> Start of new components -> pointer moments -> Update ->
+//   timed calls -> routines -> tweens -> audio -> LateUpdate -> drawing and screenshots ->
+//   destruction -> scene loads -> wait for the next frame.
+// Focus loss and quit flush the key-value store, so nothing the player did is lost.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/input/InputScript.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace engine {
+
+struct EngineConfig {
+  std::unique_ptr<Backend> backend;      // null: the headless backend
+  std::unique_ptr<KeyValueStore> store;  // null: a memory store
+  std::optional<uint64_t> seed;          // null: a seed from the clock
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  // Runs one frame.
+  void frame();
+  struct Limits {
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this much real (or simulated) time
+  };
+  // Runs frames until the game quits or a limit is reached; then runs the quit moments.
+  void run(const Limits& limits = {});
+  // The quit moments and the final flush (run at most once).
+  void shutdown();
+
+  Backend& backend() { return *backend_; }
+  KeyValueStore& store() { return *store_; }
+  uint64_t seed() const { return seed_; }
+
+  void setInputScript(InputScript script) { script_ = std::move(script); }
+  void addScreenshotAt(double seconds, std::string path);
+  void setScreenshotAtQuit(std::string path) { screenshotAtQuit_ = std::move(path); }
+  bool saveScreenshot(const std::string& path);
+
+  // Called by backends from pollEvents.
+  void notifyFocus(bool hasFocus);
+
+ private:
+  std::vector<Scene*> liveScenes() const;
+
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<KeyValueStore> store_;
+  uint64_t seed_ = 0;
+  double lastFrameStart_ = -1;
+  std::optional<InputScript> script_;
+  struct Shot {
+    double at;
+    std::string path;
+  };
+  std::vector<Shot> shots_;
+  std::string screenshotAtQuit_;
+  std::optional<bool> pendingFocus_;
+  bool shutDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Device facts and platform requests, routed to whatever the backend provides.
+#include "platform/device/Device.h"
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct DeviceState {
+  std::string model = "Desktop PC";
+  Device::Hooks hooks;
+};
+DeviceState& state() {
+  static DeviceState s;
+  return s;
+}
+}  // namespace
+
+std::string Device::model() { return state().model; }
+void Device::setModel(std::string model) { state().model = std::move(model); }
+
+bool Device::moveTaskToBack() {
+  if (state().hooks.moveTaskToBack) return state().hooks.moveTaskToBack();
+  Log::write("Device::moveTaskToBack not available on this platform");
+  return false;
+}
+
+bool Device::openUrl(std::string_view url) {
+  if (state().hooks.openUrl) return state().hooks.openUrl(url);
+  Log::write("Device::openUrl not available on this platform: ", url);
+  return false;
+}
+
+void Device::setHooks(Hooks hooks) { state().hooks = std::move(hooks); }
+void Device::reset() { state() = DeviceState{}; }
+
+}  // namespace engine

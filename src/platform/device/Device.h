@@ -1,0 +1,31 @@
+// Device: facts about the machine and the requests a game makes of its platform.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Device {
+ public:
+  // The device model text ("AFTB" for a Fire TV box, "Amazon KFTT" for a Kindle, ...).
+  static std::string model();
+  static void setModel(std::string model);
+
+  // Sends the application to the background (the window is minimised and keeps running).
+  // False when the platform cannot; the caller then quits instead.
+  static bool moveTaskToBack();
+  // Opens a page in the platform's browser; false (with a log line) when it cannot.
+  static bool openUrl(std::string_view url);
+
+  // ---- set by backends ---------------------------------------------------------------------------
+  struct Hooks {
+    std::function<bool()> moveTaskToBack;
+    std::function<bool(std::string_view)> openUrl;
+  };
+  static void setHooks(Hooks hooks);
+  static void reset();
+};
+
+}  // namespace engine

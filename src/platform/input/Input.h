@@ -1,0 +1,115 @@
+// Input: the primary pointer, touches, keys, game-pad buttons and the two navigation axes.
+//
+// Backends (and tests) push events; they take effect at the start of the next frame, so every
+// component sees the same state for a whole frame. Screen positions are pixels from the
+// bottom-left corner. The mouse is the primary pointer on the desktop and also counts as one
+// touch while its button is held, so that double taps and touch counts work with a mouse.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+enum class Key {
+  Escape,  // also the Android back key
+  Menu,
+  Home,
+  Left,
+  Right,
+  Up,
+  Down,
+  Return,
+  KeypadEnter,
+  Space,
+  Backspace,
+  Tab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Count
+};
+
+// The name of a key as input scripts write it ("Escape", "Return", "F1", ...); Key::Count if unknown.
+Key keyFromName(std::string_view name);
+const char* keyName(Key key);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+  int tapCount = 1;
+};
+
+struct InputEvent {
+  enum class Type {
+    PointerDown,  // primary pointer (mouse button 0 or the first finger)
+    PointerMove,
+    PointerUp,
+    TouchDown,  // further fingers (fingerId > 0)
+    TouchMove,
+    TouchUp,
+    KeyDown,
+    KeyUp,
+    PadButtonDown,
+    PadButtonUp,
+    PadAxes,  // left stick or D-pad position, each -1..1
+  };
+  Type type = Type::PointerMove;
+  Vec2 position;      // pointer and touch events
+  int finger = 0;     // touch events
+  Key key = Key::Count;
+  int button = 0;     // pad buttons: 0 = A, 1 = B
+  float axisX = 0, axisY = 0;
+  int tapCount = 0;   // 0: let the engine count taps
+};
+
+class Input {
+ public:
+  // ---- the primary pointer ----------------------------------------------------------------------
+  static bool getMouseButtonDown(int button);  // went down this frame (only button 0 is tracked)
+  static bool getMouseButton(int button);
+  static bool getMouseButtonUp(int button);
+  static Vec2 mousePosition();
+
+  // ---- touches ----------------------------------------------------------------------------------
+  static int touchCount();
+  static Touch getTouch(int index);
+
+  // ---- keys, pad and axes ------------------------------------------------------------------------
+  static bool getKeyDown(Key key);
+  static bool getKey(Key key);
+  static bool getKeyUp(Key key);
+  static bool getJoystickButtonDown(int button);
+  static bool getJoystickButton(int button);
+  static bool getJoystickButtonUp(int button);
+  // "Horizontal" (right positive) and "Vertical" (up positive): the arrow keys and the left
+  // stick / D-pad, -1..1. Unknown names read 0.
+  static float getAxis(std::string_view name);
+  static bool anyKeyDown();
+
+  // ---- feeding ------------------------------------------------------------------------------------
+  static void push(const InputEvent& event);
+  // Applies the events pushed since the last frame (called by the frame loop).
+  static void beginFrame();
+  static void reset();
+  // Two taps closer than this, in time and space, count as a double tap.
+  static constexpr float kMultiTapSeconds = 0.35f;
+  static constexpr float kMultiTapPixels = 30.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// The animator's state machine.
+#include "platform/render/Animator.h"
+
+namespace engine {
+
+void Animator::addState(const std::string& name, Enter onEnter) { states_[name] = std::move(onEnter); }
+
+void Animator::addTransition(const std::string& from, const std::string& to, const std::string& trigger,
+                             std::map<std::string, bool> flags) {
+  transitions_.push_back({from, to, trigger, std::move(flags)});
+}
+
+void Animator::setTrigger(const std::string& name) {
+  triggers_[name] = true;
+  if (isAttached()) evaluate();
+}
+
+void Animator::resetTrigger(const std::string& name) { triggers_[name] = false; }
+
+void Animator::setBool(const std::string& name, bool value) {
+  bools_[name] = value;
+  if (isAttached()) evaluate();
+}
+
+bool Animator::getBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+void Animator::play(const std::string& state) {
+  current_ = state;
+  auto it = states_.find(state);
+  if (it != states_.end() && it->second) it->second(gameObject());
+}
+
+void Animator::Start() {
+  if (current_.empty() && !defaultState.empty()) play(defaultState);
+}
+
+void Animator::Update() { evaluate(); }
+
+void Animator::evaluate() {
+  for (const Transition& t : transitions_) {
+    if (!t.from.empty() && t.from != "*" && t.from != current_) continue;
+    if (t.to == current_) continue;
+    bool fire = false;
+    if (!t.trigger.empty()) {
+      auto it = triggers_.find(t.trigger);
+      fire = it != triggers_.end() && it->second;
+      if (fire) it->second = false;
+    } else if (!t.flags.empty()) {
+      fire = true;
+      for (const auto& [flag, want] : t.flags)
+        if (getBool(flag) != want) fire = false;
+    }
+    if (fire) {
+      play(t.to);
+      return;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// ParticleSystem: bursts and streams of small sprites that fly, fade and shrink.
+//
+// Play starts emitting (a burst at time 0, then `rate` per second while emission is on, for
+// `duration` seconds or forever when looping); stop ends emission and lets live particles die;
+// clear removes live particles; simulate(0, restart) rewinds to time 0.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+  ENGINE_COMPONENT(ParticleSystem)
+
+ public:
+  struct Particle {
+    Vec3 position;  // world
+    Vec3 velocity;  // world units per second
+    float age = 0, lifetime = 1;
+    float size = 0.1f;
+    float rotation = 0;
+    Color color = Color::white();
+  };
+
+  // ---- settings ---------------------------------------------------------------------------------
+  SpriteRef sprite;
+  int sortingOrder = 1000;
+  float duration = 1;
+  bool looping = false;
+  bool playOnAwake = false;
+  float rate = 0;          // particles per second while emitting
+  int burstCount = 20;     // particles at time 0 of each play
+  float speedMin = 0.5f, speedMax = 2.0f;
+  float lifetimeMin = 0.5f, lifetimeMax = 1.0f;
+  float sizeStart = 0.15f, sizeEnd = 0.0f;
+  Color colorStart = Color::white();
+  Color colorEnd = Color::white().withAlpha(0);
+  float gravity = 0;       // world units per second squared, downwards
+  float spread = 360;      // degrees of the emission fan, centred on up
+  float emitterRadius = 0;
+  bool realtime = false;   // keeps going while the game is paused
+
+  // ---- control ------------------------------------------------------------------------------------
+  void play();
+  void stop();
+  void clear();
+  // Sets the system's time (0 with restart: as if it had just started).
+  void simulate(float t, bool restart = true);
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return playing_ && emissionEnabled_; }
+  bool emissionEnabled() const { return emissionEnabled_; }
+  void setEmissionEnabled(bool on) { emissionEnabled_ = on; }
+  float time() const { return time_; }
+  const std::vector<Particle>& particles() const { return particles_; }
+  size_t particleCount() const { return particles_.size(); }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void emit(int count);
+  bool playing_ = false;
+  bool emissionEnabled_ = true;
+  float time_ = 0;
+  float emitDebt_ = 0;
+  std::vector<Particle> particles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Textures and sprites: pictures the renderers draw.
+//
+// A texture is loaded once by name from the game's assets and shared. A sprite is a rectangle
+// of a texture with a pivot and a pixels-per-unit density, which gives it its size in the world.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+  virtual ~Texture() = default;
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // RGBA8 pixels, row by row from the top, when the texture keeps them (loaded pictures do).
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  void setPixels(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); ++revision_; }
+  uint64_t revision() const { return revision_; }
+  // Whether samples outside 0..1 repeat the picture (backgrounds) or clamp to its edge.
+  bool repeat = false;
+  // The backend's own copy (a GPU texture), made on first draw.
+  std::shared_ptr<void> backendHandle;
+
+ private:
+  std::string name_;
+  int width_, height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t revision_ = 0;
+};
+using TextureRef = std::shared_ptr<Texture>;
+
+struct Sprite {
+  TextureRef texture;
+  Rect rect;                   // pixels of the texture, from its bottom-left corner
+  Vec2 pivot{0.5f, 0.5f};      // fraction of the rect that sits at the object's position
+  float pixelsPerUnit = 100;
+  std::string name;
+
+  // Size in world units (before the object's scale).
+  Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+  // A sprite showing a whole texture.
+  static std::shared_ptr<Sprite> fromTexture(TextureRef texture, float pixelsPerUnit = 100);
+};
+using SpriteRef = std::shared_ptr<Sprite>;
+
+// A material: the colour and picture a quad (or a tinted tile) is drawn with.
+struct Material {
+  std::string name;
+  Color color = Color::white();
+  TextureRef mainTexture;
+  Vec2 textureScale{1, 1};  // how many times the texture repeats across the quad
+  Vec2 textureOffset{0, 0};
+};
+
+}  // namespace engine
