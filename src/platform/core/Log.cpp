@@ -48,9 +48,9 @@ void Log::writeLine(std::string_view line) {
   for (Capture* c : s.captures) c->lines_.emplace_back(line);
 }
 
-bool Log::open(const std::string& path) {
+bool Log::open(const std::string& path, bool truncate) {
   close();
-  state().file = std::fopen(path.c_str(), "a");
+  state().file = std::fopen(path.c_str(), truncate ? "w" : "a");
   if (!state().file) {
     std::fprintf(stderr, "Log::open could not open %s\n", path.c_str());
     return false;

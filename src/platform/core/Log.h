@@ -44,7 +44,8 @@ class Log {
   static void writeLine(std::string_view line);
 
   // Where lines go. Standard error is on by default; a file is added with open().
-  static bool open(const std::string& path);  // appends; false (and a line on stderr) on failure
+  // Adds a log file (replacing an earlier one); false, with a line on stderr, when it cannot.
+  static bool open(const std::string& path, bool truncate = false);
   static void close();
   static void setStandardError(bool on);
 

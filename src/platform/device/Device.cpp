@@ -1,6 +1,8 @@
 // Device facts and platform requests, routed to whatever the backend provides.
 #include "platform/device/Device.h"
 
+#include <cstdlib>
+
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -29,6 +31,12 @@ bool Device::openUrl(std::string_view url) {
   if (state().hooks.openUrl) return state().hooks.openUrl(url);
   Log::write("Device::openUrl not available on this platform: ", url);
   return false;
+}
+
+std::string Device::defaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/mahjong";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/mahjong";
+  return "mahjong-data";
 }
 
 void Device::setHooks(Hooks hooks) { state().hooks = std::move(hooks); }

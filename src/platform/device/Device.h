@@ -19,6 +19,10 @@ class Device {
   // Opens a page in the platform's browser; false (with a log line) when it cannot.
   static bool openUrl(std::string_view url);
 
+  // The per-user folder for the player's data: $XDG_DATA_HOME/mahjong, else ~/.local/share/mahjong
+  // (the working directory when neither is known).
+  static std::string defaultDataDirectory();
+
   // ---- set by backends ---------------------------------------------------------------------------
   struct Hooks {
     std::function<bool()> moveTaskToBack;

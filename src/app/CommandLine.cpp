@@ -1,0 +1,153 @@
+// Parsing the game's command line.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace mahjong::app {
+
+namespace {
+bool toInt(const std::string& s, long& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+bool toDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size();
+}
+}  // namespace
+
+const char* usageText() {
+  return "usage: mahjong [options]\n"
+         "  --headless               no window and no audio device; a simulated clock in fixed steps\n"
+         "                           (stops after 60 s of game time unless --seconds or --frames is given)\n"
+         "  --data-dir DIR           where the player's progress and settings are kept\n"
+         "  --scene NAME             the scene to start in\n"
+         "  --board N                the board to play (with --scene GameScene)\n"
+         "  --seed N                 seed of the random source, for a replayable run\n"
+         "  --seconds S              quit cleanly after S seconds\n"
+         "  --frames N               quit cleanly after N frames\n"
+         "  --screenshot FILE        save a PNG of the last frame at quit\n"
+         "  --screenshot-at S FILE   save a PNG after S seconds (repeatable)\n"
+         "  --input-script FILE      play scripted pointer and key input (format in README.md)\n"
+         "  --autoplay               a demo that plays the deal's own solution\n"
+         "  --log FILE               write the debug log to FILE (default: mahjong.log in the data folder)\n"
+         "  --window WxH             window or screen size in pixels (default 1280x800)\n"
+         "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
+         "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
+         "  --dpi N                  emulate a screen density\n"
+         "  --help                   this text\n";
+}
+
+std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  LaunchOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    long n = 0;
+    double d = 0;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--scene") {
+      auto v = value("a scene name");
+      if (!v) return std::nullopt;
+      o.scene = *v;
+    } else if (a == "--board") {
+      auto v = value("a board number");
+      if (!v) return std::nullopt;
+      if (!toInt(*v, n) || n < 1) return error = "--board needs a board number from 1 up, not '" + *v + "'", std::nullopt;
+      o.board = static_cast<int>(n);
+    } else if (a == "--seed") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!toInt(*v, n)) return error = "--seed needs a whole number, not '" + *v + "'", std::nullopt;
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--seconds") {
+      auto v = value("a number of seconds");
+      if (!v) return std::nullopt;
+      if (!toDouble(*v, d) || d < 0) return error = "--seconds needs a number of seconds, not '" + *v + "'", std::nullopt;
+      o.seconds = d;
+    } else if (a == "--frames") {
+      auto v = value("a number of frames");
+      if (!v) return std::nullopt;
+      if (!toInt(*v, n) || n < 0) return error = "--frames needs a number of frames, not '" + *v + "'", std::nullopt;
+      o.frames = n;
+    } else if (a == "--screenshot") {
+      auto v = value("a file name");
+      if (!v) return std::nullopt;
+      o.screenshotAtQuit = *v;
+    } else if (a == "--screenshot-at") {
+      auto t = value("seconds and a file name");
+      if (!t) return std::nullopt;
+      if (!toDouble(*t, d) || d < 0) return error = "--screenshot-at needs seconds first, not '" + *t + "'", std::nullopt;
+      auto f = value("a file name after the seconds");
+      if (!f) return std::nullopt;
+      o.screenshotsAt.emplace_back(d, *f);
+    } else if (a == "--input-script") {
+      auto v = value("a file name");
+      if (!v) return std::nullopt;
+      o.inputScript = *v;
+    } else if (a == "--log") {
+      auto v = value("a file name");
+      if (!v) return std::nullopt;
+      o.logFile = *v;
+    } else if (a == "--window") {
+      auto v = value("a size like 1280x800");
+      if (!v) return std::nullopt;
+      size_t x = v->find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !toInt(v->substr(0, x), w) || !toInt(v->substr(x + 1), h) || w < 1 || h < 1)
+        return error = "--window needs a size like 1280x800, not '" + *v + "'", std::nullopt;
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
+    } else if (a == "--safe-area") {
+      auto v = value("X,Y,W,H");
+      if (!v) return std::nullopt;
+      std::vector<long> parts;
+      size_t from = 0;
+      for (;;) {
+        size_t comma = v->find(',', from);
+        long part = 0;
+        if (!toInt(v->substr(from, comma == std::string::npos ? std::string::npos : comma - from), part)) break;
+        parts.push_back(part);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+      const bool bad = parts.size() != 4 || parts[2] < 1 || parts[3] < 1;
+      if (bad)
+        return error = "--safe-area needs X,Y,W,H in pixels, not '" + *v + "'", std::nullopt;
+      o.safeArea = engine::Rect{static_cast<float>(parts[0]), static_cast<float>(parts[1]), static_cast<float>(parts[2]),
+                                static_cast<float>(parts[3])};
+    } else if (a == "--device-model") {
+      auto v = value("a model text");
+      if (!v) return std::nullopt;
+      o.deviceModel = *v;
+    } else if (a == "--dpi") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!toDouble(*v, d) || d <= 0) return error = "--dpi needs a positive number, not '" + *v + "'", std::nullopt;
+      o.dpi = static_cast<float>(d);
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace mahjong::app

@@ -1,0 +1,38 @@
+// The command line of the game: what a run should do, parsed from argv.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace mahjong::app {
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string dataDir;  // empty: the platform's per-user data folder
+  std::string scene;    // empty: the game's first scene
+  int board = 0;        // 0: not given
+  std::optional<uint64_t> seed;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  std::string screenshotAtQuit;
+  std::vector<std::pair<double, std::string>> screenshotsAt;
+  std::string inputScript;
+  bool autoplay = false;
+  std::string logFile;  // empty: mahjong.log in the data folder
+  int windowWidth = 1280, windowHeight = 800;
+  std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
+  std::string deviceModel;
+  std::optional<float> dpi;
+  bool help = false;
+};
+
+// Parses the arguments; on a mistake returns nothing and sets `error` to a message for the player.
+std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* usageText();
+
+}  // namespace mahjong::app

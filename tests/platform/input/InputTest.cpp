@@ -1,0 +1,113 @@
+// Input state per frame, and the input-script format.
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "support/SceneTest.h"
+
+using namespace engine;
+
+using InputTest = testsupport::SceneTest;
+
+TEST_F(InputTest, EdgesLastOneFrameAndTheMouseCountsAsOneTouchWhileHeld) {
+  pointerDown({10, 20});
+  keyDown(Key::Escape);
+  step();
+  EXPECT_TRUE(Input::getMouseButtonDown(0));
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+  step();
+  EXPECT_FALSE(Input::getMouseButtonDown(0));
+  EXPECT_TRUE(Input::getMouseButton(0));
+  EXPECT_FALSE(Input::getKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::getKey(Key::Escape));
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+  pointerUp({10, 20});
+  step();
+  EXPECT_TRUE(Input::getMouseButtonUp(0));
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+  step();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TwoQuickTapsInOnePlaceMakeADoubleTap) {
+  tap({100, 100});
+  pointerDown({102, 101});
+  step();
+  EXPECT_EQ(Input::getTouch(0).tapCount, 2);
+  pointerUp({102, 101});
+  advance(1.0);
+  pointerDown({102, 101});
+  step();
+  EXPECT_EQ(Input::getTouch(0).tapCount, 1);
+}
+
+TEST_F(InputTest, TheAxesFollowTheArrowKeysAndTheStick) {
+  keyDown(Key::Right);
+  keyDown(Key::Up);
+  step();
+  EXPECT_EQ(Input::getAxis("Horizontal"), 1.0f);
+  EXPECT_EQ(Input::getAxis("Vertical"), 1.0f);
+  keyUp(Key::Right);
+  keyUp(Key::Up);
+  InputEvent stick;
+  stick.type = InputEvent::Type::PadAxes;
+  stick.axisX = -0.8f;
+  stick.axisY = 0.1f;
+  Input::push(stick);
+  step();
+  EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), -0.8f);
+  EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 0.1f);
+  EXPECT_EQ(Input::getAxis("Nothing"), 0.0f);
+}
+
+TEST(InputScript, ParsesEveryActionAndReportsTheFirstBadLine) {
+  std::string error;
+  auto script = InputScript::parse(
+      "# a comment\n"
+      "0.5 down 640 400\n"
+      "0.6 move 650 400   # trailing comment\n"
+      "0.7 up 650 400\n"
+      "1 tap 10 20\n"
+      "2 key down Escape\n"
+      "2.1 key up Escape\n"
+      "3 key Return\n"
+      "4 pad 0\n"
+      "4.5 axis 1 0\n"
+      "5 touch down 1 30 40\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->actions().size(), 13u);  // tap, key and pad presses are two events each
+
+  struct Bad {
+    const char* text;
+    const char* message;
+  };
+  const Bad bad[] = {
+      {"1 down 5\n", "line 1: expected x and y pixels after 'down'"},
+      {"\n1 key down Banana\n", "line 2: unknown key 'Banana'"},
+      {"x down 1 2\n", "line 1: expected a time in seconds"},
+      {"1 jump\n", "line 1: unknown action 'jump'"},
+      {"1 up 1 2 3\n", "line 1: unexpected '3' at the end of the line"},
+      {"1 touch down 0 1 2\n", "line 1: touch fingers are numbered 1 to 9 (0 is the primary pointer)"},
+  };
+  for (const Bad& b : bad) {
+    std::string why;
+    EXPECT_FALSE(InputScript::parse(b.text, why));
+    EXPECT_EQ(why, b.message);
+  }
+}
+
+TEST_F(InputTest, AScriptPlaysItsEventsAtTheirTimesInScreenshotCoordinates) {
+  Screen::setSize(800, 600);
+  std::string error;
+  auto script = InputScript::parse("0.1 down 100 50\n0.2 up 100 50\n", error);
+  ASSERT_TRUE(script);
+  engine().setInputScript(*script);
+  advance(0.05);
+  EXPECT_FALSE(Input::getMouseButton(0));
+  advance(0.1);
+  EXPECT_TRUE(Input::getMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), (Vec2{100, 550}));
+}
