@@ -1,5 +1,6 @@
 // Entry point of the game: reads the command line, sets up the engine and runs the frame loop.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "content/Game.h"
 #include "platform/Engine.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
@@ -19,7 +21,16 @@ using namespace mahjong;
 
 namespace {
 constexpr double kHeadlessDefaultSeconds = 60;
+
+// The game's pictures, sounds and fonts: MAHJONG_DATA if set, else "data" next to the program.
+std::string gameDataDirectory(const char* argv0) {
+  if (const char* env = std::getenv("MAHJONG_DATA"); env && *env) return env;
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return (exe.parent_path() / "data").string();
 }
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -49,6 +60,7 @@ int main(int argc, char** argv) {
   config.seed = o.seed;
   Engine engine(std::move(config));
   Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed());
+  Assets::setDataDirectory(gameDataDirectory(argv[0]));
 
   Screen::setSize(o.windowWidth, o.windowHeight);
   if (o.safeArea) {

@@ -4,8 +4,10 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -34,6 +36,8 @@ void resetFacilities() {
   PointerEvents::reset();
   Screen::reset();
   Device::reset();
+  Assets::reset();
+  ClassState::resetAll();
 }
 }  // namespace
 

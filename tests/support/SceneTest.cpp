@@ -1,6 +1,7 @@
 // The headless scene-test fixture.
 #include "support/SceneTest.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
 namespace testsupport {
@@ -13,6 +14,7 @@ SceneTest::SceneTest() {
   engine_ = std::make_unique<Engine>(std::move(config));
   Log::setStandardError(false);
   Application::setTargetFrameRate(60);
+  Assets::setDataDirectory(MAHJONG_TEST_DATA_DIR);
 }
 
 SceneTest::~SceneTest() {

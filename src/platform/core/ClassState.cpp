@@ -1,0 +1,24 @@
+// The registry of class-wide state resets.
+#include "platform/core/ClassState.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> r;
+  return r;
+}
+}  // namespace
+
+bool ClassState::onReset(std::function<void()> reset) {
+  resets().push_back(std::move(reset));
+  return true;
+}
+
+void ClassState::resetAll() {
+  for (auto& r : resets()) r();
+}
+
+}  // namespace engine
