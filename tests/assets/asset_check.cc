@@ -87,14 +87,18 @@ void checkTileable(const fs::path& file, const std::string& name) {
             for (int c = 0; c < 3; ++c) sum += std::abs(px(x, a, c) - px(x, b, c));
         return sum / (w * 3);
     };
-    double inside = 0;
-    for (int i = 0; i + 1 < w; ++i) inside += columnDiff(i, i + 1) + rowDiff(i % h, (i + 1) % h);
-    inside /= 2 * (w - 1);
+    // Each direction against its own texture: wood grain runs along x and is smooth that way.
+    double insideX = 0, insideY = 0;
+    for (int i = 0; i + 1 < w; ++i) insideX += columnDiff(i, i + 1);
+    for (int i = 0; i + 1 < h; ++i) insideY += rowDiff(i, i + 1);
+    insideX /= w - 1;
+    insideY /= h - 1;
     const double seamX = columnDiff(w - 1, 0), seamY = rowDiff(h - 1, 0);
     expect(w == h, name + " is square");
-    expect(seamX < 2.0 * inside + 1 && seamY < 2.0 * inside + 1,
-           name + " repeats without a seam (edge " + std::to_string(seamX) + "/" + std::to_string(seamY) +
-               " against " + std::to_string(inside) + " inside)");
+    expect(seamX < 1.5 * insideX + 1, name + " repeats across its left and right edges (" + std::to_string(seamX) +
+                                          " against " + std::to_string(insideX) + " inside)");
+    expect(seamY < 1.5 * insideY + 1, name + " repeats across its top and bottom edges (" + std::to_string(seamY) +
+                                          " against " + std::to_string(insideY) + " inside)");
     SDL_FreeSurface(s);
 }
 

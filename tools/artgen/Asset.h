@@ -8,9 +8,16 @@
 
 namespace art {
 
+// A file the SVG refers to by name, written next to it (a noise texture, for example).
+struct Companion {
+    std::string name;
+    std::string bytes;
+};
+
 struct Asset {
     std::string path;  // "faces/classic/dots1", no extension
     SvgDoc doc;
+    std::vector<Companion> companions = {};
 };
 
 using AssetList = std::vector<Asset>;

@@ -1,55 +1,75 @@
 // Tileable backgrounds (green felt, dark wood, patterned silk), 256 px squares without seams.
 //
-// Noise comes from feTurbulence with stitchTiles="stitch" over exactly one tile and base
-// frequencies that fit a whole number of periods into 256 px, so the right edge continues the
-// left one. Patterns use periods that divide 256 and are drawn across the edges.
+// The texture of each is seamless gradient noise made here (Noise.h) at the 2x size and placed
+// into the SVG as a picture; the drawn parts on top (plank seams, the silk's lattice) use periods
+// that divide 256 and are drawn across the edges, so the right edge continues the left one.
 #include "Asset.h"
+#include "Noise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
 
 namespace art {
 namespace {
 
 constexpr int kSize = 256;
+constexpr int kTexture = 2 * kSize;
 
-// A filter that turns stitched noise into a translucent layer of one colour.
-// alpha = gain * noise + bias (noise of the red channel, about 0.5 on average).
-std::string noiseLayer(const std::string& id, const std::string& frequency, int octaves, int seed, const std::string& rgb,
-                       double gain, double bias) {
-    const double r = std::stoi(rgb.substr(1, 2), nullptr, 16) / 255.0;
-    const double g = std::stoi(rgb.substr(3, 2), nullptr, 16) / 255.0;
-    const double b = std::stoi(rgb.substr(5, 2), nullptr, 16) / 255.0;
-    return "<filter" + attr("id", id) + attr("x", 0) + attr("y", 0) + attr("width", kSize) + attr("height", kSize) +
-           attr("filterUnits", "userSpaceOnUse") + attr("color-interpolation-filters", "sRGB") + ">" +
-           "<feTurbulence" + attr("type", "fractalNoise") + attr("baseFrequency", frequency) +
-           attr("numOctaves", octaves) + attr("seed", seed) + attr("stitchTiles", "stitch") + "/>" +
-           "<feColorMatrix" + attr("type", "matrix") +
-           attr("values", "0 0 0 0 " + num(r) + " 0 0 0 0 " + num(g) + " 0 0 0 0 " + num(b) + " " + num(gain) +
-                              " 0 0 0 " + num(bias)) +
-           "/></filter>\n";
+struct Rgb {
+    double r, g, b;
+};
+
+Image texture(const std::function<Rgb(double u, double v)>& colour) {
+    Image image{kTexture, kTexture, std::vector<uint8_t>(static_cast<size_t>(kTexture) * kTexture * 3)};
+    for (int y = 0; y < kTexture; ++y)
+        for (int x = 0; x < kTexture; ++x) {
+            // Sample at pixel centres, so the 1x downscale averages symmetric pairs.
+            const Rgb c = colour((x + 0.5) / kTexture, (y + 0.5) / kTexture);
+            uint8_t* p = &image.rgb[(static_cast<size_t>(y) * kTexture + x) * 3];
+            p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0, 255.0));
+            p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0, 255.0));
+            p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0, 255.0));
+        }
+    return image;
 }
 
-std::string noiseRect(const std::string& id) { return rect(0, 0, kSize, kSize, 0, attr("filter", "url(#" + id + ")")); }
-
-SvgDoc felt() {
-    SvgDoc doc(kSize, kSize);
-    doc.def(noiseLayer("mottleDark", "0.015625", 3, 11, "#000000", -0.5, 0.28));
-    doc.def(noiseLayer("mottleLight", "0.03125", 3, 12, "#7fd8a6", 0.34, -0.12));
-    doc.def(noiseLayer("fibreDark", "0.5 0.4375", 2, 13, "#000000", -0.7, 0.42));
-    doc.def(noiseLayer("fibreLight", "0.625 0.5", 2, 14, "#b6f0cf", 0.55, -0.24));
-    doc.add(rect(0, 0, kSize, kSize, 0, fill("#1f6f48")));
-    for (const char* layer : {"mottleDark", "mottleLight", "fibreDark", "fibreLight"}) doc.add(noiseRect(layer));
-    return doc;
+// The texture goes next to the SVG under a name that changes with its content, so a changed
+// texture also changes the SVG and the picture is rendered again.
+void placeTexture(SvgDoc& doc, std::vector<Companion>& files, const std::string& stem, const Image& image) {
+    const std::string bytes = encodePng(image);
+    const std::string name = stem + "_" + std::to_string(std::hash<std::string>{}(bytes) % 1000000007u) + ".png";
+    files.push_back({name, bytes});
+    doc.add("<image x=\"0\" y=\"0\" width=\"256\" height=\"256\" preserveAspectRatio=\"none\" xlink:href=\"" + name + "\"/>\n");
 }
 
-SvgDoc wood() {
-    SvgDoc doc(kSize, kSize);
-    // Long grain along x: few periods across, many down.
-    doc.def(noiseLayer("grainDark", "0.0078125 0.15625", 4, 21, "#140904", -1.1, 0.72));
-    doc.def(noiseLayer("grainLight", "0.015625 0.25", 3, 22, "#c08552", 0.7, -0.3));
-    doc.def(noiseLayer("pores", "0.25 1", 1, 23, "#000000", -0.6, 0.33));
-    doc.add(rect(0, 0, kSize, kSize, 0, fill("#4a2c1a")));
-    // Two planks with slightly different tone.
-    doc.add(rect(0, 128, kSize, 128, 0, fill("#3f2515")));
-    for (const char* layer : {"grainDark", "grainLight", "pores"}) doc.add(noiseRect(layer));
+Asset felt() {
+    Asset a{"backgrounds/felt", SvgDoc(kSize, kSize)};
+    const Image image = texture([](double u, double v) {
+        const double mottle = tileNoise(u, v, 4, 4, 3, 11) * 0.1 + tileNoise(u, v, 16, 16, 2, 12) * 0.05;
+        const double fibre = tileNoise(u, v, 128, 112, 2, 13);
+        return Rgb{31 * (1 + mottle) + 14 * fibre, 111 * (1 + mottle) + 24 * fibre, 72 * (1 + mottle) + 18 * fibre};
+    });
+    placeTexture(a.doc, a.companions, "felt", image);
+    return a;
+}
+
+Asset wood() {
+    Asset a{"backgrounds/wood", SvgDoc(kSize, kSize)};
+    const Image image = texture([](double u, double v) {
+        // Long grain along x: few lattice cells across, many down, bent by a slower noise.
+        const double grain = tileNoise(u, v, 2, 24, 4, 21);
+        const double rings = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * (v * 16 + grain * 1.8));
+        const double fine = tileNoise(u, v, 4, 128, 2, 22);
+        const double pores = std::max(0.0, tileNoise(u, v, 64, 256, 1, 23) - 0.3);
+        const double mix = std::clamp(0.25 + 0.35 * rings + 0.3 * grain, 0.0, 1.0);
+        const double plank = v < 0.5 ? 1.0 : 0.88;
+        auto channel = [&](double dark, double light) { return plank * (dark + (light - dark) * mix + 10 * fine - 40 * pores); };
+        return Rgb{channel(46, 118), channel(26, 72), channel(14, 40)};
+    });
+    placeTexture(a.doc, a.companions, "wood", image);
+    SvgDoc& doc = a.doc;
     // Plank seams: a dark groove with a lit lower lip; butt joints staggered between the planks.
     for (double y : {0.0, 128.0, 256.0}) {
         doc.add(rect(0, y - 1.5, kSize, 3, 0, fill("#120904") + opacity(0.85)));
@@ -59,18 +79,19 @@ SvgDoc wood() {
         doc.add(rect(x - 1, y, 2, 128, 0, fill("#120904") + opacity(0.8)));
         doc.add(rect(x + 1, y, 1, 128, 0, fill("#a87048") + opacity(0.3)));
     }
-    // A subtle varnish lift so the wood is not flat brown.
-    doc.add(rect(0, 0, kSize, kSize, 0, fill("#ffb070") + opacity(0.05)));
-    return doc;
+    return a;
 }
 
-SvgDoc silk() {
-    SvgDoc doc(kSize, kSize);
-    doc.def(noiseLayer("weave", "0.5 0.03125", 2, 31, "#000000", -0.55, 0.3));
-    doc.def(noiseLayer("sheen", "0.0078125 0.0078125", 2, 32, "#ff9aa8", 0.35, -0.1));
-    doc.add(rect(0, 0, kSize, kSize, 0, fill("#7a1a2a")));
-    doc.add(noiseRect("sheen"));
-    doc.add(noiseRect("weave"));
+Asset silk() {
+    Asset a{"backgrounds/silk", SvgDoc(kSize, kSize)};
+    const Image image = texture([](double u, double v) {
+        const double sheen = tileNoise(u, v, 2, 2, 2, 31) * 0.14;
+        const double warp = tileNoise(u, v, 128, 8, 1, 32) * 0.06, weft = tileNoise(u, v, 8, 128, 1, 33) * 0.04;
+        const double k = 1 + sheen + warp + weft;
+        return Rgb{122 * k, 26 * k, 42 * k};
+    });
+    placeTexture(a.doc, a.companions, "silk", image);
+    SvgDoc& doc = a.doc;
     // Interlocking coins: circles on a 64 px grid and on its half-offset, drawn across the edges.
     const double period = 64, r = 32;
     std::string lattice;
@@ -86,15 +107,15 @@ SvgDoc silk() {
             if ((static_cast<int>(x / (period / 2)) + static_cast<int>(y / (period / 2))) % 2 == 1)
                 knots += circle(x, y, 2.4, "");
     doc.add(group(fill("#e8bb5c") + opacity(0.35), knots));
-    return doc;
+    return a;
 }
 
 }  // namespace
 
 void addBackgrounds(AssetList& out) {
-    out.push_back({"backgrounds/felt", felt()});
-    out.push_back({"backgrounds/wood", wood()});
-    out.push_back({"backgrounds/silk", silk()});
+    out.push_back(felt());
+    out.push_back(wood());
+    out.push_back(silk());
 }
 
 }  // namespace art

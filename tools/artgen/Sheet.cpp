@@ -6,6 +6,7 @@
 #include "TileGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -139,7 +140,7 @@ bool boardSheet(const fs::path& assetsDir, const fs::path& outDir) {
     const std::vector<std::string> sets{"classic", "largeprint", "classic"};
     const auto& ids = face::faceIds();
     for (int panel = 0; panel < 3; ++panel) {
-        const double px = panel * (width / 3.0);
+        const double px = std::round(panel * (width / 3.0));
         // Backgrounds repeat: draw the 1x picture at half size, as a 15-fold repeat on a large plane does.
         for (double y = 0; y < height; y += 128)
             for (double x = px; x < px + width / 3.0; x += 128) sheet.image("backgrounds/" + bgs[panel], x, y, 128, 128);

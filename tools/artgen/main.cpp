@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         }
         const fs::path svg = svgDir / (asset.path + ".svg");
         ok = writeIfChanged(svg, asset.doc.str()) && ok;
+        for (const art::Companion& file : asset.companions) ok = writeIfChanged(svg.parent_path() / file.name, file.bytes) && ok;
         manifest += asset.path + " " + std::to_string(asset.doc.width()) + " " + std::to_string(asset.doc.height()) + "\n";
         renderList += svg.string() + "\t" + (assetsDir / (asset.path + ".png")).string() + "\t1\n";
         renderList += svg.string() + "\t" + (assetsDir / (asset.path + "@2x.png")).string() + "\t2\n";
