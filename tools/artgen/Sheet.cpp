@@ -105,7 +105,7 @@ bool faceSheet(const fs::path& assetsDir, const fs::path& outDir, const std::str
     const int width = 1120, height = 1330;
     Sheet sheet(assetsDir, width, height);
     sheet.add(rect(0, 0, width, height, 0, fill("#1d6b45")));
-    sheet.add(text(20, 28, set + " on " + style + ": 50 px tiles (1x pictures), then 100 px tiles (2x pictures)",
+    sheet.add(text(20, 28, set + " on " + style + ": 50 px tiles and 38 px tiles (1x pictures), then 62 px tiles (2x pictures)",
                    Font::SansBold, 16, fill("#ffffff") + attr("text-anchor", "start")));
     auto grid = [&](double top, double footprint, bool hiDpi) {
         const double stepX = footprint, stepY = footprint * tile::kHeight / tile::kWidth;
