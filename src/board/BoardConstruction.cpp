@@ -121,7 +121,7 @@ void BoardScreenController::failConstruction(BoardLayoutError error) {
   if (error.layer >= 0) where += " (layer " + std::to_string(error.layer + 1);
   if (error.row >= 0) where += ", row " + std::to_string(error.row + 1);
   if (!where.empty()) where += ")";
-  engine::Log::write("BoardScreenController::onEnterFrameWhileCreatingBoard error: ", error.message, where);
+  engine::Log::write("BoardScreenController error: ", error.message, where);
   mConstructionError = std::move(error);
   // The board stays in its generating state: the loading indicator stays up and the back key leaves.
 }

@@ -122,9 +122,9 @@ BoardScreenController::PairStep BoardScreenController::formOnePair() {
       const auto& names = tileNames ? tileNames->names : kNoNames;
       FacePairDraw draw;
       if (!drawFacePair(names, mCurrentCreatorTileIndex, draw) || !faceSprite(draw.first) || !faceSprite(draw.second)) {
-        engine::Log::write("onEnterFrameWhileArrangingTiles error: the face list or the face set has no entry ",
-                           draw.second, " (", names.size(), " names, ", tileSpritesSet ? tileSpritesSet->sprites.size() : 0,
-                           " pictures)");
+        failConstruction({"the face list or the face set has no entry " + std::to_string(draw.second) + " (" +
+                          std::to_string(names.size()) + " names, " +
+                          std::to_string(tileSpritesSet ? tileSpritesSet->sprites.size() : 0) + " pictures)"});
         return PairStep::Broken;
       }
       const std::string face = names[static_cast<size_t>(draw.first)];

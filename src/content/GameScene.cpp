@@ -44,7 +44,7 @@ CurrentGameSettings& settingsFor(engine::Scene& scene) {
 
 void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   engine::Scene::BuildScope scope(scene);
-  const auto& boards = BoardsLoader::gameBoards();
+  const auto& boards = options.boardList ? *options.boardList : BoardsLoader::gameBoards();
 
   CurrentGameSettings& settings = settingsFor(scene);
   if (options.board) settings.boardData = *options.board;

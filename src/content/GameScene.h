@@ -2,6 +2,8 @@
 // the run-long settings.
 #pragma once
 
+#include <vector>
+
 #include "board/BoardData.h"
 #include "platform/core/Scene.h"
 
@@ -12,6 +14,8 @@ struct GameSceneOptions {
   const BoardData* board = nullptr;
   int layerContainers = 0;  // 0: enough for the tallest of the game's boards
   bool autoplay = false;
+  // The boards the scene lists (for the debug board switch); null: the game's own.
+  const std::vector<BoardData>* boardList = nullptr;
 };
 
 void buildGameScene(engine::Scene& scene, const GameSceneOptions& options);
