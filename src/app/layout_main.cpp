@@ -71,7 +71,12 @@ int usage(const std::string& message) {
 }
 
 std::string tileJson(const mahjong::TileController* t) {
-  return "[" + std::to_string(t->getLayerIndex()) + "," + std::to_string(t->getAnchorRow()) + "," + std::to_string(t->getAnchorColumn()) + "]";
+  // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string at -O3.
+  std::string out(1, '[');
+  out.append(std::to_string(t->getLayerIndex())).append(",");
+  out.append(std::to_string(t->getAnchorRow())).append(",");
+  out.append(std::to_string(t->getAnchorColumn())).append("]");
+  return out;
 }
 
 struct Args {
@@ -96,7 +101,10 @@ int info(const BoardLayout& layout) {
   for (int l = 0; l < layout.layerCount(); ++l)
     if (auto e = layout.checkLayerRows(l)) return fail(*e);
   std::string perLayer;
-  for (int l = 0; l < layout.layerCount(); ++l) perLayer += (l ? "," : "") + std::to_string(layout.tileCount(l));
+  for (int l = 0; l < layout.layerCount(); ++l) {
+    if (l) perLayer.append(",");
+    perLayer.append(std::to_string(layout.tileCount(l)));
+  }
   std::cout << "{\"width\":" << layout.width << ",\"height\":" << layout.height << ",\"layers\":" << layout.layerCount()
             << ",\"tiles\":" << layout.tileCount() << ",\"tilesPerLayer\":[" << perLayer << "]}\n";
   return 0;

@@ -147,7 +147,19 @@ void BoardScreenController::Update() {
 
 void BoardScreenController::callOnObject(const engine::Ref<engine::SceneObject>& object, std::string_view operation,
                                          const engine::Value& arg) {
-  if (object) object->sendMessage(operation, arg);
+  if (!object) return;
+  const bool shows = operation == "SlideToShow" || operation == "Show";
+  const bool hides = operation == "SlideToHide" || operation == "SlideToHideNow" || operation == "Hide";
+  if (shows || hides) {
+    bool known = false;
+    for (auto& [o, shown] : mSectionsShown)
+      if (o == object) {
+        shown = shows;
+        known = true;
+      }
+    if (!known) mSectionsShown.emplace_back(object, shows);
+  }
+  object->sendMessage(operation, arg);
 }
 
 void BoardScreenController::playSound(const engine::AudioClipRef& clip, bool loop) {
@@ -200,9 +212,13 @@ bool BoardScreenController::hudShuffleButtonIsUnlimited() const { return false; 
 bool BoardScreenController::hintButtonCanHint() const { return true; }
 // No dialog framework in the scene: no dialog is up.
 bool BoardScreenController::isAnyDialogVisible() const { return false; }
-// A section of the game screen counts as visible while its object is active; a missing one is not.
+// A dialog or board of the game screen knows itself whether it is shown (a hidden dialog stays
+// active at its hidden place); until its class answers, the board goes by what it last told it.
 bool BoardScreenController::isSectionVisible(const engine::Ref<engine::SceneObject>& section) const {
-  return section && section->activeInHierarchy();
+  if (!section) return false;
+  for (const auto& [object, shown] : mSectionsShown)
+    if (object == section) return shown;
+  return false;
 }
 bool BoardScreenController::isOptionsBoardVisible() const { return isSectionVisible(mOptionsBoard); }
 

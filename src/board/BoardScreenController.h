@@ -311,6 +311,8 @@ class BoardScreenController : public engine::Component {
   engine::Ref<engine::SceneObject> mOptionsBoard, mOptionsButton;
   engine::Ref<engine::SceneObject> mEndLevelDialog, mNoMoreMovesDialog, mMessageDialog, mZoomDialog, mRewardDialog, mShufflingDialog;
   engine::Ref<engine::SceneObject> mBackgroundPlane;
+  // What the board last told each dialog or board of the game screen: shown or hidden.
+  std::vector<std::pair<engine::Ref<engine::SceneObject>, bool>> mSectionsShown;
 };
 
 }  // namespace mahjong

@@ -83,7 +83,7 @@ TEST_F(BoardConstructionTest, ABrokenLayoutStopsConstructionInTheGeneratingState
       {"not well-formed", "<board><width>2", "not well-formed"},
       {"no board element", "<x/>", "no \"board\" element"},
       {"no height", "<board><width>2</width><layer>10+00</layer></board>", "no \"height\""},
-      {"not an integer", layout(2, 2, {{"10", "00"}}).replace(14, 1, "x"), "not an integer"},
+      {"not an integer", "<board><width>x</width><height>2</height><layer>10+00</layer></board>", "not an integer"},
       {"too few rows", layout(2, 3, {{"10", "00"}}), "has 2 rows"},
       {"a short row", layout(4, 2, {{"1010", "00"}}), "has 2 characters"},
       {"no layer container", layout(2, 2, {{"10", "00"}, {"10", "00"}}), "Layer2", 1},
