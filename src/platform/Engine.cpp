@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
+#include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 
@@ -37,6 +38,7 @@ void resetFacilities() {
   Screen::reset();
   Device::reset();
   Assets::reset();
+  GlyphAtlas::reset();
   ClassState::resetAll();
 }
 }  // namespace
