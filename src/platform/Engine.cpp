@@ -49,8 +49,10 @@ Engine::Engine(EngineConfig config) {
   SceneLoader::reset();
   resetFacilities();
   backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
+  backend_->start();
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
   KeyValueStore::setInstance(store_.get());
+  setAudioDevice(std::move(config.audio));
   seed_ = config.seed ? *config.seed
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed_);
@@ -61,7 +63,16 @@ Engine::~Engine() {
   SceneLoader::reset();
   resetFacilities();
   KeyValueStore::setInstance(nullptr);
+  AudioDevice::setCurrent(nullptr);
+  audio_.reset();
   gCurrent = nullptr;
+}
+
+void Engine::setAudioDevice(std::unique_ptr<AudioDevice> device) {
+  if (audio_)
+    for (AudioSource* a : AudioSource::all()) audio_->release(*a);
+  audio_ = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+  AudioDevice::setCurrent(audio_.get());
 }
 
 Engine& Engine::current() {
@@ -106,7 +117,10 @@ void Engine::frame() {
   TimedCalls::fireDue();
   Routines::resumeDue();
   Tweens::step(Time::deltaTime(), Time::unscaledDeltaTime());
-  for (AudioSource* a : AudioSource::all()) a->advance(Time::unscaledDeltaTime());
+  for (AudioSource* a : AudioSource::all()) {
+    a->advance(Time::unscaledDeltaTime());
+    audio_->sync(*a);
+  }
   for (Scene* s : scenes) s->runLateUpdates();
 
   backend_->render(scenes);

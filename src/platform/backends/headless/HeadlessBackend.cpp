@@ -10,7 +10,9 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend() {
+HeadlessBackend::HeadlessBackend() = default;
+
+void HeadlessBackend::start() {
   // Pictures decode for real, so screenshots show what a player would see.
   Assets::setImageDecoder(&sdl::decodeImage);
 }

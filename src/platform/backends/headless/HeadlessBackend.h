@@ -23,6 +23,7 @@ class HeadlessBackend : public Backend {
   ~HeadlessBackend() override;
 
   const char* name() const override { return "headless"; }
+  void start() override;
   double now() override { return clock_; }
   void waitForNextFrame(double frameStart, int targetFps) override;
   void pollEvents() override {}
