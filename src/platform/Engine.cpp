@@ -117,9 +117,11 @@ void Engine::frame() {
   TimedCalls::fireDue();
   Routines::resumeDue();
   Tweens::step(Time::deltaTime(), Time::unscaledDeltaTime());
+  // The device hears of a sound started this frame from its first sample; the source's own
+  // clock then counts the frame the device will play.
   for (AudioSource* a : AudioSource::all()) {
-    a->advance(Time::unscaledDeltaTime());
     audio_->sync(*a);
+    a->advance(Time::unscaledDeltaTime());
   }
   for (Scene* s : scenes) s->runLateUpdates();
 
