@@ -26,7 +26,8 @@ void DrawList::clear() {
 
 void DrawList::build() {
   clear();
-  for (Camera* c : Camera::allCameras()) buildForCamera(*c);
+  Camera::allCameras(cameras_);
+  for (Camera* c : cameras_) buildForCamera(*c);
 }
 
 void DrawList::beginCamera(const Camera& camera) {

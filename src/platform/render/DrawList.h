@@ -84,6 +84,7 @@ class DrawList {
   Rect viewportPixels_;  // bottom-left origin
   Rect viewportTopLeft_;
   float screenHeight_ = 0;
+  std::vector<Camera*> cameras_;
   std::vector<Item> items_;
   std::vector<DrawVertex> vertices_;
   std::vector<int> indices_;

@@ -30,6 +30,11 @@ class SdlDrawer {
 
  private:
   void* textureFor(const Texture& texture);  // SDL_Texture*, or null
+  // The software renderer rasterises triangles pixel by pixel; axis-aligned, evenly tinted
+  // rectangles (nearly every sprite) go through its much faster blitter instead.
+  void drawSoftware(const DrawCommand& c, void* texture);
+  bool software_ = false;
+  const DrawList* list_ = nullptr;
 
   SDL_Renderer* renderer_;
   std::vector<std::weak_ptr<Upload>> uploads_;
