@@ -82,7 +82,12 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return gCurrent != nullptr; }
 
-std::vector<Scene*> Engine::liveScenes() const { return {&SceneLoader::keep(), &SceneLoader::activeScene()}; }
+const std::vector<Scene*>& Engine::liveScenes() {
+  liveScenes_.clear();
+  liveScenes_.push_back(&SceneLoader::keep());
+  liveScenes_.push_back(&SceneLoader::activeScene());
+  return liveScenes_;
+}
 
 void Engine::notifyFocus(bool hasFocus) { pendingFocus_ = hasFocus; }
 
@@ -100,7 +105,7 @@ void Engine::frame() {
   Time::advance(dt);
   Input::beginFrame();
 
-  std::vector<Scene*> scenes = liveScenes();
+  const std::vector<Scene*>& scenes = liveScenes();
   if (pendingFocus_) {
     bool focus = *pendingFocus_;
     pendingFocus_.reset();

@@ -64,11 +64,13 @@ class Engine {
   void notifyFocus(bool hasFocus);
 
  private:
-  std::vector<Scene*> liveScenes() const;
+  // The kept objects' scene and the active one, in a list kept between frames.
+  const std::vector<Scene*>& liveScenes();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<AudioDevice> audio_;
+  std::vector<Scene*> liveScenes_;
   uint64_t seed_ = 0;
   double lastFrameStart_ = -1;
   std::optional<InputScript> script_;
