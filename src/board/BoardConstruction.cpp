@@ -79,7 +79,7 @@ void BoardScreenController::restart() {
   mConstructionError.reset();
   for (const auto& button : {mShuffleButtonObject, mShuffleOnNoMoreMovesButtonObject}) {
     callOnObject(button, "setNumberOfTotalShuffles", DEFAULT_NUMBER_OF_SHUFFLES);
-    callOnObject(button, "setNumberOfShuffles", DEFAULT_NUMBER_OF_SHUFFLES);
+    callOnObject(button, "setNumberOfRemainingShuffles", DEFAULT_NUMBER_OF_SHUFFLES);
   }
   setText(mTileStatText, "");
   setActive(mLoaderMovieClip, true);

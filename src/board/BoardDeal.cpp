@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "audio/MusicManager.h"
 #include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
@@ -234,7 +235,7 @@ void BoardScreenController::finishHandOver() {
     scene().destroy(*mLoaderMovieClip);
     mLoaderMovieClip.reset();
   }
-  callMusicManager("FadeOutMusic");
+  if (auto* music = MusicManager::GetInstance()) music->FadeOutMusic();
   mIsGeneratingBoard = false;
   const bool wasFirstDeal = mIsInitialShuffle;
   if (wasFirstDeal) {

@@ -11,7 +11,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
+#include "audio/MusicManager.h"
 #include "progression/LevelManager.h"
+#include "ui/MessageDialogController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
@@ -242,7 +244,7 @@ void BoardScreenController::showGameOverSequence() {
 
 void BoardScreenController::PlayWinCheerSound() {
   playSound(winCheerSound);
-  callMusicManager("StopAllCoroutines");
+  if (auto* music = MusicManager::GetInstance()) music->stopAllRoutines();
 }
 
 void BoardScreenController::ShowEndDialogButtons() { callOnObject(mEndLevelDialog, "ShowButtons"); }
@@ -256,8 +258,7 @@ void BoardScreenController::showDeadEndDialog() {
 
 void BoardScreenController::ShowMessageDialog(const std::string& message) {
   engine::Log::write("BoardScreenController::ShowMessageDialog ", message);
-  if (!mMessageDialog) return;
-  if (auto* text = mMessageDialog->getComponentInChildren<engine::TextMesh>()) text->setText(message);
+  if (auto* dialog = mMessageDialog ? mMessageDialog->getComponent<MessageDialogController>() : nullptr) dialog->SetText(message);
   callOnObject(mMessageDialog, "SlideToShow");
 }
 

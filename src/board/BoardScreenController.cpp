@@ -10,7 +10,16 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundFxManager.h"
+#include "game_screen/EndLevelDialogController.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/PinchZoom.h"
+#include "game_screen/ShuffleButton.h"
 #include "progression/LevelManager.h"
+#include "ui/GenericDialogController.h"
+#include "ui/LoadingScreenController.h"
+#include "ui/MessageDialogController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
@@ -65,7 +74,8 @@ engine::SceneObject* BoardScreenController::findAnywhere(std::string_view nameOr
 
 void BoardScreenController::Awake() {
   if (engine::SceneObject* gui = findAnywhere("GUICamera")) guiCamera = gui->getComponent<engine::Camera>();
-  if (!mEndLevelDialog) mEndLevelDialog = findAnywhere("EndLevelDialog");
+  if (!mEndLevelDialog)
+    if (auto* dialog = scene().findObjectOfType<EndLevelDialogController>()) mEndLevelDialog = &dialog->gameObject();
   tileNames = scene().findObjectOfType<TileNames>();
   mTilesContainer = findAnywhere("TilesContainer");
   mZoomInButton = findAnywhere("ZoomInButton");
@@ -111,7 +121,7 @@ void BoardScreenController::Start() {
   if (mOptionsBoard) {
     callOnObject(mOptionsBoard, "Hide");
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
-    callSoundFxManager("SetGlobalVolume", soundVolume);
+    if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
     for (const auto& [slider, volume] : {std::pair{"SoundVolume", soundVolume}, std::pair{"MusicVolume", musicVolume}})
       if (engine::SceneObject* s = findAnywhere(slider)) s->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
@@ -163,26 +173,21 @@ void BoardScreenController::callOnObject(const engine::Ref<engine::SceneObject>&
 }
 
 void BoardScreenController::playSound(const engine::AudioClipRef& clip, bool loop) {
-  if (!clip) return;
-  // SoundFxManager::GetInstance()->Play(clip) once the audio managers are in the scene.
-  engine::Log::write("BoardScreenController::playSound ", clip->name, loop ? " (looping)" : "");
-}
-
-void BoardScreenController::callMusicManager(std::string_view operation) { scene().sendMessageToAll(operation); }
-
-void BoardScreenController::callSoundFxManager(std::string_view operation, const engine::Value& arg) {
-  scene().sendMessageToAll(operation, arg);
-}
-
-void BoardScreenController::loadSceneThroughLoadingScreen(const std::string& sceneName) {
-  // LoadingScreenController::nextSceneName := sceneName, once the loading screen is in.
-  engine::Log::write("BoardScreenController::loadSceneThroughLoadingScreen ", sceneName);
-  if (engine::SceneLoader::hasScene("LoadingScene")) {
-    engine::SceneLoader::load("LoadingScene");
-  } else if (engine::SceneLoader::hasScene(sceneName)) {
-    engine::SceneLoader::load(sceneName);
+  SoundFxManager* fx = SoundFxManager::GetInstance();
+  if (!clip || !fx) return;
+  if (loop) {
+    fx->Loop(clip);
+  } else {
+    fx->Play(clip);
   }
 }
+
+void BoardScreenController::stopMusicAndSounds() {
+  if (auto* music = MusicManager::GetInstance()) music->StopMusic();
+  if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
+}
+
+void BoardScreenController::loadSceneThroughLoadingScreen(const std::string& sceneName) { LoadingScreenController::GoTo(sceneName); }
 
 void BoardScreenController::setText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
   if (text && text->text != value) text->setText(value);
@@ -196,26 +201,48 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   mEndLevelReport.shown = true;
   mEndLevelReport.time = timeSeconds;
   mEndLevelReport.previousBestTime = previousBestSeconds;
-  if (!mEndLevelDialog) return;
-  setText(textOf(mEndLevelDialog->find("TimeText")), mEndLevelReport.timeText);
-  if (previousBestSeconds > 0) setText(textOf(mEndLevelDialog->find("BestTimeText")), mEndLevelReport.previousBestTimeText);
-  callOnObject(mEndLevelDialog, "setPreviousBestTime", previousBestSeconds);
-  callOnObject(mEndLevelDialog, "setTime", timeSeconds);
-  callOnObject(mEndLevelDialog, "Show", true);
+  EndLevelDialogController* dialog = mEndLevelDialog ? mEndLevelDialog->getComponent<EndLevelDialogController>() : nullptr;
+  if (!dialog) return;
+  setText(dialog->timeTMP, mEndLevelReport.timeText);
+  if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, mEndLevelReport.previousBestTimeText);
+  dialog->previousBestTime = previousBestSeconds;
+  dialog->time = timeSeconds;
+  dialog->Show(true, false);
 }
 
+void BoardScreenController::setPinchZoomOriginalPosition(engine::Vec3 position) {
+  if (auto* zoom = mTilesContainer ? mTilesContainer->getComponent<PinchZoom>() : nullptr) zoom->originalPos = position;
+}
+
+namespace {
+template <class T>
+T* componentOf(const engine::Ref<engine::SceneObject>& o) {
+  return o ? o->getComponent<T>() : nullptr;
+}
+}  // namespace
+
 // No HUD shuffle button: shuffling is allowed.
-bool BoardScreenController::hudShuffleButtonCanShuffle() const { return true; }
+bool BoardScreenController::hudShuffleButtonCanShuffle() const {
+  auto* button = componentOf<ShuffleButton>(mShuffleButtonObject);
+  return !button || button->canShuffle();
+}
 // No HUD shuffle button: the shuffles are counted (not unlimited).
-bool BoardScreenController::hudShuffleButtonIsUnlimited() const { return false; }
+bool BoardScreenController::hudShuffleButtonIsUnlimited() const {
+  auto* button = componentOf<ShuffleButton>(mShuffleButtonObject);
+  return button && button->isUnlimited;
+}
 // No hint button: hinting is allowed.
-bool BoardScreenController::hintButtonCanHint() const { return true; }
-// No dialog framework in the scene: no dialog is up.
-bool BoardScreenController::isAnyDialogVisible() const { return false; }
-// A dialog or board of the game screen knows itself whether it is shown (a hidden dialog stays
-// active at its hidden place); until its class answers, the board goes by what it last told it.
+bool BoardScreenController::hintButtonCanHint() const {
+  auto* button = componentOf<HintButton>(mHintButtonObject);
+  return !button || button->canHint();
+}
+bool BoardScreenController::isAnyDialogVisible() const { return GenericDialogController::isDialogVisible; }
+
+// A dialog says itself whether it is shown (a hidden dialog stays active at its hidden place); a
+// section of the game screen without its class yet goes by what the board last told it.
 bool BoardScreenController::isSectionVisible(const engine::Ref<engine::SceneObject>& section) const {
   if (!section) return false;
+  if (auto* dialog = section->getComponent<SectionController>()) return dialog->IsVisible();
   for (const auto& [object, shown] : mSectionsShown)
     if (object == section) return shown;
   return false;

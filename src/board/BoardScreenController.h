@@ -27,6 +27,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileSpritesSet.h"
+#include "ui/ScreenController.h"
 
 namespace mahjong {
 
@@ -34,9 +35,9 @@ class CurrentGameSettings;
 class TileController;
 class TileNames;
 
-// The board is a screen of the section framework; its base becomes ScreenController when that
-// framework is in (the creation, first-enable and frame steps below replace the framework's).
-class BoardScreenController : public engine::Component {
+// The board is the game scene's screen; its creation, first-enable and frame steps replace the
+// framework's, and the framework's quit step (flushing the store) stays.
+class BoardScreenController : public ScreenController {
   ENGINE_COMPONENT(BoardScreenController)
 
  public:
@@ -129,7 +130,7 @@ class BoardScreenController : public engine::Component {
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
-  void AdjustPositions();
+  void AdjustPositions() override;
   void updateVisibility();
   void markMovableTiles();
   void unmarkMovableTiles();
@@ -137,7 +138,9 @@ class BoardScreenController : public engine::Component {
   void onHideMovableButtonClicked();
   void onZoomInButtonClicked();
   void onZoomOutButtonClicked();
-  void HandleButtonClick(std::string_view buttonName);
+  void HandleButtonClick(GenericButton* button) override;
+  // The same, by the button's object name.
+  void HandleButtonClickByName(std::string_view buttonName);
 
   // ==== state, for the game screen, the tools and tests ===========================================
   const std::vector<engine::Ref<TileController>>& allTiles() const { return mAllTileControllersArray; }
@@ -232,9 +235,8 @@ class BoardScreenController : public engine::Component {
   // A missing object is skipped.
   void callOnObject(const engine::Ref<engine::SceneObject>& object, std::string_view operation, const engine::Value& arg = {});
   void playSound(const engine::AudioClipRef& clip, bool loop = false);
-  void callMusicManager(std::string_view operation);
-  void callSoundFxManager(std::string_view operation, const engine::Value& arg = {});
   void loadSceneThroughLoadingScreen(const std::string& sceneName);
+  void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
   void showEndLevelDialog(int timeSeconds, int previousBestSeconds);
@@ -245,6 +247,7 @@ class BoardScreenController : public engine::Component {
   bool isAnyDialogVisible() const;
   bool isSectionVisible(const engine::Ref<engine::SceneObject>& section) const;
   bool isOptionsBoardVisible() const;
+  void setPinchZoomOriginalPosition(engine::Vec3 position);
   // The first active object with this name or path anywhere in the scene (not only at the root).
   engine::SceneObject* findAnywhere(std::string_view nameOrPath) const;
 

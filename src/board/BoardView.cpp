@@ -12,6 +12,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
 #include "tiles/TileController.h"
+#include "audio/SoundFxManager.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -56,8 +57,8 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   while ((layerWidth * s > targetWidth || layerHeight * s > availableHeight) && s > 0.002f) s -= 0.001f;
 
   const float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
-  // The pinch zoom's originalPos := (x, yTarget, z) once the pinch zoom is on the container.
   const Vec3 p = mTilesContainer->transform().position();
+  setPinchZoomOriginalPosition({p.x, yTarget, p.z});
   mTilesContainer->transform().setPosition({p.x, 1, p.z});
   mTilesContainer->transform().setLocalScale({s, s, s});
   engine::Tweens::move(*mTilesContainer, {p.x, yTarget, p.z}, 3.0f);
@@ -161,10 +162,11 @@ void BoardScreenController::onZoomOutButtonClicked() {
 
 // ---- buttons and keys ------------------------------------------------------------------------------------------------
 
-void BoardScreenController::HandleButtonClick(std::string_view name) {
+void BoardScreenController::HandleButtonClick(GenericButton* button) { HandleButtonClickByName(buttonName(button)); }
+
+void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   if (mIsGeneratingBoard) return;
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
-  const engine::Ref<engine::SceneObject> self(&gameObject());
   if (name == "SwapTileSetButton") callOnObject(mOptionsBoard, "Hide");
   if (name == "ZoomInButton") onZoomInButtonClicked();
   if (name == "ZoomOutButton") onZoomOutButtonClicked();
@@ -172,9 +174,13 @@ void BoardScreenController::HandleButtonClick(std::string_view name) {
   if (name == "HintButton") onHintButtonClicked();
   if (name == "ShowRewardVideoForHintYesButton") {
     callOnObject(mRewardDialog, "SlideToHide");
-    // No rewarded video can be shown in this build: the reward is granted at once.
-    scene().sendMessageToAll("OnRewardVideoCompleted");
-    scene().sendMessageToAll("OnRewardVideoClosed");
+    if (IsRewardAdAvailable()) {
+      ShowRewardAd();
+    } else {
+      // No video to show does not deny the reward: every reward listener gets it at once.
+      scene().sendMessageToAll("OnRewardVideoCompleted");
+      scene().sendMessageToAll("OnRewardVideoClosed");
+    }
   }
   if (name == "ShowRewardVideoForHintNoButton") callOnObject(mRewardDialog, "Hide");
   if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
@@ -187,9 +193,8 @@ void BoardScreenController::HandleButtonClick(std::string_view name) {
   if (name == "NextBoardButton") {
     stopBoardRoutines();
     engine::KeyValueStore::instance().flush();
-    callMusicManager("StopMusic");
-    callSoundFxManager("StopAllSounds");
-    callOnObject(self, "ShowInterstitial");
+    stopMusicAndSounds();
+    ShowInterstitial();
     loadSceneThroughLoadingScreen("LevelSelectScene");
   }
   if (name == "OptionsButton") {
@@ -198,9 +203,8 @@ void BoardScreenController::HandleButtonClick(std::string_view name) {
   }
   if (name == "RestartButton") {
     stopBoardRoutines();
-    callMusicManager("StopMusic");
-    callSoundFxManager("StopAllSounds");
-    callOnObject(self, "ShowInterstitial");
+    stopMusicAndSounds();
+    ShowInterstitial();
     loadSceneThroughLoadingScreen("GameScene");
   }
   if (name == "CheatButton") onCheatMoveButtonClicked();
@@ -208,8 +212,7 @@ void BoardScreenController::HandleButtonClick(std::string_view name) {
   if (name == "CheatToPrevBoardButton") CheatBoard(-1);
   if (name == "QuitButton") {
     stopBoardRoutines();
-    callMusicManager("StopMusic");
-    callSoundFxManager("StopAllSounds");
+    stopMusicAndSounds();
     loadSceneThroughLoadingScreen("TitleScene");
   }
 }
@@ -222,7 +225,7 @@ void BoardScreenController::handleKeys() {
       loadSceneThroughLoadingScreen("LevelSelectScene");
     } else if (mIsGameOver) {
       stopBoardRoutines();
-      callSoundFxManager("StopAllSounds");
+      if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
       loadSceneThroughLoadingScreen("TitleScene");
     } else if (isOptionsBoardVisible()) {
       callOnObject(mOptionsBoard, "Hide");

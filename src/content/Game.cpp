@@ -3,6 +3,7 @@
 
 #include "content/BoardsLoader.h"
 #include "content/GameScene.h"
+#include "content/RenderDemoScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "progression/LevelManager.h"
@@ -31,6 +32,7 @@ void registerScenes() {
     }
     buildGameScene(scene, options);
   });
+  engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
 }
 
 std::string firstSceneName() { return "GameScene"; }

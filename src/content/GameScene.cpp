@@ -5,6 +5,8 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardScreenController.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundFxManager.h"
 #include "board/BoardsData.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
@@ -48,6 +50,10 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
 
   CurrentGameSettings& settings = settingsFor(scene);
   if (options.board) settings.boardData = *options.board;
+
+  // The audio managers live for the whole run; a later copy (a scene entered again) leaves itself.
+  scene.createObject("SoundFxManager").addComponent<SoundFxManager>();
+  scene.createObject("MusicManager").addComponent<MusicManager>();
 
   SceneObject& camera = scene.createObject("Main Camera");
   camera.setTag("MainCamera");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -18,7 +19,9 @@ using namespace engine;
 
 namespace {
 bool touchDetected = false;
-}
+// Every engine (every test) starts in remote mode, as a fresh run does.
+[[maybe_unused]] const bool kRegistered = ClassState::onReset([] { touchDetected = false; });
+}  // namespace
 
 std::string Util::GetTimeTextFromSeconds(float timeInSeconds) {
   // A negative time cannot happen in play; show it as zero rather than as "-1:-1".

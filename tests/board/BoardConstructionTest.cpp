@@ -102,7 +102,7 @@ TEST_F(BoardConstructionTest, ABrokenLayoutStopsConstructionInTheGeneratingState
     EXPECT_TRUE(b.isStillGenerating());
     EXPECT_NE(b.boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE);
     EXPECT_TRUE(log_.contains("BoardScreenController error: "));
-    EXPECT_TRUE(store().entries().empty());
+    EXPECT_TRUE(progressKeys().empty());
   }
 }
 

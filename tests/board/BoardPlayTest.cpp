@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardSceneTest.h"
+#include "game_screen/EndLevelDialogController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
@@ -45,7 +46,7 @@ TEST_F(BoardPlayTest, PressingAFreeTileSelectsItAndPressingItAgainDeselectsIt) {
   pressTile(*t);
   EXPECT_EQ(b.selectedTile(), t);
   EXPECT_TRUE(t->isTileSelected());
-  EXPECT_TRUE(log_.contains("BoardScreenController::playSound click1a"));
+  EXPECT_TRUE(played(b.click1aSound));
   pressTile(*t);
   EXPECT_EQ(b.selectedTile(), nullptr);
   EXPECT_FALSE(t->isTileSelected());
@@ -62,7 +63,7 @@ TEST_F(BoardPlayTest, APressOnABlockedTileSelectsItWithTheBadSoundAndAFreeEqualT
   ASSERT_FALSE(b.canTileBeMoved(middle));
   pressTile(*middle);
   EXPECT_EQ(b.selectedTile(), middle);
-  EXPECT_TRUE(log_.contains("BoardScreenController::playSound bad"));
+  EXPECT_TRUE(played(b.badClickSound));
   pressTile(*lone);
   EXPECT_FALSE(middle->isMatched()) << "the selected tile must be free";
   EXPECT_EQ(b.selectedTile(), lone);
@@ -81,7 +82,7 @@ TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce)
   EXPECT_TRUE(s2->isMatched());
   EXPECT_EQ(b.slotAt(0, 0, 0), nullptr) << "a matched tile leaves the grid before any animation";
   EXPECT_EQ(b.unmatchedTiles().size(), 2u);
-  EXPECT_TRUE(log_.contains("BoardScreenController::playSound match"));
+  EXPECT_TRUE(played(b.matchSounds[0]));
   advance(3.0);
   EXPECT_FALSE(s1->isVisible()) << "the match fade ends with the tile hidden";
 }
@@ -89,7 +90,11 @@ TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce)
 TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   int wins = 0;
   GameEventManager::GameOverWin.add({this, "count", [&] { ++wins; }});
-  auto& endDialog = recorderObject("EndLevelDialog");
+  engine::SceneObject& endDialogObject = scene().createObject("EndLevelPopupDialog");
+  for (const char* child : {"YouWinText", "TimeText", "BestTimeText", "NewHighScoreMessage", "RestartButton"})
+    scene().createObject(child, &endDialogObject).addComponent<engine::TextMesh>();
+  auto& endDialog = endDialogObject.addComponent<mahjong::EndLevelDialogController>();
+  endDialog.restartButton = endDialogObject.find("RestartButton");
   auto& b = buildRow(3);
   setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "y"}});
   advance(5.0);
@@ -97,14 +102,12 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   pressTile(*tileAt(0, 0, 2));
   pressTile(*tileAt(0, 0, 6));
   pressTile(*tileAt(0, 0, 8));
-  EXPECT_TRUE(log_.contains("BoardScreenController::playSound last"));
+  EXPECT_TRUE(played(b.lastTilesSound));
   advance(1.0);
   EXPECT_TRUE(b.isGameOver());
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(log_.count("won level 3"), 1u) << "the check runs once per tile of the last pair";
-  std::set<std::string> keys;
-  for (const auto& [k, v] : store().entries()) keys.insert(k);
-  EXPECT_EQ(keys, (std::set<std::string>{"level3bestTime", "level3isBeaten", "level3wins", "level4isUnlocked"}));
+  EXPECT_EQ(progressKeys(), (std::set<std::string>{"level3bestTime", "level3isBeaten", "level3wins", "level4isUnlocked"}));
   EXPECT_EQ(store().getInt("level3wins"), 1);
   EXPECT_EQ(store().getInt("level4isUnlocked"), 2);
   EXPECT_EQ(store().getInt("level3isBeaten"), 1);
@@ -112,8 +115,11 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   EXPECT_EQ(b.endLevelReport().time, b.gameLengthMiliseconds() / 1000);
   EXPECT_EQ(b.endLevelReport().previousBestTime, 0);
   EXPECT_TRUE(b.endLevelReport().previousBestTimeText.empty()) << "no earlier best: the text stays unset";
-  EXPECT_EQ(endDialog.count("Show"), 1u);
-  EXPECT_EQ(endDialog.count("ShowButtons"), 1u) << "0.75 s into the win sequence";
+  EXPECT_TRUE(endDialog.IsVisible());
+  EXPECT_EQ(endDialog.time, b.gameLengthMiliseconds() / 1000);
+  EXPECT_EQ(endDialog.previousBestTime, 0);
+  EXPECT_EQ(endDialogObject.find("TimeText")->getComponent<engine::TextMesh>()->text, b.endLevelReport().timeText);
+  EXPECT_TRUE(endDialogObject.find("RestartButton")->activeSelf()) << "the buttons come 0.75 s into the win sequence";
   for (const auto& t : b.allTiles()) EXPECT_FALSE(t->isVisible());
 }
 
@@ -216,7 +222,7 @@ TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
   advance(0.5);
   EXPECT_EQ(dialog.count("SlideToShow"), 1u);
   EXPECT_EQ(dialog.count("UpdateShuffleButton"), 1u);
-  EXPECT_TRUE(log_.contains("BoardScreenController::playSound nomoves"));
+  EXPECT_TRUE(played(b.noMoreMovesSound));
   EXPECT_FALSE(dialogShuffle.gameObject().activeSelf()) << "two stacked tiles: no shuffle can help";
   dialog.received.clear();
   b.onShuffleButtonClicked();

@@ -1,6 +1,8 @@
 // The board scene fixture.
 #include "board/BoardSceneTest.h"
 
+#include "audio/PooledAudioSource.h"
+#include "audio/SoundFxManager.h"
 #include "content/BoardsLoader.h"
 #include "content/GameScene.h"
 #include "platform/core/Scene.h"
@@ -70,6 +72,22 @@ engine::AudioClipRef BoardSceneTest::clip(const std::string& name) {
   auto c = std::make_shared<engine::AudioClip>();
   c->name = name;
   return c;
+}
+
+std::set<std::string> BoardSceneTest::progressKeys() {
+  static const std::set<std::string> kAudioSettings{"musicIsOn", "musicVolume", "soundIsOn", "soundVolume"};
+  std::set<std::string> keys;
+  for (const auto& [key, value] : store().entries())
+    if (!kAudioSettings.count(key)) keys.insert(key);
+  return keys;
+}
+
+bool BoardSceneTest::played(const engine::AudioClipRef& clip) {
+  auto* fx = mahjong::SoundFxManager::GetInstance();
+  if (!fx) return false;
+  for (const auto& channel : fx->audioSources)
+    if (channel && channel->audioSource && channel->audioSource->clip == clip) return true;
+  return false;
 }
 
 void BoardSceneTest::pressTile(const TileController& tile) {

@@ -54,6 +54,10 @@ class BoardSceneTest : public SceneTest {
   MessageRecorder& recorderObject(const std::string& name);
   // A named clip for a sound field of the board.
   static engine::AudioClipRef clip(const std::string& name);
+  // The keys of the store, without the audio managers' own settings (they store their switches).
+  std::set<std::string> progressKeys();
+  // Whether the sound-effect manager has this clip on one of its channels.
+  static bool played(const engine::AudioClipRef& clip);
   // Presses and releases the pointer over a tile, as a player would.
   void pressTile(const mahjong::TileController& tile);
 

@@ -12,6 +12,6 @@ test "$(value level4isUnlocked)" = 2
 test "$(value level3isBeaten)" = 1
 best=$(value level3bestTime)
 test -n "$best" && test "$best" -gt 0
-# Exactly the keys of a recorded win, and nothing else.
-keys=$(sqlite3 "$work/data/progress.sqlite" "SELECT key FROM entries ORDER BY key" | tr '\n' ' ')
+# Exactly the progress keys of a recorded win (the music manager also keeps its switch).
+keys=$(sqlite3 "$work/data/progress.sqlite" "SELECT key FROM entries WHERE key LIKE 'level%' ORDER BY key" | tr '\n' ' ')
 test "$keys" = "level3bestTime level3isBeaten level3wins level4isUnlocked "

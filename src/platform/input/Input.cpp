@@ -33,10 +33,14 @@ struct State {
   float stickX = 0, stickY = 0;
   // touches, the primary pointer being finger 0
   std::vector<Finger> fingers;
-  // tap counting
-  double lastTapTime = -100;
+  // tap counting: a press continues a multi-tap only if the press before it was a tap (short and
+  // still) that ended a moment ago in about the same place
+  double lastTapEnd = -100;
   Vec2 lastTapPos;
   int lastTapCount = 0;
+  bool lastWasTap = false;
+  double pressStart = 0;
+  Vec2 pressStartPos;
 };
 State& state() {
   static State s;
@@ -54,13 +58,21 @@ int countTap(State& s, Vec2 pos, int given) {
   int count = 1;
   if (given > 0) {
     count = given;
-  } else if (now - s.lastTapTime < Input::kMultiTapSeconds && Vec2::distance(pos, s.lastTapPos) < Input::kMultiTapPixels) {
+  } else if (s.lastWasTap && now - s.lastTapEnd < Input::kMultiTapSeconds &&
+             Vec2::distance(pos, s.lastTapPos) < Input::kMultiTapPixels) {
     count = s.lastTapCount + 1;
   }
-  s.lastTapTime = now;
-  s.lastTapPos = pos;
   s.lastTapCount = count;
+  s.pressStart = now;
+  s.pressStartPos = pos;
   return count;
+}
+
+void endPress(State& s, Vec2 pos) {
+  double now = Time::unscaledTimeExact();
+  s.lastWasTap = now - s.pressStart < Input::kMultiTapSeconds && Vec2::distance(pos, s.pressStartPos) < Input::kMultiTapPixels;
+  s.lastTapEnd = now;
+  s.lastTapPos = pos;
 }
 
 void fingerDown(State& s, int id, Vec2 pos, int tapCount) {
@@ -189,6 +201,7 @@ void Input::beginFrame() {
           s.mouseHeld = false;
           s.mouseUp = true;
           fingerUp(s, 0, e.position);
+          endPress(s, e.position);
         }
         break;
       case InputEvent::Type::TouchDown:

@@ -107,7 +107,8 @@ class Input {
   // Applies the events pushed since the last frame (called by the frame loop).
   static void beginFrame();
   static void reset();
-  // Two taps closer than this, in time and space, count as a double tap.
+  // A press continues a double (or triple) tap when the press before it was a tap - shorter and
+  // stiller than these - and ended less than kMultiTapSeconds ago within kMultiTapPixels.
   static constexpr float kMultiTapSeconds = 0.35f;
   static constexpr float kMultiTapPixels = 30.0f;
 };

@@ -40,6 +40,14 @@ TEST_F(InputTest, TwoQuickTapsInOnePlaceMakeADoubleTap) {
   advance(1.0);
   pointerDown({102, 101});
   step();
+  EXPECT_EQ(Input::getTouch(0).tapCount, 1) << "too late for a double tap";
+  // A drag is not a tap, so a press right after it starts a new count.
+  pointerMove({300, 101});
+  step();
+  pointerUp({300, 101});
+  step();
+  pointerDown({300, 101});
+  step();
   EXPECT_EQ(Input::getTouch(0).tapCount, 1);
 }
 

@@ -1,0 +1,60 @@
+// The end-of-level dialog: the new-record rule and the buttons that appear after the win.
+#include "game_screen/EndLevelDialogController.h"
+
+#include "game_screen/EndStarScript.h"
+#include "game_screen/ScalePunch.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
+#include "ui/ButtonController.h"
+#include "ui/GenericButton.h"
+
+namespace mahjong {
+
+using namespace engine;
+
+EndLevelDialogController::EndLevelDialogController() {
+  addReceiver<&EndLevelDialogController::ShowButtons>("ShowButtons");
+}
+
+void EndLevelDialogController::findChildren() {
+  SceneObject& self = gameObject();
+  youWinText = self.findInDescendants("YouWinText");
+  if (SceneObject* t = self.findInDescendants("TimeText")) timeTMP = t->getComponent<TextMesh>();
+  if (SceneObject* t = self.findInDescendants("BestTimeText")) previousBestTimeTMP = t->getComponent<TextMesh>();
+  newHighScoreMessage = self.findInDescendants("NewHighScoreMessage");
+  failedText = self.findInDescendants("FailedText");
+}
+
+void EndLevelDialogController::Start() {
+  GenericDialogController::Start();
+  findChildren();
+  // The dialog's creation step runs again once its children are known (as the dialog always has).
+  GenericDialogController::Awake();
+}
+
+void EndLevelDialogController::Show(bool shouldShow, bool shouldAdjustPosition) {
+  GenericDialogController::Show(shouldShow, shouldAdjustPosition);
+  if (!youWinText) findChildren();  // shown before its first frame (a win in the scene's first frame)
+  if (youWinText) ScalePunch::play(*youWinText);
+  // The record and the old best show only when this game was strictly faster than an earlier best.
+  if (time >= previousBestTime) {
+    if (newHighScoreMessage) newHighScoreMessage->setActive(false);
+    if (previousBestTimeTMP) previousBestTimeTMP->gameObject().setActive(false);
+  }
+  for (auto& star : starsArrayList)
+    if (star)
+      if (auto* s = star->getComponent<EndStarScript>()) s->Hide();
+  for (SceneObject* o : {mContinueButton.get(), quitButton.get(), restartButton.get(), failedText.get()})
+    if (o) o->setActive(false);
+}
+
+void EndLevelDialogController::ShowButtons() {
+  if (mContinueButton && score >= minimumScoreToContinue) mContinueButton->setActive(true);
+  if (restartButton) restartButton->setActive(true);
+  if (quitButton) quitButton->setActive(true);
+  // A remote or game pad starts on the continue button.
+  if (auto* controller = getComponent<ButtonController>(); controller && mContinueButton)
+    controller->SetActiveButton(mContinueButton->getComponent<GenericButton>());
+}
+
+}  // namespace mahjong

@@ -1,0 +1,43 @@
+// EndLevelDialogController: the dialog that closes a cleared board, with the play time, the earlier
+// best time when this game beat it, and the buttons to go on (which appear a moment later).
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "ui/GenericDialogController.h"
+
+namespace mahjong {
+
+class EndLevelDialogController : public GenericDialogController {
+  ENGINE_COMPONENT(EndLevelDialogController)
+
+ public:
+  engine::Ref<engine::SceneObject> youWinText;           // "YouWinText"
+  engine::Ref<engine::TextMesh> timeTMP;                 // "TimeText"
+  engine::Ref<engine::TextMesh> previousBestTimeTMP;     // "BestTimeText"
+  engine::Ref<engine::SceneObject> newHighScoreMessage;  // "NewHighScoreMessage"
+  engine::Ref<engine::SceneObject> failedText;           // "FailedText", if present; always hidden
+  std::vector<engine::Ref<engine::SceneObject>> starsArrayList;
+  engine::Ref<engine::SceneObject> restartButton;
+  engine::Ref<engine::SceneObject> quitButton;
+  int time = 0;              // this game's play time, whole seconds (written by the board)
+  int previousBestTime = 0;  // the best before this game, whole seconds; 0 when there was none
+  int score = 0;
+  int minimumScoreToContinue = 0;
+
+  EndLevelDialogController();
+
+  using GenericDialogController::Show;
+  void Show(bool shouldShow, bool shouldAdjustPosition) override;
+  // Called by the board 0.75 s after its win sequence starts.
+  void ShowButtons();
+
+ protected:
+  void Start() override;
+
+ private:
+  void findChildren();
+};
+
+}  // namespace mahjong

@@ -1,0 +1,72 @@
+// The shuffle button's indicators and its unlimited mode.
+#include "game_screen/ShuffleButton.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
+
+namespace mahjong {
+
+using namespace engine;
+
+ShuffleButton::ShuffleButton() {
+  addReceiver<&ShuffleButton::setNumberOfTotalShuffles>("setNumberOfTotalShuffles");
+  addReceiver<&ShuffleButton::setNumberOfRemainingShuffles>("setNumberOfRemainingShuffles");
+  addReceiver<&ShuffleButton::descrementShuffles>("descrementShuffles");
+  addReceiver<&ShuffleButton::setUnlimited>("setUnlimited");
+}
+
+void ShuffleButton::Awake() {
+  RubberButton::Awake();
+  for (size_t i = 0; i < gameObject().childCount(); ++i) {
+    SceneObject& child = gameObject().child(i);
+    if (child.name().find("Indicator") != std::string::npos) {
+      indicators.emplace_back(&child);
+      child.setActive(false);
+    }
+    if (child.name().find("Unlimited") != std::string::npos) unlimitedIndicator = &child;
+  }
+  if (unlimitedIndicator) unlimitedIndicator->setActive(false);
+}
+
+void ShuffleButton::showIndicator(SceneObject& indicator, bool unused) {
+  indicator.setActive(true);
+  auto setRenderer = [&](const char* name, bool on) {
+    if (SceneObject* part = indicator.find(name))
+      if (auto* r = part->getComponent<Renderer>()) r->setEnabled(on);
+  };
+  setRenderer("Unused", unused);
+  setRenderer("Used", !unused);
+}
+
+void ShuffleButton::descrementShuffles() {
+  if (!isUnlimited) setNumberOfRemainingShuffles(numOfRemainingShuffles - 1);
+}
+
+void ShuffleButton::setNumberOfTotalShuffles(int total) {
+  numOfTotalShuffles = total;
+  const int n = std::min(total, static_cast<int>(indicators.size()));
+  for (int i = 0; i < n; ++i)
+    if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], true);
+}
+
+void ShuffleButton::setNumberOfRemainingShuffles(int remaining) {
+  numOfRemainingShuffles = remaining;
+  const int count = static_cast<int>(indicators.size());
+  int i = 0;
+  if (remaining > 0)
+    for (; i < count && i < remaining; ++i)
+      if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], true);
+  for (; i < numOfTotalShuffles && i < count; ++i)
+    if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], false);
+}
+
+void ShuffleButton::setUnlimited() {
+  isUnlimited = true;
+  for (auto& ind : indicators)
+    if (ind) ind->setActive(false);
+  if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,158 @@
+// Remote and game-pad focus over a group of buttons.
+#include "ui/ButtonController.h"
+
+#include <cmath>
+#include <string>
+
+#include "audio/SoundFxManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "ui/GenericButton.h"
+#include "ui/GenericDialogController.h"
+#include "ui/IButtonHandler.h"
+#include "util/Util.h"
+
+namespace mahjong {
+
+using namespace engine;
+
+namespace {
+bool sameSign(float a, float b) { return (a < 0 && b < 0) || (a > 0 && b > 0); }
+
+void playNavigationSound() {
+  if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(sfx->joystickNavSound);
+}
+}  // namespace
+
+void ButtonController::Awake() {
+  // Game pads may be plugged in at any time, so the focus is always offered.
+  isControllerAvailable = true;
+}
+
+void ButtonController::appendButtonsOf(SceneObject& container) {
+  for (size_t i = 0; i < container.childCount(); ++i)
+    if (auto* b = container.child(i).getComponent<GenericButton>()) listOfButtons.emplace_back(b);
+}
+
+void ButtonController::Start() {
+  appendButtonsOf(gameObject());
+  if (!activeButton && !listOfButtons.empty()) SetActiveButton(listOfButtons.front().get());
+}
+
+void ButtonController::AddButtons(SceneObject* container) {
+  if (!container) return;
+  appendButtonsOf(*container);
+  if (!activeButton && !listOfButtons.empty()) activeButton = listOfButtons.front();
+}
+
+void ButtonController::SetActiveButton(GenericButton* button) {
+  if (isTouchDetected || Util::IsTouchDetected()) return;
+  UnhighlightAll();
+  Log::write("SetActiveButton ", button ? buttonName(button) : std::string("null"));
+  if (!isControllerAvailable) return;
+  activeButton = button;
+  if (activeButton) {
+    Log::write("SetActiveButton ", buttonName(button));
+    activeButton->Highlight();
+  }
+}
+
+void ButtonController::UnhighlightAll() {
+  for (auto& b : listOfButtons)
+    if (b && b->gameObject().activeInHierarchy() && b->IsEnabled()) b->Unhighlight();
+}
+
+GenericButton* ButtonController::FindActive(const std::vector<Ref<GenericButton>>& list, bool shouldSetAsActive) {
+  for (const auto& b : list) {
+    if (!b || !b->gameObject().activeInHierarchy() || !b->IsEnabled()) continue;
+    if (shouldSetAsActive) {
+      activeButton = b;
+      b->Highlight();
+    }
+    return b.get();
+  }
+  return nullptr;
+}
+
+bool ButtonController::isFrozenBehindDialog() const {
+  if (!activeButton || !GenericDialogController::isDialogVisible) return false;
+  IButtonHandler* dialog = GenericDialogController::currentlyVisibleDialog.get();
+  return activeButton->mButtonHandler.get() != dialog;
+}
+
+void ButtonController::moveBackward(bool vertical) {
+  lastJoystickMoveTime = Time::timeSinceLevelLoad();
+  Log::write("ButtonController  Left arrow");
+  if (GenericButton* b = activeButton.get()) {
+    b->Unhighlight();
+    if (vertical) {
+      if (!b->HandleTabbingUp() && !FindActive(b->tabbingUp, true)) FindActive(b->tabbingLeft, true);
+    } else {
+      if (!b->HandleTabbingLeft() && !FindActive(b->tabbingLeft, true)) FindActive(b->tabbingUp, true);
+    }
+  }
+  playNavigationSound();
+  Log::write("Active button is now ", buttonName(activeButton.get()));
+}
+
+void ButtonController::moveForward(bool vertical) {
+  lastJoystickMoveTime = Time::timeSinceLevelLoad();
+  Log::write("ButtonController Right arrow");
+  if (GenericButton* b = activeButton.get()) {
+    b->Unhighlight();
+    if (vertical) {
+      if (!b->HandleTabbingDown() && !FindActive(b->tabbingDown, true)) FindActive(b->tabbingRight, true);
+    } else {
+      if (!b->HandleTabbingRight() && !FindActive(b->tabbingRight, true)) FindActive(b->tabbingDown, true);
+    }
+  }
+  playNavigationSound();
+  Log::write("Active button is now ", buttonName(activeButton.get()));
+}
+
+void ButtonController::Update() {
+  if (Util::IsTouchDetected()) {
+    isTouchDetected = true;
+    return;
+  }
+  if (isTouchDetected) UnhighlightAll();
+  isTouchDetected = false;
+
+  if (isFrozenBehindDialog()) return;
+
+  float h = Input::getAxis("Horizontal");
+  float v = Input::getAxis("Vertical");
+  const float now = Time::timeSinceLevelLoad();
+  const float dt = now - lastJoystickMoveTime;
+  if (hTextMesh) hTextMesh->setText("H=" + std::to_string(h) + " V=" + std::to_string(v) + " DT=" + std::to_string(dt));
+
+  if (dt < kRepeatSeconds && (sameSign(h, previousXAxisValue) || sameSign(v, previousYAxisValue))) return;
+
+  if (std::fabs(h) > std::fabs(v)) v = 0;
+  if (std::fabs(h) < std::fabs(v)) h = 0;
+  previousXAxisValue = h;
+  previousYAxisValue = v;
+
+  const bool upDown = Input::getKeyDown(Key::Up);
+  const bool downDown = Input::getKeyDown(Key::Down);
+  if (Input::getKeyDown(Key::Left) || upDown || v > kStickThreshold || h < -kStickThreshold) {
+    moveBackward(upDown || v > 0);
+  } else if (Input::getKeyDown(Key::Right) || downDown || v < -kStickThreshold || h > kStickThreshold) {
+    moveForward(downDown || v < 0);
+  }
+
+  const bool confirm =
+      Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0);
+  if (confirm && !Util::IsTouchDetected()) {
+    Log::write("ButtonController button click");
+    if (GenericButton* b = activeButton.get()) {
+      if (!isFrozenBehindDialog()) b->HandleKeyDownFromNonTouch();
+    } else {
+      Log::write("ButtonController click detected but there's no active button");
+    }
+    lastJoystickMoveTime = Time::timeSinceLevelLoad();
+  }
+}
+
+}  // namespace mahjong

@@ -1,0 +1,110 @@
+// GenericButton: a touchable control that reports its clicks to an IButtonHandler.
+//
+// A button is a scene object with a collider and a few optional children for its looks:
+// "Highlighter" (the remote/game-pad focus), "DownState" (pressed), "DisabledState" and "Text"
+// (a text mesh showing the label). Its handler is a scene value, else the component on the
+// object named "ScreenController". The plain button clicks 0.01 s (game time) after every
+// release, wherever the pointer went, and at once while the game is paused; the validity of the
+// click is only recorded. Buttons lying on a scrolling or swiping plane pass their pointer steps
+// on to it, and a plain one then leaves the click to the plane. While a confirmation of the menu
+// layer is open (UIEvents::visibleDialogCount > 0) presses are ignored.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace mahjong {
+
+class IButtonHandler;
+class PassThroughPlane;
+
+class GenericButton : public engine::Component {
+  ENGINE_COMPONENT(GenericButton)
+
+ public:
+  GenericButton();
+
+  // ---- fields ---------------------------------------------------------------------------------------
+  engine::Ref<IButtonHandler> mButtonHandler;
+  std::string mLabel;
+  engine::Vec3 mClickWorldPosition;   // world point under the pointer at the press
+  engine::Vec2 mClickScreenPosition;  // pointer pixels at the press
+  engine::Plane mHitPlane;            // through the button, facing the camera
+  bool mIsClicked = false;            // result of the last validity test
+  engine::Ref<PassThroughPlane> mContainerPlane;
+  float mMouseDownTime = 0;
+  float mDragMaxDistance = 0;
+  bool isEnabled = true;
+  engine::Ref<engine::SceneObject> highlighter;
+  engine::Ref<engine::SceneObject> downStateLayer;
+  std::vector<engine::Ref<GenericButton>> tabbingLeft, tabbingRight, tabbingUp, tabbingDown;
+  engine::AudioClipRef clickSound;    // rubber buttons' own click, may be none
+  bool isMouseDown = false;
+
+  // The limits of a valid click (world units, seconds, pixels).
+  static constexpr float kValidWorldDistance = 0.5f;
+  static constexpr float kValidQuickSeconds = 0.5f;
+  static constexpr float kValidDragMaxDistance = 50.0f;
+  static constexpr float kValidSlowSeconds = 3.0f;
+  static constexpr float kValidScreenPixels = 20.0f;
+  static constexpr float kClickDelaySeconds = 0.01f;
+  static constexpr float kHideDownStateSeconds = 0.1f;
+
+  // ---- looks -------------------------------------------------------------------------------------------
+  virtual void Highlight();
+  virtual void Unhighlight();
+  void ShowDownState();
+  void HideDownState();
+  void SetText(const std::string& text);
+  // A disabled button still reacts to the pointer; only the focus controller skips it.
+  void Enable(bool shouldEnable);
+  bool IsEnabled() const { return isEnabled; }
+  virtual void SetActive(bool bActive);
+
+  // ---- pointer -----------------------------------------------------------------------------------------
+  // Where the ray from the main camera through the pointer meets mHitPlane; zero when it does not.
+  engine::Vec3 GetHitPoint() const;
+  engine::Vec3 GetScreenHitPoint() const;
+  virtual bool IsValidClick();
+  // The click step: records validity, sets touch mode, reports the click (not for buttons on a plane).
+  void InvokeClickHandler();
+
+  // ---- remote and game pad -------------------------------------------------------------------------------
+  // Activation by the confirm key.
+  virtual void HandleKeyDownFromNonTouch();
+  // Asks the handler; false without one.
+  virtual bool HandleTabbingLeft();
+  virtual bool HandleTabbingRight();
+  virtual bool HandleTabbingUp();
+  virtual bool HandleTabbingDown();
+
+  // The press step, for code that presses a button as if by the pointer (a plane's key action).
+  void Press() { OnMouseDown(); }
+
+ protected:
+  void Start() override;
+  void Awake() override;
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void Update() override;
+  void OnMouseUp() override;
+  void OnMouseExit() override;
+
+  // The sound manager's click sound, when there is a manager.
+  static void playButtonClickSound();
+  static void playSound(const engine::AudioClipRef& clip);
+  engine::SceneObject* findChild(const char* name) const;
+  // True (once) for the release of a press that was refused because a confirmation was open:
+  // that release must not click either.
+  bool consumeRefusedPress();
+
+ private:
+  bool mPressRefused = false;
+};
+
+}  // namespace mahjong

@@ -1,0 +1,79 @@
+// GenericDialogController: a section that pops or slides in over a screen with a message and a
+// few buttons, and reports how it was closed.
+//
+// Pop-ins grow from nothing on game time (they stand still while the game is paused); slides run
+// on real time. Every visibility change of any dialog writes the class-wide record
+// (isDialogVisible, currentlyVisibleDialog), which follows the most recent change: hiding any
+// dialog clears it even while another is still up. The board, the focus groups and the swiping
+// planes ignore input while it is set.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Renderer.h"
+#include "ui/DialogClosedTouchFunction.h"
+#include "ui/SectionController.h"
+
+namespace mahjong {
+
+class GenericDialogController : public SectionController {
+  ENGINE_COMPONENT(GenericDialogController)
+
+ public:
+  GenericDialogController();
+
+  // ---- fields ---------------------------------------------------------------------------------------
+  engine::Ref<engine::TextMesh> textFieldETM;  // the child "Text" when it shows rich text
+  engine::Ref<engine::TextMesh> textField;     // the child "Text" when it shows plain text
+  engine::Ref<engine::SceneObject> mContinueButton;
+  bool hasButtonController = false;
+  engine::Vec3 originalScaling{1, 1, 1};       // the pop-in's target scale
+  engine::Vec3 transformOriginalPosition;      // the slide's hidden position, as authored
+  DialogClosedTouchFunction dialogClosedFunction;
+  bool useSlidingAnimation = false;            // slide instead of pop
+  bool isReady = false;                        // the slides do nothing before the creation step
+
+  static bool isDialogVisible;
+  static engine::Ref<GenericDialogController> currentlyVisibleDialog;
+
+  static constexpr float kPopSeconds = 0.5f;
+  static constexpr float kSlideInSeconds = 0.25f;
+  static constexpr float kSlideOutSeconds = 1.5f;
+
+  // ---- handler answers -------------------------------------------------------------------------------
+  void HandleButtonPreClick(GenericButton* button) override;
+  // "ContinueButton" goes to "LoadingScene"; then the closed message, when one is configured.
+  void HandleButtonClick(GenericButton* button) override;
+  bool IsVisible() override { return isVisible; }
+
+  // ---- showing and hiding --------------------------------------------------------------------------
+  using SectionController::Show;
+  // Shows or hides with the dialog's own animation; it counts as hidden at once when hiding.
+  virtual void Show(bool shouldShow, bool shouldAdjustPosition);
+  void SlideToShow();
+  void SlideToHide();
+  // Puts the dialog at its hidden position at once and marks it hidden; the object stays active.
+  void SlideToHideNow();
+  // Switches the renderers of target (default: the dialog) and its subtree, and the dialog itself.
+  void ShowWithoutAnimation(bool shouldShow, engine::SceneObject* target = nullptr);
+  void HideWithoutAnimation();
+  // Hides the dialog of the record at once, without a closed message.
+  static void DismissCurrentlyVisibleDialog();
+  void SetText(const std::string& text);
+  virtual void onShowingAnimationCompleted();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void SetDialogVisibleFlags(bool shown);
+  // Sends the closed message to the object with the configured tag.
+  void sendDialogClosedMessage();
+
+ private:
+  static void setRenderersEnabled(engine::SceneObject& target, bool on);
+};
+
+}  // namespace mahjong

@@ -1,0 +1,28 @@
+// The on-screen keypad switch.
+#include "ui/KeypadToggleButton.h"
+
+#include "platform/core/Scene.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace mahjong {
+
+using engine::KeyValueStore;
+
+void KeypadToggleButton::Awake() {
+  ToggleButton::Awake();
+  if (!keypadButtons) keypadButtons = scene().find(keypadObjectName);
+}
+
+void KeypadToggleButton::Start() {
+  ToggleButton::Start();
+  SetIsOn(KeyValueStore::instance().getInt("keypadVisible", 0) == 1);
+  SetIsOn(true);
+}
+
+void KeypadToggleButton::SetIsOn(bool value) {
+  ToggleButton::SetIsOn(value);
+  KeyValueStore::instance().setInt("keypadVisible", value ? 1 : 0);
+  if (keypadButtons) keypadButtons->setActive(value);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,25 @@
+// KeypadToggleButton: shows or hides the on-screen keypad and stores the choice ("keypadVisible",
+// 1 or 0). The keypad is always shown when the screen starts.
+#pragma once
+
+#include <string>
+
+#include "ui/ToggleButton.h"
+
+namespace mahjong {
+
+class KeypadToggleButton : public ToggleButton {
+  ENGINE_COMPONENT(KeypadToggleButton)
+
+ public:
+  engine::Ref<engine::SceneObject> keypadButtons;  // the keypad, found by name at creation
+  std::string keypadObjectName = "KeypadButtons";
+
+  void SetIsOn(bool value) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace mahjong

@@ -1,0 +1,19 @@
+// The message dialog.
+#include "ui/MessageDialogController.h"
+
+#include "platform/core/Log.h"
+
+namespace mahjong {
+
+void MessageDialogController::Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text) {
+  Show(shouldShow, shouldAdjustPosition);
+  if (shouldShow) SetText(text);
+}
+
+void MessageDialogController::HandleButtonClick(GenericButton* button) {
+  engine::Log::write("YesNoDialogController::HandleButtonClick ", buttonName(button));
+  if (buttonName(button) == "OkButton") SlideToHide();
+  sendDialogClosedMessage();
+}
+
+}  // namespace mahjong

@@ -1,0 +1,18 @@
+// The music switch.
+#include "ui/MusicToggleButton.h"
+
+#include "audio/MusicManager.h"
+
+namespace mahjong {
+
+void MusicToggleButton::Start() {
+  ToggleButton::Start();
+  SetIsOn(MusicManager::IsOn());
+}
+
+void MusicToggleButton::SetIsOn(bool value) {
+  ToggleButton::SetIsOn(value);
+  if (MusicManager* music = MusicManager::GetInstance()) music->TurnOn(value, true);
+}
+
+}  // namespace mahjong

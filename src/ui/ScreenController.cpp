@@ -1,0 +1,98 @@
+// The screen base: camera fit, safe-area anchors, music hand-over, pause and volume messages.
+#include "ui/ScreenController.h"
+
+#include "audio/MusicManager.h"
+#include "audio/SoundFxManager.h"
+#include "platform/core/ClassState.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/storage/KeyValueStore.h"
+#include "util/Util.h"
+
+namespace mahjong {
+
+using namespace engine;
+
+float ScreenController::lastInterstitialDisplayTimeInSeconds = 0;
+float ScreenController::lastInterstitialLoadRequestTimeInSeconds = 0;
+float ScreenController::lastBannerAdDisplayTimeInSeconds = 0;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = ClassState::onReset([] {
+  ScreenController::lastInterstitialDisplayTimeInSeconds = 0;
+  ScreenController::lastInterstitialLoadRequestTimeInSeconds = 0;
+  ScreenController::lastBannerAdDisplayTimeInSeconds = 0;
+});
+}
+
+ScreenController::ScreenController() {
+  addReceiver<&ScreenController::OnSoundVolumeChanged>("OnSoundVolumeChanged");
+  addReceiver<&ScreenController::OnMusicVolumeChanged>("OnMusicVolumeChanged");
+  addReceiver<&ScreenController::OpenPrivacyPolicy>("OpenPrivacyPolicy");
+}
+
+void ScreenController::Awake() {
+  Util::FitAspectRatio(14, 10, Camera::main());
+  if (Camera* cam = Camera::main()) {
+    Rect safe = Screen::safeArea();
+    bottomPosition = cam->screenToWorldPoint({0, safe.y, 0});
+    topPosition = cam->screenToWorldPoint({safe.x, safe.y + safe.height, 0});
+  }
+}
+
+void ScreenController::Start() {
+  mOriginalTimeScale = Time::timeScale();
+  if (MusicManager* music = MusicManager::GetInstance()) {
+    Log::write("screenController.musicAudioClip=", musicAudioClip ? musicAudioClip->name : std::string("null"));
+    if (musicAudioClip && musicAudioClip != MusicManager::GetPlayingAudioClip()) {
+      music->SwapMusic(musicAudioClip);
+      music->TurnOn(MusicManager::IsOn(), false);
+    }
+  }
+  SetupAds();
+}
+
+void ScreenController::OnApplicationQuit() {
+  // Nothing written while the game ran may be lost, whatever the platform does after this.
+  KeyValueStore::instance().flush();
+  Log::write("ScreenController::OnApplicationQuit");
+}
+
+// ---- ads ------------------------------------------------------------------------------------------
+
+void ScreenController::SetupAds() {}  // the ads layer loads the scene's ads here
+void ScreenController::ShowInterstitial() { ShowInterstitial(false); }
+void ScreenController::ShowInterstitial(bool) {}        // the ads layer shows a paced interstitial here
+bool ScreenController::IsRewardAdAvailable() { return false; }  // the ads layer answers from its loaded video
+void ScreenController::ShowRewardAd() {}                // the ads layer shows the rewarded video here
+void ScreenController::ShowBannerAd(bool) {}            // the ads layer shows its banner here
+void ScreenController::HideBannerAd() {}                // the ads layer hides its banner here
+void ScreenController::DisposeAllAds() {}               // the ads layer destroys its ads here
+bool ScreenController::IsInterstitialOpen() { return false; }  // the ads layer reports an open interstitial
+void ScreenController::OpenPrivacyPolicy() {}           // the consent layer opens the privacy page here
+
+// ---- pause and volumes ------------------------------------------------------------------------
+
+void ScreenController::Pause(bool shouldPause) {
+  Log::write("ScreenController shouldPause=", shouldPause);
+  isPaused = shouldPause;
+  Time::setTimeScale(shouldPause ? 0.0f : mOriginalTimeScale);
+}
+
+void ScreenController::OnSoundVolumeChanged(float value) {
+  float volume = value / 100.0f;
+  if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->SetGlobalVolume(volume);
+  KeyValueStore::instance().setFloat("soundVolume", volume);
+  Log::write("globalSoundVolume=", volume);
+}
+
+void ScreenController::OnMusicVolumeChanged(float value) {
+  float volume = value / 100.0f;
+  KeyValueStore::instance().setFloat("musicVolume", volume);
+  Log::write("globalMusicVolume=", volume);
+  if (MusicManager* music = MusicManager::GetInstance()) music->SetGlobalVolume(volume);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,60 @@
+// ScreenController: the section that owns a scene (one object named "ScreenController" per scene).
+//
+// It fits the main camera to the 14:10 design, computes the safe-area anchor points, hands the
+// scene's music to the music manager, sets up the scene's ads, and offers the ad, pause and
+// volume operations that the concrete screens call. Buttons without a handler report here.
+// A screen never records its initial position nor runs an initialAction: its creation and
+// first-enable steps replace the section's.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Math.h"
+#include "ui/SectionController.h"
+
+namespace mahjong {
+
+class ScreenController : public SectionController {
+  ENGINE_COMPONENT(ScreenController)
+
+ public:
+  ScreenController();
+
+  // ---- fields ---------------------------------------------------------------------------------------
+  engine::AudioClipRef musicAudioClip;  // the scene's music, may be none
+  engine::Vec3 bottomPosition;          // left edge of the screen at the bottom of the safe area
+  engine::Vec3 topPosition;             // left edge of the safe area at its top
+  bool isPaused = false;
+  float mOriginalTimeScale = 1;         // the time scale when the screen started
+
+  // Ad pacing, class-wide for the whole run.
+  static float lastInterstitialDisplayTimeInSeconds;
+  static float lastInterstitialLoadRequestTimeInSeconds;
+  static float lastBannerAdDisplayTimeInSeconds;
+
+  // ---- ads (the ads layer fills these; until then every ad is "not available") --------------------
+  void SetupAds();
+  void ShowInterstitial();
+  void ShowInterstitial(bool shouldIgnoreLastDisplayTime);
+  bool IsRewardAdAvailable();
+  void ShowRewardAd();
+  void ShowBannerAd(bool shouldBeOnTop);
+  void HideBannerAd();
+  void DisposeAllAds();
+  bool IsInterstitialOpen();
+
+  // ---- pause and settings -----------------------------------------------------------------------------
+  // Time scale 0 while paused; un-pausing restores the time scale the screen started with.
+  void Pause(bool shouldPause);
+  bool IsPaused() const { return isPaused; }
+  void OpenPrivacyPolicy();
+  // Messages by name of the volume sliders: percent 0..100.
+  void OnSoundVolumeChanged(float value);
+  void OnMusicVolumeChanged(float value);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnApplicationQuit() override;
+};
+
+}  // namespace mahjong

@@ -1,0 +1,18 @@
+// The sound switch.
+#include "ui/SoundToggleButton.h"
+
+#include "audio/SoundFxManager.h"
+
+namespace mahjong {
+
+void SoundToggleButton::Start() {
+  ToggleButton::Start();
+  if (SoundFxManager* sfx = SoundFxManager::GetInstance()) SetIsOn(sfx->IsOn());
+}
+
+void SoundToggleButton::SetIsOn(bool value) {
+  ToggleButton::SetIsOn(value);
+  if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->TurnOn(value);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,20 @@
+// The yes/no dialog.
+#include "ui/YesNoDialogController.h"
+
+#include "platform/core/Log.h"
+
+namespace mahjong {
+
+void YesNoDialogController::Show(bool shouldShow, bool shouldAdjustPosition, const std::string&) {
+  GenericDialogController::Show(shouldShow, shouldAdjustPosition);
+  if (shouldShow) isYes = false;
+}
+
+void YesNoDialogController::HandleButtonClick(GenericButton* button) {
+  engine::Log::write("YesNoDialogController::HandleButtonClick ", buttonName(button));
+  isYes = buttonName(button) == "YesButton";
+  if (buttonName(button) == "OkButton") SlideToHide();
+  sendDialogClosedMessage();
+}
+
+}  // namespace mahjong
