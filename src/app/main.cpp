@@ -9,6 +9,8 @@
 #include "content/Game.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/openal/OpenAlAudioDevice.h"
+#include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
@@ -51,21 +53,41 @@ int main(int argc, char** argv) {
   const std::string logFile = o.logFile.empty() ? dataDir + "/mahjong.log" : o.logFile;
   Log::open(logFile, /*truncate=*/true);
 
-  // A window backend comes with the drawing code; until then every run is headless.
-  const bool headless = true;
-  if (!o.headless) Log::write("mahjong: no window backend in this build; running headless");
-
   EngineConfig config;
+  const std::string gameData = gameDataDirectory(argv[0]);
+  // Fonts and the icon are read while the window opens.
+  Assets::setDataDirectory(gameData);
+  bool headless = o.headless;
+  if (!headless) {
+    sdl::SdlBackendOptions window;
+    window.width = o.windowWidth;
+    window.height = o.windowHeight;
+    window.iconPath = gameData + "/icon.png";
+    window.screenshotFolder = dataDir;
+    window.keepDpi = o.dpi.has_value();
+    window.softwareRenderer = std::getenv("MAHJONG_SOFTWARE_RENDERER") != nullptr;
+    config.backend = sdl::SdlBackend::open(window);
+    if (!config.backend) {
+      Log::write("mahjong: no window can be opened; running headless");
+      headless = true;
+    } else {
+      config.audio = openal::OpenAlAudioDevice::open();  // null: silent
+    }
+  }
   config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   config.seed = o.seed;
   Engine engine(std::move(config));
-  Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed());
-  Assets::setDataDirectory(gameDataDirectory(argv[0]));
+  Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed(), ", ", engine.backend().name(), " backend, ",
+             engine.audio().name(), " audio");
+  Assets::setDataDirectory(gameData);
 
-  Screen::setSize(o.windowWidth, o.windowHeight);
+  // A window reports its own drawable size; a headless run draws at the emulated one.
+  if (headless) Screen::setSize(o.windowWidth, o.windowHeight);
   if (o.safeArea) {
-    Rect a = *o.safeArea;  // given from the top-left, kept from the bottom-left
-    Screen::setSafeArea({a.x, static_cast<float>(o.windowHeight) - a.y - a.height, a.width, a.height});
+    // Given in window pixels from the top-left; kept from the bottom-left, scaled to the drawable.
+    Rect a = *o.safeArea;
+    const float k = static_cast<float>(Screen::width()) / static_cast<float>(o.windowWidth);
+    Screen::setSafeArea({a.x * k, static_cast<float>(Screen::height()) - (a.y + a.height) * k, a.width * k, a.height * k});
   }
   if (o.dpi) Screen::setDpi(*o.dpi);
   if (!o.deviceModel.empty()) Device::setModel(o.deviceModel);

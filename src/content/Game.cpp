@@ -1,8 +1,13 @@
 // The registry of the game's scenes.
 #include "content/Game.h"
 
+#include "content/BoardsLoader.h"
+#include "content/GameScene.h"
+#include "content/RenderDemoScene.h"
 #include "content/UIGalleryScene.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "progression/LevelManager.h"
 
 namespace mahjong::content {
 
@@ -10,9 +15,29 @@ namespace {
 LaunchSettings gLaunch;
 }
 
-void registerScenes() { engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene); }
+void registerScenes() {
+  engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
+    GameSceneOptions options;
+    options.autoplay = gLaunch.autoplay;
+    // A board named on the command line wins; else the level select's choice; else board 1.
+    int number = gLaunch.board;
+    if (number <= 0 && LevelManager::levelNo < 1) number = 1;
+    if (number > 0) {
+      const auto& boards = BoardsLoader::gameBoards();
+      if (number > static_cast<int>(boards.size())) {
+        engine::Log::write("GameScene: there is no board ", number, "; the game has ", boards.size());
+      } else {
+        options.board = &boards[static_cast<size_t>(number) - 1];
+        LevelManager::levelNo = number;
+      }
+    }
+    buildGameScene(scene, options);
+  });
+  engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
+  engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
+}
 
-std::string firstSceneName() { return {}; }
+std::string firstSceneName() { return "GameScene"; }
 
 void applyLaunchSettings(const LaunchSettings& settings) { gLaunch = settings; }
 const LaunchSettings& launchSettings() { return gLaunch; }

@@ -16,6 +16,9 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual const char* name() const = 0;
+  // Called by the Engine once its facilities are fresh: the backend sets Screen, Device hooks,
+  // decoders and fonts here (anything set before would be reset).
+  virtual void start() {}
 
   // Seconds since the backend started (real or simulated).
   virtual double now() = 0;

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
+#include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 
@@ -37,6 +38,7 @@ void resetFacilities() {
   Screen::reset();
   Device::reset();
   Assets::reset();
+  GlyphAtlas::reset();
   ClassState::resetAll();
 }
 }  // namespace
@@ -47,8 +49,10 @@ Engine::Engine(EngineConfig config) {
   SceneLoader::reset();
   resetFacilities();
   backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
+  backend_->start();
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
   KeyValueStore::setInstance(store_.get());
+  setAudioDevice(std::move(config.audio));
   seed_ = config.seed ? *config.seed
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed_);
@@ -59,7 +63,16 @@ Engine::~Engine() {
   SceneLoader::reset();
   resetFacilities();
   KeyValueStore::setInstance(nullptr);
+  AudioDevice::setCurrent(nullptr);
+  audio_.reset();
   gCurrent = nullptr;
+}
+
+void Engine::setAudioDevice(std::unique_ptr<AudioDevice> device) {
+  if (audio_)
+    for (AudioSource* a : AudioSource::all()) audio_->release(*a);
+  audio_ = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+  AudioDevice::setCurrent(audio_.get());
 }
 
 Engine& Engine::current() {
@@ -69,7 +82,12 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return gCurrent != nullptr; }
 
-std::vector<Scene*> Engine::liveScenes() const { return {&SceneLoader::keep(), &SceneLoader::activeScene()}; }
+const std::vector<Scene*>& Engine::liveScenes() {
+  liveScenes_.clear();
+  liveScenes_.push_back(&SceneLoader::keep());
+  liveScenes_.push_back(&SceneLoader::activeScene());
+  return liveScenes_;
+}
 
 void Engine::notifyFocus(bool hasFocus) { pendingFocus_ = hasFocus; }
 
@@ -87,7 +105,7 @@ void Engine::frame() {
   Time::advance(dt);
   Input::beginFrame();
 
-  std::vector<Scene*> scenes = liveScenes();
+  const std::vector<Scene*>& scenes = liveScenes();
   if (pendingFocus_) {
     bool focus = *pendingFocus_;
     pendingFocus_.reset();
@@ -104,7 +122,12 @@ void Engine::frame() {
   TimedCalls::fireDue();
   Routines::resumeDue();
   Tweens::step(Time::deltaTime(), Time::unscaledDeltaTime());
-  for (AudioSource* a : AudioSource::all()) a->advance(Time::unscaledDeltaTime());
+  // The device hears of a sound started this frame from its first sample; the source's own
+  // clock then counts the frame the device will play.
+  for (AudioSource* a : AudioSource::all()) {
+    audio_->sync(*a);
+    a->advance(Time::unscaledDeltaTime());
+  }
   for (Scene* s : scenes) s->runLateUpdates();
 
   backend_->render(scenes);

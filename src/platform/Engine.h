@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/InputScript.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -23,6 +24,7 @@ struct EngineConfig {
   std::unique_ptr<Backend> backend;      // null: the headless backend
   std::unique_ptr<KeyValueStore> store;  // null: a memory store
   std::optional<uint64_t> seed;          // null: a seed from the clock
+  std::unique_ptr<AudioDevice> audio;    // null: the silent device
 };
 
 class Engine {
@@ -48,6 +50,9 @@ class Engine {
 
   Backend& backend() { return *backend_; }
   KeyValueStore& store() { return *store_; }
+  AudioDevice& audio() { return *audio_; }
+  // Replaces the audio device (tests install a recording one); voices start afresh on it.
+  void setAudioDevice(std::unique_ptr<AudioDevice> device);
   uint64_t seed() const { return seed_; }
 
   void setInputScript(InputScript script) { script_ = std::move(script); }
@@ -59,10 +64,13 @@ class Engine {
   void notifyFocus(bool hasFocus);
 
  private:
-  std::vector<Scene*> liveScenes() const;
+  // The kept objects' scene and the active one, in a list kept between frames.
+  const std::vector<Scene*>& liveScenes();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::vector<Scene*> liveScenes_;
   uint64_t seed_ = 0;
   double lastFrameStart_ = -1;
   std::optional<InputScript> script_;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioDevice.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,7 @@ std::vector<AudioSource*>& registry() {
 const std::vector<AudioSource*>& AudioSource::all() { return registry(); }
 void AudioSource::onAttached() { registry().push_back(this); }
 void AudioSource::onDetaching() {
+  if (AudioDevice* d = AudioDevice::current()) d->release(*this);
   auto& r = registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
@@ -30,6 +33,12 @@ void AudioSource::play() {
   playing_ = true;
   paused_ = false;
   position_ = 0;
+  ++playCount_;
+}
+
+void AudioSource::setTime(float seconds) {
+  position_ = seconds < 0 ? 0 : seconds;
+  if (playing_) ++playCount_;
 }
 
 void AudioSource::stop() {

@@ -45,7 +45,9 @@ struct PointerMoments {
 };
 
 SceneObject* PointerEvents::objectAt(float x, float y) {
-  std::vector<Camera*> cams = Camera::allCameras();
+  // Reused from call to call: the pointer is tested every frame, and a frame should not allocate.
+  static std::vector<Camera*> cams;
+  Camera::allCameras(cams);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
     if (!cam->pixelRect().contains({x, y})) continue;

@@ -43,20 +43,19 @@ void Animator::evaluate() {
   for (const Transition& t : transitions_) {
     if (!t.from.empty() && t.from != "*" && t.from != current_) continue;
     if (t.to == current_) continue;
-    bool fire = false;
+    // A transition needs its trigger (if it names one) and all of its flags (if any).
+    if (t.trigger.empty() && t.flags.empty()) continue;
+    bool flagsHold = true;
+    for (const auto& [flag, want] : t.flags)
+      if (getBool(flag) != want) flagsHold = false;
+    if (!flagsHold) continue;
     if (!t.trigger.empty()) {
       auto it = triggers_.find(t.trigger);
-      fire = it != triggers_.end() && it->second;
-      if (fire) it->second = false;
-    } else if (!t.flags.empty()) {
-      fire = true;
-      for (const auto& [flag, want] : t.flags)
-        if (getBool(flag) != want) fire = false;
+      if (it == triggers_.end() || !it->second) continue;
+      it->second = false;  // used up
     }
-    if (fire) {
-      play(t.to);
-      return;
-    }
+    play(t.to);
+    return;
   }
 }
 

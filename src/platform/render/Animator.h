@@ -4,8 +4,11 @@
 //   animator.addTransition("Off", "On", /*trigger*/ "On");
 //   animator.setTrigger("On");
 //
-// A transition fires when its trigger is set (the trigger is then used up) or when all of its
-// flags have the wanted values. States enter at once; their tweens do the animating.
+// A transition fires when its trigger is set (the trigger is then used up) and all of its flags
+// have the wanted values; one without a trigger fires on its flags alone. A trigger that no
+// transition takes stays set until one does or it is reset. Triggers and flags are separate, so
+// a dialog can have both a trigger and a flag named "On". States enter at once; their tweens do
+// the animating.
 #pragma once
 
 #include <functional>

@@ -104,10 +104,18 @@ void collect(const Scene& s, std::vector<Camera*>& out) {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
+  allCameras(out);
+  return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+  out.clear();
   collect(SceneLoader::activeScene(), out);
   collect(SceneLoader::keep(), out);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  return out;
+  // Insertion sort: stable like the order of registration, and free of the buffer a stable
+  // sort would allocate (there are only a few cameras).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::main() {

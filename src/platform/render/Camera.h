@@ -52,6 +52,8 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras of active objects in the active scene and the kept objects, by depth.
   static std::vector<Camera*> allCameras();
+  // The same into a list the caller keeps, so a frame's drawing allocates nothing.
+  static void allCameras(std::vector<Camera*>& out);
 
  protected:
   void onAttached() override;

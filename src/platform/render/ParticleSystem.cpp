@@ -1,4 +1,4 @@
-// Particle emission and motion, stepped with the frame.
+// Particle emission, motion and drawing, stepped with the frame.
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawList.h"
 
 namespace engine {
 
@@ -15,10 +16,12 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::play() {
-  if (!playing_) {
-    playing_ = true;
-    if (time_ <= 0 && emissionEnabled_) emit(burstCount);
-  }
+  if (playing_) return;
+  // A finished or stopped system plays again from the start, as a replayed effect should.
+  time_ = 0;
+  emitDebt_ = 0;
+  playing_ = true;
+  if (emissionEnabled_) emit(burstCount);
 }
 
 void ParticleSystem::stop() { playing_ = false; }
@@ -28,13 +31,14 @@ void ParticleSystem::clear() { particles_.clear(); }
 void ParticleSystem::simulate(float t, bool restart) {
   if (restart) {
     particles_.clear();
-    time_ = 0;
     emitDebt_ = 0;
   }
-  time_ = t;
+  time_ = std::max(0.0f, t);
+  if (restart && time_ == 0 && playing_ && emissionEnabled_) emit(burstCount);
 }
 
 void ParticleSystem::emit(int count) {
+  if (count <= 0) return;
   Vec3 origin = transform().position();
   for (int i = 0; i < count; ++i) {
     Particle p;
@@ -80,6 +84,37 @@ void ParticleSystem::Update() {
   }
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                    particles_.end());
+}
+
+Bounds ParticleSystem::bounds() const {
+  if (particles_.empty()) return {transform().position(), {}};
+  Bounds b{particles_.front().position, {}};
+  for (const Particle& p : particles_) {
+    b.encapsulate(p.position - Vec3{p.size, p.size, 0} * 0.5f);
+    b.encapsulate(p.position + Vec3{p.size, p.size, 0} * 0.5f);
+  }
+  return b;
+}
+
+void ParticleSystem::draw(DrawList& list) const {
+  const Texture* tex = sprite ? sprite->texture.get() : nullptr;
+  Vec2 uvLo{0, 0}, uvHi{1, 1};
+  float aspect = 1;  // the sprite's width over its height
+  if (sprite && tex && tex->width() > 0 && tex->height() > 0) {
+    const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+    uvLo = {sprite->rect.x / w, sprite->rect.y / h};
+    uvHi = {sprite->rect.xMax() / w, sprite->rect.yMax() / h};
+    if (sprite->rect.height > 0) aspect = sprite->rect.width / sprite->rect.height;
+  }
+  for (const Particle& p : particles_) {
+    if (p.size <= 0) continue;
+    // A particle faces the screen: corners around its centre in the x-y plane, turned by its rotation.
+    const float half = p.size * 0.5f, c = std::cos(p.rotation * kDegToRad), s = std::sin(p.rotation * kDegToRad);
+    const Vec3 ax{c * half * aspect, s * half * aspect, 0}, ay{-s * half, c * half, 0};
+    const Vec3 corners[4] = {p.position - ax - ay, p.position + ax - ay, p.position + ax + ay, p.position - ax + ay};
+    const Vec2 uv[4] = {{uvLo.x, uvLo.y}, {uvHi.x, uvLo.y}, {uvHi.x, uvHi.y}, {uvLo.x, uvHi.y}};
+    list.quad(tex, corners, uv, p.color);
+  }
 }
 
 }  // namespace engine

@@ -1,22 +1,26 @@
 // ParticleSystem: bursts and streams of small sprites that fly, fade and shrink.
 //
 // Play starts emitting (a burst at time 0, then `rate` per second while emission is on, for
-// `duration` seconds or forever when looping); stop ends emission and lets live particles die;
-// clear removes live particles; simulate(0, restart) rewinds to time 0.
+// `duration` seconds or forever when looping); play after the system finished or was stopped
+// starts again from time 0. Stop ends emission and lets live particles die; clear removes live
+// particles; simulate(0, restart) rewinds to time 0 (a playing system bursts again). Particles
+// live in world space, so moving the emitter leaves the flying ones where they are. Each is
+// drawn as the sprite (or a plain square) at its size, rotation and colour.
 #pragma once
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/Texture.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
   ENGINE_COMPONENT(ParticleSystem)
 
  public:
+  ParticleSystem() { sortingOrder = 1000; }
+
   struct Particle {
     Vec3 position;  // world
     Vec3 velocity;  // world units per second
@@ -27,8 +31,7 @@ class ParticleSystem : public Component {
   };
 
   // ---- settings ---------------------------------------------------------------------------------
-  SpriteRef sprite;
-  int sortingOrder = 1000;
+  SpriteRef sprite;  // sortingOrder (inherited) is 1000 unless set
   float duration = 1;
   bool looping = false;
   bool playOnAwake = false;
@@ -57,6 +60,9 @@ class ParticleSystem : public Component {
   float time() const { return time_; }
   const std::vector<Particle>& particles() const { return particles_; }
   size_t particleCount() const { return particles_.size(); }
+
+  Bounds bounds() const override;
+  void draw(DrawList& list) const override;
 
  protected:
   void Awake() override;

@@ -4,7 +4,9 @@
 // then by distance to the camera (farther first), then by creation order.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -12,8 +14,14 @@
 
 namespace engine {
 
+class DrawList;
+
 class Renderer : public Component {
  public:
+  Renderer();
+  Renderer(const Renderer& other);
+  ~Renderer() override;
+
   int sortingOrder = 0;
   Material material;
 
@@ -21,6 +29,21 @@ class Renderer : public Component {
   virtual Bounds bounds() const = 0;
   // Whether it would be drawn now: enabled, on an active object.
   bool isVisible() const { return isActiveAndEnabled(); }
+  // Adds its triangles for the list's current camera.
+  virtual void draw(DrawList& list) const = 0;
+  // Ties in sorting order and distance draw in this order (a copy is newer than its original).
+  uint64_t creationOrder() const { return creationOrder_; }
+
+  // Every renderer that sits on an object, in no particular order, for drawing.
+  static const std::vector<Renderer*>& all();
+
+ protected:
+  void onAttached() override;
+  void onDetaching() override;
+
+ private:
+  uint64_t creationOrder_;
+  size_t registryIndex_ = SIZE_MAX;
 };
 
 // A sprite, tinted by a colour.
@@ -33,6 +56,7 @@ class SpriteRenderer : public Renderer {
   bool flipX = false, flipY = false;
 
   Bounds bounds() const override;
+  void draw(DrawList& list) const override;
 };
 
 // A flat rectangle in the object's x-y plane, drawn with its material (colour, texture, repeat).
@@ -43,6 +67,7 @@ class QuadRenderer : public Renderer {
   Vec2 size{1, 1};
 
   Bounds bounds() const override;
+  void draw(DrawList& list) const override;
 };
 
 // Text drawn in the world. Rich text understands <color=#rrggbb>, <b> and <size=N> tags.
@@ -66,9 +91,33 @@ class TextMesh : public Renderer {
   void setText(std::string t) { text = std::move(t); }
   // World height of one line of text (before the object's scale).
   float lineHeight() const { return characterSize * 10; }
-  // An estimate of the text's box from its character count; backends that shape glyphs
-  // replace it with the measured box.
+  // The box of the laid-out glyphs once the text has been drawn; before that (or without a
+  // font) an estimate from its character count.
   Bounds bounds() const override;
+  void draw(DrawList& list) const override;
+
+ private:
+  // The glyphs of the last layout, in local units, reused while nothing that shapes them changes.
+  struct Glyph {
+    Vec2 lo, hi, uvLo, uvHi;
+    Color color;
+    bool ownColor;  // from a <color> tag; otherwise the mesh's colour
+  };
+  struct Layout {
+    std::string text;
+    int pixelSize = 0;
+    uint64_t atlasGeneration = 0;
+    int fontSize = 0;
+    float characterSize = 0, lineSpacing = 0;
+    bool richText = false, bold = false;
+    Anchor anchor = Anchor::MiddleCenter;
+    Alignment alignment = Alignment::Center;
+    std::vector<Glyph> glyphs;
+    Vec2 lo, hi;  // the box of the whole text
+    bool valid = false;
+  };
+  void layOut(int pixelSize) const;
+  mutable Layout layout_;
 };
 
 }  // namespace engine

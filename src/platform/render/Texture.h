@@ -24,6 +24,11 @@ class Texture {
   // RGBA8 pixels, row by row from the top, when the texture keeps them (loaded pictures do).
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   void setPixels(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); ++revision_; }
+  // Changes pixels in place (a glyph atlas growing); the backend uploads them again.
+  std::vector<uint8_t>& editPixels() {
+    ++revision_;
+    return pixels_;
+  }
   uint64_t revision() const { return revision_; }
   // Whether samples outside 0..1 repeat the picture (backgrounds) or clamp to its edge.
   bool repeat = false;

@@ -1,10 +1,42 @@
-// The simulated clock of the headless backend.
+// The simulated clock of the headless backend, and its pictures on request.
 #include "platform/backends/headless/HeadlessBackend.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/backends/sdl/SdlImage.h"
+#include "platform/backends/sdl/SoftwareCanvas.h"
+#include "platform/backends/sdl/TtfFontRasterizer.h"
+#include "platform/render/Font.h"
+#include "platform/render/Screen.h"
 
 namespace engine {
 
+HeadlessBackend::HeadlessBackend() = default;
+
+void HeadlessBackend::start() {
+  // Pictures decode for real, so screenshots show what a player would see.
+  Assets::setImageDecoder(&sdl::decodeImage);
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
 void HeadlessBackend::waitForNextFrame(double frameStart, int targetFps) {
   clock_ = frameStart + 1.0 / (targetFps > 0 ? targetFps : 60);
+}
+
+const sdl::SoftwareCanvas* HeadlessBackend::drawPicture() {
+  // Fonts open on the first picture: runs that never draw never pay for them.
+  if (!GlyphAtlas::hasRasterizer())
+    if (auto fonts = sdl::TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
+  if (!canvas_) canvas_ = std::make_unique<sdl::SoftwareCanvas>();
+  if (!canvas_->resize(Screen::width(), Screen::height())) return nullptr;
+  list_.build();
+  canvas_->draw(list_);
+  return canvas_.get();
+}
+
+bool HeadlessBackend::saveScreenshot(const std::string& path, const std::vector<Scene*>&) {
+  const sdl::SoftwareCanvas* picture = drawPicture();
+  return picture && picture->savePng(path);
 }
 
 }  // namespace engine

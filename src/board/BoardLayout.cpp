@@ -1,0 +1,159 @@
+// Reading board layout documents.
+#include "board/BoardLayout.h"
+
+#include <charconv>
+#include <regex>
+
+#include "platform/xml/XmlDocument.h"
+
+namespace mahjong {
+
+namespace {
+
+// The text of "width" or "height": a decimal integer with optional white space around it.
+std::optional<int> parseDimension(const std::string& text) {
+  size_t b = 0, e = text.size();
+  auto isSpace = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; };
+  while (b < e && isSpace(text[b])) ++b;
+  while (e > b && isSpace(text[e - 1])) --e;
+  if (b < e && text[b] == '+') ++b;
+  if (b == e) return std::nullopt;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data() + b, text.data() + e, value);
+  if (ec != std::errc() || ptr != text.data() + e) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string BoardLayout::cleanLayerText(const std::string& text) {
+  static const std::regex kCleanUp("\\s\\t|\\n|\\r", std::regex::ECMAScript | std::regex::icase);
+  return std::regex_replace(text, kCleanUp, "");
+}
+
+std::vector<std::string> BoardLayout::splitRows(const std::string& cleaned) {
+  std::vector<std::string> rows;
+  size_t start = 0;
+  for (;;) {
+    size_t plus = cleaned.find('+', start);
+    if (plus == std::string::npos) {
+      rows.push_back(cleaned.substr(start));
+      return rows;
+    }
+    rows.push_back(cleaned.substr(start, plus - start));
+    start = plus + 1;
+  }
+}
+
+std::optional<BoardLayout> BoardLayout::parse(std::string_view document, BoardLayoutError& error) {
+  std::string xmlError;
+  auto doc = engine::XmlDocument::parse(document, xmlError);
+  if (!doc) {
+    error = {"the layout is not well-formed XML: " + xmlError};
+    return std::nullopt;
+  }
+  engine::XmlElement board = doc->firstElementByTagName("board");
+  if (!board) {
+    error = {"the layout has no \"board\" element"};
+    return std::nullopt;
+  }
+  BoardLayout layout;
+  layout.boardElementXml = board.outerXml();
+  const std::pair<const char*, int*> dimensions[] = {{"width", &layout.width}, {"height", &layout.height}};
+  for (const auto& [name, field] : dimensions) {
+    engine::XmlElement e = board.child(name);
+    if (!e) {
+      error = {std::string("the \"board\" element has no \"") + name + "\" element"};
+      return std::nullopt;
+    }
+    auto value = parseDimension(e.innerText());
+    if (!value) {
+      error = {std::string("\"") + name + "\" is not an integer: \"" + e.innerText() + "\""};
+      return std::nullopt;
+    }
+    if (*value < 1 || *value > kMaximumSize) {
+      error = {std::string("\"") + name + "\" must be between 1 and " + std::to_string(kMaximumSize) + ", not " +
+               std::to_string(*value)};
+      return std::nullopt;
+    }
+    *field = *value;
+  }
+  auto layerElements = doc->elementsByTagName("layer");
+  if (layerElements.empty()) {
+    error = {"the layout has no \"layer\" element"};
+    return std::nullopt;
+  }
+  if (static_cast<int>(layerElements.size()) > kMaximumLayers) {
+    error = {"the layout has " + std::to_string(layerElements.size()) + " layers; at most " +
+             std::to_string(kMaximumLayers) + " are allowed"};
+    return std::nullopt;
+  }
+  for (const auto& layer : layerElements) layout.layers.push_back(splitRows(cleanLayerText(layer.innerText())));
+  return layout;
+}
+
+std::optional<BoardLayoutError> BoardLayout::checkLayerRows(int layer) const {
+  const auto& rows = layers[static_cast<size_t>(layer)];
+  if (static_cast<int>(rows.size()) < height) {
+    return BoardLayoutError{"layer " + std::to_string(layer + 1) + " has " + std::to_string(rows.size()) +
+                                " rows; the board is " + std::to_string(height) + " rows high",
+                            layer, static_cast<int>(rows.size())};
+  }
+  for (int r = 0; r < height; ++r) {
+    const auto& row = rows[static_cast<size_t>(r)];
+    if (static_cast<int>(row.size()) < width) {
+      return BoardLayoutError{"row " + std::to_string(r + 1) + " of layer " + std::to_string(layer + 1) + " has " +
+                                  std::to_string(row.size()) + " characters; the board is " + std::to_string(width) +
+                                  " wide",
+                              layer, r};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<BoardLayoutError> BoardLayout::debugCheckRow(int layer, int row) const {
+  if (row + 1 >= height) return std::nullopt;
+  const auto& rows = layers[static_cast<size_t>(layer)];
+  const std::string& here = rows[static_cast<size_t>(row)];
+  const std::string& next = rows[static_cast<size_t>(row) + 1];
+  for (int c = 0; c < width; ++c) {
+    if (here[static_cast<size_t>(c)] != '1') continue;
+    const bool hasRight = c + 1 < width;
+    if (hasRight && here[static_cast<size_t>(c) + 1] == '1') return BoardLayoutError{"Invalid tile on the NE direction", layer, row};
+    if (next[static_cast<size_t>(c)] == '1') return BoardLayoutError{"Invalid tile  on the SW direction", layer, row};
+    if (hasRight && next[static_cast<size_t>(c) + 1] == '1') return BoardLayoutError{"Invalid tile  on the SE direction", layer, row};
+  }
+  return std::nullopt;
+}
+
+std::optional<BoardLayoutError> BoardLayout::validate(bool debugCheck) const {
+  for (int l = 0; l < layerCount(); ++l) {
+    if (auto e = checkLayerRows(l)) return e;
+    if (debugCheck)
+      for (int r = 0; r < height; ++r)
+        if (auto e = debugCheckRow(l, r)) return e;
+  }
+  const int tiles = tileCount();
+  if (tiles == 0) return BoardLayoutError{"the layout has no tiles"};
+  if (tiles % 2 != 0) return BoardLayoutError{"the layout has " + std::to_string(tiles) + " tiles; tiles go in pairs, so the count must be even"};
+  return std::nullopt;
+}
+
+bool BoardLayout::isTileAt(int layer, int row, int column) const {
+  return layers[static_cast<size_t>(layer)][static_cast<size_t>(row)][static_cast<size_t>(column)] == '1';
+}
+
+int BoardLayout::tileCount(int layer) const {
+  int n = 0;
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) n += isTileAt(layer, r, c) ? 1 : 0;
+  return n;
+}
+
+int BoardLayout::tileCount() const {
+  int n = 0;
+  for (int l = 0; l < layerCount(); ++l) n += tileCount(l);
+  return n;
+}
+
+}  // namespace mahjong

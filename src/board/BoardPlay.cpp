@@ -1,0 +1,399 @@
+// Play: presses become tile picks, equal free pairs are removed, hints are shown, the timer runs
+// with its penalties, and after every match the board notices the win or the dead end.
+#include <cmath>
+
+#include "board/BoardScreenController.h"
+#include "board/BoardsData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/storage/KeyValueStore.h"
+#include "audio/MusicManager.h"
+#include "progression/LevelManager.h"
+#include "ui/MessageDialogController.h"
+#include "tiles/CurrentGameSettings.h"
+#include "tiles/TileController.h"
+#include "ui/GameEventManager.h"
+#include "util/Util.h"
+
+namespace mahjong {
+
+using engine::Input;
+using engine::Vec2;
+using engine::Vec3;
+
+// ---- pointer input ---------------------------------------------------------------------------------------
+
+void BoardScreenController::handlePointerInput() {
+  if (Input::getMouseButtonDown(0)) delegateMouseDown();
+  const bool twoTouches = Input::touchCount() == 2;
+  if ((Input::getMouseButtonUp(0) || twoTouches) && (twoTouches || IsValidClick())) delegateMouseUp();
+}
+
+void BoardScreenController::delegateMouseDown() {
+  mClickWorldPosition = GetHitPoint();
+  mClickScreenPosition = Input::mousePosition();
+}
+
+Vec3 BoardScreenController::GetHitPoint() const {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return {};
+  engine::RaycastHit hit;
+  if (!engine::Physics::raycast(cam->screenPointToRay(Input::mousePosition()), hit, 1000)) return {};
+  return transform().inverseTransformPoint(hit.point);
+}
+
+bool BoardScreenController::IsValidClick() const {
+  return !isSectionVisible(mRewardDialog) && Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
+}
+
+TileController* BoardScreenController::pickTileAt(Vec2 p) const {
+  float best = 99999, bestFree = 999999;
+  TileController* nearest = nullptr;
+  TileController* nearestFree = nullptr;
+  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
+    TileController* tile = mUnmatchedTileControllersArray[k].get();
+    if (!tile || isCompletelyCoveredAbove(tile)) continue;
+    const float dx = p.x - tile->getXPosition(), dy = p.y - tile->getYPosition();
+    if (!(std::fabs(dx) < 300 && std::fabs(dy) < 300)) continue;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d < best) {
+      best = d;
+      nearest = tile;
+      if (canTileBeMoved(tile)) {
+        bestFree = d;
+        nearestFree = tile;
+      }
+    }
+  }
+  if (!nearest) return nullptr;
+  const float containerScale = mTilesContainer ? mTilesContainer->transform().localScale().x : 1.0f;
+  if (nearestFree && bestFree < mTileWidth * 0.9f * containerScale) return nearestFree;
+  return nearest;
+}
+
+void BoardScreenController::delegateMouseUp() {
+  if (isHelpDialogVisible || mIsGeneratingBoard || isAnyDialogVisible() || isOptionsBoardVisible()) return;
+  engine::Camera* cam = targetCamera.get();
+  if (!cam) {
+    if (engine::SceneObject* main = findAnywhere("Main Camera")) targetCamera = main->getComponent<engine::Camera>();
+    cam = targetCamera.get();
+  }
+  if (!cam) return;
+  const engine::Ray ray = cam->screenPointToRay(Input::mousePosition());
+  const Vec3 p = ray.origin + ray.direction;
+  if (p.y > mTopMouseTileClickPositionToCheck) return;
+  if (TileController* tile = pickTileAt(p.xy())) tile->OnMouseUpFromBoard();
+}
+
+// ---- a press on a tile ---------------------------------------------------------------------------------------
+
+void BoardScreenController::placeAndStartEffect(const engine::Ref<engine::ParticleSystem>& effect, TileController& at) {
+  if (!effect) return;
+  effect->transform().setPosition(at.transform().position());
+  effect->gameObject().setActive(true);
+  effect->clear();
+  effect->setEmissionEnabled(true);
+  effect->simulate(0, true);
+  effect->play();
+}
+
+void BoardScreenController::showHighlight(int index, TileController& tile) {
+  const auto& marker = mTileHighights[static_cast<size_t>(index)];
+  if (marker) {
+    marker->transform().setPosition(tile.transform().position());
+    marker->gameObject().setActive(true);
+  }
+  mHighightedTileControllers[static_cast<size_t>(index)] = &tile;
+}
+
+void BoardScreenController::handleTileClicked(TileController* tile, bool isMovable, bool ignoreBarClick) {
+  if (!tile || mBoardCreationStep != BOARD_CREATION_STEP_DONE) return;
+  if (!ignoreBarClick && guiCamera) {
+    const auto hits = engine::Physics::raycastAll(guiCamera->screenPointToRay(Input::mousePosition()), 100);
+    for (const auto& h : hits)
+      if (h.gameObject() && h.gameObject()->name() == "Bar") return;
+  }
+  if (tile->isTileSelected()) {
+    mSelectedTileController.reset();
+    tile->setTileAsSelected(false, true);
+    hideTileHighlights(0);
+    return;
+  }
+  if (TileController* selected = mSelectedTileController.get()) {
+    playSound(selected->pickupSound ? selected->pickupSound : click1bSound);
+    const bool isMatch = isMovable && selected != tile && canTileBeMoved(selected) && selected->getFaceValue() == tile->getFaceValue();
+    if (isMatch) {
+      placeAndStartEffect(pickupParticleSystems[1], *tile);
+      tile->setTileAsSelected(true, true);
+      showHighlight(1, *tile);
+      tile->setMatched(true);
+      selected->setMatched(true);
+      deanimateMovableTiles();
+      if (!matchSounds.empty()) playSound(matchSounds[static_cast<size_t>(engine::Random::range(0, static_cast<int>(matchSounds.size())))]);
+      if (mUnmatchedTileControllersArray.size() == 2) {
+        placeAndStartEffect(lastTileParticleSystems[0], *selected);
+        placeAndStartEffect(lastTileParticleSystems[1], *tile);
+        playSound(lastTilesSound);
+      }
+      checkBoardState();
+      std::erase_if(mUnmatchedTileControllersArray,
+                    [&](const engine::Ref<TileController>& t) { return t.get() == tile || t.get() == selected; });
+      mSelectedTileController.reset();
+      return;
+    }
+    hideTileHighlights(0);
+    selected->setTileAsSelected(false, isMovable);
+    mSelectedTileController.reset();
+  }
+  mSelectedTileController = tile;
+  if (isMovable) {
+    placeAndStartEffect(pickupParticleSystems[0], *tile);
+    showHighlight(0, *tile);
+    playSound(click1aSound);
+  } else {
+    playSound(badClickSound);
+  }
+  tile->setTileAsSelected(true, isMovable);
+  deanimateMovableTiles();
+}
+
+void BoardScreenController::unselectAllTiles() {
+  if (mSelectedTileController) mSelectedTileController->setTileAsSelected(false, false);
+  mSelectedTileController.reset();
+  hideTileHighlights(0);
+  hideTileHighlights(1);
+}
+
+void BoardScreenController::hideTileHighlights(int index) {
+  const auto& marker = mTileHighights[static_cast<size_t>(index)];
+  if (marker) marker->gameObject().setActive(false);
+  mHighightedTileControllers[static_cast<size_t>(index)].reset();
+}
+
+void BoardScreenController::onTileMatchingAnimationHalfCompleted(TileController* tile) {
+  if (tile && mHighightedTileControllers[0] == tile) hideTileHighlights(0);
+  if (tile && mHighightedTileControllers[1] == tile) hideTileHighlights(1);
+  updateVisibility();
+  checkBoardState();
+}
+
+// ---- the board check: win or dead end --------------------------------------------------------------------------
+
+void BoardScreenController::checkBoardState() {
+  if (mIsGameOver || mIsGeneratingBoard || isSectionVisible(mRewardDialog) || isSectionVisible(mNoMoreMovesDialog)) return;
+  setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
+  updateVisibility();
+  if (noMoreTiles() && !mIsGameOver) {
+    recordWin();
+    return;
+  }
+  if (!isThereAnyMoreMove() || DEBUG_NO_MORE_MOVES_F8) {
+    playSound(noMoreMovesSound);
+    callOnObject(mNoMoreMovesDialog, "UpdateShuffleButton");
+    callOnObject(mNoMoreMovesDialog, "SlideToShow");
+    const bool stacked = mUnmatchedTileControllersArray.size() == 2 &&
+                         isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
+    setActive(mShuffleOnNoMoreMovesButtonObject, hudShuffleButtonCanShuffle() && !stacked);
+  }
+}
+
+void BoardScreenController::recordWin() {
+  mIsGameOver = true;
+  engine::Log::write("\nwon level ", mCurrentBoardLevel);
+  const int n = mCurrentBoardLevel;
+  LevelManager::SetNewlyUnlocked(n + 1);
+  if (!mIsLeaderboardMode) LevelManager::AddWinningGame(n);
+  const int previousBest = LevelManager::GetBestTimeMiliseconds(n);
+  const int previousBestSeconds = previousBest / 1000;
+  if (!mIsLeaderboardMode) LevelManager::SaveIfBestTimeMiliseconds(n, mGameLengthMiliseconds);
+  mEndLevelReport.timeText = Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000));
+  if (previousBestSeconds > 0)
+    mEndLevelReport.previousBestTimeText = "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
+  setActive(mOptionsButton, false);
+  callOnObject(mOptionsBoard, "Hide");
+  showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds);
+  LevelManager::SetBeaten(LevelManager::levelNo);
+  engine::KeyValueStore::instance().flush();
+  showGameOverSequence();
+}
+
+// ---- the win sequence -----------------------------------------------------------------------------------------
+
+void BoardScreenController::showGameOverSequence() {
+  if (hasShownGameOverSequence) return;
+  hasShownGameOverSequence = true;
+  setActive(winObject, true);
+  if (winParticleSystem) {
+    winParticleSystem->gameObject().setActive(true);
+    winParticleSystem->setEmissionEnabled(true);
+    winParticleSystem->play();
+  }
+  callOnObject(engine::Ref<engine::SceneObject>(findAnywhere("GameUI")), "HideAfterWin");
+  GameEventManager::TriggerGameOverWin();
+  for (const auto& t : mAllTileControllersArray)
+    if (t) t->setVisible(false);
+  playSound(winJingle, true);
+  playSound(winCheerSantaSound);
+  invoke("PlayWinCheerSound", 0.5f, [this] { PlayWinCheerSound(); });
+  invoke("ShowEndDialogButtons", 0.75f, [this] { ShowEndDialogButtons(); });
+}
+
+void BoardScreenController::PlayWinCheerSound() {
+  playSound(winCheerSound);
+  if (auto* music = MusicManager::GetInstance()) music->stopAllRoutines();
+}
+
+void BoardScreenController::ShowEndDialogButtons() { callOnObject(mEndLevelDialog, "ShowButtons"); }
+
+void BoardScreenController::showDeadEndDialog() {
+  callOnObject(mShufflingDialog, "SlideToHide");
+  setActive(mShuffleOnNoMoreMovesButtonObject, false);
+  callOnObject(mNoMoreMovesDialog, "UpdateShuffleButton");
+  callOnObject(mNoMoreMovesDialog, "SlideToShow");
+}
+
+void BoardScreenController::ShowMessageDialog(const std::string& message) {
+  engine::Log::write("BoardScreenController::ShowMessageDialog ", message);
+  if (auto* dialog = mMessageDialog ? mMessageDialog->getComponent<MessageDialogController>() : nullptr) dialog->SetText(message);
+  callOnObject(mMessageDialog, "SlideToShow");
+}
+
+// ---- hints -------------------------------------------------------------------------------------------------------
+
+void BoardScreenController::onHintButtonClicked() {
+  if (!hintButtonCanHint()) {
+    playSound(noMoreHintSound);
+    callOnObject(mRewardDialog, "SlideToShow");
+    return;
+  }
+  callOnObject(mHintButtonObject, "descrementHint");
+  callOnObject(mTilesContainer, "unzoomNow");
+  setActive(mZoomOutButton, false);
+  setActive(mZoomInButton, true);
+  animateMovableTiles();
+  chargePenalty(30000);
+}
+
+void BoardScreenController::animateMovableTiles() {
+  std::vector<TilesPair> candidates;
+  const auto& list = mUnmatchedTileControllersArray;
+  for (size_t i = 0; i < list.size(); ++i) {
+    TileController* a = list[i].get();
+    if (!a || !canTileBeMoved(a)) continue;
+    for (size_t j = i + 1; j < list.size(); ++j) {
+      TileController* b = list[j].get();
+      if (b && canTileBeMoved(b) && a->getFaceValue() == b->getFaceValue()) candidates.push_back({a, b});
+    }
+  }
+  if (candidates.empty()) return;
+  const TilesPair* chosen = nullptr;
+  if (TileController* selected = mSelectedTileController.get()) {
+    for (const auto& p : candidates)
+      if (p.tile1 == selected || p.tile2 == selected) {
+        chosen = &p;
+        break;
+      }
+  }
+  if (!chosen) chosen = &candidates[static_cast<size_t>(engine::Random::range(0, static_cast<int>(candidates.size())))];
+  mHintedPair = *chosen;
+  const std::array<TileController*, 2> tiles{chosen->tile1.get(), chosen->tile2.get()};
+  for (size_t k = 0; k < 2; ++k) {
+    const auto& effect = hintParticleSystems[k];
+    if (!effect) continue;
+    if (mTilesContainer) effect->gameObject().setParent(mTilesContainer.get());
+    effect->transform().setPosition(tiles[k]->transform().position());
+    effect->simulate(0, true);
+    effect->gameObject().setActive(true);
+    effect->setEmissionEnabled(true);
+    effect->play();
+  }
+}
+
+void BoardScreenController::deanimateMovableTiles() {
+  mHintedPair = {};
+  for (const auto& effect : hintParticleSystems) {
+    if (!effect) continue;
+    effect->setEmissionEnabled(false);
+    effect->stop();
+    effect->gameObject().setActive(false);
+  }
+}
+
+// ---- the timer ---------------------------------------------------------------------------------------------------
+
+void BoardScreenController::chargePenalty(int penaltyMiliseconds) {
+  // The timer counts double in the movable-tiles mode, so half the penalty there is the same time.
+  mStartTimeMiliseconds -= penaltyMiliseconds;
+  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMiliseconds / 2 : penaltyMiliseconds);
+}
+
+void BoardScreenController::UpdateTime() {
+  if (mIsGeneratingBoard || mIsGameOver) return;
+  const int now = engine::roundToInt(engine::Time::timeExact() * 1000);
+  const int delta = engine::roundToInt(static_cast<double>(now) - mLastTimeMiliseconds);
+  mGameLengthMiliseconds += delta;
+  if (mShouldShowMovableTiles) mGameLengthMiliseconds += delta;
+  setText(mBestTimeText, mPreviousBestTimeString);
+  setText(mTimerText, Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000)));
+  mLastTimeMiliseconds = static_cast<float>(now);
+  cancelInvoke("UpdateTime");
+  invoke("UpdateTime", 1.0f, [this] { UpdateTime(); });
+}
+
+// ---- debug features ---------------------------------------------------------------------------------------------
+
+void BoardScreenController::onCheatMoveButtonClicked() {
+  const auto& list = mUnmatchedTileControllersArray;
+  const int n = static_cast<int>(list.size());
+  if (n == 0) return;
+  const int start = engine::Random::range(0, n);
+  for (int step = 0; step < n; ++step) {
+    TileController* a = list[static_cast<size_t>((start + step) % n)].get();
+    if (!a || !canTileBeMoved(a)) continue;
+    for (size_t j = static_cast<size_t>((start + step) % n) + 1; j < list.size(); ++j) {
+      TileController* b = list[j].get();
+      if (!b || !canTileBeMoved(b) || b->getFaceValue() != a->getFaceValue()) continue;
+      engine::Ref<TileController> first(a), second(b);
+      handleTileClicked(first.get(), true, true);
+      if (second) handleTileClicked(second.get(), true, true);
+      invoke("onCheatMoveButtonClicked", 1.0f, [this] { onCheatMoveButtonClicked(); });
+      return;
+    }
+  }
+}
+
+int BoardScreenController::FindCurrentBoardInBoardData() const {
+  const BoardsData* boards = scene().findObjectOfType<BoardsData>();
+  if (!boards || !currentGameSettings) return 0;
+  for (size_t i = 0; i < boards->boardsData.size(); ++i)
+    if (boards->boardsData[i].xmlTextData == currentGameSettings->boardData.xmlTextData) return static_cast<int>(i);
+  return 0;
+}
+
+void BoardScreenController::CheatBoard(int direction) {
+  const BoardsData* boards = scene().findObjectOfType<BoardsData>();
+  if (!boards || boards->boardsData.empty() || !currentGameSettings) return;
+  const int count = static_cast<int>(boards->boardsData.size());
+  int position = FindCurrentBoardInBoardData() + direction;
+  if (position >= count) position = 0;
+  if (position < 0) position = count - 1;
+  LevelManager::DEBUG_MODE = true;
+  skipShuffleDebug = true;
+  currentGameSettings->boardData = boards->boardsData[static_cast<size_t>(position)];
+  for (const auto& t : mAllTileControllersArray) {
+    if (!t) continue;
+    t->gameObject().setParent(nullptr);
+    scene().destroy(t->gameObject());
+  }
+  if (mTilesContainer) mTilesContainer->transform().setLocalScale({1, 1, 1});
+  cleanupAllTiles();
+  startLevel(currentGameSettings->boardData.xmlTextData, LevelManager::levelNo, false);
+}
+
+void BoardScreenController::stopBoardRoutines() { stopAllRoutines(); }
+
+}  // namespace mahjong

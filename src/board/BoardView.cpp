@@ -1,0 +1,239 @@
+// The board's view: fitting the board into the safe area, switching off tiles nobody can see, the
+// movable-tiles mode, the zoom buttons, and the buttons and keys of the game screen.
+#include <cmath>
+
+#include "board/BoardScreenController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/tween/Tween.h"
+#include "tiles/TileController.h"
+#include "audio/SoundFxManager.h"
+#include "util/Util.h"
+
+namespace mahjong {
+
+using engine::Vec3;
+
+// ---- fitting ---------------------------------------------------------------------------------------------------
+
+void BoardScreenController::FitTilesIntoStage(bool) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam)
+    if (engine::SceneObject* main = findAnywhere("Main Camera")) cam = main->getComponent<engine::Camera>();
+  if (!cam || !mTilesContainer) return;
+  Util::FitAspectRatio(14, 10, cam);
+  float depth = 0;
+  if (!cam->orthographic && mBackgroundPlane)
+    depth = Vec3::distance(cam->transform().position(), mBackgroundPlane->transform().position());
+
+  const float w = mTileWidth, h = mTileHeight;
+  const engine::Rect safe = engine::Screen::safeArea();
+  const bool is3D = mTempTile && mTempTile->is3D;
+  const float layerWidth = is3D ? (mTileRightMostX - mTileLeftMostX) + w : (mTileRightMostX - mTileLeftMostX) + 1.35f * w;
+  const float k = safe.y == 0 ? 1.5f : 2.25f;
+  const float layerHeight = is3D ? std::fabs((mTileBottomMostY - 1.15f * h) - (mTileTopMostY + h)) : (mTileTopMostY - mTileBottomMostY) + k * h;
+
+  const Vec3 lowerLeft = cam->screenToWorldPoint({safe.x, safe.y, depth});
+  const Vec3 upperRight = cam->screenToWorldPoint({safe.xMax(), safe.yMax(), depth});
+  const float targetWidth = 0.99f * std::fabs(upperRight.x - lowerLeft.x);
+  const float targetHeight = 0.95f * std::fabs(upperRight.y - lowerLeft.y);
+
+  float b = 0;
+  if (mOptionsButton) {
+    if (auto* box = mOptionsButton->getComponent<engine::Collider>()) b = box->bounds().size.y * 1.8f;
+    mTopMouseTileClickPositionToCheck = mOptionsButton->transform().position().y - b / 2;
+  }
+  const bool fullHeight = static_cast<int>(safe.height) == engine::Screen::displayHeight();
+  const float availableHeight = targetHeight - (fullHeight ? 1.0f : 1.15f) * b;
+
+  // Never larger than three times the natural size; never a scale of zero or below, however
+  // small the safe area.
+  float s = 3;
+  while ((layerWidth * s > targetWidth || layerHeight * s > availableHeight) && s > 0.002f) s -= 0.001f;
+
+  const float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
+  const Vec3 p = mTilesContainer->transform().position();
+  setPinchZoomOriginalPosition({p.x, yTarget, p.z});
+  mTilesContainer->transform().setPosition({p.x, 1, p.z});
+  mTilesContainer->transform().setLocalScale({s, s, s});
+  engine::Tweens::move(*mTilesContainer, {p.x, yTarget, p.z}, 3.0f);
+  if (is3D) mTilesContainer->transform().setEulerAngles(tilesContainerEulerAngles);
+  engine::Log::write("cameraDistance=", depth, " layerWidth=", layerWidth, " layerHeight=", layerHeight, " targetWidth=", targetWidth,
+                     " targetHeight=", targetHeight);
+}
+
+void BoardScreenController::AdjustPositions() {
+  if (!mIsGeneratingBoard) FitTilesIntoStage(false);
+  mLastScreenWidth = engine::Screen::width();
+  mLastScreenHeight = engine::Screen::height();
+}
+
+// ---- visibility ----------------------------------------------------------------------------------------------------
+
+bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) const {
+  const int l = tile.getLayerIndex(), a = tile.getAnchorRow(), b = tile.getAnchorColumn();
+  auto occupied = [this](int layer, int row, int column) { return isOccupied(layer, row, column); };
+  if (!(l + 1 < MAX_NUMBER_OF_LAYERS && l + 1 < mNumberOfLayers)) return false;
+  if (!(occupied(l + 1, a, b) && occupied(l + 1, a, b + 1) && occupied(l + 1, a + 1, b) && occupied(l + 1, a + 1, b + 1))) return false;
+  if (!(b > 0 && occupied(l, a, b - 1) && occupied(l, a + 1, b - 1))) return false;
+  if (!(b + 2 < mNumberOfColumns && occupied(l, a, b + 2) && occupied(l, a + 1, b + 2))) return false;
+  if (!(a + 2 < mNumberOfRows && occupied(l, a + 2, b) && occupied(l, a + 2, b + 1))) return false;
+  if (!occupied(l, a + 2, b + 2)) return false;
+  return occupied(l + 1, a + 2, b + 2) && occupied(l + 1, a, b + 2) && occupied(l + 1, a + 1, b + 2) && occupied(l + 1, a + 2, b) &&
+         occupied(l + 1, a + 2, b + 1);
+}
+
+void BoardScreenController::updateVisibility() {
+  engine::Log::write("updateVisibility");
+  if (mShouldShowMovableTiles) markMovableTiles();
+  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
+    TileController* tile = mUnmatchedTileControllersArray[k].get();
+    if (!tile) continue;
+    tile->gameObject().setActive(true);
+    tile->setVisible(true);
+    tile->setReadyForCaching(true);
+    tile->updateVisibility();
+    // Surrounded on its layer and overlapped from above: nothing of it can be seen.
+    if (isCompletelyEnclosed(*tile)) tile->gameObject().setActive(false);
+  }
+}
+
+// ---- the movable-tiles mode ------------------------------------------------------------------------------------------
+
+void BoardScreenController::markMovableTiles() {
+  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
+    TileController* tile = mUnmatchedTileControllersArray[k].get();
+    if (!tile) continue;
+    if (canTileBeMoved(tile)) {
+      tile->undarken();
+    } else {
+      tile->darken();
+    }
+  }
+}
+
+void BoardScreenController::unmarkMovableTiles() {
+  for (const auto& t : mUnmatchedTileControllersArray)
+    if (t) t->undarken();
+}
+
+void BoardScreenController::onShowMovableButtonClicked() {
+  if (mSelectedTileController && !canTileBeMoved(mSelectedTileController.get())) unselectAllTiles();
+  setActive(mShowMovableButton, false);
+  setActive(mHideMovableButton, true);
+  mShouldShowMovableTiles = true;
+  markMovableTiles();
+}
+
+void BoardScreenController::onHideMovableButtonClicked() {
+  if (mSelectedTileController && !canTileBeMoved(mSelectedTileController.get())) unselectAllTiles();
+  setActive(mShowMovableButton, true);
+  setActive(mHideMovableButton, false);
+  mShouldShowMovableTiles = false;
+  unmarkMovableTiles();
+}
+
+// ---- zoom ------------------------------------------------------------------------------------------------------------
+
+void BoardScreenController::onZoomInButtonClicked() {
+  deanimateMovableTiles();
+  auto& store = engine::KeyValueStore::instance();
+  const int seen = store.getInt("hasSeenZoomPopup", 0);
+  if (seen <= 1) {
+    store.setInt("hasSeenZoomPopup", seen + 1);
+    callOnObject(mZoomDialog, "SlideToShow");
+  }
+  setActive(mZoomOutButton, true);
+  setActive(mZoomInButton, false);
+  callOnObject(mTilesContainer, "zoom", 2.0f);
+}
+
+void BoardScreenController::onZoomOutButtonClicked() {
+  deanimateMovableTiles();
+  callOnObject(mTilesContainer, "unzoom");
+  setActive(mZoomOutButton, false);
+  setActive(mZoomInButton, true);
+}
+
+// ---- buttons and keys ------------------------------------------------------------------------------------------------
+
+void BoardScreenController::HandleButtonClick(GenericButton* button) { HandleButtonClickByName(buttonName(button)); }
+
+void BoardScreenController::HandleButtonClickByName(std::string_view name) {
+  if (mIsGeneratingBoard) return;
+  engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
+  if (name == "SwapTileSetButton") callOnObject(mOptionsBoard, "Hide");
+  if (name == "ZoomInButton") onZoomInButtonClicked();
+  if (name == "ZoomOutButton") onZoomOutButtonClicked();
+  if (name == "CloseOptionsDialogButton") callOnObject(mOptionsBoard, "Hide");
+  if (name == "HintButton") onHintButtonClicked();
+  if (name == "ShowRewardVideoForHintYesButton") {
+    callOnObject(mRewardDialog, "SlideToHide");
+    if (IsRewardAdAvailable()) {
+      ShowRewardAd();
+    } else {
+      // No video to show does not deny the reward: every reward listener gets it at once.
+      scene().sendMessageToAll("OnRewardVideoCompleted");
+      scene().sendMessageToAll("OnRewardVideoClosed");
+    }
+  }
+  if (name == "ShowRewardVideoForHintNoButton") callOnObject(mRewardDialog, "Hide");
+  if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
+    callOnObject(mNoMoreMovesDialog, "SlideToHide");
+    onShuffleButtonClicked();
+  }
+  if (name == "ShowMovableButton") onShowMovableButtonClicked();
+  if (name == "HideMovableButton") onHideMovableButtonClicked();
+  if (name == "HelpButton") callOnObject(mOptionsBoard, "Hide");
+  if (name == "NextBoardButton") {
+    stopBoardRoutines();
+    engine::KeyValueStore::instance().flush();
+    stopMusicAndSounds();
+    ShowInterstitial();
+    loadSceneThroughLoadingScreen("LevelSelectScene");
+  }
+  if (name == "OptionsButton") {
+    callOnObject(mMessageDialog, "SlideToHide");
+    callOnObject(mOptionsBoard, "Show");
+  }
+  if (name == "RestartButton") {
+    stopBoardRoutines();
+    stopMusicAndSounds();
+    ShowInterstitial();
+    loadSceneThroughLoadingScreen("GameScene");
+  }
+  if (name == "CheatButton") onCheatMoveButtonClicked();
+  if (name == "CheatToNextBoardButton") CheatBoard(1);
+  if (name == "CheatToPrevBoardButton") CheatBoard(-1);
+  if (name == "QuitButton") {
+    stopBoardRoutines();
+    stopMusicAndSounds();
+    loadSceneThroughLoadingScreen("TitleScene");
+  }
+}
+
+void BoardScreenController::handleKeys() {
+  using engine::Input;
+  using engine::Key;
+  if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
+    if (mIsGeneratingBoard) {
+      loadSceneThroughLoadingScreen("LevelSelectScene");
+    } else if (mIsGameOver) {
+      stopBoardRoutines();
+      if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
+      loadSceneThroughLoadingScreen("TitleScene");
+    } else if (isOptionsBoardVisible()) {
+      callOnObject(mOptionsBoard, "Hide");
+    } else {
+      callOnObject(mOptionsBoard, "Show");
+    }
+  }
+  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) callOnObject(mOptionsBoard, "Show");
+}
+
+}  // namespace mahjong

@@ -1,0 +1,21 @@
+// BoardsData: every board of the game in order; board number n is entry n - 1.
+#pragma once
+
+#include <vector>
+
+#include "board/BoardData.h"
+#include "platform/core/Component.h"
+
+namespace mahjong {
+
+class BoardsData : public engine::Component {
+  ENGINE_COMPONENT(BoardsData)
+
+ public:
+  std::vector<BoardData> boardsData;
+
+  // Board n (from 1), or null when there is no such board.
+  const BoardData* board(int number) const;
+};
+
+}  // namespace mahjong

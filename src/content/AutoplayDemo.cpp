@@ -1,0 +1,47 @@
+// The autoplay demo: the deal's solution, pressed through the same pointer path a player uses.
+#include "content/AutoplayDemo.h"
+
+#include "board/BoardScreenController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "tiles/TileController.h"
+
+namespace mahjong::content {
+
+using engine::InputEvent;
+
+TileController* AutoplayDemo::nextTile() const {
+  for (const TilesPair& pair : mBoard->pairs()) {
+    if (!pair.tile1 || !pair.tile2 || pair.tile1->isMatched()) continue;
+    // The first tile of the pair is pressed first; once it is selected, its partner.
+    return pair.tile1->isTileSelected() ? pair.tile2.get() : pair.tile1.get();
+  }
+  return nullptr;
+}
+
+void AutoplayDemo::Update() {
+  if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
+  if (!mBoard || !mBoard->isBoardReady() || mBoard->isGameOver()) return;
+  if (mReleasePending) {
+    engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
+    mReleasePending = false;
+    return;
+  }
+  const double now = engine::Time::timeExact();
+  if (mNextPressTime < 0) mNextPressTime = now + kSecondsBetweenPresses;
+  if (now + 1e-6 < mNextPressTime) return;
+  TileController* tile = nextTile();
+  engine::Camera* camera = engine::Camera::main();
+  if (!tile || !camera) return;
+  const engine::Vec3 screen = camera->worldToScreenPoint(tile->transform().position());
+  mPressPosition = {screen.x, screen.y};
+  engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});
+  mReleasePending = true;
+  mNextPressTime = now + kSecondsBetweenPresses;
+  ++mPresses;
+}
+
+}  // namespace mahjong::content

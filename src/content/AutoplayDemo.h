@@ -1,0 +1,37 @@
+// AutoplayDemo: once the board is ready, plays the deal's own solution through the pointer, one
+// tile press every half second of game time, the way a player's finger would.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace mahjong {
+class BoardScreenController;
+class TileController;
+}  // namespace mahjong
+
+namespace mahjong::content {
+
+class AutoplayDemo : public engine::Component {
+  ENGINE_COMPONENT(AutoplayDemo)
+
+ public:
+  static constexpr float kSecondsBetweenPresses = 0.5f;
+  int pressesMade() const { return mPresses; }
+
+ protected:
+  void Update() override;
+
+ private:
+  // The first tile of the deal's pairs, in order, that is still in play.
+  TileController* nextTile() const;
+
+  engine::Ref<BoardScreenController> mBoard;
+  bool mReleasePending = false;
+  engine::Vec2 mPressPosition;
+  double mNextPressTime = -1;
+  int mPresses = 0;
+};
+
+}  // namespace mahjong::content

@@ -1,0 +1,23 @@
+// The game scene: the board with its tiles container and layers, the cameras, the face names and
+// the run-long settings.
+#pragma once
+
+#include <vector>
+
+#include "board/BoardData.h"
+#include "platform/core/Scene.h"
+
+namespace mahjong::content {
+
+struct GameSceneOptions {
+  // The board to play; null keeps the settings' own choice (the level select's).
+  const BoardData* board = nullptr;
+  int layerContainers = 0;  // 0: enough for the tallest of the game's boards
+  bool autoplay = false;
+  // The boards the scene lists (for the debug board switch); null: the game's own.
+  const std::vector<BoardData>* boardList = nullptr;
+};
+
+void buildGameScene(engine::Scene& scene, const GameSceneOptions& options);
+
+}  // namespace mahjong::content

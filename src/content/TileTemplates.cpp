@@ -1,0 +1,102 @@
+// The tile templates and their children, as the tile classes look them up.
+#include "content/TileTemplates.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "tiles/TileController2D.h"
+
+namespace mahjong::content {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// A child with a sprite drawn at exactly `size` world units, whatever the picture's pixel size.
+engine::SpriteRenderer& sizedSprite(engine::Scene& s, SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 size) {
+  SceneObject& o = s.createObject(name, &parent);
+  auto& r = o.addComponent<engine::SpriteRenderer>();
+  r.sprite = engine::Assets::sprite(sprite);
+  const Vec2 natural = r.sprite ? r.sprite->size() : Vec2{1, 1};
+  o.transform().setLocalScale({natural.x > 0 ? size.x / natural.x : 1, natural.y > 0 ? size.y / natural.y : 1, 1});
+  return r;
+}
+
+void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 size) {
+  SceneObject& o = s.createObject(name, &parent);
+  o.addComponent<engine::BoxCollider2D>().size = size;
+}
+
+void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
+  SceneObject& o = s.createObject(name, &parent);
+  auto& p = o.addComponent<engine::ParticleSystem>();
+  p.sprite = engine::Assets::sprite("effects/spark");
+  p.burstCount = burst;
+  p.colorStart = color;
+  p.colorEnd = color.withAlpha(0);
+  p.duration = 0.5f;
+}
+
+// The face pieces: the picture and its shadow, in the face area.
+void facePieces(engine::Scene& s, SceneObject& tile) {
+  using G = TileGeometry;
+  SceneObject& shadow = s.createObject("ImageShadow", &tile);
+  shadow.transform().setLocalPosition({G::kFaceCentre.x + G::kShadowOffset.x, G::kFaceCentre.y + G::kShadowOffset.y, 0});
+  shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
+  SceneObject& image = s.createObject("Image", &tile);
+  image.transform().setLocalPosition({G::kFaceCentre.x, G::kFaceCentre.y, 0});
+  image.addComponent<engine::SpriteRenderer>();
+  SceneObject& face = s.createObject("FaceDimensions", &tile);
+  face.transform().setLocalPosition({G::kFaceCentre.x, G::kFaceCentre.y, 0});
+  face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
+}
+
+}  // namespace
+
+engine::Template spriteTileTemplate(const std::string& style) {
+  return engine::Template("Tile2D_" + style, [style](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+    using G = TileGeometry;
+    engine::Scene::BuildScope scope(s);
+    SceneObject& tile = s.createObject("Tile2D", parent);
+    auto& controller = tile.addComponent<TileController2D>();
+    controller.initialNormalColor = engine::Color::white();
+    controller.initialDarkColor = {0.58f, 0.58f, 0.62f, 1};
+    controller.canBeMovedColor1 = {0.62f, 1.0f, 0.62f, 1};
+    controller.canBeMovedColor2 = {0.88f, 1.0f, 0.88f, 1};
+    box(s, tile, "Dimensions", G::kFootprint);
+    box(s, tile, "Offset", G::kLayerOffset);
+    sizedSprite(s, tile, "Tile", "tiles/" + style + "/body", G::kFootprint);
+    sizedSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected", G::kFootprint);
+    sizedSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect", G::kFootprint);
+    facePieces(s, tile);
+    effect(s, tile, "PickupParticleSystem", {1, 1, 0.7f, 1}, 12);
+    effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
+    return tile;
+  });
+}
+
+engine::Template tintedTileTemplate() {
+  return engine::Template("TileTinted", [](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+    using G = TileGeometry;
+    engine::Scene::BuildScope scope(s);
+    SceneObject& tile = s.createObject("TileTinted", parent);
+    auto& quad = tile.addComponent<engine::QuadRenderer>();
+    quad.size = G::kFootprint;
+    quad.material.name = "tiles/tinted/body";
+    quad.material.mainTexture = engine::Assets::texture("tiles/tinted/body");
+    quad.material.color = {0.97f, 0.95f, 0.88f, 1};
+    auto& controller = tile.addComponent<TileController>();
+    controller.initialNormalColor = quad.material.color;
+    controller.initialDarkColor = {0.55f, 0.54f, 0.5f, 1};
+    controller.mDarkMaterial = quad.material;
+    controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
+    facePieces(s, tile);
+    effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
+    return tile;
+  });
+}
+
+}  // namespace mahjong::content

@@ -1,0 +1,41 @@
+// SoftwareCanvas: SDL's software renderer drawing into a memory surface.
+//
+// Needs no window and no video driver, so the pictures of headless runs and tests come out the
+// same on every machine.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class SdlDrawer;
+
+class SoftwareCanvas {
+ public:
+  SoftwareCanvas();
+  ~SoftwareCanvas();
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+  // Makes the surface this size (keeps it when it already is); false with a log line on failure.
+  bool resize(int width, int height);
+  void draw(const DrawList& list);
+  bool savePng(const std::string& path) const;
+  int width() const;
+  int height() const;
+  // The RGBA of a pixel from the top-left corner (for tests).
+  void pixel(int x, int y, uint8_t rgba[4]) const;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawer> drawer_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,178 @@
+// Building a frame's triangles: cameras, culling, ordering and projection.
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+
+namespace {
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+// A perspective quad is split into this many cells per side (affine texturing per cell).
+constexpr int kPerspectiveGrid = 4;
+}  // namespace
+
+void DrawList::clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  drawn_.clear();
+}
+
+void DrawList::build() {
+  clear();
+  Camera::allCameras(cameras_);
+  for (Camera* c : cameras_) buildForCamera(*c);
+}
+
+void DrawList::beginCamera(const Camera& camera) {
+  camera_ = &camera;
+  viewProjection_ = camera.viewProjection();
+  viewportPixels_ = camera.pixelRect();
+  screenHeight_ = static_cast<float>(Screen::height());
+  viewportTopLeft_ = {viewportPixels_.x, screenHeight_ - viewportPixels_.yMax(), viewportPixels_.width, viewportPixels_.height};
+}
+
+void DrawList::buildForCamera(const Camera& camera) {
+  beginCamera(camera);
+  if (viewportPixels_.width <= 0 || viewportPixels_.height <= 0) return;
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.viewport = viewportTopLeft_;
+    c.clearColor = camera.backgroundColor;
+    c.texture = nullptr;
+    commands_.push_back(c);
+  }
+  items_.clear();
+  const Vec3 eye = camera.transform().position();
+  const Vec3 forward = camera.transform().forward();
+  for (const Renderer* r : Renderer::all()) {
+    if (!r->isVisible() || !camera.seesLayer(r->gameObject().layer())) continue;
+    float distance = Vec3::dot(r->transform().position() - eye, forward);
+    items_.push_back({r->sortingOrder, distance, r->creationOrder(), r});
+  }
+  // The creation order makes every key unique, so the unstable (allocation-free) sort is exact.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.creation < b.creation;
+  });
+  for (const Item& it : items_) {
+    it.renderer->draw(*this);
+    drawn_.push_back(it.renderer);
+  }
+}
+
+bool DrawList::project(Vec3 p, float& x, float& y, float& w) const {
+  const auto& m = viewProjection_.m;
+  float cx = m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0];
+  float cy = m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1];
+  w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
+  if (!camera_->orthographic && w < camera_->nearClipPlane) return false;
+  if (std::abs(w) < 1e-12f) return false;
+  float nx = cx / w, ny = cy / w;
+  x = viewportPixels_.x + (nx + 1) * 0.5f * viewportPixels_.width;
+  y = screenHeight_ - (viewportPixels_.y + (ny + 1) * 0.5f * viewportPixels_.height);
+  return true;
+}
+
+bool DrawList::inFront(Vec3 world) const {
+  float x, y, w;
+  return project(world, x, y, w);
+}
+
+float DrawList::pixelsPerUnitAt(Vec3 world) const {
+  const Camera& c = *camera_;
+  if (c.orthographic) return c.orthographicSize > 0 ? viewportPixels_.height / (2 * c.orthographicSize) : 0;
+  float d = Vec3::dot(world - c.transform().position(), c.transform().forward());
+  float half = d * std::tan(c.fieldOfView * 0.5f * kDegToRad);
+  return half > 0 ? viewportPixels_.height / (2 * half) : 0;
+}
+
+void DrawList::emitTriangles(const Texture* texture, const DrawVertex* v, int count, const int* idx, int idxCount) {
+  // Culled when every vertex lies on the far side of one viewport edge.
+  const Rect& vp = viewportTopLeft_;
+  bool left = true, right = true, top = true, bottom = true;
+  for (int i = 0; i < count; ++i) {
+    left &= v[i].x < vp.x;
+    right &= v[i].x > vp.xMax();
+    top &= v[i].y < vp.y;
+    bottom &= v[i].y > vp.yMax();
+  }
+  if (left || right || top || bottom) return;
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), v, v + count);
+  const uint32_t first = static_cast<uint32_t>(indices_.size());
+  for (int i = 0; i < idxCount; ++i) indices_.push_back(base + idx[i]);
+  if (!commands_.empty()) {
+    DrawCommand& last = commands_.back();
+    if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && last.viewport == vp &&
+        last.firstIndex + last.indexCount == first) {
+      last.indexCount += static_cast<uint32_t>(idxCount);
+      return;
+    }
+  }
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Triangles;
+  c.viewport = vp;
+  c.texture = texture;
+  c.firstIndex = first;
+  c.indexCount = static_cast<uint32_t>(idxCount);
+  commands_.push_back(c);
+}
+
+void DrawList::quad(const Texture* texture, const Vec3 (&corners)[4], const Vec2 (&uv)[4], Color color) {
+  if (color.a <= 0) return;
+  if (texture && texture->pixels().empty()) texture = nullptr;
+  const uint8_t r = channel(color.r), g = channel(color.g), b = channel(color.b), a = channel(color.a);
+  const int n = camera_->orthographic ? 1 : kPerspectiveGrid;
+  // Vertices of an (n+1) x (n+1) grid, bilinear across the quad; one grid at a time on the stack.
+  DrawVertex grid[(kPerspectiveGrid + 1) * (kPerspectiveGrid + 1)];
+  int idx[kPerspectiveGrid * kPerspectiveGrid * 6];
+  for (int j = 0; j <= n; ++j) {
+    float t = static_cast<float>(j) / static_cast<float>(n);
+    for (int i = 0; i <= n; ++i) {
+      float s = static_cast<float>(i) / static_cast<float>(n);
+      Vec3 bottomEdge = Vec3::lerp(corners[0], corners[1], s), topEdge = Vec3::lerp(corners[3], corners[2], s);
+      Vec3 p = Vec3::lerp(bottomEdge, topEdge, t);
+      Vec2 uvB = uv[0] + (uv[1] - uv[0]) * s, uvT = uv[3] + (uv[2] - uv[3]) * s;
+      Vec2 q = uvB + (uvT - uvB) * t;
+      DrawVertex& v = grid[j * (n + 1) + i];
+      float w;
+      if (!project(p, v.x, v.y, w)) return;  // crosses the near plane: not drawn
+      v.r = r;
+      v.g = g;
+      v.b = b;
+      v.a = a;
+      v.u = q.x;
+      v.v = 1 - q.y;  // textures are stored from their top row
+    }
+  }
+  int k = 0;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      int v0 = j * (n + 1) + i, v1 = v0 + 1, v3 = v0 + (n + 1), v2 = v3 + 1;
+      idx[k++] = v0;
+      idx[k++] = v1;
+      idx[k++] = v2;
+      idx[k++] = v0;
+      idx[k++] = v2;
+      idx[k++] = v3;
+    }
+  emitTriangles(texture, grid, (n + 1) * (n + 1), idx, k);
+}
+
+void DrawList::rect(const Texture* texture, const Mat4& m, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, Color color) {
+  const Vec3 c[4] = {m.transformPoint({lo.x, lo.y, 0}), m.transformPoint({hi.x, lo.y, 0}), m.transformPoint({hi.x, hi.y, 0}),
+                     m.transformPoint({lo.x, hi.y, 0})};
+  const Vec2 uv[4] = {{uvLo.x, uvLo.y}, {uvHi.x, uvLo.y}, {uvHi.x, uvHi.y}, {uvLo.x, uvHi.y}};
+  quad(texture, c, uv, color);
+}
+
+}  // namespace engine

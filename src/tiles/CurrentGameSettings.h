@@ -1,0 +1,42 @@
+// CurrentGameSettings: the run-long choice of tile template, face set, background and board,
+// carried from the level select and the tile-style screen into the game scene.
+//
+// One instance lives for the whole run (kept across scene loads); a later copy destroys itself.
+// The choice is remembered in the store by the names of the buttons that made it.
+#pragma once
+
+#include <string>
+
+#include "board/BoardData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
+#include "tiles/TileSpritesSet.h"
+
+namespace mahjong {
+
+class CurrentGameSettings : public engine::Component {
+  ENGINE_COMPONENT(CurrentGameSettings)
+
+ public:
+  static engine::Ref<CurrentGameSettings> instance;
+
+  engine::Template tileControllerPrefab;
+  TileSpritesSetRef tileSpritesSet;
+  engine::TextureRef backgroundTexture;
+  int backgroundTilingRepeat = 15;
+  BoardData boardData;
+  engine::Template tileHighlighterPrefab;
+  std::string tileControllerPrefabButtonName;
+  std::string tileSpriteSetButtonName;
+  std::string backgroundTextureButtonName;
+
+  void Load();
+  void Save();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace mahjong

@@ -1,0 +1,302 @@
+// The tile object: placement, state, the match sequence and the material-tinted look.
+#include "tiles/TileController.h"
+
+#include <cmath>
+
+#include "board/BoardScreenController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tween.h"
+
+namespace mahjong {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+engine::SpriteRenderer* spriteOf(engine::SceneObject* o) { return o ? o->getComponent<engine::SpriteRenderer>() : nullptr; }
+}  // namespace
+
+// ---- creation -----------------------------------------------------------------------------------------
+
+void TileController::Awake() {
+  if (engine::SceneObject* face = gameObject().find("FaceDimensions")) {
+    mFaceDimensionsCollider = face->getComponent<engine::BoxCollider2D>();
+    if (mFaceDimensionsCollider) mFaceDimensionsCollider->setEnabled(false);
+    face->setActive(false);
+  }
+  mRenderer = getComponent<engine::Renderer>();
+  mHighlighter = gameObject().find("Highlighter");
+  const std::pair<const char*, engine::Ref<engine::ParticleSystem>*> effects[] = {
+      {"HintParticleSystem", &hintParticleSystem},
+      {"MatchParticleSystem", &matchParticleSystem},
+      {"PickupParticleSystem", &pickupParticleSystem}};
+  for (const auto& [childName, field] : effects) {
+    engine::SceneObject* child = gameObject().find(childName);
+    if (!child) continue;
+    *field = child->getComponent<engine::ParticleSystem>();
+    if (*field) {
+      (*field)->stop();
+      (*field)->setEmissionEnabled(false);
+    }
+    child->setActive(false);
+  }
+  if (mHighlighter) mHighlighter->setActive(false);
+}
+
+void TileController::Start() {
+  if (mRenderer) mRenderer->material.color = initialNormalColor;
+  undarken();
+}
+
+// ---- placement and identity -------------------------------------------------------------------------------
+
+void TileController::setBoard(BoardScreenController* board) { mBoard = board; }
+
+void TileController::setAnchorRowAndColumn(int row, int col) {
+  mAnchorRow = row;
+  mAnchorColumn = col;
+}
+
+void TileController::setLayerIndex(int layer) { mLayerIndex = layer; }
+
+void TileController::setPosition(float x, float y, float z) { transform().setPosition({x, y, z}); }
+float TileController::getXPosition() const { return transform().position().x; }
+float TileController::getYPosition() const { return transform().position().y; }
+
+void TileController::SetImageOffset(float) {}
+
+void TileController::setFaceValue(const std::string& value, int frameNumber, bool, const engine::SpriteRef& sprite) {
+  if (auto* own = getComponent<engine::BoxCollider>()) own->setEnabled(false);
+  gameObject().setName(value);
+  engine::SceneObject* container = scene().find("TilesContainer");
+  const float containerScale = container ? container->transform().lossyScale().x : 1.0f;
+  if (sprite) {
+    const Vec2 size = sprite->size();
+    const Vec3 scale{size.x > 0 ? getWidth() / containerScale / size.x : 1, size.y > 0 ? getHeight() / containerScale / size.y : 1, 1};
+    for (const char* childName : {"Image", "ImageShadow"}) {
+      engine::SceneObject* child = gameObject().find(childName);
+      if (auto* sr = spriteOf(child)) {
+        sr->sprite = sprite;
+        child->transform().setLocalScale(scale);
+      }
+    }
+  }
+  mFaceValueFrameNumber = frameNumber;
+  if (engine::SceneObject* plane = gameObject().find("Plane"))
+    if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
+  mFaceValue = value;
+}
+
+// ---- geometry ---------------------------------------------------------------------------------------------
+
+float TileController::getWidth() const { return mRenderer ? mRenderer->bounds().size.x : 0; }
+float TileController::getHeight() const { return mRenderer ? mRenderer->bounds().size.y : 0; }
+float TileController::getOffsetWidth() const { return getWidth() / 10; }
+float TileController::getOffsetHeight() const { return getHeight() / 10; }
+
+float TileController::getDepth() const {
+  auto* box = getComponent<engine::BoxCollider>();
+  return box ? box->bounds().size.z : 0;
+}
+
+float TileController::getFaceWidth() const { return mFaceDimensionsCollider ? boxSize(mFaceDimensionsCollider.get()).x : getWidth(); }
+float TileController::getFaceHeight() const { return mFaceDimensionsCollider ? boxSize(mFaceDimensionsCollider.get()).y : getHeight(); }
+
+Vec2 TileController::boxSize(const engine::BoxCollider2D* box) const {
+  if (!box) return {};
+  const Vec3 own = transform().localScale();
+  const Vec3 child = box->transform().localScale();
+  return {std::fabs(box->size.x * child.x * own.x), std::fabs(box->size.y * child.y * own.y)};
+}
+
+// ---- state ------------------------------------------------------------------------------------------------
+
+void TileController::setTileAsSelected(bool selected, bool movable) {
+  mIsSelected = selected;
+  if (selected && movable) {
+    playEffect(pickupParticleSystem);
+    StartCanBeMovedPulsation();
+  } else if (selected) {
+    StartCantBeMovedPulsation();
+  } else {
+    stopEffect(pickupParticleSystem);
+    StopPulsation();
+  }
+}
+
+void TileController::setMatched(bool matched) {
+  if (!matched) {
+    mIsMatched = false;
+    return;
+  }
+  mIsMatched = true;
+  if (mBoard) mBoard->removeFromSlot(this);
+  invoke("onMatchingAnimationTweenHalfFinished", 0.25f, [this] { onMatchingAnimationTweenHalfFinished(); });
+}
+
+void TileController::darken() {
+  if (!mIsDarkened) StartDarken();
+  mIsDarkened = true;
+}
+
+void TileController::undarken() {
+  if (mIsDarkened) StartUndarken();
+  mIsDarkened = false;
+}
+
+void TileController::setVisible(bool visible) { gameObject().setActive(visible); }
+void TileController::makeInvisible() { gameObject().setActive(false); }
+bool TileController::isVisible() const { return gameObject().activeInHierarchy(); }
+
+void TileController::OnMouseUpFromBoard() {
+  if (mIsMatched || !mBoard) return;
+  const bool isMovable = mBoard->canTileBeMoved(this);
+  mBoard->handleTileClicked(this, isMovable, false);
+}
+
+// ---- the match sequence ---------------------------------------------------------------------------------
+
+void TileController::onMatchingAnimationTweenHalfFinished() {
+  playEffect(matchParticleSystem);
+  StopPulsation();
+  FadeOutOnMatch();
+  if (mBoard) mBoard->onTileMatchingAnimationHalfCompleted(this);
+  invoke("onMatchingAnimationTweenFinished", matchEndWaitSeconds(), [this] { onMatchingAnimationTweenFinished(); });
+}
+
+void TileController::onMatchingAnimationTweenFinished() {
+  if (mBoard) mBoard->onTileMatchingAnimationCompleted();
+  invoke("onMatchingAnimationHide", 5.0f, [this] { gameObject().setActive(false); });
+}
+
+// ---- the material-tinted look -------------------------------------------------------------------------------
+
+Color TileController::materialColor() const { return mRenderer ? mRenderer->material.color : initialNormalColor; }
+
+void TileController::OnColorUpdated(Color c) {
+  if (mRenderer) mRenderer->material.color = c;
+}
+
+void TileController::StopPulsation() {
+  engine::Tweens::cancel(gameObject());
+  OnColorUpdated(mIsDarkened ? initialDarkColor : initialNormalColor);
+}
+
+void TileController::StartDarken() {
+  startPulsationColor = initialNormalColor;
+  StopPulsation();
+  if (mRenderer) {
+    mRenderer->material = mDarkMaterial;
+    mRenderer->material.color = initialNormalColor;
+  }
+  engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+}
+
+void TileController::StartUndarken() {
+  startPulsationColor = initialDarkColor;
+  StopPulsation();
+  engine::Tweens::value(gameObject(), initialDarkColor, initialNormalColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+}
+
+void TileController::StartCanBeMovedPulsation() {
+  StopPulsation();
+  startPulsationColor = materialColor();
+  const Color n = initialNormalColor;
+  target2PulsationColor = {n.r, 0.5f, n.b, n.a};
+  // The blue of the bright end is the normal green over three: the tint has always been so.
+  targetPulsationColor = {n.r / 3, 0.9f, n.g / 3, n.a};
+  OnColorUpdated(targetPulsationColor);
+  TweenToPulsationValue();
+}
+
+void TileController::StartCantBeMovedPulsation() {
+  StopPulsation();
+  startPulsationColor = materialColor();
+  const Color n = initialNormalColor;
+  target2PulsationColor = {0.8f, 0.5f * n.g, 0.5f * n.b, n.a};
+  targetPulsationColor = {1, n.g, n.b, n.a};
+  OnColorUpdated(targetPulsationColor);
+  TweenToPulsationValue();
+}
+
+void TileController::TweenToPulsationValue() {
+  engine::Tweens::value(gameObject(), target2PulsationColor, targetPulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
+      .onComplete([this] { TweenToInitialValue(); });
+}
+
+void TileController::TweenToInitialValue() {
+  engine::Tweens::value(gameObject(), targetPulsationColor, target2PulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
+      .delay(0)
+      .onComplete([this] { TweenToPulsationValue(); });
+}
+
+void TileController::FadeOutOnMatch() {
+  const Color from = materialColor();
+  engine::Tweens::value(gameObject(), from, from.withAlpha(0.25f), 1.5f, [this](Color c) { OnFadeoutColorUpdated(c); })
+      .onComplete([this] { OnFadeoutColorCompleted(); });
+}
+
+void TileController::OnFadeoutColorUpdated(Color c) {
+  if (mRenderer) mRenderer->material.color = c;
+  for (const char* childName : {"Image", "ImageShadow"})
+    if (auto* sr = spriteOf(gameObject().find(childName))) sr->color.a = c.a;
+}
+
+void TileController::OnFadeoutColorCompleted() { gameObject().setActive(false); }
+
+// ---- the tile's own pointer path ---------------------------------------------------------------------------
+
+Vec3 TileController::GetHitPoint() const {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return {};
+  engine::RaycastHit hit;
+  if (!engine::Physics::raycast(cam->screenPointToRay(engine::Input::mousePosition()), hit, 1000)) return {};
+  return transform().inverseTransformPoint(hit.point);
+}
+
+void TileController::OnMouseDown() {
+  mClickWorldPosition = GetHitPoint();
+  mClickScreenPosition = engine::Input::mousePosition();
+  mMouseDownTime = engine::Time::time();
+}
+
+void TileController::OnMouseUp() {
+  if (!mBoard || mBoard->isStillGenerating() || engine::Input::touchCount() > 1 || !IsValidClick() || mIsMatched) return;
+  const bool isMovable = mBoard->canTileBeMoved(this);
+  mBoard->handleTileClicked(this, isMovable, false);
+}
+
+bool TileController::IsValidClick() {
+  const float d = Vec3::distance(GetHitPoint(), mClickWorldPosition);
+  const float t = engine::Time::time() - mMouseDownTime;
+  engine::Log::write("TileController::IsValidClick delta=", d, " deltaTimeSeconds=", t);
+  if (d < 0.5f && t < 0.5f) return true;
+  const float s = Vec2::distance(engine::Input::mousePosition(), mClickScreenPosition);
+  engine::Log::write("TileController::IsValidClick deltaScreenPosition=", s);
+  return t < 3.0f && s < 20.0f;
+}
+
+// ---- effects ------------------------------------------------------------------------------------------------
+
+void TileController::playEffect(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->gameObject().setActive(true);
+  effect->setEmissionEnabled(true);
+  effect->simulate(0, true);
+  effect->play();
+}
+
+void TileController::stopEffect(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->setEmissionEnabled(false);
+  effect->stop();
+  effect->gameObject().setActive(false);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,193 @@
+// The sprite tile's look: face fitting, draw orders, dimming, pulsation and the match fade.
+#include "tiles/TileController2D.h"
+
+#include <algorithm>
+
+#include "board/BoardScreenController.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/Tween.h"
+
+namespace mahjong {
+
+using engine::Color;
+
+namespace {
+const char* const kFacePieces[] = {"Image", "ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"};
+
+void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+engine::SpriteRenderer* TileController2D::childSprite(const char* name) const {
+  engine::SceneObject* o = gameObject().find(name);
+  return o ? o->getComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+void TileController2D::Awake() {
+  TileController::Awake();
+  if (engine::SceneObject* dims = gameObject().find("Dimensions")) {
+    mDimensionsCollider = dims->getComponent<engine::BoxCollider2D>();
+    if (mDimensionsCollider) mDimensionsCollider->setEnabled(false);
+    dims->setActive(false);
+  }
+  if (!mCantBeSelectedOverlay) mCantBeSelectedOverlay = gameObject().find("CantBeSelectedOverlay");
+  if (!mSelectedOverlay) mSelectedOverlay = gameObject().find("SelectedOverlay");
+  if (mSelectedOverlay) {
+    mSelectedOverlaySpriteRenderer = mSelectedOverlay->getComponent<engine::SpriteRenderer>();
+    mSelectedOverlayRenderer = mSelectedOverlay->getComponent<engine::Renderer>();
+  }
+  // A template without "Offset" cannot report its layer shift; it is broken, but the tile then
+  // reports a zero offset instead of failing.
+  if (engine::SceneObject* offset = gameObject().find("Offset")) {
+    mOffsetCollider = offset->getComponent<engine::BoxCollider2D>();
+    if (mOffsetCollider) mOffsetCollider->setEnabled(false);
+    offset->setActive(false);
+  }
+  if (!mSpriteRenderer) mSpriteRenderer = childSprite("Tile");
+  mFaceRenderers.clear();
+  for (const char* piece : kFacePieces)
+    if (engine::SpriteRenderer* sr = childSprite(piece)) mFaceRenderers.emplace_back(sr);
+}
+
+void TileController2D::Start() {
+  setActive(mCantBeSelectedOverlay, false);
+  setActive(mSelectedOverlay, false);
+}
+
+void TileController2D::setLayerIndex(int layer) {
+  mLayerIndex = layer;
+  const int base = 10 * layer;
+  if (mSpriteRenderer) mSpriteRenderer->sortingOrder = base + 1;
+  if (mSelectedOverlayRenderer) mSelectedOverlayRenderer->sortingOrder = base + 1;
+  const std::pair<const char*, int> orders[] = {{"ImageShadow", 5},    {"ImageUnderlay4", 6}, {"ImageUnderlay3", 7},
+                                                {"ImageUnderlay2", 8}, {"ImageUnderlay1", 9}, {"Image", 10}};
+  for (const auto& [piece, order] : orders)
+    if (engine::SpriteRenderer* sr = childSprite(piece)) sr->sortingOrder = base + order;
+}
+
+void TileController2D::setFaceValue(const std::string& value, int frameNumber, bool, const engine::SpriteRef& sprite) {
+  if (auto* own = getComponent<engine::BoxCollider>()) own->setEnabled(false);
+  gameObject().setName(value);
+  if (sprite) {
+    const engine::Vec2 size = sprite->size();
+    const float w = getFaceWidth() / (mImageOffset + size.x);
+    const float h = getFaceHeight() / (mImageOffset + size.y);
+    const float s = std::min(w, h);
+    for (const char* piece : kFacePieces) {
+      engine::SceneObject* o = gameObject().find(piece);
+      engine::SpriteRenderer* sr = o ? o->getComponent<engine::SpriteRenderer>() : nullptr;
+      if (!sr) continue;
+      sr->sprite = sprite;
+      o->transform().setLocalScale({s, s, 1});
+    }
+  }
+  mFaceValueFrameNumber = frameNumber;
+  if (engine::SceneObject* plane = gameObject().find("Plane"))
+    if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
+  mFaceValue = value;
+}
+
+void TileController2D::makeFaceVisible() {
+  for (const auto& r : mFaceRenderers)
+    if (r) r->gameObject().setActive(true);
+}
+
+void TileController2D::updateVisibility() {
+  const bool covered = mBoard && mBoard->isCompletelyCoveredAbove(this);
+  for (const auto& r : mFaceRenderers)
+    if (r) r->gameObject().setActive(!covered);
+}
+
+void TileController2D::setTileAsSelected(bool selected, bool movable) {
+  TileController::setTileAsSelected(selected, movable);
+  // A deselected blocked tile goes back to its dimmed tint.
+  if (!selected && mIsDarkened) StartDarken();
+}
+
+void TileController2D::OnColorUpdated(Color c) {
+  if (mSpriteRenderer) mSpriteRenderer->color = c;
+  if (mSelectedOverlaySpriteRenderer) {
+    mSelectedOverlaySpriteRenderer->color = c;
+  } else if (mSelectedOverlayRenderer) {
+    mSelectedOverlayRenderer->material.color = c;
+  }
+  // A selected free tile pulses in its body and overlay while its face keeps its colours.
+  if (mIsSelected && !mIsDarkened) return;
+  for (const auto& r : mFaceRenderers)
+    if (r) r->color = c;
+}
+
+void TileController2D::StopPulsation() {
+  setActive(mSelectedOverlay, false);
+  setActive(mCantBeSelectedOverlay, false);
+  engine::Tweens::cancel(gameObject());
+  if (mSpriteRenderer) mSpriteRenderer->color = mIsDarkened ? initialDarkColor : initialNormalColor;
+}
+
+void TileController2D::StartDarken() {
+  startPulsationColor = initialNormalColor;
+  StopPulsation();
+  engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+}
+
+void TileController2D::StartUndarken() {
+  startPulsationColor = initialDarkColor;
+  StopPulsation();
+  engine::Tweens::value(gameObject(), initialDarkColor, initialNormalColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+}
+
+void TileController2D::StartCanBeMovedPulsation() {
+  StopPulsation();
+  startPulsationColor = bodyColor();
+  const Color n = initialNormalColor;
+  target2PulsationColor = {canBeMovedColor1.r, canBeMovedColor1.g, canBeMovedColor1.b, n.a};
+  targetPulsationColor = {canBeMovedColor2.r, canBeMovedColor2.g, canBeMovedColor2.b, n.a};
+  if (mSpriteRenderer) mSpriteRenderer->color = targetPulsationColor;
+  TweenToPulsationValue();
+  setActive(mSelectedOverlay, true);
+  setActive(mCantBeSelectedOverlay, false);
+}
+
+void TileController2D::StartCantBeMovedPulsation() {
+  StopPulsation();
+  startPulsationColor = bodyColor();
+  const Color n = initialNormalColor;
+  target2PulsationColor = {0.8f, 0.5f * n.g, 0.5f * n.b, n.a};
+  targetPulsationColor = {1, n.g, n.b, n.a};
+  if (mSpriteRenderer) mSpriteRenderer->color = targetPulsationColor;
+  TweenToPulsationValue();
+  setActive(mSelectedOverlay, false);
+  setActive(mCantBeSelectedOverlay, true);
+}
+
+void TileController2D::TweenToPulsationValue() {
+  engine::Tweens::value(gameObject(), target2PulsationColor, targetPulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
+      .onComplete([this] { TweenToInitialValue(); });
+}
+
+void TileController2D::TweenToInitialValue() {
+  engine::Tweens::value(gameObject(), targetPulsationColor, target2PulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
+      .delay(0)
+      .onComplete([this] { TweenToPulsationValue(); });
+}
+
+void TileController2D::FadeOutOnMatch() {
+  const Color from = bodyColor();
+  engine::Tweens::value(gameObject(), from, from.withAlpha(0), 0.5f, [this](Color c) { OnFadeoutColorUpdated(c); })
+      .onComplete([this] { OnFadeoutColorCompleted(); });
+  setActive(mSelectedOverlay, false);
+  setActive(mCantBeSelectedOverlay, false);
+  for (const char* piece : {"ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"})
+    if (engine::SpriteRenderer* sr = childSprite(piece)) sr->setEnabled(false);
+}
+
+void TileController2D::OnFadeoutColorUpdated(Color c) {
+  if (mSpriteRenderer) mSpriteRenderer->color = c;
+  for (const char* piece : {"Image", "ImageShadow"})
+    if (engine::SpriteRenderer* sr = childSprite(piece)) sr->color.a = c.a;
+}
+
+void TileController2D::onMatchingAnimationTweenHalfFinished() { TileController::onMatchingAnimationTweenHalfFinished(); }
+
+}  // namespace mahjong

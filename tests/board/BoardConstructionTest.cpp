@@ -1,0 +1,116 @@
+// Building a board: the slot grid, tile positions by layer, centring, and broken layouts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/BoardSceneTest.h"
+#include "content/TileTemplates.h"
+#include "platform/core/Scene.h"
+#include "progression/LevelManager.h"
+#include "tiles/TileController2D.h"
+
+using mahjong::BoardScreenController;
+using mahjong::TileController;
+using testsupport::BoardSceneTest;
+
+namespace {
+class BoardConstructionTest : public BoardSceneTest {};
+}  // namespace
+
+TEST_F(BoardConstructionTest, ATileAnchoredAtTheTopLeftFillsFourCellsOfADoubleSizedGrid) {
+  // Two tiles, as the deal needs pairs: the second sits on a layer above, apart from the first.
+  auto& b = build(layout(4, 2, {{"1000", "0000"}, {"0010", "0000"}}));
+  ASSERT_FALSE(b.constructionError());
+  TileController* t = tileAt(0, 0, 0);
+  ASSERT_NE(t, nullptr);
+  for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) EXPECT_EQ(b.slotAt(0, r, c), t);
+  EXPECT_EQ(b.slotAt(0, 0, 2), nullptr);
+  EXPECT_EQ(b.slotAt(0, 3, 7), nullptr) << "the grid is 2 x height by 2 x width";
+  EXPECT_EQ(b.slotAt(0, 4, 0), nullptr);
+}
+
+TEST_F(BoardConstructionTest, LayersStandShiftedUpAndLeftAndNeighboursAreATileWidthAndAGapApart) {
+  auto& b = build(layout(4, 2, {{"1010", "0000"}, {"1000", "0000"}, {"0010", "0000"}}));
+  ASSERT_FALSE(b.constructionError());
+  TileController* bottom = tileAt(0, 0, 0);
+  TileController* right = tileAt(0, 0, 2);
+  TileController* top = tileAt(1, 0, 0);
+  ASSERT_TRUE(bottom && right && top);
+  const float s = b.gameObject().scene().find("TilesContainer")->transform().localScale().x;
+  using G = mahjong::content::TileGeometry;
+  EXPECT_NEAR((right->getXPosition() - bottom->getXPosition()) / s, b.tileWidth() + 0.2f, 1e-4);
+  EXPECT_NEAR((top->getXPosition() - bottom->getXPosition()) / s, -G::kLayerOffset.x, 1e-4);
+  EXPECT_NEAR((top->getYPosition() - bottom->getYPosition()) / s, G::kLayerOffset.y, 1e-4);
+  EXPECT_LT(top->transform().position().z, bottom->transform().position().z) << "upper layers are nearer the camera";
+}
+
+TEST_F(BoardConstructionTest, TheBuiltBoardIsCentredOnTheContainer) {
+  auto& b = build(gameBoard(3));
+  ASSERT_TRUE(b.isBoardReady());
+  float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+  for (const auto& t : b.allTiles()) {
+    const engine::Vec3 p = t->transform().localPosition();
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::max(top, p.y);
+    bottom = std::min(bottom, p.y);
+  }
+  EXPECT_NEAR(left, -right, 1e-3);
+  EXPECT_NEAR(top, -bottom, 1e-3);
+  EXPECT_EQ(b.allTiles().size(), 144u);
+  EXPECT_EQ(b.numberOfLayers(), 5);
+}
+
+TEST_F(BoardConstructionTest, SpriteTilesDrawEveryPieceBetweenTheLayersBelowAndAbove) {
+  auto& b = build(layout(2, 2, {{"10", "00"}, {"10", "00"}, {"10", "00"}, {"10", "00"}}));
+  auto* layer2 = dynamic_cast<mahjong::TileController2D*>(tileAt(2, 0, 0));
+  auto* layer3 = dynamic_cast<mahjong::TileController2D*>(tileAt(3, 0, 0));
+  ASSERT_TRUE(layer2 && layer3);
+  const auto* face2 = layer2->gameObject().find("Image")->getComponent<engine::SpriteRenderer>();
+  const auto* body3 = layer3->gameObject().find("Tile")->getComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(face2->sortingOrder, 30);
+  EXPECT_EQ(body3->sortingOrder, 31);
+  EXPECT_EQ(layer2->gameObject().find("ImageShadow")->getComponent<engine::SpriteRenderer>()->sortingOrder, 25);
+  (void)b;
+}
+
+TEST_F(BoardConstructionTest, ABrokenLayoutStopsConstructionInTheGeneratingStateAndTouchesNothing) {
+  struct Case {
+    std::string name, xml, message;
+    int layerContainers = 8;
+  };
+  const std::vector<Case> cases = {
+      {"not well-formed", "<board><width>2", "not well-formed"},
+      {"no board element", "<x/>", "no \"board\" element"},
+      {"no height", "<board><width>2</width><layer>10+00</layer></board>", "no \"height\""},
+      {"not an integer", "<board><width>x</width><height>2</height><layer>10+00</layer></board>", "not an integer"},
+      {"too few rows", layout(2, 3, {{"10", "00"}}), "has 2 rows"},
+      {"a short row", layout(4, 2, {{"1010", "00"}}), "has 2 characters"},
+      {"no layer container", layout(2, 2, {{"10", "00"}, {"10", "00"}}), "Layer2", 1},
+      {"an odd tile count", layout(4, 2, {{"1010", "0000"}, {"1000", "0000"}}), "3 tiles"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case in a scene of its own.
+    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+    if (auto* container = scene().find("TilesContainer")) scene().destroyImmediate(*container);
+    log_.clear();
+    auto& b = build(c.xml, 3, c.layerContainers);
+    step(30);
+    ASSERT_TRUE(b.constructionError());
+    EXPECT_NE(b.constructionError()->message.find(c.message), std::string::npos) << b.constructionError()->message;
+    EXPECT_TRUE(b.isStillGenerating());
+    EXPECT_NE(b.boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE);
+    EXPECT_TRUE(log_.contains("BoardScreenController error: "));
+    EXPECT_TRUE(progressKeys().empty());
+  }
+}
+
+TEST_F(BoardConstructionTest, TheDebugModeRejectsTilesThatShareACellAndLogsBothRows) {
+  mahjong::LevelManager::DEBUG_MODE = true;
+  auto& b = build(layout(4, 2, {{"1100", "0000"}}));
+  ASSERT_TRUE(b.constructionError());
+  EXPECT_EQ(b.constructionError()->message, "Invalid tile on the NE direction");
+  EXPECT_TRUE(log_.contains("1100"));
+  EXPECT_TRUE(b.isStillGenerating());
+}

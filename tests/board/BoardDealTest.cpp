@@ -1,0 +1,181 @@
+// The backwards deal: every deal is a solution; faces come from the face list in pairs; a
+// reshuffle keeps the faces in play; hopeless layouts give up on the 31st failed attempt.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "board/BoardSceneTest.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "tiles/CurrentGameSettings.h"
+#include "tiles/TileNames.h"
+
+using mahjong::BoardScreenController;
+using mahjong::TileController;
+using mahjong::TileNames;
+using testsupport::BoardSceneTest;
+
+namespace {
+class BoardDealTest : public BoardSceneTest {
+ protected:
+  // Plays the deal's pairs in order on the rules alone (flags, as the deal itself does): every
+  // pair must be free at its turn and equal in face, and together they must clear the board.
+  void expectFullSolution(BoardScreenController& b) {
+    ASSERT_TRUE(b.isBoardReady());
+    ASSERT_EQ(b.pairs().size() * 2, b.unmatchedTiles().size());
+    for (const auto& p : b.pairs()) {
+      ASSERT_TRUE(p.tile1 && p.tile2);
+      ASSERT_NE(p.tile1.get(), p.tile2.get());
+      EXPECT_TRUE(b.canTileBeMoved(p.tile1.get()));
+      EXPECT_TRUE(b.canTileBeMoved(p.tile2.get()));
+      EXPECT_EQ(p.tile1->getFaceValue(), p.tile2->getFaceValue());
+      p.tile1->setMatchedWhileGeneratingBoard();
+      p.tile2->setMatchedWhileGeneratingBoard();
+    }
+    for (const auto& t : b.unmatchedTiles()) EXPECT_TRUE(t->isMatched());
+    for (const auto& t : b.unmatchedTiles()) t->setMatched(false);
+  }
+
+  std::multiset<std::pair<std::string, int>> facesInPlay() {
+    std::multiset<std::pair<std::string, int>> out;
+    for (const auto& t : board().unmatchedTiles()) out.insert({t->getFaceValue(), t->getFaceValueFrameNumber()});
+    return out;
+  }
+};
+}  // namespace
+
+TEST_F(BoardDealTest, EveryDealOfTheTurtleIsAFullSolution) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    engine::Random::seed(seed);
+    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+    if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+    expectFullSolution(build(gameBoard(3)));
+  }
+}
+
+TEST_F(BoardDealTest, AFullStandardBoardDealtFromTheStartGetsExactlyTheStandardSet) {
+  auto& b = build(gameBoard(3));
+  ASSERT_TRUE(b.isBoardReady());
+  EXPECT_EQ(b.currentCreatorTileIndexAtStart(), 0);
+  const auto pictures = TileNames::standardPictureIds();
+  std::map<std::string, int> perPicture, perValue;
+  for (const auto& t : b.allTiles()) {
+    ++perPicture[pictures.at(static_cast<size_t>(t->getFaceValueFrameNumber()))];
+    ++perValue[t->getFaceValue()];
+  }
+  EXPECT_EQ(perValue.size(), 34u + 2u);
+  for (const auto& [value, n] : perValue) EXPECT_EQ(n, 4) << value;
+  for (const char* one : {"season_spring", "season_summer", "season_autumn", "season_winter", "flower_plum", "flower_orchid",
+                          "flower_chrysanthemum", "flower_bamboo"})
+    EXPECT_EQ(perPicture[one], 1) << one;
+  EXPECT_EQ(perPicture["dots1"], 4);
+}
+
+TEST_F(BoardDealTest, TheFirstFaceIsRandomInTheFirstHalfOnlyForSmallerBoardsFromBoardThreeOn) {
+  struct Case {
+    int board;
+    bool mayStartLater;
+  };
+  // Board 4 of the game has 120 tiles; boards 1 and 2 always start at 0.
+  const Case cases[] = {{1, false}, {2, false}, {4, true}};
+  const int half = static_cast<int>(TileNames::standardNames().size()) / 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board);
+    bool sawLater = false;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      engine::Random::seed(seed);
+      for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+      if (auto* cont = scene().find("TilesContainer")) scene().destroyImmediate(*cont);
+      auto& b = build(gameBoard(4), c.board);
+      ASSERT_TRUE(b.isBoardReady());
+      EXPECT_GE(b.currentCreatorTileIndexAtStart(), 0);
+      EXPECT_LT(b.currentCreatorTileIndexAtStart(), half);
+      sawLater = sawLater || b.currentCreatorTileIndexAtStart() > 0;
+    }
+    EXPECT_EQ(sawLater, c.mayStartLater);
+  }
+}
+
+TEST_F(BoardDealTest, TheFaceWalkGivesSeasonsAndFlowersTwoPicturesAndNeverRunsOffTheList) {
+  const auto names = TileNames::standardNames();
+  ASSERT_EQ(names.size(), 76u);
+  int index = 68;
+  BoardScreenController::FacePairDraw draw;
+  ASSERT_TRUE(BoardScreenController::drawFacePair(names, index, draw));
+  EXPECT_EQ(draw.first, 68);
+  EXPECT_EQ(draw.second, 69);
+  EXPECT_EQ(index, 70) << "the next pair starts two entries further on";
+  // Every start in the first half, for as many pairs as the largest board needs, stays aligned.
+  for (int start = 0; start < 38; ++start) {
+    int i = start;
+    for (int pair = 0; pair < 72; ++pair) {
+      ASSERT_TRUE(BoardScreenController::drawFacePair(names, i, draw)) << start << " " << pair;
+      EXPECT_EQ(names[static_cast<size_t>(draw.first)], names[static_cast<size_t>(draw.second)]);
+      for (int second : {69, 71, 73, 75}) EXPECT_NE(draw.first, second) << "start " << start;
+    }
+  }
+  // A two-picture entry at the very end has no partner: an error, not a read past the list.
+  std::vector<std::string> broken{"dots1", "season"};
+  index = 1;
+  EXPECT_FALSE(BoardScreenController::drawFacePair(broken, index, draw));
+}
+
+TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTimerMode) {
+  for (bool movable : {false, true}) {
+    SCOPED_TRACE(movable);
+    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+    if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+    auto& b = build(gameBoard(4));
+    ASSERT_TRUE(b.isBoardReady());
+    if (movable) b.onShowMovableButtonClicked();
+    advance(2.0);
+    b.UpdateTime();
+    const auto before = facesInPlay();
+    const int lengthBefore = b.gameLengthMiliseconds();
+    const double timeBefore = engine::Time::timeExact();
+    b.onShuffleButtonClicked();
+    EXPECT_TRUE(b.isStillGenerating());
+    stepUntilSettled();
+    ASSERT_TRUE(b.isBoardReady());
+    EXPECT_FALSE(b.isInitialShuffle());
+    EXPECT_EQ(facesInPlay(), before);
+    expectFullSolution(b);
+    b.UpdateTime();
+    const int elapsed = engine::roundToInt((engine::Time::timeExact() - timeBefore) * 1000);
+    EXPECT_NEAR(b.gameLengthMiliseconds() - lengthBefore, 120000 + elapsed * (movable ? 2 : 1), 2);
+  }
+}
+
+TEST_F(BoardDealTest, ALayoutThatAlwaysStrandsTilesIsRetriedThirtyTimesThenGivenUp) {
+  auto& dialog = recorderObject("NoMoreMovesPopupDialog");
+  // Two tiles, one on the other: only one is ever free.
+  auto& b = build(layout(2, 2, {{"10", "00"}, {"10", "00"}}));
+  EXPECT_TRUE(b.hasGivenUp());
+  EXPECT_EQ(b.numberOfFailedReshuffleAttempts(), BoardScreenController::MAX_FAILED_RESHUFFLE_ATTEMPTS);
+  EXPECT_EQ(log_.count("mNumberOfFailedReshuffleAttempts="), 31u);
+  EXPECT_TRUE(log_.contains("mNumberOfFailedReshuffleAttempts=30"));
+  EXPECT_FALSE(b.isStillGenerating());
+  EXPECT_EQ(dialog.count("SlideToShow"), 1u);
+  step(100);
+  EXPECT_NE(b.boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE) << "the board takes no presses";
+}
+
+TEST_F(BoardDealTest, AFaceSetWithTooFewPicturesStopsTheDealWithAnError) {
+  // The game scene's settings object takes the standard set; take away its last pictures.
+  auto& b = build(layout(2, 2, {{"10", "00"}, {"00", "00"}}));
+  (void)b;
+  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  auto* settings = mahjong::CurrentGameSettings::instance.get();
+  ASSERT_NE(settings, nullptr);
+  auto shortSet = std::make_shared<mahjong::TileSpritesSet>(*settings->tileSpritesSet);
+  shortSet->sprites.resize(1);
+  settings->tileSpritesSet = shortSet;
+  engine::Random::seed(5);
+  auto& again = build(gameBoard(3));
+  ASSERT_TRUE(again.constructionError());
+  EXPECT_NE(again.constructionError()->message.find("no entry"), std::string::npos);
+  EXPECT_TRUE(again.isStillGenerating());
+}

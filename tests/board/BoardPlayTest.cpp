@@ -1,0 +1,232 @@
+// Play: presses through the pointer, selection and matching, the win recorded once, the timer
+// with its penalties, hints and the dead end.
+#include <gtest/gtest.h>
+
+#include "board/BoardSceneTest.h"
+#include "game_screen/EndLevelDialogController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "progression/LevelManager.h"
+#include "tiles/TileController.h"
+#include "ui/GameEventManager.h"
+
+using mahjong::BoardScreenController;
+using mahjong::GameEventManager;
+using mahjong::LevelManager;
+using mahjong::TileController;
+using testsupport::BoardSceneTest;
+
+namespace {
+// Two free tiles side by side and two more further right, all on one layer.
+const char* const kRow = "1010001010";
+
+class BoardPlayTest : public BoardSceneTest {
+ protected:
+  BoardScreenController& buildRow(int level = 3) {
+    auto& b = build(layout(10, 2, {{kRow, "0000000000"}}), level);
+    b.click1aSound = clip("click1a");
+    b.click1bSound = clip("click1b");
+    b.badClickSound = clip("bad");
+    b.lastTilesSound = clip("last");
+    b.noMoreMovesSound = clip("nomoves");
+    b.matchSounds = {clip("match")};
+    return b;
+  }
+  void setFaces(std::initializer_list<std::pair<TileController*, const char*>> faces) {
+    int frame = 0;
+    for (auto [t, v] : faces) t->setFaceValue(v, frame++, false, nullptr);
+  }
+};
+}  // namespace
+
+TEST_F(BoardPlayTest, PressingAFreeTileSelectsItAndPressingItAgainDeselectsIt) {
+  auto& b = buildRow();
+  ASSERT_TRUE(b.isBoardReady());
+  TileController* t = tileAt(0, 0, 0);
+  pressTile(*t);
+  EXPECT_EQ(b.selectedTile(), t);
+  EXPECT_TRUE(t->isTileSelected());
+  EXPECT_TRUE(played(b.click1aSound));
+  pressTile(*t);
+  EXPECT_EQ(b.selectedTile(), nullptr);
+  EXPECT_FALSE(t->isTileSelected());
+}
+
+TEST_F(BoardPlayTest, APressOnABlockedTileSelectsItWithTheBadSoundAndAFreeEqualTileThenDoesNotMatch) {
+  auto& b = build(layout(10, 2, {{"1010100010", "0000000000"}}));
+  b.badClickSound = clip("bad");
+  TileController* middle = tileAt(0, 0, 2);
+  TileController* lone = tileAt(0, 0, 8);
+  TileController* left = tileAt(0, 0, 0);
+  TileController* right = tileAt(0, 0, 4);
+  setFaces({{middle, "y"}, {lone, "y"}, {left, "x"}, {right, "x"}});
+  ASSERT_FALSE(b.canTileBeMoved(middle));
+  pressTile(*middle);
+  EXPECT_EQ(b.selectedTile(), middle);
+  EXPECT_TRUE(played(b.badClickSound));
+  pressTile(*lone);
+  EXPECT_FALSE(middle->isMatched()) << "the selected tile must be free";
+  EXPECT_EQ(b.selectedTile(), lone);
+}
+
+TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce) {
+  auto& b = buildRow();
+  TileController* s1 = tileAt(0, 0, 0);
+  TileController* s2 = tileAt(0, 0, 8);
+  s1->setFaceValue("season", 68, false, nullptr);
+  s2->setFaceValue("season", 69, false, nullptr);
+  setFaces({{tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "x"}});
+  pressTile(*s1);
+  pressTile(*s2);
+  EXPECT_TRUE(s1->isMatched());
+  EXPECT_TRUE(s2->isMatched());
+  EXPECT_EQ(b.slotAt(0, 0, 0), nullptr) << "a matched tile leaves the grid before any animation";
+  EXPECT_EQ(b.unmatchedTiles().size(), 2u);
+  EXPECT_TRUE(played(b.matchSounds[0]));
+  advance(3.0);
+  EXPECT_FALSE(s1->isVisible()) << "the match fade ends with the tile hidden";
+}
+
+TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
+  int wins = 0;
+  GameEventManager::GameOverWin.add({this, "count", [&] { ++wins; }});
+  engine::SceneObject& endDialogObject = scene().createObject("EndLevelPopupDialog");
+  for (const char* child : {"YouWinText", "TimeText", "BestTimeText", "NewHighScoreMessage", "RestartButton"})
+    scene().createObject(child, &endDialogObject).addComponent<engine::TextMesh>();
+  auto& endDialog = endDialogObject.addComponent<mahjong::EndLevelDialogController>();
+  endDialog.restartButton = endDialogObject.find("RestartButton");
+  auto& b = buildRow(3);
+  setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "y"}});
+  advance(5.0);
+  pressTile(*tileAt(0, 0, 0));
+  pressTile(*tileAt(0, 0, 2));
+  pressTile(*tileAt(0, 0, 6));
+  pressTile(*tileAt(0, 0, 8));
+  EXPECT_TRUE(played(b.lastTilesSound));
+  advance(1.0);
+  EXPECT_TRUE(b.isGameOver());
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(log_.count("won level 3"), 1u) << "the check runs once per tile of the last pair";
+  EXPECT_EQ(progressKeys(), (std::set<std::string>{"level3bestTime", "level3isBeaten", "level3wins", "level4isUnlocked"}));
+  EXPECT_EQ(store().getInt("level3wins"), 1);
+  EXPECT_EQ(store().getInt("level4isUnlocked"), 2);
+  EXPECT_EQ(store().getInt("level3isBeaten"), 1);
+  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMiliseconds());
+  EXPECT_EQ(b.endLevelReport().time, b.gameLengthMiliseconds() / 1000);
+  EXPECT_EQ(b.endLevelReport().previousBestTime, 0);
+  EXPECT_TRUE(b.endLevelReport().previousBestTimeText.empty()) << "no earlier best: the text stays unset";
+  EXPECT_TRUE(endDialog.IsVisible());
+  EXPECT_EQ(endDialog.time, b.gameLengthMiliseconds() / 1000);
+  EXPECT_EQ(endDialog.previousBestTime, 0);
+  EXPECT_EQ(endDialogObject.find("TimeText")->getComponent<engine::TextMesh>()->text, b.endLevelReport().timeText);
+  EXPECT_TRUE(endDialogObject.find("RestartButton")->activeSelf()) << "the buttons come 0.75 s into the win sequence";
+  for (const auto& t : b.allTiles()) EXPECT_FALSE(t->isVisible());
+}
+
+TEST_F(BoardPlayTest, AFasterWinShowsThePreviousBestAndKeepsTheNewOne) {
+  store().setInt("level3bestTime", 120000);
+  auto& b = buildRow(3);
+  setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "y"}});
+  EXPECT_EQ(b.previousBestTimeString(), "(BEST: 02:00)");
+  for (auto [l, r, c] : {std::tuple{0, 0, 0}, {0, 0, 2}, {0, 0, 6}, {0, 0, 8}}) pressTile(*tileAt(l, r, c));
+  advance(1.0);
+  ASSERT_TRUE(b.isGameOver());
+  EXPECT_EQ(b.endLevelReport().previousBestTime, 120);
+  EXPECT_EQ(b.endLevelReport().previousBestTimeText, "Your previous best time was 02:00");
+  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMiliseconds());
+  EXPECT_LT(b.gameLengthMiliseconds(), 120000);
+}
+
+TEST_F(BoardPlayTest, TheTimerCountsDoubleInTheMovableModeAndHintsCostThirtySecondsEitherWay) {
+  struct Case {
+    bool movable;
+    int expectedAfterTenSeconds;
+  };
+  for (const Case c : {Case{false, 10000}, Case{true, 20000}}) {
+    SCOPED_TRACE(c.movable);
+    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+    if (auto* cont = scene().find("TilesContainer")) scene().destroyImmediate(*cont);
+    auto& b = buildRow();
+    if (c.movable) b.onShowMovableButtonClicked();
+    b.UpdateTime();
+    const int start = b.gameLengthMiliseconds();
+    advance(10.0);
+    b.UpdateTime();
+    EXPECT_NEAR(b.gameLengthMiliseconds() - start, c.expectedAfterTenSeconds, 50);
+    const int beforeHint = b.gameLengthMiliseconds();
+    b.onHintButtonClicked();
+    b.UpdateTime();
+    EXPECT_EQ(b.gameLengthMiliseconds() - beforeHint, 30000);
+  }
+}
+
+TEST_F(BoardPlayTest, AHintShowsTheSelectedTileWithItsFirstPartnerInListOrder) {
+  auto& b = buildRow();
+  TileController* a = tileAt(0, 0, 0);
+  TileController* second = tileAt(0, 0, 2);
+  TileController* third = tileAt(0, 0, 6);
+  TileController* fourth = tileAt(0, 0, 8);
+  setFaces({{a, "x"}, {second, "y"}, {third, "x"}, {fourth, "x"}});
+  pressTile(*fourth);
+  b.onHintButtonClicked();
+  ASSERT_TRUE(b.hintedPair().tile1);
+  EXPECT_EQ(b.hintedPair().tile1.get(), a);
+  EXPECT_EQ(b.hintedPair().tile2.get(), fourth);
+  b.onZoomOutButtonClicked();
+  EXPECT_FALSE(b.hintedPair().tile1) << "a zoom change stops the hint";
+  setFaces({{a, "p"}, {second, "q"}, {third, "r"}, {fourth, "s"}});
+  b.UpdateTime();
+  const int before = b.gameLengthMiliseconds();
+  b.onHintButtonClicked();
+  b.UpdateTime();
+  EXPECT_FALSE(b.hintedPair().tile1) << "no pair: nothing shown";
+  EXPECT_EQ(b.gameLengthMiliseconds() - before, 30000) << "but the penalty is charged";
+}
+
+TEST_F(BoardPlayTest, TheHitTestTakesAFreeTileNearThePressAndIgnoresFarPresses) {
+  auto& b = buildRow();
+  TileController* t = tileAt(0, 0, 0);
+  const engine::Vec3 p = t->transform().position();
+  const float s = scene().find("TilesContainer")->transform().localScale().x;
+  EXPECT_EQ(b.pickTileAt({p.x + 0.3f * s, p.y - 0.2f * s}), t);
+  EXPECT_EQ(b.pickTileAt({p.x + 500, p.y}), nullptr);
+}
+
+TEST_F(BoardPlayTest, PressesDuringTheDealAreIgnored) {
+  auto& b = buildRow();
+  ASSERT_TRUE(b.isBoardReady());
+  b.restart();
+  step(15);
+  ASSERT_TRUE(b.isStillGenerating());
+  ASSERT_FALSE(b.allTiles().empty());
+  b.handleTileClicked(b.allTiles().front().get(), true, true);
+  EXPECT_EQ(b.selectedTile(), nullptr);
+}
+
+TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
+  auto& dialog = recorderObject("NoMoreMovesPopupDialog");
+  auto& hudShuffle = recorderObject("ShuffleButton");
+  auto& dialogShuffle = recorderObject("ShuffleOnNoMoreMovesButton");
+  // A stack of two on the left and two single tiles on the right.
+  auto& b = build(layout(12, 2, {{"100000100010", "000000000000"}, {"100000000000", "000000000000"}}));
+  ASSERT_TRUE(b.isBoardReady());
+  b.noMoreMovesSound = clip("nomoves");
+  TileController* low = tileAt(0, 0, 0);
+  TileController* high = tileAt(1, 0, 0);
+  TileController* single1 = tileAt(0, 0, 6);
+  TileController* single2 = tileAt(0, 0, 10);
+  setFaces({{low, "s"}, {high, "s"}, {single1, "t"}, {single2, "t"}});
+  pressTile(*single1);
+  pressTile(*single2);
+  ASSERT_TRUE(single2->isMatched());
+  advance(0.5);
+  EXPECT_EQ(dialog.count("SlideToShow"), 1u);
+  EXPECT_EQ(dialog.count("UpdateShuffleButton"), 1u);
+  EXPECT_TRUE(played(b.noMoreMovesSound));
+  EXPECT_FALSE(dialogShuffle.gameObject().activeSelf()) << "two stacked tiles: no shuffle can help";
+  dialog.received.clear();
+  b.onShuffleButtonClicked();
+  EXPECT_EQ(hudShuffle.count("descrementShuffles"), 1u) << "the shuffle is still taken";
+  EXPECT_EQ(dialog.count("SlideToShow"), 1u);
+  EXPECT_FALSE(b.isStillGenerating());
+}

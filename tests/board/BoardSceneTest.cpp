@@ -1,0 +1,113 @@
+// The board scene fixture.
+#include "board/BoardSceneTest.h"
+
+#include "audio/PooledAudioSource.h"
+#include "audio/SoundFxManager.h"
+#include "content/BoardsLoader.h"
+#include "content/GameScene.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "progression/LevelManager.h"
+
+namespace testsupport {
+
+using mahjong::BoardScreenController;
+using mahjong::TileController;
+
+MessageRecorder::MessageRecorder() {
+  addReceiver<&MessageRecorder::SlideToShow>("SlideToShow");
+  addReceiver<&MessageRecorder::SlideToHide>("SlideToHide");
+  addReceiver<&MessageRecorder::SlideToHideNow>("SlideToHideNow");
+  addReceiver<&MessageRecorder::UpdateShuffleButton>("UpdateShuffleButton");
+  addReceiver<&MessageRecorder::Show>("Show");
+  addReceiver<&MessageRecorder::Hide>("Hide");
+  addReceiver<&MessageRecorder::ShowButtons>("ShowButtons");
+  addReceiver<&MessageRecorder::descrementShuffles>("descrementShuffles");
+  addReceiver<&MessageRecorder::descrementHint>("descrementHint");
+}
+
+size_t MessageRecorder::count(const std::string& name) const {
+  size_t n = 0;
+  for (const auto& r : received) n += r == name ? 1 : 0;
+  return n;
+}
+
+BoardSceneTest::BoardSceneTest() = default;
+
+BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, int layerContainers) {
+  mahjong::LevelManager::levelNo = level;
+  data_.xmlTextData = xml;
+  static const std::vector<mahjong::BoardData> kNoBoards;
+  mahjong::content::GameSceneOptions options;
+  options.board = &data_;
+  options.layerContainers = layerContainers > 0 ? layerContainers : 8;
+  options.boardList = &kNoBoards;
+  mahjong::content::buildGameScene(scene(), options);
+  board_ = scene().findObjectOfType<BoardScreenController>();
+  stepUntilSettled();
+  return *board_;
+}
+
+void BoardSceneTest::stepUntilSettled(double seconds) {
+  const double end = engine::Time::timeExact() + seconds;
+  step();
+  while (engine::Time::timeExact() < end) {
+    if (board_->constructionError() || board_->hasGivenUp() || board_->isBoardReady()) return;
+    step();
+  }
+}
+
+TileController* BoardSceneTest::tileAt(int layer, int row, int column) {
+  for (const auto& t : board_->unmatchedTiles())
+    if (t && t->getLayerIndex() == layer && t->getAnchorRow() == row && t->getAnchorColumn() == column) return t.get();
+  return nullptr;
+}
+
+MessageRecorder& BoardSceneTest::recorderObject(const std::string& name) {
+  return scene().createObject(name).addComponent<MessageRecorder>();
+}
+
+engine::AudioClipRef BoardSceneTest::clip(const std::string& name) {
+  auto c = std::make_shared<engine::AudioClip>();
+  c->name = name;
+  return c;
+}
+
+std::set<std::string> BoardSceneTest::progressKeys() {
+  static const std::set<std::string> kAudioSettings{"musicIsOn", "musicVolume", "soundIsOn", "soundVolume"};
+  std::set<std::string> keys;
+  for (const auto& [key, value] : store().entries())
+    if (!kAudioSettings.count(key)) keys.insert(key);
+  return keys;
+}
+
+bool BoardSceneTest::played(const engine::AudioClipRef& clip) {
+  auto* fx = mahjong::SoundFxManager::GetInstance();
+  if (!fx) return false;
+  for (const auto& channel : fx->audioSources)
+    if (channel && channel->audioSource && channel->audioSource->clip == clip) return true;
+  return false;
+}
+
+void BoardSceneTest::pressTile(const TileController& tile) {
+  const engine::Vec3 s = engine::Camera::main()->worldToScreenPoint(tile.transform().position());
+  tap({s.x, s.y});
+}
+
+std::string BoardSceneTest::layout(int width, int height, const std::vector<std::vector<std::string>>& layers) {
+  std::string xml = "<board><width>" + std::to_string(width) + "</width><height>" + std::to_string(height) + "</height>";
+  for (const auto& rows : layers) {
+    xml += "<layer>";
+    for (size_t r = 0; r < rows.size(); ++r) xml += (r ? "+\n" : "\n") + rows[r];
+    xml += "\n</layer>";
+  }
+  return xml + "</board>";
+}
+
+std::string BoardSceneTest::gameBoard(int number) {
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  return boards.at(static_cast<size_t>(number) - 1).xmlTextData;
+}
+
+}  // namespace testsupport

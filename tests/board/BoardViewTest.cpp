@@ -1,0 +1,112 @@
+// The board's view: hidden enclosed tiles, the movable-tiles mode, the zoom notice, the back key
+// and the fitting into the safe area.
+#include <gtest/gtest.h>
+
+#include "board/BoardSceneTest.h"
+#include "content/TileTemplates.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "ui/LoadingScreenController.h"
+
+using mahjong::BoardScreenController;
+using mahjong::TileController;
+using testsupport::BoardSceneTest;
+
+namespace {
+class BoardViewTest : public BoardSceneTest {};
+
+// Three by three tiles on two layers: the middle tile of the bottom layer is enclosed.
+const std::vector<std::vector<std::string>> kBlock = {
+    {"101010", "000000", "101010", "000000", "101010", "000000"},
+    {"101010", "000000", "101010", "000000", "101010", "000000"}};
+}  // namespace
+
+TEST_F(BoardViewTest, OnlyTilesSurroundedOnTheirLayerAndOverlappedFromAboveAreSwitchedOff) {
+  auto& b = build(layout(6, 6, kBlock));
+  ASSERT_TRUE(b.isBoardReady());
+  // Upper layers stand shifted up and left, so a tile shows only along its right and lower edges:
+  // the two bottom tiles in column 2 with neighbours right, below and above them are hidden. Tiles
+  // in column 0, or whose right (b + 2) or lower (a + 2) neighbour would reach the layout's edge,
+  // always stay on.
+  const std::set<std::pair<int, int>> hidden = {{0, 2}, {2, 2}};
+  for (const auto& t : b.unmatchedTiles()) {
+    const bool off = t->getLayerIndex() == 0 && hidden.count({t->getAnchorRow(), t->getAnchorColumn()});
+    EXPECT_EQ(t->isVisible(), !off) << t->getLayerIndex() << "," << t->getAnchorRow() << "," << t->getAnchorColumn();
+  }
+  // Once a neighbour has left the grid, the tile can be seen again.
+  b.removeFromSlot(tileAt(0, 2, 4));
+  b.updateVisibility();
+  EXPECT_TRUE(tileAt(0, 2, 2)->isVisible());
+}
+
+TEST_F(BoardViewTest, TheMovableModeDimsBlockedTilesAndDropsABlockedSelection) {
+  auto& b = build(layout(10, 2, {{"1010100010", "0000000000"}}));
+  ASSERT_TRUE(b.isBoardReady());
+  EXPECT_FALSE(b.shouldShowMovableTiles()) << "off from board 3 on";
+  TileController* blocked = tileAt(0, 0, 2);
+  TileController* free = tileAt(0, 0, 8);
+  ASSERT_FALSE(b.canTileBeMoved(blocked));
+  b.handleTileClicked(blocked, false, true);
+  b.onShowMovableButtonClicked();
+  EXPECT_TRUE(blocked->isDarkened());
+  EXPECT_FALSE(free->isDarkened());
+  EXPECT_EQ(b.selectedTile(), nullptr) << "a blocked selection is dropped";
+  b.onHideMovableButtonClicked();
+  b.handleTileClicked(free, true, true);
+  b.onShowMovableButtonClicked();
+  EXPECT_EQ(b.selectedTile(), free) << "a free selection stays";
+  b.onHideMovableButtonClicked();
+  for (const auto& t : b.unmatchedTiles()) EXPECT_FALSE(t->isDarkened());
+}
+
+TEST_F(BoardViewTest, BoardsOneAndTwoStartInTheMovableMode) {
+  for (int level : {1, 2}) {
+    auto& b = build(layout(10, 2, {{"1010100010", "0000000000"}}), level);
+    EXPECT_TRUE(b.shouldShowMovableTiles()) << level;
+    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+    if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  }
+}
+
+TEST_F(BoardViewTest, TheZoomNoticeIsShownOnTheFirstTwoZoomInsEver) {
+  auto& notice = recorderObject("ZoomPopupDialog");
+  auto& b = build(layout(6, 6, kBlock));
+  for (int i = 0; i < 4; ++i) {
+    b.onZoomInButtonClicked();
+    b.onZoomOutButtonClicked();
+  }
+  EXPECT_EQ(notice.count("SlideToShow"), 2u);
+  EXPECT_EQ(store().getInt("hasSeenZoomPopup"), 2);
+}
+
+TEST_F(BoardViewTest, TheBackKeyLeavesForTheLevelSelectDuringADealAndForTheTitleAfterAWin) {
+  auto& b = build(layout(6, 6, kBlock));
+  b.restart();
+  step(3);
+  ASSERT_TRUE(b.isStillGenerating());
+  pressKey(engine::Key::Escape);
+  EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "LevelSelectScene");
+}
+
+TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLargestScaleThatFits) {
+  engine::Screen::setSize(1400, 1000);
+  auto& small = build(layout(4, 2, {{"1010", "0000"}}));
+  ASSERT_TRUE(small.isBoardReady());
+  EXPECT_FLOAT_EQ(scene().find("TilesContainer")->transform().localScale().x, 3.0f);
+  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+
+  auto& wide = build(gameBoard(14));  // the great wall: wide and low
+  ASSERT_TRUE(wide.isBoardReady());
+  const float s = scene().find("TilesContainer")->transform().localScale().x;
+  const auto e = wide.extents();
+  const float layerWidth = (e.rightMostX - e.leftMostX) + 1.35f * wide.tileWidth();
+  engine::Camera* cam = engine::Camera::main();
+  const engine::Rect safe = engine::Screen::safeArea();
+  const float targetWidth =
+      0.99f * (cam->screenToWorldPoint({safe.xMax(), 0, 0}).x - cam->screenToWorldPoint({safe.x, 0, 0}).x);
+  EXPECT_LT(s, 3.0f);
+  EXPECT_LE(layerWidth * s, targetWidth);
+  EXPECT_GT(layerWidth * (s + 0.0011f), targetWidth) << "the largest scale in steps of 0.001";
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The autoplay demo wins board 3 through the pointer and the win is in the save file.
+set -euo pipefail
+game="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$game" --headless --scene GameScene --board 3 --autoplay --seed 11 --data-dir "$work/data" --seconds 600 --log "$work/run.log"
+grep -q "won level 3" "$work/run.log"
+value() { sqlite3 "$work/data/progress.sqlite" "SELECT value FROM entries WHERE key = '$1' AND type = 1"; }
+test "$(value level3wins)" = 1
+test "$(value level4isUnlocked)" = 2
+test "$(value level3isBeaten)" = 1
+best=$(value level3bestTime)
+test -n "$best" && test "$best" -gt 0
+# Exactly the progress keys of a recorded win (the music manager also keeps its switch).
+keys=$(sqlite3 "$work/data/progress.sqlite" "SELECT key FROM entries WHERE key LIKE 'level%' ORDER BY key" | tr '\n' ' ')
+test "$keys" = "level3bestTime level3isBeaten level3wins level4isUnlocked "

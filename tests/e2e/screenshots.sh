@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Headless pictures: --screenshot-at (repeatable) and --screenshot at quit write PNGs of the
+# window's size, and a folder that cannot be written is reported without stopping the run.
+set -euo pipefail
+game="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$game" --headless --scene RenderDemoScene --seconds 1 --window 640x400 --data-dir "$work/data" --log "$work/run.log" \
+  --screenshot-at 0.25 "$work/early.png" --screenshot-at 0.5 "$work/middle.png" --screenshot "$work/last.png"
+for f in early middle last; do
+  # A PNG signature, then the IHDR chunk with width 640 (0x280) and height 400 (0x190).
+  test "$(head -c 8 "$work/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a"
+  test "$(head -c 24 "$work/$f.png" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = "0000028000000190"
+done
+# The particles move between the pictures: they are not copies of one frame.
+! cmp -s "$work/early.png" "$work/middle.png"
+"$game" --headless --scene RenderDemoScene --frames 3 --data-dir "$work/data" --log "$work/bad.log" --screenshot "$work/no/such/dir/x.png"
+grep -q "Screenshot $work/no/such/dir/x.png not saved" "$work/bad.log"
