@@ -228,7 +228,7 @@ void scrollingList(Scene& s, IButtonHandler* screen, SceneObject& bottomBar) {
                                      i % 2 ? "blue" : "green", "Item " + std::to_string(i), kContent, screen);
     row.mContainerPlane = &list;
   }
-  SceneObject& hint = object(s, "SwipeHelpText", nullptr, {5.4f, -3.75f, -1});
+  SceneObject& hint = object(s, "SwipeHelpText", nullptr, {5.4f, -4.6f, -2.1f});
   text(hint, "Drag the list", 0.3f, kPaper, kBar + 5);
   list.swipeHelpText = &hint;
 }
@@ -269,15 +269,22 @@ void buildUIGalleryScene(Scene& s) {
   music.tabbingDown = {&rubber};
   group.addComponent<ButtonController>();
 
-  // The selectable row.
+  // The selectable row: three tile styles, each a tile in the frame's picture well.
+  const char* styles[] = {"ivory", "jade", "tinted"};
+  const char* captions[] = {"Ivory", "Jade", "Tinted"};
+  const char* faces[] = {"dots5", "bamboo1", "characters1"};
   for (int n = 1; n <= 3; ++n) {
-    SceneObject& o = object(s, "Choice" + std::to_string(n), nullptr, {-1.7f + 1.7f * (n - 1), -2.15f, -1}, 0.68f);
+    SceneObject& o = object(s, "Choice" + std::to_string(n), nullptr, {-1.7f + 1.7f * (n - 1), -2.1f, -1}, 0.68f);
     picture(o, "ui/choice_frame", kContent);
-    look(s, o, "SelectedState", "ui/choice_selected", kContent + 2);
+    look(s, o, "SelectedState", "ui/choice_selected", kContent + 3);
     look(s, o, "Highlighter", "ui/focus_choice", kContent - 1);
-    text(object(s, "Text", &o, {0, -0.45f, -0.05f}), "Style " + std::to_string(n), 0.34f, kInk, kContent + 3);
+    SceneObject& tile = look(s, o, "Tile", std::string("tiles/") + styles[n - 1] + "/body", kContent + 1, {0, 0.02f, -0.02f});
+    tile.transform().setLocalScale({1.2f, 1.2f, 1});
+    look(s, tile, "Face", std::string("faces/classic/") + faces[n - 1], kContent + 2, {-0.04f, 0.04f, -0.01f});
+    text(object(s, "Text", &o, {0, -1.1f, -0.05f}), captions[n - 1], 0.36f, kPaper, kContent + 3);
     o.addComponent<BoxCollider2D>().size = {2.2f, 1.6f};
     auto& choice = o.addComponent<SelectableButton>();
+    choice.mLabel = captions[n - 1];  // the button shows its label in its "Text" child
     choice.mButtonHandler = &screen;
     screen.choices.emplace_back(choice);
   }
@@ -286,10 +293,12 @@ void buildUIGalleryScene(Scene& s) {
   SceneObject& bar = object(s, "BottomBar", nullptr, {0, -4.08f, -2});
   SceneObject& barPicture = look(s, bar, "Picture", "ui/hud_bar", kBar, {0, -0.46f, 0});
   barPicture.transform().setLocalScale({14.0f / 12.8f, 1, 1});
+  // The top bar's picture turned over: its shadow falls upwards, onto the list.
+  barPicture.getComponent<SpriteRenderer>()->flipY = true;
 
   // The standard widgets: a volume slider with its fill and knob, a filled bar that follows it, and
   // canvas texts; all on the interface camera's layer.
-  SceneObject& sliderObject = object(s, "SoundVolume", nullptr, {-4.2f, -4.5f, 0}, 0.6f);
+  SceneObject& sliderObject = object(s, "SoundVolume", nullptr, {-4.2f, -4.66f, 0}, 0.6f);
   look(s, sliderObject, "Track", "ui/slider_track", kBar + 1);
   SceneObject& sliderFill = object(s, "Fill", &sliderObject, {0, 0, -0.01f});
   fillQuad(s, sliderFill, "ui/slider_fill", {4.0f, 0.22f}, kBar + 2);
@@ -298,11 +307,11 @@ void buildUIGalleryScene(Scene& s) {
   auto& slider = sliderObject.addComponent<Slider>();
   slider.size = {4.0f, 0.5f};
   screen.volumeSlider = &slider;
-  SceneObject& sliderLabel = object(s, "SoundVolumeLabel", nullptr, {-4.2f, -4.2f, 0});
+  SceneObject& sliderLabel = object(s, "SoundVolumeLabel", nullptr, {-4.2f, -4.4f, 0});
   text(sliderLabel, "Sound volume", 0.22f, kPaper, kBar + 4);
   sliderLabel.addComponent<Label>();
 
-  SceneObject& volumeBar = object(s, "VolumeBar", nullptr, {0.4f, -4.5f, 0}, 0.6f);
+  SceneObject& volumeBar = object(s, "VolumeBar", nullptr, {0.4f, -4.62f, 0}, 0.6f);
   look(s, volumeBar, "Track", "ui/progress_track", kBar + 1);
   fillQuad(s, volumeBar, "ui/progress_fill", {4.8f, 0.28f}, kBar + 2);
   auto& filled = volumeBar.addComponent<FilledImage>();

@@ -85,7 +85,7 @@ void UIGalleryScreenController::HandleButtonClick(GenericButton* button) {
         else
           c->HideSelectedState();
       }
-    setStatus(name + " is chosen");
+    setStatus((button->mLabel.empty() ? name : button->mLabel) + " is chosen");
   } else if (name == "SoundToggle" || name == "MusicToggle") {
     auto* toggle = static_cast<ToggleButton*>(button);
     setStatus(std::string(name == "SoundToggle" ? "Sound " : "Music ") + (toggle->IsOn() ? "on" : "off"));

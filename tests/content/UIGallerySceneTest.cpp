@@ -48,7 +48,7 @@ TEST_F(UIGallerySceneTest, TapsReachTheButtonsTheRowTheTogglesAndThePages) {
   EXPECT_EQ(status(), "The rubber button was clicked");
 
   tap(at("Choice2"));
-  EXPECT_EQ(status(), "Choice2 is chosen");
+  EXPECT_EQ(status(), "Jade is chosen");
   EXPECT_TRUE(scene().find("Choice2/SelectedState")->activeSelf());
   EXPECT_EQ(scene().find("Choice1/SelectedState"), nullptr) << "the others are not selected";
 
