@@ -9,7 +9,7 @@
 #include "audio/SoundFxManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
-#include "support/AudioRecorder.h"
+#include "support/AudioEvents.h"
 #include "support/SceneTest.h"
 #include "support/TestClips.h"
 
@@ -267,18 +267,18 @@ TEST_F(SoundFxManagerTest, LoopingPlaybackLoopsEachSoundAtFullVolumeUntilStopped
     EXPECT_FLOAT_EQ(c->audioSource->volume, 1.0f);
   }
   player->Play();  // already looping: no second channel
-  EXPECT_EQ(testsupport::AudioRecorder::playingNow().size(), 2u);
+  EXPECT_EQ(testsupport::playingNow().size(), 2u);
   scene().sendMessageToAll("OnSoundVolumeChanged", 40.0f);
   EXPECT_FLOAT_EQ(player->audioSources[0]->audioSource->volume, 0.4f);
   player->Stop();
   for (auto& c : player->audioSources) EXPECT_FALSE(c);
-  EXPECT_TRUE(testsupport::AudioRecorder::playingNow().empty());
+  EXPECT_TRUE(testsupport::playingNow().empty());
   (void)m;
 }
 
 TEST_F(SoundFxManagerTest, RandomDelayPlaybackRunsOneChainPerSoundPlusOneAfterTheInitialDelay) {
   makeManager();
-  auto& rec = scene().createObject("Recorder").addComponent<testsupport::AudioRecorder>();
+  auto& rec = testsupport::recordAudio(engine());
   SceneObject& o = scene().createObject("Birds");
   {
     Scene::BuildScope build(scene());
@@ -290,9 +290,9 @@ TEST_F(SoundFxManagerTest, RandomDelayPlaybackRunsOneChainPerSoundPlusOneAfterTh
   // Chains: 5, 10, 15 ... and 1, 6, 11 ...
   advance(10.5);
   std::vector<int> at;
-  for (auto& p : rec.played()) at.push_back(static_cast<int>(p.realTime + 0.5f));
+  for (auto& p : testsupport::starts(rec)) at.push_back(static_cast<int>(p.time + 0.5));
   EXPECT_EQ(at, (std::vector<int>{1, 5, 6, 10}));
   Time::setTimeScale(0);
   advance(10);
-  EXPECT_EQ(rec.played().size(), 4u) << "no sound is scheduled on while the game is paused";
+  EXPECT_EQ(testsupport::starts(rec).size(), 4u) << "no sound is scheduled on while the game is paused";
 }

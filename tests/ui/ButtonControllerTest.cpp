@@ -3,7 +3,7 @@
 
 #include "audio/SoundFxManager.h"
 #include "platform/input/Input.h"
-#include "support/AudioRecorder.h"
+#include "support/AudioEvents.h"
 #include "support/SceneTest.h"
 #include "support/TestClips.h"
 #include "support/UiScene.h"
@@ -127,12 +127,12 @@ TEST_F(ButtonControllerTest, NeighboursThatAreDisabledOrSwitchedOffAreSkipped) {
 TEST_F(ButtonControllerTest, WithNoUsableNeighbourTheFocusStaysButUnhighlightedAndTheMoveStillSounds) {
   auto& sfx = scene().createObject("SoundFxManager").addComponent<SoundFxManager>();
   sfx.joystickNavSound = testsupport::makeClip("joystick_nav", 0.1f);
-  auto& rec = scene().createObject("Recorder").addComponent<testsupport::AudioRecorder>();
+  auto& rec = testsupport::recordAudio(engine());
   step();
   pressKey(Key::Left);
   EXPECT_EQ(active(), "B0");
   EXPECT_EQ(highlighted(), 0);
-  EXPECT_EQ(rec.count("joystick_nav"), 1u);
+  EXPECT_EQ(testsupport::startsOf(rec, "joystick_nav"), 1u);
 }
 
 TEST_F(ButtonControllerTest, TheConfirmKeysActivateTheFocusedButtonThroughItsKeyPath) {

@@ -6,7 +6,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
-#include "support/AudioRecorder.h"
+#include "support/AudioEvents.h"
 #include "support/SceneTest.h"
 #include "support/TestClips.h"
 #include "support/UiScene.h"
@@ -244,7 +244,7 @@ TEST_F(DialogTest, AYesNoDialogRecordsTheAnswerWithoutHidingAndForgetsItWhenShow
 TEST_F(DialogTest, SlidingInPlaysTheSlidingSoundAndAPopInPlaysTheDialogsOwnSource) {
   SoundFxManager& sfx = scene().createObject("SoundFxManager").addComponent<SoundFxManager>();
   sfx.menuSlidingSound = testsupport::makeClip("menu_sliding", 0.3f);
-  auto& rec = scene().createObject("Recorder").addComponent<testsupport::AudioRecorder>();
+  auto& rec = testsupport::recordAudio(engine());
   auto& sliding = makeDialog("Sliding", true);
   auto& popping = makeDialog("Popping", false);
   popping.gameObject().addComponent<AudioSource>().clip = testsupport::makeClip("popup_open", 0.3f);
@@ -252,6 +252,6 @@ TEST_F(DialogTest, SlidingInPlaysTheSlidingSoundAndAPopInPlaysTheDialogsOwnSourc
   sliding.SlideToShow();
   popping.Show(true, true);
   step();
-  EXPECT_EQ(rec.count("menu_sliding"), 1u);
-  EXPECT_EQ(rec.count("popup_open"), 1u);
+  EXPECT_EQ(testsupport::startsOf(rec, "menu_sliding"), 1u);
+  EXPECT_EQ(testsupport::startsOf(rec, "popup_open"), 1u);
 }

@@ -4,7 +4,7 @@
 #include "audio/SoundFxManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
-#include "support/AudioRecorder.h"
+#include "support/AudioEvents.h"
 #include "support/SceneTest.h"
 #include "support/TestClips.h"
 #include "support/UiScene.h"
@@ -27,7 +27,7 @@ class RubberButtonTest : public testsupport::SceneTest {
     testsupport::makeMainCamera(scene());
     sfx = &scene().createObject("SoundFxManager").addComponent<SoundFxManager>();
     sfx->buttonClickSound = testsupport::makeClip("button_click", 0.1f);
-    recorder = &scene().createObject("Recorder").addComponent<testsupport::AudioRecorder>();
+    recorder = &testsupport::recordAudio(engine());
     handler = &scene().createObject("Handler").addComponent<testsupport::RecordingHandler>();
     centre = testsupport::screenOf({0, 0, 0});
   }
@@ -48,7 +48,7 @@ class RubberButtonTest : public testsupport::SceneTest {
     step();
   }
   SoundFxManager* sfx;
-  testsupport::AudioRecorder* recorder;
+  RecordingAudioDevice* recorder;
   testsupport::RecordingHandler* handler;
   Vec2 centre;
 };
@@ -65,9 +65,10 @@ TEST_F(RubberButtonTest, ATapGivesThePreClickTheSoundAndAboutAFifteenthOfASecond
     tap(centre);
     ASSERT_EQ(handler->names(), (std::vector<std::string>{"preclick " + name})) << "scale " << timeScale;
     const float releasedAt = handler->calls[0].realTime;
-    ASSERT_EQ(recorder->played().size(), 1u);
-    EXPECT_EQ(recorder->played()[0].clip, "button_click");
-    EXPECT_NEAR(recorder->played()[0].realTime, releasedAt, 1e-4f);
+    const auto sounds = testsupport::starts(*recorder);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].clip, "button_click");
+    EXPECT_NEAR(sounds[0].time, releasedAt, 1e-4);
     step();
     EXPECT_GT(b.transform().localScale().x, 1.0f) << "it grows first";
     advance(0.3);
@@ -102,7 +103,7 @@ TEST_F(RubberButtonTest, AnInvalidReleaseGivesOnlyThePreClick) {
     const std::string name = b.gameObject().name();
     EXPECT_EQ(handler->count("preclick " + name), 1u);
     EXPECT_EQ(handler->count("click " + name), c.clicks ? 1u : 0u) << "held " << c.held << " moved " << c.moved.x;
-    EXPECT_EQ(recorder->count("button_click"), c.clicks ? 1u : 0u);
+    EXPECT_EQ(testsupport::startsOf(*recorder, "button_click"), c.clicks ? 1u : 0u);
     EXPECT_EQ(b.mIsClicked, c.clicks);
     b.gameObject().setActive(false);
   }
@@ -115,9 +116,10 @@ TEST_F(RubberButtonTest, TheButtonsOwnClickSoundIsPlayedOnTapsButTheKeyPathPlays
   advance(0.3);
   b.HandleKeyDownFromNonTouch();
   advance(0.3);
-  ASSERT_EQ(recorder->played().size(), 2u);
-  EXPECT_EQ(recorder->played()[0].clip, "hint_click");
-  EXPECT_EQ(recorder->played()[1].clip, "button_click");
+  const auto sounds = testsupport::starts(*recorder);
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(sounds[0].clip, "hint_click");
+  EXPECT_EQ(sounds[1].clip, "button_click");
   EXPECT_EQ(handler->names(), (std::vector<std::string>{"preclick HintButton", "click HintButton",
                                                          "preclick HintButton", "click HintButton"}));
 }
@@ -136,7 +138,7 @@ TEST_F(RubberButtonTest, ASelectableButtonClicksOnThePressAndItsReleaseIsNotASec
   step();
   EXPECT_EQ(handler->names(), (std::vector<std::string>{"click ClassicTiles"}));
   EXPECT_FALSE(b->downStateLayer->activeSelf());
-  EXPECT_EQ(recorder->count("button_click"), 1u);
+  EXPECT_EQ(testsupport::startsOf(*recorder, "button_click"), 1u);
   pointerUp(centre);
   advance(0.3);
   EXPECT_EQ(handler->names(), (std::vector<std::string>{"click ClassicTiles", "preclick ClassicTiles"}));
