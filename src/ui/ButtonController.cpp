@@ -38,6 +38,9 @@ void ButtonController::appendButtonsOf(SceneObject& container) {
 void ButtonController::Start() {
   appendButtonsOf(gameObject());
   if (!activeButton && !listOfButtons.empty()) SetActiveButton(listOfButtons.front().get());
+  // A scene that starts in touch mode highlights nothing, but the remote must still find a
+  // button to move from once the player picks it up.
+  if (!activeButton && !listOfButtons.empty()) activeButton = listOfButtons.front();
 }
 
 void ButtonController::AddButtons(SceneObject* container) {

@@ -54,7 +54,13 @@ void GenericButton::Awake() {
 void GenericButton::Start() {
   mHitPlane = Plane::through({0, 0, 1}, transform().position());
   if (SceneObject* text = findChild("Text"))
-    if (auto* mesh = text->getComponent<TextMesh>()) mesh->setText(mLabel);
+    if (auto* mesh = text->getComponent<TextMesh>()) {
+      // A label written straight into the text mesh is kept rather than blanked.
+      if (mLabel.empty())
+        mLabel = mesh->text;
+      else
+        mesh->setText(mLabel);
+    }
   if (!mButtonHandler)
     if (SceneObject* screen = scene().find("ScreenController")) mButtonHandler = screen->getComponent<IButtonHandler>();
 }

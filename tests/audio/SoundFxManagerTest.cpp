@@ -296,3 +296,17 @@ TEST_F(SoundFxManagerTest, RandomDelayPlaybackRunsOneChainPerSoundPlusOneAfterTh
   advance(10);
   EXPECT_EQ(testsupport::starts(rec).size(), 4u) << "no sound is scheduled on while the game is paused";
 }
+
+TEST_F(SoundFxManagerTest, PlayingMakesNoNewAudioObjects) {
+  SoundFxManager& m = makeManager();
+  const size_t objects = SceneLoader::keep().objectCount() + scene().objectCount();
+  const size_t voices = AudioSource::all().size();
+  for (int i = 0; i < 100; ++i) {
+    m.Play(shortClip);
+    m.PlayRandomPitch(shortClip, true, -1);
+    if (i % 10 == 0) m.Loop(longClip);
+    step();
+  }
+  EXPECT_EQ(SceneLoader::keep().objectCount() + scene().objectCount(), objects);
+  EXPECT_EQ(AudioSource::all().size(), voices);
+}

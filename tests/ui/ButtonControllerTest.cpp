@@ -171,6 +171,17 @@ TEST_F(ButtonControllerTest, AGroupBehindADialogNeitherMovesNorActivates) {
   EXPECT_EQ(active(), "B1");
 }
 
+TEST_F(ButtonControllerTest, AGroupThatStartsInTouchModeIsReachedByTheRemoteLater) {
+  Util::SetTouchDetected(true);
+  step();
+  EXPECT_EQ(highlighted(), 0);
+  Util::SetTouchDetected(false);
+  step();
+  pressKey(Key::Right);
+  EXPECT_EQ(active(), "B1");
+  EXPECT_TRUE(row[1]->highlighter->activeSelf());
+}
+
 TEST_F(ButtonControllerTest, InTouchModeNothingIsHighlightedAndTheFirstRemoteMoveStartsFromAClearGroup) {
   step();
   Util::SetTouchDetected(true);

@@ -152,6 +152,16 @@ TEST_F(GenericButtonTest, TheLooksFollowTheLabelTheEnabledStateAndTheHighlight) 
   EXPECT_TRUE(b->highlighter->activeSelf());
   b->SetActive(false);
   EXPECT_FALSE(b->gameObject().activeSelf());
+
+  GenericButton* unlabelled;
+  {
+    Scene::BuildScope build(scene());
+    unlabelled = &testsupport::makeButton(scene(), "QuitButton", {3, 0, 0}, handler);
+    scene().createObject("Text", &unlabelled->gameObject()).addComponent<TextMesh>().text = "Quit";
+  }
+  step();
+  EXPECT_EQ(unlabelled->gameObject().find("Text")->getComponent<TextMesh>()->text, "Quit");
+  EXPECT_EQ(unlabelled->mLabel, "Quit");
 }
 
 TEST_F(GenericButtonTest, TheHitPointLiesOnThePlaneThroughTheButton) {
