@@ -87,6 +87,18 @@ TEST_F(BoardViewTest, TheBackKeyLeavesForTheLevelSelectDuringADealAndForTheTitle
   ASSERT_TRUE(b.isStillGenerating());
   pressKey(engine::Key::Escape);
   EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "LevelSelectScene");
+
+  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  auto& won = build(layout(4, 2, {{"1010", "0000"}}));
+  TileController* first = tileAt(0, 0, 0);
+  TileController* second = tileAt(0, 0, 2);
+  won.handleTileClicked(first, true, true);
+  won.handleTileClicked(second, true, true);
+  advance(1.0);
+  ASSERT_TRUE(won.isGameOver());
+  pressKey(engine::Key::Escape);
+  EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "TitleScene");
 }
 
 TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLargestScaleThatFits) {
