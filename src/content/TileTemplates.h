@@ -13,11 +13,11 @@ namespace mahjong::content {
 // pixels up and left of the one below, the face area is 56 x 72 at (8, 8). The templates draw
 // that canvas at 64 pixels per world unit, so a tile's footprint is one unit wide.
 struct TileGeometry {
-  static constexpr float kPixelsPerUnit = 64;
+  static constexpr float kPixelsPerUnit = 8;
   static constexpr engine::Vec2 kCanvasPixels{80, 96};
-  static constexpr engine::Vec2 kFootprint{64 / kPixelsPerUnit, 80 / kPixelsPerUnit};    // 1.00 x 1.25
-  static constexpr engine::Vec2 kLayerOffset{8 / kPixelsPerUnit, 8 / kPixelsPerUnit};    // 0.125 x 0.125
-  static constexpr engine::Vec2 kFaceArea{56 / kPixelsPerUnit, 72 / kPixelsPerUnit};     // 0.875 x 1.125
+  static constexpr engine::Vec2 kFootprint{64 / kPixelsPerUnit, 80 / kPixelsPerUnit};    // 8 x 10
+  static constexpr engine::Vec2 kLayerOffset{8 / kPixelsPerUnit, 8 / kPixelsPerUnit};    // 1 x 1
+  static constexpr engine::Vec2 kFaceArea{56 / kPixelsPerUnit, 72 / kPixelsPerUnit};     // 7 x 9
   // The canvas centre (40, 48) sits 4 pixels right of and below the footprint centre (36, 44),
   // which is the tile's origin and also the face's centre.
   static constexpr engine::Vec2 kCanvasCentre{4 / kPixelsPerUnit, -4 / kPixelsPerUnit};

@@ -107,7 +107,13 @@ TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLa
   engine::Screen::setSize(1400, 1000);
   auto& small = build(layout(4, 2, {{"1010", "0000"}}));
   ASSERT_TRUE(small.isBoardReady());
+  // Two tiles fit three times over once the camera shows a world ten times wider; a resize refits.
+  engine::Camera::main()->orthographicSize = 50;
+  engine::Screen::setSize(1400, 1001);
+  step();
   EXPECT_FLOAT_EQ(scene().find("TilesContainer")->transform().localScale().x, 3.0f);
+  engine::Camera::main()->orthographicSize = 5;
+  engine::Screen::setSize(1400, 1000);
   for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
   if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
 
