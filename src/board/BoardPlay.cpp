@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
 #include "audio/MusicManager.h"
+#include "game_screen/HintButton.h"
 #include "progression/LevelManager.h"
 #include "ui/MessageDialogController.h"
 #include "tiles/CurrentGameSettings.h"
@@ -270,7 +271,7 @@ void BoardScreenController::onHintButtonClicked() {
     callOnObject(mRewardDialog, "SlideToShow");
     return;
   }
-  callOnObject(mHintButtonObject, "descrementHint");
+  if (auto* hint = mHintButtonObject ? mHintButtonObject->getComponent<HintButton>() : nullptr) hint->descrementHint();
   callOnObject(mTilesContainer, "unzoomNow");
   setActive(mZoomOutButton, false);
   setActive(mZoomInButton, true);

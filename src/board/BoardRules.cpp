@@ -18,11 +18,6 @@ std::vector<TileController*> tilesIn(const Board& board, int layer, std::initial
   return out;
 }
 
-bool allMatched(const std::vector<TileController*>& tiles) {
-  for (TileController* t : tiles)
-    if (!t->isMatched()) return false;
-  return true;
-}
 }  // namespace
 
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesAbove(const TileController* tile) const {
@@ -43,20 +38,29 @@ std::optional<std::vector<TileController*>> BoardScreenController::getTilesRight
   return tilesIn(*this, l, {{a, b + 2}, {a + 1, b + 2}});
 }
 
+// The same rule as the neighbourhood lists above, read straight from the cells: the deal asks it
+// thousands of times per attempt, so it allocates nothing.
 bool BoardScreenController::canTileBeMoved(const TileController* tile) const {
   if (!tile) return false;
-  if (auto above = getTilesAbove(tile); above && !allMatched(*above)) return false;
-  auto left = getTilesLeftOf(tile);
-  if (!left || left->empty() || allMatched(*left)) return true;
-  auto right = getTilesRightOf(tile);
-  if (!right || right->empty()) return true;
-  return allMatched(*right);
+  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
+  auto unmatchedAt = [this](int layer, int row, int column) {
+    const TileController* t = slotAt(layer, row, column);
+    return t && !t->isMatched();
+  };
+  if (l + 1 < mNumberOfLayers &&
+      (unmatchedAt(l + 1, a, b) || unmatchedAt(l + 1, a, b + 1) || unmatchedAt(l + 1, a + 1, b) || unmatchedAt(l + 1, a + 1, b + 1)))
+    return false;
+  // No left list, an empty one, or one of matched tiles only: free.
+  if (b <= 0 || !(unmatchedAt(l, a, b - 1) || unmatchedAt(l, a + 1, b - 1))) return true;
+  if (b + 1 >= mNumberOfColumns) return true;
+  return !(unmatchedAt(l, a, b + 2) || unmatchedAt(l, a + 1, b + 2));
 }
 
 bool BoardScreenController::isCompletelyCoveredAbove(const TileController* tile) const {
-  auto above = getTilesAbove(tile);
+  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
+  if (l + 1 >= mNumberOfLayers) return false;
   // Occupancy only: four occupied cells, whatever the flags of the tiles in them.
-  return above && above->size() == 4;
+  return isOccupied(l + 1, a, b) && isOccupied(l + 1, a, b + 1) && isOccupied(l + 1, a + 1, b) && isOccupied(l + 1, a + 1, b + 1);
 }
 
 bool BoardScreenController::isOverlappingY(const TileController* tile1, const TileController* tile2) const {

@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "tiles/TileController.h"
 #include "audio/SoundFxManager.h"
+#include "services/RewardAdListener.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -178,8 +179,10 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       ShowRewardAd();
     } else {
       // No video to show does not deny the reward: every reward listener gets it at once.
-      scene().sendMessageToAll("OnRewardVideoCompleted");
-      scene().sendMessageToAll("OnRewardVideoClosed");
+      for (RewardAdListener* listener : scene().findObjectsOfType<RewardAdListener>()) {
+        listener->OnRewardVideoCompleted();
+        listener->OnRewardVideoClosed();
+      }
     }
   }
   if (name == "ShowRewardVideoForHintNoButton") callOnObject(mRewardDialog, "Hide");

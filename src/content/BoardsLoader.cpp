@@ -47,8 +47,9 @@ std::vector<BoardData> BoardsLoader::load(const std::string& folder) {
     const std::string stem = path.stem().string();
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    const bool isFile = fs::is_regular_file(path, ec);
+    if (isFile && in) text << in.rdbuf();
+    if (!isFile || !in || in.bad()) {
       engine::Log::write("BoardsLoader: cannot read ", path.string(), "; the board stays empty");
       board.name = stem;
     } else {

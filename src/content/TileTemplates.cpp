@@ -15,13 +15,19 @@ using engine::Vec3;
 
 namespace {
 
-// A child with a sprite drawn at exactly `size` world units, whatever the picture's pixel size.
-engine::SpriteRenderer& sizedSprite(engine::Scene& s, SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 size) {
+// A child drawing a picture of the tile canvas, placed so the canvas's footprint centre is the
+// tile's origin, at the templates' pixel density.
+engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, const std::string& name, const std::string& sprite) {
+  using G = TileGeometry;
   SceneObject& o = s.createObject(name, &parent);
   auto& r = o.addComponent<engine::SpriteRenderer>();
   r.sprite = engine::Assets::sprite(sprite);
+  // Scaled from the picture's own size to the canvas's, so a missing picture's placeholder
+  // still covers the tile.
   const Vec2 natural = r.sprite ? r.sprite->size() : Vec2{1, 1};
-  o.transform().setLocalScale({natural.x > 0 ? size.x / natural.x : 1, natural.y > 0 ? size.y / natural.y : 1, 1});
+  const Vec2 canvas = G::kCanvasPixels / G::kPixelsPerUnit;
+  o.transform().setLocalScale({natural.x > 0 ? canvas.x / natural.x : 1, natural.y > 0 ? canvas.y / natural.y : 1, 1});
+  o.transform().setLocalPosition({G::kCanvasCentre.x, G::kCanvasCentre.y, 0});
   return r;
 }
 
@@ -33,7 +39,7 @@ void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 si
 void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
   SceneObject& o = s.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
-  p.sprite = engine::Assets::sprite("effects/spark");
+  p.sprite = engine::Assets::sprite("fx/sparkle");
   p.burstCount = burst;
   p.colorStart = color;
   p.colorEnd = color.withAlpha(0);
@@ -44,13 +50,11 @@ void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engi
 void facePieces(engine::Scene& s, SceneObject& tile) {
   using G = TileGeometry;
   SceneObject& shadow = s.createObject("ImageShadow", &tile);
-  shadow.transform().setLocalPosition({G::kFaceCentre.x + G::kShadowOffset.x, G::kFaceCentre.y + G::kShadowOffset.y, 0});
+  shadow.transform().setLocalPosition({G::kShadowOffset.x, G::kShadowOffset.y, 0});
   shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
   SceneObject& image = s.createObject("Image", &tile);
-  image.transform().setLocalPosition({G::kFaceCentre.x, G::kFaceCentre.y, 0});
   image.addComponent<engine::SpriteRenderer>();
   SceneObject& face = s.createObject("FaceDimensions", &tile);
-  face.transform().setLocalPosition({G::kFaceCentre.x, G::kFaceCentre.y, 0});
   face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
 }
 
@@ -62,15 +66,16 @@ engine::Template spriteTileTemplate(const std::string& style) {
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("Tile2D", parent);
     auto& controller = tile.addComponent<TileController2D>();
+    // The colours the tile art was drawn for.
     controller.initialNormalColor = engine::Color::white();
-    controller.initialDarkColor = {0.58f, 0.58f, 0.62f, 1};
-    controller.canBeMovedColor1 = {0.62f, 1.0f, 0.62f, 1};
-    controller.canBeMovedColor2 = {0.88f, 1.0f, 0.88f, 1};
+    controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
+    controller.canBeMovedColor1 = {1, 0.93f, 0.62f, 1};
+    controller.canBeMovedColor2 = engine::Color::white();
     box(s, tile, "Dimensions", G::kFootprint);
     box(s, tile, "Offset", G::kLayerOffset);
-    sizedSprite(s, tile, "Tile", "tiles/" + style + "/body", G::kFootprint);
-    sizedSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected", G::kFootprint);
-    sizedSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect", G::kFootprint);
+    canvasSprite(s, tile, "Tile", "tiles/" + style + "/body");
+    canvasSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected");
+    canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect");
     facePieces(s, tile);
     effect(s, tile, "PickupParticleSystem", {1, 1, 0.7f, 1}, 12);
     effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
@@ -83,14 +88,17 @@ engine::Template tintedTileTemplate() {
     using G = TileGeometry;
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("TileTinted", parent);
+    // The footprint quad carries the tint; the picture of the body is the tile canvas's top face.
     auto& quad = tile.addComponent<engine::QuadRenderer>();
     quad.size = G::kFootprint;
     quad.material.name = "tiles/tinted/body";
     quad.material.mainTexture = engine::Assets::texture("tiles/tinted/body");
-    quad.material.color = {0.97f, 0.95f, 0.88f, 1};
+    quad.material.textureScale = {64.0f / 80.0f, 80.0f / 96.0f};
+    quad.material.textureOffset = {4.0f / 80.0f, 12.0f / 96.0f};
+    quad.material.color = engine::Color::white();
     auto& controller = tile.addComponent<TileController>();
     controller.initialNormalColor = quad.material.color;
-    controller.initialDarkColor = {0.55f, 0.54f, 0.5f, 1};
+    controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.mDarkMaterial = quad.material;
     controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
     facePieces(s, tile);

@@ -8,15 +8,22 @@
 
 namespace mahjong::content {
 
-// Every geometry number of the tile templates, in world units, in one place.
+// Every geometry number of the tile templates, in one place. The pictures share one 80 x 96 pixel
+// canvas (docs/ASSETS.md): the top face ("Dimensions") is 64 x 80 at (4, 4), a layer stands 8 x 8
+// pixels up and left of the one below, the face area is 56 x 72 at (8, 8). The templates draw
+// that canvas at 64 pixels per world unit, so a tile's footprint is one unit wide.
 struct TileGeometry {
-  static constexpr engine::Vec2 kFootprint{1.00f, 1.30f};    // the "Dimensions" box: the tile's size
-  static constexpr engine::Vec2 kLayerOffset{0.10f, 0.12f};  // the "Offset" box: the shift of each layer
-  static constexpr engine::Vec2 kFaceArea{0.86f, 1.14f};     // the "FaceDimensions" box: where the face fits
-  static constexpr engine::Vec2 kFaceCentre{-0.02f, 0.03f};  // the face sits a little up and left on the body
-  static constexpr engine::Vec2 kShadowOffset{0.02f, -0.02f};
-  // The margin, in world units, the face sets add to each picture when it is fitted.
-  static constexpr float kFacePadding = 0.08f;
+  static constexpr float kPixelsPerUnit = 8;
+  static constexpr engine::Vec2 kCanvasPixels{80, 96};
+  static constexpr engine::Vec2 kFootprint{64 / kPixelsPerUnit, 80 / kPixelsPerUnit};    // 8 x 10
+  static constexpr engine::Vec2 kLayerOffset{8 / kPixelsPerUnit, 8 / kPixelsPerUnit};    // 1 x 1
+  static constexpr engine::Vec2 kFaceArea{56 / kPixelsPerUnit, 72 / kPixelsPerUnit};     // 7 x 9
+  // The canvas centre (40, 48) sits 4 pixels right of and below the footprint centre (36, 44),
+  // which is the tile's origin and also the face's centre.
+  static constexpr engine::Vec2 kCanvasCentre{4 / kPixelsPerUnit, -4 / kPixelsPerUnit};
+  static constexpr engine::Vec2 kShadowOffset{1.5f / kPixelsPerUnit, -1.5f / kPixelsPerUnit};
+  // The face pictures keep their own margin inside the face area, so none is added.
+  static constexpr float kFacePadding = 0;
 };
 
 // A sprite tile of a style ("ivory", "jade"): sprites tiles/<style>/body, selected, cantselect.

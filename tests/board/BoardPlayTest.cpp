@@ -4,6 +4,8 @@
 
 #include "board/BoardSceneTest.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
@@ -229,4 +231,41 @@ TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
   EXPECT_EQ(hudShuffle.count("descrementShuffles"), 1u) << "the shuffle is still taken";
   EXPECT_EQ(dialog.count("SlideToShow"), 1u);
   EXPECT_FALSE(b.isStillGenerating());
+}
+
+TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRemain) {
+  auto& shuffle = scene().createObject("ShuffleButton").addComponent<mahjong::ShuffleButton>();
+  auto& b = buildRow();
+  EXPECT_EQ(shuffle.numOfTotalShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
+  EXPECT_EQ(shuffle.numOfRemainingShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
+  b.onShuffleButtonClicked();
+  stepUntilSettled();
+  b.onShuffleButtonClicked();
+  stepUntilSettled();
+  ASSERT_EQ(shuffle.numOfRemainingShuffles, 0);
+  b.noMoreHintSound = clip("nohint");
+  b.onShuffleButtonClicked();
+  EXPECT_TRUE(log_.contains("BoardScreenController::ShowMessageDialog Sorry, there's\nno more shuffles."));
+  EXPECT_TRUE(played(b.noMoreHintSound));
+  EXPECT_FALSE(b.isStillGenerating());
+  EXPECT_EQ(shuffle.numOfRemainingShuffles, 0);
+  // Down to the last two tiles (here: matched by hand) the press is allowed again.
+  setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "z"}});
+  b.handleTileClicked(tileAt(0, 0, 0), true, true);
+  b.handleTileClicked(tileAt(0, 0, 2), true, true);
+  ASSERT_EQ(b.unmatchedTiles().size(), 2u);
+  b.onShuffleButtonClicked();
+  EXPECT_TRUE(b.isStillGenerating());
+}
+
+TEST_F(BoardPlayTest, AHintWithNoneLeftOffersTheRewardDialogInstead) {
+  auto& reward = recorderObject("RewardDialog");
+  auto& hint = scene().createObject("HintButton").addComponent<mahjong::HintButton>();
+  auto& b = buildRow();
+  hint.numOfRemainingHint = 1;
+  b.onHintButtonClicked();
+  EXPECT_EQ(hint.numOfRemainingHint, 0) << "a hint is taken";
+  EXPECT_EQ(reward.count("SlideToShow"), 0u);
+  b.onHintButtonClicked();
+  EXPECT_EQ(reward.count("SlideToShow"), 1u);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardSceneTest.h"
+#include "board/BoardsData.h"
 #include "content/TileTemplates.h"
+#include "progression/LevelManager.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -87,13 +89,31 @@ TEST_F(BoardViewTest, TheBackKeyLeavesForTheLevelSelectDuringADealAndForTheTitle
   ASSERT_TRUE(b.isStillGenerating());
   pressKey(engine::Key::Escape);
   EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "LevelSelectScene");
+
+  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
+  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  auto& won = build(layout(4, 2, {{"1010", "0000"}}));
+  TileController* first = tileAt(0, 0, 0);
+  TileController* second = tileAt(0, 0, 2);
+  won.handleTileClicked(first, true, true);
+  won.handleTileClicked(second, true, true);
+  advance(1.0);
+  ASSERT_TRUE(won.isGameOver());
+  pressKey(engine::Key::Escape);
+  EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "TitleScene");
 }
 
 TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLargestScaleThatFits) {
   engine::Screen::setSize(1400, 1000);
   auto& small = build(layout(4, 2, {{"1010", "0000"}}));
   ASSERT_TRUE(small.isBoardReady());
+  // Two tiles fit three times over once the camera shows a world ten times wider; a resize refits.
+  engine::Camera::main()->orthographicSize = 50;
+  engine::Screen::setSize(1400, 1001);
+  step();
   EXPECT_FLOAT_EQ(scene().find("TilesContainer")->transform().localScale().x, 3.0f);
+  engine::Camera::main()->orthographicSize = 5;
+  engine::Screen::setSize(1400, 1000);
   for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
   if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
 
@@ -109,4 +129,43 @@ TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLa
   EXPECT_LT(s, 3.0f);
   EXPECT_LE(layerWidth * s, targetWidth);
   EXPECT_GT(layerWidth * (s + 0.0011f), targetWidth) << "the largest scale in steps of 0.001";
+}
+
+TEST_F(BoardViewTest, TheEndOfGameButtonsLeaveThroughTheLoadingScreen) {
+  struct Case {
+    const char* button;
+    const char* scene;
+  };
+  const Case cases[] = {{"NextBoardButton", "LevelSelectScene"}, {"RestartButton", "GameScene"}, {"QuitButton", "TitleScene"}};
+  auto& b = build(layout(4, 2, {{"1010", "0000"}}));
+  ASSERT_TRUE(b.isBoardReady());
+  for (const auto& c : cases) {
+    mahjong::LoadingScreenController::nextSceneName.clear();
+    b.HandleButtonClickByName(c.button);
+    EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, c.scene) << c.button;
+  }
+  mahjong::LoadingScreenController::nextSceneName.clear();
+  b.restart();
+  step(2);
+  b.HandleButtonClickByName("QuitButton");
+  EXPECT_TRUE(mahjong::LoadingScreenController::nextSceneName.empty()) << "buttons are ignored while a board is generated";
+}
+
+TEST_F(BoardViewTest, TheDebugBoardSwitchDealsTheNextBoardWithEveryFaceInOrder) {
+  auto& b = build(layout(4, 2, {{"1010", "0000"}}));
+  auto& list = *scene().findObjectOfType<mahjong::BoardsData>();
+  list.boardsData.resize(2);
+  list.boardsData[0].xmlTextData = layout(4, 2, {{"1010", "0000"}});
+  list.boardsData[1].xmlTextData = layout(8, 2, {{"10101010", "00000000"}});
+  EXPECT_EQ(b.FindCurrentBoardInBoardData(), 0);
+  b.HandleButtonClickByName("CheatToNextBoardButton");
+  stepUntilSettled();
+  ASSERT_TRUE(b.isBoardReady());
+  EXPECT_TRUE(mahjong::LevelManager::DEBUG_MODE);
+  ASSERT_EQ(b.allTiles().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(b.allTiles()[i]->getFaceValueFrameNumber(), static_cast<int>(i));
+  EXPECT_EQ(b.FindCurrentBoardInBoardData(), 1);
+  b.HandleButtonClickByName("CheatToNextBoardButton");
+  stepUntilSettled();
+  EXPECT_EQ(b.FindCurrentBoardInBoardData(), 0) << "past the last board it wraps to the first";
 }

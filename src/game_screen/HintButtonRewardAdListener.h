@@ -1,0 +1,30 @@
+// HintButtonRewardAdListener: after a rewarded video, gives unlimited hints for this board and
+// tells the player so.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Routine.h"
+#include "services/RewardAdListener.h"
+
+namespace mahjong {
+
+class HintButtonRewardAdListener : public RewardAdListener {
+  ENGINE_COMPONENT(HintButtonRewardAdListener)
+
+ public:
+  static constexpr const char* kMessage = "You earned\nunlimited hints\nand shuffles\nfor this session.";
+
+  bool shouldHandleRewardEarned = false;
+  engine::AudioClipRef afterBonusVideoSound;
+
+  void OnRewardVideoCompleted() override;
+  void OnRewardVideoClosed() override;
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Routine applyReward();
+};
+
+}  // namespace mahjong

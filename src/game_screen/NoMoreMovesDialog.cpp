@@ -1,0 +1,29 @@
+// The no-more-moves dialog.
+#include "game_screen/NoMoreMovesDialog.h"
+
+#include "board/BoardScreenController.h"
+#include "game_screen/ShuffleButton.h"
+#include "platform/core/Scene.h"
+#include "ui/GenericButton.h"
+
+namespace mahjong {
+
+NoMoreMovesDialog::NoMoreMovesDialog() { addReceiver<&NoMoreMovesDialog::UpdateShuffleButton>("UpdateShuffleButton"); }
+
+void NoMoreMovesDialog::UpdateShuffleButton() {
+  if (!shuffleButton) return;
+  auto* board = scene().findObjectOfType<BoardScreenController>(true);
+  if (board && board->IsUnilimitedShuffles()) shuffleButton->setUnlimited();
+}
+
+void NoMoreMovesDialog::Show(bool, bool, const std::string& text) {
+  SlideToShow();
+  SetText(text);
+}
+
+void NoMoreMovesDialog::HandleButtonClick(GenericButton* button) {
+  if (button && button->name() == "OkButton") SlideToHide();
+  GenericDialogController::HandleButtonClick(button);
+}
+
+}  // namespace mahjong

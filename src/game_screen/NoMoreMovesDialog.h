@@ -1,0 +1,29 @@
+// NoMoreMovesDialog: the dialog shown when no free pair is left, with its own shuffle button.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "ui/GenericDialogController.h"
+
+namespace mahjong {
+
+class ShuffleButton;
+
+class NoMoreMovesDialog : public GenericDialogController {
+  ENGINE_COMPONENT(NoMoreMovesDialog)
+
+ public:
+  engine::Ref<ShuffleButton> shuffleButton;  // "ShuffleOnNoMoreMovesButton", set in the scene
+
+  NoMoreMovesDialog();
+
+  // Before each showing: after a rewarded video the dialog's button becomes unlimited too.
+  void UpdateShuffleButton();
+  using GenericDialogController::Show;
+  // Slides the dialog in and sets its text (shouldShow is not consulted).
+  void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
+  void HandleButtonClick(GenericButton* button) override;
+};
+
+}  // namespace mahjong

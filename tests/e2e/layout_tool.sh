@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The layout tool: JSON answers for a good board, errors with their place for bad ones.
+set -euo pipefail
+tool="$1"
+boards="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+turtle="$boards/03-turtle.xml"
+
+# The classic turtle: 87, 36, 16, 4 and 1 tiles from the bottom up.
+test "$("$tool" info "$turtle")" = '{"width":30,"height":16,"layers":5,"tiles":144,"tilesPerLayer":[87,36,16,4,1]}'
+test "$("$tool" check "$turtle")" = '{"ok":true}'
+
+# A deal names all 144 tiles once with a face, in 72 pairs, and replays from its seed.
+"$tool" deal "$turtle" --seed 4 > "$work/a.json"
+"$tool" deal "$turtle" --seed 4 > "$work/b.json"
+"$tool" deal "$turtle" --seed 5 > "$work/c.json"
+grep -q '^{"result":"dealt","failedAttempts":[0-9]*,"pairs":\[\[\[' "$work/a.json"
+test "$(grep -o '"value":' "$work/a.json" | wc -l)" -eq 144
+test "$(grep -o '\]\],\[\[' "$work/a.json" | wc -l)" -eq 71
+cmp -s "$work/a.json" "$work/b.json"
+! cmp -s "$work/a.json" "$work/c.json"
+
+stats=$("$tool" stats "$turtle" --runs 20)
+echo "$stats" | grep -q '^{"runs":20,"gaveUp":0,"meanFailedAttempts":[0-9.]*,"msPerDeal":[0-9.]*}$'
+
+# Two tiles sharing a cell: the debug check's message and the row, exit 1.
+printf '<board><width>4</width><height>2</height><layer>1100+0000</layer></board>' > "$work/bad.xml"
+set +e
+out=$("$tool" check "$work/bad.xml"); code=$?
+set -e
+test "$code" -eq 1
+test "$out" = '{"error":"Invalid tile on the NE direction","layer":0,"row":0}'
+
+# Two tiles on one another can never be dealt: the deal gives up after its retries.
+printf '<board><width>2</width><height>2</height><layer>10+00</layer><layer>10+00</layer></board>' > "$work/stack.xml"
+"$tool" deal "$work/stack.xml" | grep -q '^{"result":"gave-up","failedAttempts":31,'
+
+# Not XML at all, and a missing file.
+set +e
+out=$("$tool" info "$work/nothing.xml"); code=$?
+set -e
+test "$code" -eq 1
+echo "$out" | grep -q '"error":"cannot read'
+printf '<board><width>4' > "$work/cut.xml"
+set +e
+out=$("$tool" deal "$work/cut.xml"); code=$?
+set -e
+test "$code" -eq 1
+echo "$out" | grep -q 'not well-formed XML'
+
+# A mistake on the command line exits with 2.
+set +e
+"$tool" frobnicate "$turtle" >/dev/null 2>&1; code=$?
+set -e
+test "$code" -eq 2

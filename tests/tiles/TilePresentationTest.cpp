@@ -1,0 +1,156 @@
+// The tile's look: face fitting, overlays and colours while selected, dimming, and the match fade.
+#include <gtest/gtest.h>
+
+#include "content/TileTemplates.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tween.h"
+#include "support/SceneTest.h"
+#include "tiles/TileController2D.h"
+
+using engine::Color;
+using engine::SceneObject;
+using mahjong::TileController;
+using mahjong::TileController2D;
+
+namespace {
+
+engine::SpriteRef spriteOfPixels(int w, int h) {
+  auto texture = std::make_shared<engine::Texture>("test", w, h);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = texture;
+  sprite->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  return sprite;
+}
+
+class TilePresentationTest : public testsupport::SceneTest {
+ protected:
+  TileController2D& spriteTile() {
+    SceneObject& o = scene().instantiate(mahjong::content::spriteTileTemplate("ivory"));
+    step();
+    return *o.getComponent<TileController2D>();
+  }
+  // A sprite tile whose face area is w x h world units.
+  TileController2D& tileWithFaceArea(float w, float h) {
+    TileController2D& t = spriteTile();
+    auto* box = t.gameObject().find("FaceDimensions")->getComponent<engine::BoxCollider2D>();
+    box->size = {w, h};
+    return t;
+  }
+  static engine::Vec3 faceScale(const TileController2D& t) { return t.gameObject().find("Image")->transform().localScale(); }
+  static Color faceColor(const TileController2D& t) { return t.gameObject().find("Image")->getComponent<engine::SpriteRenderer>()->color; }
+  static bool active(const TileController2D& t, const char* child) { return t.gameObject().find(child)->activeSelf(); }
+};
+
+}  // namespace
+
+TEST_F(TilePresentationTest, TheFaceKeepsItsAspectRatioAndFitsTheFaceAreaOnItsTighterSide) {
+  struct Case {
+    const char* name;
+    float areaW, areaH;
+    int pixelsW, pixelsH;
+    float offset;
+    float expectedScale;
+  };
+  const Case cases[] = {
+      // A picture twice as wide as high in a square area: the width decides, height has room.
+      {"wide picture, square area", 1.0f, 1.0f, 200, 100, 0.0f, 0.5f},
+      // A square picture in a tall area: the width decides too.
+      {"square picture, tall area", 1.0f, 2.0f, 100, 100, 0.0f, 1.0f},
+      // With no margin the larger side fills the area exactly; a margin is added to the size.
+      {"margin", 1.0f, 1.0f, 100, 100, 0.25f, 0.8f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TileController2D& t = tileWithFaceArea(c.areaW, c.areaH);
+    t.SetImageOffset(c.offset);
+    t.setFaceValue("dots1", 0, false, spriteOfPixels(c.pixelsW, c.pixelsH));
+    EXPECT_FLOAT_EQ(faceScale(t).x, c.expectedScale);
+    EXPECT_FLOAT_EQ(faceScale(t).y, c.expectedScale);
+    EXPECT_EQ(t.getFaceValue(), "dots1");
+    EXPECT_EQ(t.gameObject().name(), "dots1");
+  }
+}
+
+TEST_F(TilePresentationTest, AFreeSelectionPulsesBodyAndOverlayButNotTheFace) {
+  TileController2D& t = spriteTile();
+  t.setTileAsSelected(true, true);
+  EXPECT_TRUE(active(t, "SelectedOverlay"));
+  EXPECT_FALSE(active(t, "CantBeSelectedOverlay"));
+  advance(0.5);
+  EXPECT_NE(t.bodyColor(), t.initialNormalColor) << "the body pulses";
+  EXPECT_EQ(faceColor(t), Color::white()) << "the face keeps its colours";
+  t.setTileAsSelected(false, true);
+  EXPECT_FALSE(active(t, "SelectedOverlay"));
+  EXPECT_EQ(t.bodyColor(), t.initialNormalColor);
+  EXPECT_FALSE(engine::Tweens::isTweening(t.gameObject()));
+}
+
+TEST_F(TilePresentationTest, ABlockedSelectionBlinksRedAndADarkenedOneTakesItsFaceAlong) {
+  TileController2D& t = spriteTile();
+  t.setTileAsSelected(true, false);
+  EXPECT_TRUE(active(t, "CantBeSelectedOverlay"));
+  EXPECT_FALSE(active(t, "SelectedOverlay"));
+  EXPECT_EQ(t.targetPulsationColor, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(t.target2PulsationColor, (Color{0.8f, 0.5f, 0.5f, 1}));
+  advance(0.5);
+  EXPECT_EQ(faceColor(t), Color::white());
+  t.setTileAsSelected(false, false);
+  t.darken();
+  advance(0.5);
+  t.setTileAsSelected(true, false);
+  advance(0.5);
+  EXPECT_EQ(faceColor(t), t.bodyColor()) << "a darkened tile's face pulses with the body";
+}
+
+TEST_F(TilePresentationTest, DarkeningAnimatesOnceAndADeselectedDarkTileReturnsToItsDimTint) {
+  TileController2D& t = spriteTile();
+  t.darken();
+  EXPECT_TRUE(engine::Tweens::isTweening(t.gameObject()));
+  advance(0.3);
+  EXPECT_EQ(t.bodyColor(), t.initialDarkColor);
+  EXPECT_FALSE(engine::Tweens::isTweening(t.gameObject()));
+  t.darken();
+  EXPECT_FALSE(engine::Tweens::isTweening(t.gameObject())) << "already darkened: no new animation";
+  t.setTileAsSelected(true, true);
+  advance(0.5);
+  t.setTileAsSelected(false, true);
+  advance(0.3);
+  EXPECT_EQ(t.bodyColor(), t.initialDarkColor);
+  t.undarken();
+  advance(0.3);
+  EXPECT_EQ(t.bodyColor(), t.initialNormalColor);
+  t.undarken();
+  EXPECT_FALSE(engine::Tweens::isTweening(t.gameObject())) << "not darkened: no animation";
+}
+
+TEST_F(TilePresentationTest, AMatchedSpriteTileFadesOutAndHidesItself) {
+  TileController2D& t = spriteTile();
+  t.setFaceValue("dots1", 0, false, spriteOfPixels(100, 100));
+  t.setMatched(true);
+  EXPECT_TRUE(t.isMatched());
+  advance(0.3);
+  EXPECT_FALSE(t.gameObject().find("ImageShadow")->getComponent<engine::SpriteRenderer>()->enabled()) << "the shadow goes at once";
+  EXPECT_TRUE(t.isVisible());
+  advance(0.6);
+  EXPECT_FALSE(t.isVisible());
+  EXPECT_EQ(t.bodyColor().a, 0.0f);
+}
+
+TEST_F(TilePresentationTest, TheMaterialTintedTileSwitchesToItsDarkMaterialAndPulsesGreen) {
+  SceneObject& o = scene().instantiate(mahjong::content::tintedTileTemplate());
+  step();
+  TileController& t = *o.getComponent<TileController>();
+  const Color n = t.initialNormalColor;
+  EXPECT_EQ(t.materialColor(), n);
+  t.darken();
+  advance(0.3);
+  EXPECT_EQ(o.getComponent<engine::QuadRenderer>()->material.name, t.mDarkMaterial.name);
+  EXPECT_EQ(t.materialColor(), t.initialDarkColor);
+  t.undarken();
+  t.setTileAsSelected(true, true);
+  EXPECT_EQ(t.targetPulsationColor, (Color{n.r / 3, 0.9f, n.g / 3, n.a}));
+  EXPECT_EQ(t.target2PulsationColor, (Color{n.r, 0.5f, n.b, n.a}));
+  EXPECT_FLOAT_EQ(t.getWidth(), mahjong::content::TileGeometry::kFootprint.x);
+  EXPECT_FLOAT_EQ(t.getOffsetWidth(), mahjong::content::TileGeometry::kFootprint.x / 10);
+}
