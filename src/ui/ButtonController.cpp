@@ -78,9 +78,18 @@ GenericButton* ButtonController::FindActive(const std::vector<Ref<GenericButton>
   return nullptr;
 }
 
+GenericDialogController* ButtonController::ownDialog() const {
+  for (SceneObject* o = &gameObject(); o; o = o->parent())
+    if (auto* d = o->getComponent<GenericDialogController>()) return d;
+  return nullptr;
+}
+
 bool ButtonController::isFrozenBehindDialog() const {
   if (!activeButton || !GenericDialogController::isDialogVisible) return false;
-  IButtonHandler* dialog = GenericDialogController::currentlyVisibleDialog.get();
+  GenericDialogController* dialog = GenericDialogController::currentlyVisibleDialog.get();
+  // The group of the dialog that is up is in front of it, whoever serves its buttons (the
+  // end-of-level dialog's buttons report to the board).
+  if (dialog && ownDialog() == dialog) return false;
   return activeButton->mButtonHandler.get() != dialog;
 }
 
@@ -123,6 +132,9 @@ void ButtonController::Update() {
   isTouchDetected = false;
 
   if (isFrozenBehindDialog()) return;
+  // A dialog put away at once stays active at its hidden place; its group must not take the
+  // keys meant for the screen in front.
+  if (GenericDialogController* dialog = ownDialog(); dialog && !dialog->IsVisible()) return;
 
   float h = Input::getAxis("Horizontal");
   float v = Input::getAxis("Vertical");

@@ -4,7 +4,8 @@
 // handler is asked first), at most once per 0.2 s while held in one direction and at once when
 // the direction changes; the dominant axis wins. Return, keypad Enter or game-pad button 0
 // activates the focused button. In touch mode nothing is highlighted; while a dialog is up, a
-// group whose buttons report to another handler is frozen.
+// group whose buttons report to another handler is frozen, unless the group belongs to that
+// dialog. A group on a dialog takes keys only while its dialog is shown.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@
 namespace mahjong {
 
 class GenericButton;
+class GenericDialogController;
 
 class ButtonController : public engine::Component {
   ENGINE_COMPONENT(ButtonController)
@@ -49,6 +51,8 @@ class ButtonController : public engine::Component {
   void moveBackward(bool vertical);
   void moveForward(bool vertical);
   bool isFrozenBehindDialog() const;
+  // The dialog this group sits on (its object or an ancestor), if any.
+  GenericDialogController* ownDialog() const;
   void appendButtonsOf(engine::SceneObject& container);
 };
 

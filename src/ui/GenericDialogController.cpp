@@ -92,7 +92,9 @@ void GenericDialogController::Start() {
 void GenericDialogController::Update() {
   bool confirm = Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0);
   // A dialog with a focus controller lets the controller activate its focused button instead.
-  if (confirm && !hasButtonController) DismissCurrentlyVisibleDialog();
+  // Only a dialog that is up dismisses: one put away at once (SlideToHideNow) stays active, and
+  // must not take away another dialog that answers the key with its own buttons.
+  if (confirm && !hasButtonController && isVisible) DismissCurrentlyVisibleDialog();
 }
 
 // ---- visibility ---------------------------------------------------------------------------------

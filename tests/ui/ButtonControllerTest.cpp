@@ -171,6 +171,30 @@ TEST_F(ButtonControllerTest, AGroupBehindADialogNeitherMovesNorActivates) {
   EXPECT_EQ(active(), "B1");
 }
 
+TEST_F(ButtonControllerTest, TheGroupOfTheDialogThatIsUpWorksWhoeverServesItsButtonsAndAHiddenOneIsStill) {
+  GenericDialogController* dialog;
+  {
+    Scene::BuildScope build(scene());
+    dialog = &scene().createObject("Dialog").addComponent<GenericDialogController>();
+    // The group hangs under the dialog; its buttons report to the screen's handler.
+    group->setParent(&dialog->gameObject());
+  }
+  step();
+  dialog->hasButtonController = true;  // the confirm key is the group's, not a dismissal
+  dialog->Show(true, false);
+  pressKey(Key::Right);
+  EXPECT_EQ(active(), "B1");
+  pressKey(Key::Return);
+  EXPECT_EQ(handler->count("click B1"), 1u);
+  dialog->SlideToHideNow();  // away, but its object stays active
+  ASSERT_TRUE(group->activeInHierarchy());
+  advance(0.3);
+  pressKey(Key::Right);
+  pressKey(Key::Return);
+  EXPECT_EQ(active(), "B1");
+  EXPECT_EQ(handler->count("click B1"), 1u) << "a group on a hidden dialog takes no keys";
+}
+
 TEST_F(ButtonControllerTest, AGroupThatStartsInTouchModeIsReachedByTheRemoteLater) {
   Util::SetTouchDetected(true);
   step();

@@ -177,6 +177,24 @@ TEST_F(DialogTest, TheConfirmKeyHidesTheCurrentDialogAtOnceWithoutAClosedMessage
   EXPECT_TRUE(d.gameObject().find("Text")->getComponent<TextMesh>()->enabled());
 }
 
+TEST_F(DialogTest, ADialogPutAwayAtOnceLeavesTheConfirmKeyToTheDialogThatIsUp) {
+  auto& away = makeDialog<MessageDialogController>("PutAway", true);
+  auto& up = makeDialog<MessageDialogController>("Up", true);
+  step();
+  away.SlideToHideNow();  // hidden but still active, as the board leaves its shuffling notice
+  ASSERT_TRUE(away.gameObject().activeSelf());
+  up.SlideToShow();
+  advance(0.3);
+  // The focus controller of the dialog that is up answers the key; nothing else may take it away.
+  up.hasButtonController = true;
+  pressKey(Key::Return);
+  EXPECT_TRUE(up.IsVisible());
+  EXPECT_TRUE(up.gameObject().activeSelf());
+  up.hasButtonController = false;
+  pressKey(Key::Return);
+  EXPECT_FALSE(up.gameObject().activeSelf()) << "without a focus controller the dialog that is up dismisses itself";
+}
+
 TEST_F(DialogTest, AContinueButtonStartsTheSceneChangeAndStillSendsTheClosedMessage) {
   bool loadingBuilt = false;
   SceneLoader::registerScene("LoadingScene", [&](Scene&) { loadingBuilt = true; });
