@@ -4,6 +4,7 @@
 
 #include "board/BoardScreenController.h"
 #include "board/TileComparer.h"
+#include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -77,9 +78,10 @@ void BoardScreenController::restart() {
   mIsGeneratingBoard = true;
   mHasGivenUp = false;
   mConstructionError.reset();
-  for (const auto& button : {mShuffleButtonObject, mShuffleOnNoMoreMovesButtonObject}) {
-    callOnObject(button, "setNumberOfTotalShuffles", DEFAULT_NUMBER_OF_SHUFFLES);
-    callOnObject(button, "setNumberOfRemainingShuffles", DEFAULT_NUMBER_OF_SHUFFLES);
+  for (ShuffleButton* button : {mShuffleButton.get(), mShuffleOnNoMoreMovesButton.get()}) {
+    if (!button) continue;
+    button->setNumberOfTotalShuffles(DEFAULT_NUMBER_OF_SHUFFLES);
+    button->setNumberOfRemainingShuffles(DEFAULT_NUMBER_OF_SHUFFLES);
   }
   setText(mTileStatText, "");
   setActive(mLoaderMovieClip, true);

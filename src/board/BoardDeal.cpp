@@ -10,10 +10,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "audio/MusicManager.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/ShuffleButton.h"
 #include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GameEventManager.h"
+#include "ui/MessageDialogController.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -72,7 +75,7 @@ void BoardScreenController::beginShufflingBoard() {
     debugDeal();
     return;
   }
-  callOnObject(mNoMoreMovesDialog, "SlideToHideNow");
+  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
   deanimateMovableTiles();
   clearPairsArray();
   const auto& names = tileNames ? tileNames->names : kNoNames;
@@ -246,7 +249,7 @@ void BoardScreenController::finishHandOver() {
   } else if (!isThereAnyMoreMove()) {
     checkBoardState();
   }
-  if (!wasFirstDeal) callOnObject(mShufflingDialog, "SlideToHide");
+  if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
   mIsInitialShuffle = false;
   updateVisibility();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
@@ -265,8 +268,8 @@ void BoardScreenController::finishHandOver() {
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
-  callOnObject(mShufflingDialog, "SlideToHideNow");
-  callOnObject(mNoMoreMovesDialog, "SlideToShow");
+  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   if (mLoaderMovieClip) {
     playSound(startGameSound);
@@ -291,7 +294,7 @@ void BoardScreenController::debugDeal() {
 
 // ---- the shuffle button --------------------------------------------------------------------------------------------
 
-bool BoardScreenController::IsUnilimitedShuffles() const { return hudShuffleButtonIsUnlimited(); }
+bool BoardScreenController::IsUnilimitedShuffles() const { return mShuffleButton && mShuffleButton->isUnlimited; }
 
 void BoardScreenController::onShuffleButtonClicked() {
   engine::Log::write("onShuffleButtonClicked mIsGeneratingBoard=", mIsGeneratingBoard);
@@ -301,9 +304,9 @@ void BoardScreenController::onShuffleButtonClicked() {
     ShowMessageDialog("Sorry, there's\nno more shuffles.");
     return;
   }
-  callOnObject(mNoMoreMovesDialog, "SlideToHide");
-  callOnObject(mShuffleButtonObject, "descrementShuffles");
-  callOnObject(mShuffleOnNoMoreMovesButtonObject, "descrementShuffles");
+  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
+  if (mShuffleButton) mShuffleButton->descrementShuffles();
+  if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->descrementShuffles();
   if (mUnmatchedTileControllersArray.empty()) return;
   for (int i = 0; i < 2; ++i) hideTileHighlights(i);
   if (mSelectedTileController) mSelectedTileController->setTileAsSelected(false, false);
@@ -317,7 +320,7 @@ void BoardScreenController::onShuffleButtonClicked() {
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   chargePenalty(120000);
-  callOnObject(mShufflingDialog, "SlideToShow");
+  if (mShufflingDialog) mShufflingDialog->SlideToShow();
   mIsGeneratingBoard = true;
   beginShufflingBoard();
 }

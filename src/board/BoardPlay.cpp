@@ -12,7 +12,13 @@
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
 #include "audio/MusicManager.h"
+#include "game_screen/EndLevelDialogController.h"
+#include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/PinchZoom.h"
+#include "game_screen/ShuffleButton.h"
+#include "ui/YesNoDialogController.h"
 #include "progression/LevelManager.h"
 #include "ui/MessageDialogController.h"
 #include "tiles/CurrentGameSettings.h"
@@ -48,7 +54,7 @@ Vec3 BoardScreenController::GetHitPoint() const {
 }
 
 bool BoardScreenController::IsValidClick() const {
-  return !isSectionVisible(mRewardDialog) && Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
+  return !(mRewardDialog && mRewardDialog->IsVisible()) && Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
 }
 
 TileController* BoardScreenController::pickTileAt(Vec2 p) const {
@@ -77,10 +83,10 @@ TileController* BoardScreenController::pickTileAt(Vec2 p) const {
 }
 
 void BoardScreenController::delegateMouseUp() {
-  if (isHelpDialogVisible || mIsGeneratingBoard || isAnyDialogVisible() || isOptionsBoardVisible()) return;
+  if (!acceptsTilePresses()) return;
   engine::Camera* cam = targetCamera.get();
   if (!cam) {
-    if (engine::SceneObject* main = findAnywhere("Main Camera")) targetCamera = main->getComponent<engine::Camera>();
+    if (engine::SceneObject* main = scene().find("Main Camera")) targetCamera = main->getComponent<engine::Camera>();
     cam = targetCamera.get();
   }
   if (!cam) return;
@@ -88,6 +94,11 @@ void BoardScreenController::delegateMouseUp() {
   const Vec3 p = ray.origin + ray.direction;
   if (p.y > mTopMouseTileClickPositionToCheck) return;
   if (TileController* tile = pickTileAt(p.xy())) tile->OnMouseUpFromBoard();
+}
+
+void BoardScreenController::pressTileFromKeys(TileController* tile) {
+  if (!tile || tile->isMatched() || !acceptsTilePresses()) return;
+  handleTileClicked(tile, canTileBeMoved(tile), true);
 }
 
 // ---- a press on a tile ---------------------------------------------------------------------------------------
@@ -185,7 +196,9 @@ void BoardScreenController::onTileMatchingAnimationHalfCompleted(TileController*
 // ---- the board check: win or dead end --------------------------------------------------------------------------
 
 void BoardScreenController::checkBoardState() {
-  if (mIsGameOver || mIsGeneratingBoard || isSectionVisible(mRewardDialog) || isSectionVisible(mNoMoreMovesDialog)) return;
+  if (mIsGameOver || mIsGeneratingBoard || (mRewardDialog && mRewardDialog->IsVisible()) ||
+      (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()))
+    return;
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   updateVisibility();
   if (noMoreTiles() && !mIsGameOver) {
@@ -194,11 +207,13 @@ void BoardScreenController::checkBoardState() {
   }
   if (!isThereAnyMoreMove() || DEBUG_NO_MORE_MOVES_F8) {
     playSound(noMoreMovesSound);
-    callOnObject(mNoMoreMovesDialog, "UpdateShuffleButton");
-    callOnObject(mNoMoreMovesDialog, "SlideToShow");
+    if (mNoMoreMovesDialog) {
+      mNoMoreMovesDialog->UpdateShuffleButton();
+      mNoMoreMovesDialog->SlideToShow();
+    }
     const bool stacked = mUnmatchedTileControllersArray.size() == 2 &&
                          isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
-    setActive(mShuffleOnNoMoreMovesButtonObject, hudShuffleButtonCanShuffle() && !stacked);
+    if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(hudShuffleButtonCanShuffle() && !stacked);
   }
 }
 
@@ -211,12 +226,13 @@ void BoardScreenController::recordWin() {
   const int previousBest = LevelManager::GetBestTimeMiliseconds(n);
   const int previousBestSeconds = previousBest / 1000;
   if (!mIsLeaderboardMode) LevelManager::SaveIfBestTimeMiliseconds(n, mGameLengthMiliseconds);
-  mEndLevelReport.timeText = Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000));
+  const std::string timeText = Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000));
+  std::string previousBestTimeText;
   if (previousBestSeconds > 0)
-    mEndLevelReport.previousBestTimeText = "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
+    previousBestTimeText = "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
   setActive(mOptionsButton, false);
-  callOnObject(mOptionsBoard, "Hide");
-  showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds);
+  showOptionsBoard(false);
+  showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds, timeText, previousBestTimeText);
   LevelManager::SetBeaten(LevelManager::levelNo);
   engine::KeyValueStore::instance().flush();
   showGameOverSequence();
@@ -233,7 +249,7 @@ void BoardScreenController::showGameOverSequence() {
     winParticleSystem->setEmissionEnabled(true);
     winParticleSystem->play();
   }
-  callOnObject(engine::Ref<engine::SceneObject>(findAnywhere("GameUI")), "HideAfterWin");
+  if (auto* hud = scene().findObjectOfType<GameUI>()) hud->HideAfterWin();
   GameEventManager::TriggerGameOverWin();
   for (const auto& t : mAllTileControllersArray)
     if (t) t->setVisible(false);
@@ -248,31 +264,36 @@ void BoardScreenController::PlayWinCheerSound() {
   if (auto* music = MusicManager::GetInstance()) music->stopAllRoutines();
 }
 
-void BoardScreenController::ShowEndDialogButtons() { callOnObject(mEndLevelDialog, "ShowButtons"); }
+void BoardScreenController::ShowEndDialogButtons() {
+  if (mEndLevelDialog) mEndLevelDialog->ShowButtons();
+}
 
 void BoardScreenController::showDeadEndDialog() {
-  callOnObject(mShufflingDialog, "SlideToHide");
-  setActive(mShuffleOnNoMoreMovesButtonObject, false);
-  callOnObject(mNoMoreMovesDialog, "UpdateShuffleButton");
-  callOnObject(mNoMoreMovesDialog, "SlideToShow");
+  if (mShufflingDialog) mShufflingDialog->SlideToHide();
+  if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
+  if (mNoMoreMovesDialog) {
+    mNoMoreMovesDialog->UpdateShuffleButton();
+    mNoMoreMovesDialog->SlideToShow();
+  }
 }
 
 void BoardScreenController::ShowMessageDialog(const std::string& message) {
   engine::Log::write("BoardScreenController::ShowMessageDialog ", message);
-  if (auto* dialog = mMessageDialog ? mMessageDialog->getComponent<MessageDialogController>() : nullptr) dialog->SetText(message);
-  callOnObject(mMessageDialog, "SlideToShow");
+  if (!mMessageDialog) return;
+  mMessageDialog->SetText(message);
+  mMessageDialog->SlideToShow();
 }
 
 // ---- hints -------------------------------------------------------------------------------------------------------
 
 void BoardScreenController::onHintButtonClicked() {
-  if (!hintButtonCanHint()) {
+  if (mHintButton && !mHintButton->canHint()) {
     playSound(noMoreHintSound);
-    callOnObject(mRewardDialog, "SlideToShow");
+    if (mRewardDialog) mRewardDialog->SlideToShow();
     return;
   }
-  if (auto* hint = mHintButtonObject ? mHintButtonObject->getComponent<HintButton>() : nullptr) hint->descrementHint();
-  callOnObject(mTilesContainer, "unzoomNow");
+  if (mHintButton) mHintButton->descrementHint();
+  if (mPinchZoom) mPinchZoom->unzoomNow();
   setActive(mZoomOutButton, false);
   setActive(mZoomInButton, true);
   animateMovableTiles();

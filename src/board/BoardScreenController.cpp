@@ -1,4 +1,4 @@
-// The board screen: creation, first enable, the frame step, and its calls into the game screen.
+// The board screen: creation (the game screen objects it works with), first enable, the frame step.
 #include "board/BoardScreenController.h"
 
 #include <cmath>
@@ -17,9 +17,11 @@
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButton.h"
 #include "progression/LevelManager.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/YesNoDialogController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
@@ -38,70 +40,58 @@ const bool kRegistered = engine::ClassState::onReset([] {
   BoardScreenController::isHelpDialogVisible = false;
   BoardScreenController::ZOOM_ENABLED = true;
 });
-
-engine::TextMesh* textOf(engine::SceneObject* o) { return o ? o->getComponent<engine::TextMesh>() : nullptr; }
 }  // namespace
 
 BoardScreenController::BoardScreenController() { registerReceivers(); }
 
 void BoardScreenController::registerReceivers() {
-  // Operations reached by name: timed calls, and messages the game screen's objects send.
+  // The board's timed calls by name.
   addReceiver<&BoardScreenController::UpdateTime>("UpdateTime");
   addReceiver<&BoardScreenController::PlayWinCheerSound>("PlayWinCheerSound");
   addReceiver<&BoardScreenController::ShowEndDialogButtons>("ShowEndDialogButtons");
   addReceiver<&BoardScreenController::onCheatMoveButtonClicked>("onCheatMoveButtonClicked");
-  addReceiver<&BoardScreenController::onShuffleButtonClicked>("onShuffleButtonClicked");
-  addReceiver<&BoardScreenController::onHintButtonClicked>("onHintButtonClicked");
-  addReceiver<&BoardScreenController::ShowMessageDialog>("ShowMessageDialog");
-  addReceiver<&BoardScreenController::AdjustPositions>("AdjustPositions");
 }
 
 // ---- creation: the scene objects the board works with ---------------------------------------------------
 
-engine::SceneObject* BoardScreenController::findAnywhere(std::string_view nameOrPath) const {
-  if (engine::SceneObject* o = scene().find(nameOrPath)) return o;
-  const size_t slash = nameOrPath.find('/');
-  const std::string_view first = nameOrPath.substr(0, slash);
-  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
-  engine::SceneObject* found = nullptr;
-  scene().forEachObject([&](engine::SceneObject& o) {
-    if (found || !o.activeInHierarchy() || o.name() != first) return;
-    engine::SceneObject* target = rest.empty() ? &o : o.find(rest);
-    if (target && target->activeInHierarchy()) found = target;
-  });
-  return found;
+namespace {
+template <class T>
+T* componentOf(engine::SceneObject* o) {
+  return o ? o->getComponent<T>() : nullptr;
 }
+}  // namespace
 
 void BoardScreenController::Awake() {
-  if (engine::SceneObject* gui = findAnywhere("GUICamera")) guiCamera = gui->getComponent<engine::Camera>();
-  if (!mEndLevelDialog)
-    if (auto* dialog = scene().findObjectOfType<EndLevelDialogController>()) mEndLevelDialog = &dialog->gameObject();
-  tileNames = scene().findObjectOfType<TileNames>();
-  mTilesContainer = findAnywhere("TilesContainer");
-  mZoomInButton = findAnywhere("ZoomInButton");
-  mZoomOutButton = findAnywhere("ZoomOutButton");
-  mShowMovableButton = findAnywhere("ShowMovableButton");
-  mHideMovableButton = findAnywhere("HideMovableButton");
-  mCheatButton = findAnywhere("CheatButton");
-  mCheatToNextBoardButton = findAnywhere("CheatToNextBoardButton");
-  mCheatToPrevBoardButton = findAnywhere("CheatToPrevBoardButton");
-  mShuffleButtonObject = findAnywhere("ShuffleButton");
-  mShuffleOnNoMoreMovesButtonObject = findAnywhere("ShuffleOnNoMoreMovesButton");
-  mHintButtonObject = findAnywhere("HintButton");
-  mLoaderMovieClip = findAnywhere("LoaderMovieClip");
-  mTileStatText = textOf(findAnywhere("TileStat/Text"));
-  mTimerText = textOf(findAnywhere("Timer/Text"));
-  mBestTimeText = textOf(findAnywhere("Timer/BestTimeText"));
-  if (!mOptionsBoard) mOptionsBoard = findAnywhere("OptionsBoard");
-  if (mOptionsBoard) callOnObject(mOptionsBoard, "setIsDuringGame", true);
-  mOptionsButton = findAnywhere("OptionsButton");
-  if (!mNoMoreMovesDialog) mNoMoreMovesDialog = findAnywhere("NoMoreMovesPopupDialog");
-  mMessageDialog = findAnywhere("MessagePopupDialog");
-  if (!mZoomDialog) mZoomDialog = findAnywhere("ZoomPopupDialog");
-  if (!mRewardDialog) mRewardDialog = findAnywhere("RewardDialog");
-  if (!mShufflingDialog) mShufflingDialog = findAnywhere("ShufflingDialog");
-  callOnObject(mShufflingDialog, "SlideToHideNow");
-  if (engine::SceneObject* win = findAnywhere("WinParticleSystem")) {
+  engine::Scene& s = scene();
+  guiCamera = componentOf<engine::Camera>(s.find("GUICamera"));
+  if (!mEndLevelDialog) mEndLevelDialog = s.findObjectOfType<EndLevelDialogController>();
+  tileNames = s.findObjectOfType<TileNames>();
+  mTilesContainer = s.find("TilesContainer");
+  mPinchZoom = componentOf<PinchZoom>(mTilesContainer.get());
+  mZoomInButton = s.find("ZoomInButton");
+  mZoomOutButton = s.find("ZoomOutButton");
+  mShowMovableButton = s.find("ShowMovableButton");
+  mHideMovableButton = s.find("HideMovableButton");
+  mCheatButton = s.find("CheatButton");
+  mCheatToNextBoardButton = s.find("CheatToNextBoardButton");
+  mCheatToPrevBoardButton = s.find("CheatToPrevBoardButton");
+  mShuffleButton = componentOf<ShuffleButton>(s.find("ShuffleButton"));
+  mShuffleOnNoMoreMovesButton = componentOf<ShuffleButton>(s.find("ShuffleOnNoMoreMovesButton"));
+  mHintButton = componentOf<HintButton>(s.find("HintButton"));
+  mLoaderMovieClip = s.find("LoaderMovieClip");
+  mTileStatText = componentOf<engine::TextMesh>(s.find("TileStat/Text"));
+  mTimerText = componentOf<engine::TextMesh>(s.find("Timer/Text"));
+  mBestTimeText = componentOf<engine::TextMesh>(s.find("Timer/BestTimeText"));
+  if (!mOptionsBoard) mOptionsBoard = componentOf<SectionController>(s.find(kOptionsBoardName));
+  if (mOptionsBoard) mOptionsBoard->gameObject().sendMessage("setIsDuringGame", true);
+  mOptionsButton = s.find("OptionsButton");
+  if (!mNoMoreMovesDialog) mNoMoreMovesDialog = componentOf<NoMoreMovesDialog>(s.find("NoMoreMovesPopupDialog"));
+  mMessageDialog = componentOf<MessageDialogController>(s.find("MessagePopupDialog"));
+  if (!mZoomDialog) mZoomDialog = componentOf<MessageDialogController>(s.find("ZoomPopupDialog"));
+  if (!mRewardDialog) mRewardDialog = componentOf<YesNoDialogController>(s.find("RewardDialog"));
+  if (!mShufflingDialog) mShufflingDialog = componentOf<MessageDialogController>(s.find("ShufflingDialog"));
+  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  if (engine::SceneObject* win = s.find("WinParticleSystem")) {
     winParticleSystem = win->getComponent<engine::ParticleSystem>();
     if (winParticleSystem) {
       winParticleSystem->stop();
@@ -109,7 +99,7 @@ void BoardScreenController::Awake() {
     }
     win->setActive(false);
   }
-  mBackgroundPlane = findAnywhere("BackgroundPlane");
+  mBackgroundPlane = s.find("BackgroundPlane");
   setActive(winObject, false);
   setText(mTimerText, "00:00");
 }
@@ -119,12 +109,13 @@ void BoardScreenController::Awake() {
 void BoardScreenController::Start() {
   auto& store = engine::KeyValueStore::instance();
   if (mOptionsBoard) {
-    callOnObject(mOptionsBoard, "Hide");
+    mOptionsBoard->Hide();
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
     if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
+    // The volume sliders are the options board's; they take their value by name.
     for (const auto& [slider, volume] : {std::pair{"SoundVolume", soundVolume}, std::pair{"MusicVolume", musicVolume}})
-      if (engine::SceneObject* s = findAnywhere(slider)) s->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
+      if (engine::SceneObject* o = scene().find(slider)) o->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);
@@ -153,24 +144,7 @@ void BoardScreenController::Update() {
   handleKeys();
 }
 
-// ---- calls into the game screen's other objects ------------------------------------------------------------
-
-void BoardScreenController::callOnObject(const engine::Ref<engine::SceneObject>& object, std::string_view operation,
-                                         const engine::Value& arg) {
-  if (!object) return;
-  const bool shows = operation == "SlideToShow" || operation == "Show";
-  const bool hides = operation == "SlideToHide" || operation == "SlideToHideNow" || operation == "Hide";
-  if (shows || hides) {
-    bool known = false;
-    for (auto& [o, shown] : mSectionsShown)
-      if (o == object) {
-        shown = shows;
-        known = true;
-      }
-    if (!known) mSectionsShown.emplace_back(object, shows);
-  }
-  object->sendMessage(operation, arg);
-}
+// ---- the game screen's other objects -------------------------------------------------------------------------
 
 void BoardScreenController::playSound(const engine::AudioClipRef& clip, bool loop) {
   SoundFxManager* fx = SoundFxManager::GetInstance();
@@ -197,56 +171,32 @@ void BoardScreenController::setActive(const engine::Ref<engine::SceneObject>& ob
   if (object) object->setActive(active);
 }
 
-void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBestSeconds) {
-  mEndLevelReport.shown = true;
-  mEndLevelReport.time = timeSeconds;
-  mEndLevelReport.previousBestTime = previousBestSeconds;
-  EndLevelDialogController* dialog = mEndLevelDialog ? mEndLevelDialog->getComponent<EndLevelDialogController>() : nullptr;
+void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBestSeconds, const std::string& timeText,
+                                               const std::string& previousBestTimeText) {
+  EndLevelDialogController* dialog = mEndLevelDialog.get();
   if (!dialog) return;
-  setText(dialog->timeTMP, mEndLevelReport.timeText);
-  if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, mEndLevelReport.previousBestTimeText);
+  setText(dialog->timeTMP, timeText);
+  if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, previousBestTimeText);
   dialog->previousBestTime = previousBestSeconds;
   dialog->time = timeSeconds;
   dialog->Show(true, false);
 }
 
-void BoardScreenController::setPinchZoomOriginalPosition(engine::Vec3 position) {
-  if (auto* zoom = mTilesContainer ? mTilesContainer->getComponent<PinchZoom>() : nullptr) zoom->originalPos = position;
+bool BoardScreenController::hudShuffleButtonCanShuffle() const { return !mShuffleButton || mShuffleButton->canShuffle(); }
+
+bool BoardScreenController::isOptionsBoardVisible() const { return mOptionsBoard && mOptionsBoard->IsVisible(); }
+
+void BoardScreenController::showOptionsBoard(bool show) {
+  if (!mOptionsBoard) return;
+  if (show) {
+    mOptionsBoard->Show();
+  } else {
+    mOptionsBoard->Hide();
+  }
 }
 
-namespace {
-template <class T>
-T* componentOf(const engine::Ref<engine::SceneObject>& o) {
-  return o ? o->getComponent<T>() : nullptr;
+bool BoardScreenController::acceptsTilePresses() const {
+  return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible && !isOptionsBoardVisible();
 }
-}  // namespace
-
-// No HUD shuffle button: shuffling is allowed.
-bool BoardScreenController::hudShuffleButtonCanShuffle() const {
-  auto* button = componentOf<ShuffleButton>(mShuffleButtonObject);
-  return !button || button->canShuffle();
-}
-// No HUD shuffle button: the shuffles are counted (not unlimited).
-bool BoardScreenController::hudShuffleButtonIsUnlimited() const {
-  auto* button = componentOf<ShuffleButton>(mShuffleButtonObject);
-  return button && button->isUnlimited;
-}
-// No hint button: hinting is allowed.
-bool BoardScreenController::hintButtonCanHint() const {
-  auto* button = componentOf<HintButton>(mHintButtonObject);
-  return !button || button->canHint();
-}
-bool BoardScreenController::isAnyDialogVisible() const { return GenericDialogController::isDialogVisible; }
-
-// A dialog says itself whether it is shown (a hidden dialog stays active at its hidden place); a
-// section of the game screen without its class yet goes by what the board last told it.
-bool BoardScreenController::isSectionVisible(const engine::Ref<engine::SceneObject>& section) const {
-  if (!section) return false;
-  if (auto* dialog = section->getComponent<SectionController>()) return dialog->IsVisible();
-  for (const auto& [object, shown] : mSectionsShown)
-    if (object == section) return shown;
-  return false;
-}
-bool BoardScreenController::isOptionsBoardVisible() const { return isSectionVisible(mOptionsBoard); }
 
 }  // namespace mahjong

@@ -1,8 +1,8 @@
 // BoardScreenController: the mahjong board of the game scene.
 //
 // One class, told in several files, one story each:
-//   BoardScreenController.cpp  creation, first enable, the frame step, and the calls into the
-//                              game screen's other objects (dialogs, buttons, sounds, music)
+//   BoardScreenController.cpp  creation (the game screen's objects it works with), first enable,
+//                              the frame step, sounds and music
 //   BoardConstruction.cpp      reading the layout and building the slot grid and the tiles
 //   BoardRules.cpp             the free-tile rules: pure queries over the slot grid
 //   BoardDeal.cpp              the backwards deal, the reshuffle and the hand-over to play
@@ -32,8 +32,17 @@
 namespace mahjong {
 
 class CurrentGameSettings;
+class EndLevelDialogController;
+class GameUI;
+class HintButton;
+class MessageDialogController;
+class NoMoreMovesDialog;
+class PinchZoom;
+class SectionController;
+class ShuffleButton;
 class TileController;
 class TileNames;
+class YesNoDialogController;
 
 // The board is the game scene's screen; its creation, first-enable and frame steps replace the
 // framework's, and the framework's quit step (flushing the store) stays.
@@ -142,6 +151,13 @@ class BoardScreenController : public ScreenController {
   // The same, by the button's object name.
   void HandleButtonClickByName(std::string_view buttonName);
 
+  // Whether a release on the board would be taken as a tile press now: not while the help is open,
+  // a board is generated, a dialog is up or the options board is shown.
+  bool acceptsTilePresses() const;
+  // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
+  // the top-bar test, which is about where the pointer is.
+  void pressTileFromKeys(TileController* tile);
+
   // ==== state, for the game screen, the tools and tests ===========================================
   const std::vector<engine::Ref<TileController>>& allTiles() const { return mAllTileControllersArray; }
   const std::vector<engine::Ref<TileController>>& unmatchedTiles() const { return mUnmatchedTileControllersArray; }
@@ -176,14 +192,6 @@ class BoardScreenController : public ScreenController {
     float leftMostX, rightMostX, topMostY, bottomMostY;
   };
   Extents extents() const { return {mTileLeftMostX, mTileRightMostX, mTileTopMostY, mTileBottomMostY}; }
-  // Where the end-of-level dialog's values went (the dialog itself comes with the game screen).
-  struct EndLevelReport {
-    bool shown = false;
-    int time = 0;
-    int previousBestTime = 0;
-    std::string timeText, previousBestTimeText;
-  };
-  const EndLevelReport& endLevelReport() const { return mEndLevelReport; }
 
  protected:
   void Awake() override;
@@ -229,27 +237,22 @@ class BoardScreenController : public ScreenController {
   bool isCompletelyEnclosed(const TileController& tile) const;
 
   // ---- the game screen's other objects ----------------------------------------------------------------
-  // Each call into a class of the game screen (dialogs, the hint and shuffle buttons, the options
-  // board, the pinch zoom, the loading screen, sounds and music) goes through one of these, so
-  // that each call site is one line that the game screen's own work turns into a typed call.
-  // A missing object is skipped.
-  void callOnObject(const engine::Ref<engine::SceneObject>& object, std::string_view operation, const engine::Value& arg = {});
+  // Every object of the game screen is optional to the board: a missing one is skipped, and a
+  // question to a missing button gets the answer the game has without it (hints and shuffles
+  // allowed, not unlimited).
   void playSound(const engine::AudioClipRef& clip, bool loop = false);
   void loadSceneThroughLoadingScreen(const std::string& sceneName);
   void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
-  void showEndLevelDialog(int timeSeconds, int previousBestSeconds);
-  // Answers of the game screen's classes; each says what the design implies without the object.
+  void showEndLevelDialog(int timeSeconds, int previousBestSeconds, const std::string& timeText,
+                          const std::string& previousBestTimeText);
   bool hudShuffleButtonCanShuffle() const;
-  bool hudShuffleButtonIsUnlimited() const;
-  bool hintButtonCanHint() const;
-  bool isAnyDialogVisible() const;
-  bool isSectionVisible(const engine::Ref<engine::SceneObject>& section) const;
   bool isOptionsBoardVisible() const;
-  void setPinchZoomOriginalPosition(engine::Vec3 position);
-  // The first active object with this name or path anywhere in the scene (not only at the root).
-  engine::SceneObject* findAnywhere(std::string_view nameOrPath) const;
+  void showOptionsBoard(bool show);
+  // The options board belongs to the options screens; it is found by name and told by name that
+  // it serves a game.
+  static constexpr const char* kOptionsBoardName = "OptionsBoard";
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
@@ -302,20 +305,23 @@ class BoardScreenController : public ScreenController {
   engine::Ref<engine::Camera> guiCamera;
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
-  EndLevelReport mEndLevelReport;
   int mLastScreenWidth = 0, mLastScreenHeight = 0;
 
   // ==== scene objects found on creation ==================================================================
   engine::Ref<engine::SceneObject> mZoomInButton, mZoomOutButton, mShowMovableButton, mHideMovableButton;
   engine::Ref<engine::SceneObject> mCheatButton, mCheatToNextBoardButton, mCheatToPrevBoardButton;
-  engine::Ref<engine::SceneObject> mShuffleButtonObject, mShuffleOnNoMoreMovesButtonObject, mHintButtonObject;
+  engine::Ref<ShuffleButton> mShuffleButton, mShuffleOnNoMoreMovesButton;
+  engine::Ref<HintButton> mHintButton;
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
-  engine::Ref<engine::SceneObject> mOptionsBoard, mOptionsButton;
-  engine::Ref<engine::SceneObject> mEndLevelDialog, mNoMoreMovesDialog, mMessageDialog, mZoomDialog, mRewardDialog, mShufflingDialog;
+  engine::Ref<SectionController> mOptionsBoard;
+  engine::Ref<engine::SceneObject> mOptionsButton;
+  engine::Ref<EndLevelDialogController> mEndLevelDialog;
+  engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;
+  engine::Ref<MessageDialogController> mMessageDialog, mZoomDialog, mShufflingDialog;
+  engine::Ref<YesNoDialogController> mRewardDialog;
+  engine::Ref<PinchZoom> mPinchZoom;  // on "TilesContainer"
   engine::Ref<engine::SceneObject> mBackgroundPlane;
-  // What the board last told each dialog or board of the game screen: shown or hidden.
-  std::vector<std::pair<engine::Ref<engine::SceneObject>, bool>> mSectionsShown;
 };
 
 }  // namespace mahjong

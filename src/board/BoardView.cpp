@@ -13,6 +13,10 @@
 #include "platform/tween/Tween.h"
 #include "tiles/TileController.h"
 #include "audio/SoundFxManager.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/PinchZoom.h"
+#include "ui/MessageDialogController.h"
+#include "ui/YesNoDialogController.h"
 #include "services/RewardAdListener.h"
 #include "util/Util.h"
 
@@ -25,7 +29,7 @@ using engine::Vec3;
 void BoardScreenController::FitTilesIntoStage(bool) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam)
-    if (engine::SceneObject* main = findAnywhere("Main Camera")) cam = main->getComponent<engine::Camera>();
+    if (engine::SceneObject* main = scene().find("Main Camera")) cam = main->getComponent<engine::Camera>();
   if (!cam || !mTilesContainer) return;
   Util::FitAspectRatio(14, 10, cam);
   float depth = 0;
@@ -59,7 +63,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
 
   const float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
   const Vec3 p = mTilesContainer->transform().position();
-  setPinchZoomOriginalPosition({p.x, yTarget, p.z});
+  if (mPinchZoom) mPinchZoom->originalPos = {p.x, yTarget, p.z};
   mTilesContainer->transform().setPosition({p.x, 1, p.z});
   mTilesContainer->transform().setLocalScale({s, s, s});
   engine::Tweens::move(*mTilesContainer, {p.x, yTarget, p.z}, 3.0f);
@@ -147,16 +151,16 @@ void BoardScreenController::onZoomInButtonClicked() {
   const int seen = store.getInt("hasSeenZoomPopup", 0);
   if (seen <= 1) {
     store.setInt("hasSeenZoomPopup", seen + 1);
-    callOnObject(mZoomDialog, "SlideToShow");
+    if (mZoomDialog) mZoomDialog->SlideToShow();
   }
   setActive(mZoomOutButton, true);
   setActive(mZoomInButton, false);
-  callOnObject(mTilesContainer, "zoom", 2.0f);
+  if (mPinchZoom) mPinchZoom->zoom(2);
 }
 
 void BoardScreenController::onZoomOutButtonClicked() {
   deanimateMovableTiles();
-  callOnObject(mTilesContainer, "unzoom");
+  if (mPinchZoom) mPinchZoom->unzoom();
   setActive(mZoomOutButton, false);
   setActive(mZoomInButton, true);
 }
@@ -168,13 +172,13 @@ void BoardScreenController::HandleButtonClick(GenericButton* button) { HandleBut
 void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   if (mIsGeneratingBoard) return;
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
-  if (name == "SwapTileSetButton") callOnObject(mOptionsBoard, "Hide");
+  if (name == "SwapTileSetButton") showOptionsBoard(false);
   if (name == "ZoomInButton") onZoomInButtonClicked();
   if (name == "ZoomOutButton") onZoomOutButtonClicked();
-  if (name == "CloseOptionsDialogButton") callOnObject(mOptionsBoard, "Hide");
+  if (name == "CloseOptionsDialogButton") showOptionsBoard(false);
   if (name == "HintButton") onHintButtonClicked();
   if (name == "ShowRewardVideoForHintYesButton") {
-    callOnObject(mRewardDialog, "SlideToHide");
+    if (mRewardDialog) mRewardDialog->SlideToHide();
     if (IsRewardAdAvailable()) {
       ShowRewardAd();
     } else {
@@ -185,14 +189,16 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       }
     }
   }
-  if (name == "ShowRewardVideoForHintNoButton") callOnObject(mRewardDialog, "Hide");
+  // A dialog is put away by its own slide, which also clears the record of the dialog that is up;
+  // the section's plain Hide would leave the board frozen behind a dialog that is gone.
+  if (name == "ShowRewardVideoForHintNoButton" && mRewardDialog) mRewardDialog->SlideToHide();
   if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
-    callOnObject(mNoMoreMovesDialog, "SlideToHide");
+    if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
     onShuffleButtonClicked();
   }
   if (name == "ShowMovableButton") onShowMovableButtonClicked();
   if (name == "HideMovableButton") onHideMovableButtonClicked();
-  if (name == "HelpButton") callOnObject(mOptionsBoard, "Hide");
+  if (name == "HelpButton") showOptionsBoard(false);
   if (name == "NextBoardButton") {
     stopBoardRoutines();
     engine::KeyValueStore::instance().flush();
@@ -201,8 +207,8 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
     loadSceneThroughLoadingScreen("LevelSelectScene");
   }
   if (name == "OptionsButton") {
-    callOnObject(mMessageDialog, "SlideToHide");
-    callOnObject(mOptionsBoard, "Show");
+    if (mMessageDialog) mMessageDialog->SlideToHide();
+    showOptionsBoard(true);
   }
   if (name == "RestartButton") {
     stopBoardRoutines();
@@ -230,13 +236,11 @@ void BoardScreenController::handleKeys() {
       stopBoardRoutines();
       if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
       loadSceneThroughLoadingScreen("TitleScene");
-    } else if (isOptionsBoardVisible()) {
-      callOnObject(mOptionsBoard, "Hide");
     } else {
-      callOnObject(mOptionsBoard, "Show");
+      showOptionsBoard(!isOptionsBoardVisible());
     }
   }
-  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) callOnObject(mOptionsBoard, "Show");
+  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) showOptionsBoard(true);
 }
 
 }  // namespace mahjong

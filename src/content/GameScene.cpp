@@ -9,13 +9,22 @@
 #include "content/AudioManagers.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
+#include "content/GameDialogs.h"
+#include "content/GameHud.h"
+#include "content/GameLooks.h"
 #include "content/TileTemplates.h"
+#include "content/UiKit.h"
+#include "game_screen/GameScreenController.h"
+#include "game_screen/HintButtonRewardAdListener.h"
+#include "game_screen/PinchZoom.h"
+#include "game_screen/ShuffleButtonRewardAdListener.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileNames.h"
+#include "util/Util.h"
 
 namespace mahjong::content {
 
@@ -32,14 +41,14 @@ int tallestLayout(const std::vector<BoardData>& boards) {
   return tallest;
 }
 
-// The settings object of the run: the one that exists, or a new one with the game's defaults.
+// The settings object of the run: the one that exists, or a new one with the looks the store
+// remembers (the first of each on a first start).
 CurrentGameSettings& settingsFor(engine::Scene& scene) {
   if (CurrentGameSettings* existing = CurrentGameSettings::instance.get()) return *existing;
   SceneObject& o = scene.createObject("CurrentGameSettings");
   auto& settings = o.addComponent<CurrentGameSettings>();
-  settings.tileControllerPrefab = spriteTileTemplate("ivory");
-  settings.tileSpritesSet = TileSpritesSet::standard("classic", TileGeometry::kFacePadding);
-  settings.backgroundTexture = engine::Assets::texture("backgrounds/felt");
+  settings.Load();  // its creation step loads again, to the same names
+  applyLooks(settings);
   return settings;
 }
 
@@ -59,6 +68,16 @@ engine::ParticleSystem& effect(engine::Scene& scene, SceneObject& parent, const 
   return p;
 }
 
+// "Board 3 · Turtle": the board's number in the game's list and its name.
+std::string boardTitle(const BoardData& board, const std::vector<BoardData>& boards) {
+  for (size_t i = 0; i < boards.size(); ++i)
+    if (boards[i].xmlTextData == board.xmlTextData) {
+      const std::string number = "Board " + std::to_string(i + 1);
+      return board.name.empty() ? number : number + " \u00b7 " + board.name;
+    }
+  return board.name;
+}
+
 }  // namespace
 
 void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
@@ -69,6 +88,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   if (options.board) settings.boardData = *options.board;
 
   addAudioManagers(scene);
+  scene.createObject("Util").addComponent<Util>();
 
   SceneObject& camera = scene.createObject("Main Camera");
   camera.setTag("MainCamera");
@@ -76,23 +96,34 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   auto& cam = camera.addComponent<engine::Camera>();
   cam.orthographic = true;
   cam.orthographicSize = 5;
-  cam.cullingMask = ~(1u << 5);
+  cam.cullingMask = ~(1u << ui::kGuiLayer);
   cam.backgroundColor = {0.08f, 0.22f, 0.16f, 1};
 
   SceneObject& gui = scene.createObject("GUICamera");
   gui.transform().setPosition({0, 0, -100});
   auto& guiCam = gui.addComponent<engine::Camera>();
   guiCam.orthographic = true;
+  guiCam.orthographicSize = 5;
   guiCam.depth = 1;
-  guiCam.cullingMask = 1u << 5;
+  guiCam.cullingMask = 1u << ui::kGuiLayer;
   guiCam.clearFlags = engine::Camera::ClearFlags::DepthOnly;
 
+  // Square, so that each repeat of the background is square; at the board's repeat count of 15
+  // one copy is 3.2 units, the 256 pixels of the 1x picture on a 1280x800 window.
   SceneObject& background = scene.createObject("BackgroundPlane");
   background.transform().setPosition({0, 0, 50});
   auto& quad = background.addComponent<engine::QuadRenderer>();
-  quad.size = {40, 30};
+  quad.size = {48, 48};
   quad.sortingOrder = -1000;
-  quad.material.color = {0.10f, 0.30f, 0.22f, 1};
+  if (settings.backgroundTexture) {
+    // The board puts the texture there too when it starts; this spares the first frames a bare plane.
+    settings.backgroundTexture->repeat = true;
+    quad.material.mainTexture = settings.backgroundTexture;
+    const auto repeat = static_cast<float>(settings.backgroundTilingRepeat);
+    quad.material.textureScale = {repeat, repeat};
+  } else {
+    quad.material.color = {0.10f, 0.30f, 0.22f, 1};
+  }
 
   scene.createObject("TileNames").addComponent<TileNames>().names = TileNames::standardNames();
   scene.createObject("BoardsData").addComponent<BoardsData>().boardsData = boards;
@@ -100,6 +131,10 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   SceneObject& container = scene.createObject("TilesContainer");
   const int layers = options.layerContainers > 0 ? options.layerContainers : tallestLayout(boards);
   for (int l = 1; l <= layers; ++l) scene.createObject("Layer" + std::to_string(l), &container);
+  container.addComponent<PinchZoom>().targetCamera = &cam;
+
+  buildHud(scene, boardTitle(settings.boardData, boards));
+  buildDialogs(scene);
 
   auto& board = scene.createObject("ScreenController").addComponent<BoardScreenController>();
   using engine::Assets;
@@ -114,15 +149,20 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   board.winCheerSantaSound = Assets::clip("win_cheer_santa");
   board.winJingle = Assets::clip("win_jingle");
   board.startGameSound = Assets::clip("start_game");
+  board.winObject = scene.find("WinObject");
   for (size_t i = 0; i < 2; ++i) {
     board.pickupParticleSystems[i] = &effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
     board.lastTileParticleSystems[i] = &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
     board.hintParticleSystems[i] = &effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
   }
-  auto& win = effect(scene, background, "WinParticleSystem", "fx/confetti", false);
-  win.burstCount = 120;
-  win.emitterRadius = 6;
-  win.gameObject().setActive(true);  // found by name when the board wakes, which switches it off
+
+  // The game screen beside the board, on its own object: buttons report to the board, the
+  // object named "ScreenController".
+  scene.createObject("GameScreen").addComponent<GameScreenController>();
+  SceneObject& rewards = scene.createObject("RewardListeners");
+  rewards.addComponent<HintButtonRewardAdListener>().afterBonusVideoSound = Assets::clip("after_bonus_video");
+  rewards.addComponent<ShuffleButtonRewardAdListener>();
+
   if (options.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>();
 }
 

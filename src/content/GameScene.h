@@ -1,5 +1,5 @@
-// The game scene: the board with its tiles container and layers, the cameras, the face names and
-// the run-long settings.
+// The game scene: the board with its tiles container and layers, the cameras, the background, the
+// HUD and the dialogs of the game screen, the face names and the run-long settings.
 #pragma once
 
 #include <vector>

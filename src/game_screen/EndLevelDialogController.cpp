@@ -12,10 +12,6 @@ namespace mahjong {
 
 using namespace engine;
 
-EndLevelDialogController::EndLevelDialogController() {
-  addReceiver<&EndLevelDialogController::ShowButtons>("ShowButtons");
-}
-
 void EndLevelDialogController::findChildren() {
   SceneObject& self = gameObject();
   youWinText = self.findInDescendants("YouWinText");

@@ -26,8 +26,6 @@ class EndLevelDialogController : public GenericDialogController {
   int score = 0;
   int minimumScoreToContinue = 0;
 
-  EndLevelDialogController();
-
   using GenericDialogController::Show;
   void Show(bool shouldShow, bool shouldAdjustPosition) override;
   // Called by the board 0.75 s after its win sequence starts.

@@ -30,8 +30,6 @@ void place(SceneObject* o, float x, float y, float z) {
 }
 }  // namespace
 
-GameUI::GameUI() { addReceiver<&GameUI::HideAfterWin>("HideAfterWin"); }
-
 void GameUI::Awake() {
   if (SceneObject* cam = scene().find("GUICamera")) cameraObject = cam->getComponent<Camera>();
   Util::FitAspectRatio(14, 10, cameraObject.get());

@@ -28,8 +28,6 @@ class GameUI : public engine::Component {
   int lastScreenWidth = 0;
   int lastScreenHeight = 0;
 
-  GameUI();
-
   void AdjustPosition();
   void ShowBar();
   void HideBar();

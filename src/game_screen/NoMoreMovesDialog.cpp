@@ -8,8 +8,6 @@
 
 namespace mahjong {
 
-NoMoreMovesDialog::NoMoreMovesDialog() { addReceiver<&NoMoreMovesDialog::UpdateShuffleButton>("UpdateShuffleButton"); }
-
 void NoMoreMovesDialog::UpdateShuffleButton() {
   if (!shuffleButton) return;
   auto* board = scene().findObjectOfType<BoardScreenController>(true);

@@ -16,8 +16,6 @@ class NoMoreMovesDialog : public GenericDialogController {
  public:
   engine::Ref<ShuffleButton> shuffleButton;  // "ShuffleOnNoMoreMovesButton", set in the scene
 
-  NoMoreMovesDialog();
-
   // Before each showing: after a rewarded video the dialog's button becomes unlimited too.
   void UpdateShuffleButton();
   using GenericDialogController::Show;

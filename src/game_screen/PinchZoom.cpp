@@ -13,12 +13,6 @@ namespace mahjong {
 
 using namespace engine;
 
-PinchZoom::PinchZoom() {
-  addReceiver<&PinchZoom::zoom>("zoom");
-  addReceiver<&PinchZoom::unzoom>("unzoom");
-  addReceiver<&PinchZoom::unzoomNow>("unzoomNow");
-}
-
 void PinchZoom::Start() {
   SceneObject& holder = scene().createObject("ParentObject");
   holder.setParent(gameObject().parent(), false);

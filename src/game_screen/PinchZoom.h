@@ -32,8 +32,6 @@ class PinchZoom : public engine::Component {
   engine::Vec2 oldMousePosition;
   engine::Ref<engine::Camera> targetCamera;
 
-  PinchZoom();
-
   // Enlarges the board to `scale` times over half a second and brings it back to its rest place.
   void zoom(float scale);
   // Back to normal size, animated.

@@ -10,13 +10,6 @@ namespace mahjong {
 
 using namespace engine;
 
-ShuffleButton::ShuffleButton() {
-  addReceiver<&ShuffleButton::setNumberOfTotalShuffles>("setNumberOfTotalShuffles");
-  addReceiver<&ShuffleButton::setNumberOfRemainingShuffles>("setNumberOfRemainingShuffles");
-  addReceiver<&ShuffleButton::descrementShuffles>("descrementShuffles");
-  addReceiver<&ShuffleButton::setUnlimited>("setUnlimited");
-}
-
 void ShuffleButton::Awake() {
   RubberButton::Awake();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {

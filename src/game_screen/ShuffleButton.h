@@ -22,8 +22,6 @@ class ShuffleButton : public RubberButton {
   engine::Ref<engine::SceneObject> unlimitedIndicator;
   bool isUnlimited = false;
 
-  ShuffleButton();
-
   bool canShuffle() const { return isUnlimited || numOfRemainingShuffles > 0; }
   void descrementShuffles();
   void setNumberOfTotalShuffles(int total);

@@ -92,8 +92,7 @@ TEST_F(BoardConstructionTest, ABrokenLayoutStopsConstructionInTheGeneratingState
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // Each case in a scene of its own.
-    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-    if (auto* container = scene().find("TilesContainer")) scene().destroyImmediate(*container);
+    clearScene();
     log_.clear();
     auto& b = build(c.xml, 3, c.layerContainers);
     step(30);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/BoardSceneTest.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -49,8 +50,7 @@ TEST_F(BoardDealTest, EveryDealOfTheTurtleIsAFullSolution) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     engine::Random::seed(seed);
-    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-    if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+    clearScene();
     expectFullSolution(build(gameBoard(3)));
   }
 }
@@ -86,8 +86,7 @@ TEST_F(BoardDealTest, TheFirstFaceIsRandomInTheFirstHalfOnlyForSmallerBoardsFrom
     bool sawLater = false;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
       engine::Random::seed(seed);
-      for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-      if (auto* cont = scene().find("TilesContainer")) scene().destroyImmediate(*cont);
+      clearScene();
       auto& b = build(gameBoard(4), c.board);
       ASSERT_TRUE(b.isBoardReady());
       EXPECT_GE(b.currentCreatorTileIndexAtStart(), 0);
@@ -125,8 +124,7 @@ TEST_F(BoardDealTest, TheFaceWalkGivesSeasonsAndFlowersTwoPicturesAndNeverRunsOf
 TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTimerMode) {
   for (bool movable : {false, true}) {
     SCOPED_TRACE(movable);
-    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-    if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+    clearScene();
     auto& b = build(gameBoard(4));
     ASSERT_TRUE(b.isBoardReady());
     if (movable) b.onShowMovableButtonClicked();
@@ -149,15 +147,15 @@ TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTim
 }
 
 TEST_F(BoardDealTest, ALayoutThatAlwaysStrandsTilesIsRetriedThirtyTimesThenGivenUp) {
-  auto& dialog = recorderObject("NoMoreMovesPopupDialog");
   // Two tiles, one on the other: only one is ever free.
   auto& b = build(layout(2, 2, {{"10", "00"}, {"10", "00"}}));
+  auto& dialog = the<mahjong::NoMoreMovesDialog>();
   EXPECT_TRUE(b.hasGivenUp());
   EXPECT_EQ(b.numberOfFailedReshuffleAttempts(), BoardScreenController::MAX_FAILED_RESHUFFLE_ATTEMPTS);
   EXPECT_EQ(log_.count("mNumberOfFailedReshuffleAttempts="), 31u);
   EXPECT_TRUE(log_.contains("mNumberOfFailedReshuffleAttempts=30"));
   EXPECT_FALSE(b.isStillGenerating());
-  EXPECT_EQ(dialog.count("SlideToShow"), 1u);
+  EXPECT_TRUE(dialog.IsVisible());
   step(100);
   EXPECT_NE(b.boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE) << "the board takes no presses";
 }
@@ -166,8 +164,7 @@ TEST_F(BoardDealTest, AFaceSetWithTooFewPicturesStopsTheDealWithAnError) {
   // The game scene's settings object takes the standard set; take away its last pictures.
   auto& b = build(layout(2, 2, {{"10", "00"}, {"00", "00"}}));
   (void)b;
-  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  clearScene();
   auto* settings = mahjong::CurrentGameSettings::instance.get();
   ASSERT_NE(settings, nullptr);
   auto shortSet = std::make_shared<mahjong::TileSpritesSet>(*settings->tileSpritesSet);

@@ -5,12 +5,16 @@
 #include "board/BoardSceneTest.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/HintButton.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
+#include "ui/MessageDialogController.h"
+#include "ui/YesNoDialogController.h"
+#include "util/Util.h"
 
 using mahjong::BoardScreenController;
 using mahjong::GameEventManager;
@@ -92,12 +96,8 @@ TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce)
 TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   int wins = 0;
   GameEventManager::GameOverWin.add({this, "count", [&] { ++wins; }});
-  engine::SceneObject& endDialogObject = scene().createObject("EndLevelPopupDialog");
-  for (const char* child : {"YouWinText", "TimeText", "BestTimeText", "NewHighScoreMessage", "RestartButton"})
-    scene().createObject(child, &endDialogObject).addComponent<engine::TextMesh>();
-  auto& endDialog = endDialogObject.addComponent<mahjong::EndLevelDialogController>();
-  endDialog.restartButton = endDialogObject.find("RestartButton");
   auto& b = buildRow(3);
+  auto& endDialog = the<mahjong::EndLevelDialogController>();
   setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "y"}});
   advance(5.0);
   pressTile(*tileAt(0, 0, 0));
@@ -114,14 +114,12 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   EXPECT_EQ(store().getInt("level4isUnlocked"), 2);
   EXPECT_EQ(store().getInt("level3isBeaten"), 1);
   EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMiliseconds());
-  EXPECT_EQ(b.endLevelReport().time, b.gameLengthMiliseconds() / 1000);
-  EXPECT_EQ(b.endLevelReport().previousBestTime, 0);
-  EXPECT_TRUE(b.endLevelReport().previousBestTimeText.empty()) << "no earlier best: the text stays unset";
   EXPECT_TRUE(endDialog.IsVisible());
   EXPECT_EQ(endDialog.time, b.gameLengthMiliseconds() / 1000);
   EXPECT_EQ(endDialog.previousBestTime, 0);
-  EXPECT_EQ(endDialogObject.find("TimeText")->getComponent<engine::TextMesh>()->text, b.endLevelReport().timeText);
-  EXPECT_TRUE(endDialogObject.find("RestartButton")->activeSelf()) << "the buttons come 0.75 s into the win sequence";
+  EXPECT_TRUE(endDialog.previousBestTimeTMP->text.empty()) << "no earlier best: the text stays unset";
+  EXPECT_EQ(endDialog.timeTMP->text, mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMiliseconds() / 1000)));
+  EXPECT_TRUE(endDialog.restartButton->activeSelf()) << "the buttons come 0.75 s into the win sequence";
   for (const auto& t : b.allTiles()) EXPECT_FALSE(t->isVisible());
 }
 
@@ -133,8 +131,9 @@ TEST_F(BoardPlayTest, AFasterWinShowsThePreviousBestAndKeepsTheNewOne) {
   for (auto [l, r, c] : {std::tuple{0, 0, 0}, {0, 0, 2}, {0, 0, 6}, {0, 0, 8}}) pressTile(*tileAt(l, r, c));
   advance(1.0);
   ASSERT_TRUE(b.isGameOver());
-  EXPECT_EQ(b.endLevelReport().previousBestTime, 120);
-  EXPECT_EQ(b.endLevelReport().previousBestTimeText, "Your previous best time was 02:00");
+  auto& endDialog = the<mahjong::EndLevelDialogController>();
+  EXPECT_EQ(endDialog.previousBestTime, 120);
+  EXPECT_EQ(endDialog.previousBestTimeTMP->text, "Your previous best time was 02:00");
   EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMiliseconds());
   EXPECT_LT(b.gameLengthMiliseconds(), 120000);
 }
@@ -146,8 +145,7 @@ TEST_F(BoardPlayTest, TheTimerCountsDoubleInTheMovableModeAndHintsCostThirtySeco
   };
   for (const Case c : {Case{false, 10000}, Case{true, 20000}}) {
     SCOPED_TRACE(c.movable);
-    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-    if (auto* cont = scene().find("TilesContainer")) scene().destroyImmediate(*cont);
+    clearScene();
     auto& b = buildRow();
     if (c.movable) b.onShowMovableButtonClicked();
     b.UpdateTime();
@@ -206,12 +204,12 @@ TEST_F(BoardPlayTest, PressesDuringTheDealAreIgnored) {
 }
 
 TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
-  auto& dialog = recorderObject("NoMoreMovesPopupDialog");
-  auto& hudShuffle = recorderObject("ShuffleButton");
-  auto& dialogShuffle = recorderObject("ShuffleOnNoMoreMovesButton");
   // A stack of two on the left and two single tiles on the right.
   auto& b = build(layout(12, 2, {{"100000100010", "000000000000"}, {"100000000000", "000000000000"}}));
   ASSERT_TRUE(b.isBoardReady());
+  auto& dialog = the<mahjong::NoMoreMovesDialog>();
+  auto& hudShuffle = *scene().find("ShuffleButton")->getComponent<mahjong::ShuffleButton>();
+  auto& dialogShuffle = *dialog.shuffleButton;
   b.noMoreMovesSound = clip("nomoves");
   TileController* low = tileAt(0, 0, 0);
   TileController* high = tileAt(1, 0, 0);
@@ -222,20 +220,21 @@ TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
   pressTile(*single2);
   ASSERT_TRUE(single2->isMatched());
   advance(0.5);
-  EXPECT_EQ(dialog.count("SlideToShow"), 1u);
-  EXPECT_EQ(dialog.count("UpdateShuffleButton"), 1u);
+  EXPECT_TRUE(dialog.IsVisible());
   EXPECT_TRUE(played(b.noMoreMovesSound));
   EXPECT_FALSE(dialogShuffle.gameObject().activeSelf()) << "two stacked tiles: no shuffle can help";
-  dialog.received.clear();
+  dialog.SlideToHide();
+  ASSERT_EQ(hudShuffle.numOfRemainingShuffles, 2);
   b.onShuffleButtonClicked();
-  EXPECT_EQ(hudShuffle.count("descrementShuffles"), 1u) << "the shuffle is still taken";
-  EXPECT_EQ(dialog.count("SlideToShow"), 1u);
+  EXPECT_EQ(hudShuffle.numOfRemainingShuffles, 1) << "the shuffle is still taken";
+  EXPECT_EQ(dialogShuffle.numOfRemainingShuffles, 1) << "and counted on the dialog's button too";
+  EXPECT_TRUE(dialog.IsVisible()) << "the dialog comes back";
   EXPECT_FALSE(b.isStillGenerating());
 }
 
 TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRemain) {
-  auto& shuffle = scene().createObject("ShuffleButton").addComponent<mahjong::ShuffleButton>();
   auto& b = buildRow();
+  auto& shuffle = *scene().find("ShuffleButton")->getComponent<mahjong::ShuffleButton>();
   EXPECT_EQ(shuffle.numOfTotalShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
   EXPECT_EQ(shuffle.numOfRemainingShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
   b.onShuffleButtonClicked();
@@ -246,6 +245,10 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
   b.noMoreHintSound = clip("nohint");
   b.onShuffleButtonClicked();
   EXPECT_TRUE(log_.contains("BoardScreenController::ShowMessageDialog Sorry, there's\nno more shuffles."));
+  auto* message = scene().find("MessagePopupDialog")->getComponent<mahjong::MessageDialogController>();
+  EXPECT_TRUE(message->IsVisible());
+  EXPECT_EQ(message->textField->text, "Sorry, there's\nno more shuffles.");
+  message->SlideToHide();
   EXPECT_TRUE(played(b.noMoreHintSound));
   EXPECT_FALSE(b.isStillGenerating());
   EXPECT_EQ(shuffle.numOfRemainingShuffles, 0);
@@ -259,13 +262,13 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
 }
 
 TEST_F(BoardPlayTest, AHintWithNoneLeftOffersTheRewardDialogInstead) {
-  auto& reward = recorderObject("RewardDialog");
-  auto& hint = scene().createObject("HintButton").addComponent<mahjong::HintButton>();
   auto& b = buildRow();
+  auto& hint = the<mahjong::HintButton>();
+  auto& reward = the<mahjong::YesNoDialogController>();
   hint.numOfRemainingHint = 1;
   b.onHintButtonClicked();
   EXPECT_EQ(hint.numOfRemainingHint, 0) << "a hint is taken";
-  EXPECT_EQ(reward.count("SlideToShow"), 0u);
+  EXPECT_FALSE(reward.IsVisible());
   b.onHintButtonClicked();
-  EXPECT_EQ(reward.count("SlideToShow"), 1u);
+  EXPECT_TRUE(reward.IsVisible());
 }

@@ -15,24 +15,6 @@ namespace testsupport {
 using mahjong::BoardScreenController;
 using mahjong::TileController;
 
-MessageRecorder::MessageRecorder() {
-  addReceiver<&MessageRecorder::SlideToShow>("SlideToShow");
-  addReceiver<&MessageRecorder::SlideToHide>("SlideToHide");
-  addReceiver<&MessageRecorder::SlideToHideNow>("SlideToHideNow");
-  addReceiver<&MessageRecorder::UpdateShuffleButton>("UpdateShuffleButton");
-  addReceiver<&MessageRecorder::Show>("Show");
-  addReceiver<&MessageRecorder::Hide>("Hide");
-  addReceiver<&MessageRecorder::ShowButtons>("ShowButtons");
-  addReceiver<&MessageRecorder::descrementShuffles>("descrementShuffles");
-  addReceiver<&MessageRecorder::descrementHint>("descrementHint");
-}
-
-size_t MessageRecorder::count(const std::string& name) const {
-  size_t n = 0;
-  for (const auto& r : received) n += r == name ? 1 : 0;
-  return n;
-}
-
 BoardSceneTest::BoardSceneTest() = default;
 
 BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, int layerContainers) {
@@ -64,8 +46,9 @@ TileController* BoardSceneTest::tileAt(int layer, int row, int column) {
   return nullptr;
 }
 
-MessageRecorder& BoardSceneTest::recorderObject(const std::string& name) {
-  return scene().createObject(name).addComponent<MessageRecorder>();
+void BoardSceneTest::clearScene() {
+  while (!scene().roots().empty()) scene().destroyImmediate(*scene().roots().front());
+  board_ = nullptr;
 }
 
 engine::AudioClipRef BoardSceneTest::clip(const std::string& name) {

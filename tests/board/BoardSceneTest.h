@@ -16,27 +16,6 @@
 
 namespace testsupport {
 
-// Records the operations the board sends by name to a scene object of the game screen.
-class MessageRecorder : public engine::Component {
-  ENGINE_COMPONENT(MessageRecorder)
-
- public:
-  MessageRecorder();
-  std::vector<std::string> received;
-  size_t count(const std::string& name) const;
-
- private:
-  void SlideToShow() { received.push_back("SlideToShow"); }
-  void SlideToHide() { received.push_back("SlideToHide"); }
-  void SlideToHideNow() { received.push_back("SlideToHideNow"); }
-  void UpdateShuffleButton() { received.push_back("UpdateShuffleButton"); }
-  void Show() { received.push_back("Show"); }
-  void Hide() { received.push_back("Hide"); }
-  void ShowButtons() { received.push_back("ShowButtons"); }
-  void descrementShuffles() { received.push_back("descrementShuffles"); }
-  void descrementHint() { received.push_back("descrementHint"); }
-};
-
 class BoardSceneTest : public SceneTest {
  protected:
   BoardSceneTest();
@@ -50,8 +29,15 @@ class BoardSceneTest : public SceneTest {
   mahjong::BoardScreenController& board() { return *board_; }
   // The unmatched tile anchored at (layer, row, column).
   mahjong::TileController* tileAt(int layer, int row, int column);
-  // A scene object that records what the board sends it.
-  MessageRecorder& recorderObject(const std::string& name);
+  // Destroys every object of the scene (the objects kept across loads stay), for a second build.
+  void clearScene();
+  // The scene's component of this type, also on an object that is switched off.
+  template <class T>
+  T& the() {
+    T* t = scene().findObjectOfType<T>(true);
+    EXPECT_NE(t, nullptr);
+    return *t;
+  }
   // A named clip for a sound field of the board.
   static engine::AudioClipRef clip(const std::string& name);
   // The keys of the store, without the audio managers' own settings (they store their switches).

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/MessageDialogController.h"
 
 using mahjong::BoardScreenController;
 using mahjong::TileController;
@@ -66,19 +67,21 @@ TEST_F(BoardViewTest, BoardsOneAndTwoStartInTheMovableMode) {
   for (int level : {1, 2}) {
     auto& b = build(layout(10, 2, {{"1010100010", "0000000000"}}), level);
     EXPECT_TRUE(b.shouldShowMovableTiles()) << level;
-    for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-    if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+    clearScene();
   }
 }
 
 TEST_F(BoardViewTest, TheZoomNoticeIsShownOnTheFirstTwoZoomInsEver) {
-  auto& notice = recorderObject("ZoomPopupDialog");
   auto& b = build(layout(6, 6, kBlock));
+  auto& notice = *scene().find("ZoomPopupDialog")->getComponent<mahjong::MessageDialogController>();
+  std::vector<bool> shown;
   for (int i = 0; i < 4; ++i) {
     b.onZoomInButtonClicked();
+    shown.push_back(notice.IsVisible());
+    notice.SlideToHide();
     b.onZoomOutButtonClicked();
   }
-  EXPECT_EQ(notice.count("SlideToShow"), 2u);
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(store().getInt("hasSeenZoomPopup"), 2);
 }
 
@@ -90,8 +93,7 @@ TEST_F(BoardViewTest, TheBackKeyLeavesForTheLevelSelectDuringADealAndForTheTitle
   pressKey(engine::Key::Escape);
   EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "LevelSelectScene");
 
-  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  clearScene();
   auto& won = build(layout(4, 2, {{"1010", "0000"}}));
   TileController* first = tileAt(0, 0, 0);
   TileController* second = tileAt(0, 0, 2);
@@ -114,8 +116,7 @@ TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLa
   EXPECT_FLOAT_EQ(scene().find("TilesContainer")->transform().localScale().x, 3.0f);
   engine::Camera::main()->orthographicSize = 5;
   engine::Screen::setSize(1400, 1000);
-  for (auto* o : scene().findObjectsOfType<BoardScreenController>()) scene().destroyImmediate(o->gameObject());
-  if (auto* c = scene().find("TilesContainer")) scene().destroyImmediate(*c);
+  clearScene();
 
   auto& wide = build(gameBoard(14));  // the great wall: wide and low
   ASSERT_TRUE(wide.isBoardReady());

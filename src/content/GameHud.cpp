@@ -1,0 +1,196 @@
+// Building the game scene's HUD.
+#include "content/GameHud.h"
+
+#include "content/UiKit.h"
+#include "game_screen/GameUI.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/ShuffleButton.h"
+#include "platform/assets/Assets.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "ui/ButtonController.h"
+#include "ui/RubberButton.h"
+#include "ui/SafeAreaAnchor.h"
+#include "ui/Spinner.h"
+
+namespace mahjong::content {
+
+using namespace engine;
+namespace order = ui::order;
+namespace colour = ui::colour;
+
+namespace {
+
+constexpr int kButton = order::kHud + 10;
+constexpr int kBadge = order::kHud + 14;
+
+// The lacquered band, repeated sideways so that it spans the widest screens.
+void barBand(Scene& s, SceneObject& bar) {
+  constexpr float kCopies = 3;
+  TextureRef band = Assets::texture("ui/hud_bar");
+  // 1280 x 92 pixels at 80 per unit: 16 x 1.15 units, of which the lowest 0.15 are its shadow.
+  const Vec2 one{16, 1.15f};
+  SceneObject& o = ui::object(s, "BarBand", &bar, {0, HudLayout::kRowY + HudLayout::kBandHeight / 2 - one.y / 2, 0.1f});
+  auto& q = o.addComponent<QuadRenderer>();
+  q.size = {one.x * kCopies, one.y};
+  q.sortingOrder = order::kHud;
+  if (band) {
+    band->repeat = true;
+    q.material.mainTexture = band;
+    q.material.textureScale = {kCopies, 1};
+  }
+  // Above the band, up past any cut-out: the lacquer's own colour, so that a bar pushed down by
+  // a notch still reaches the top of the screen.
+  SceneObject& fill =
+      ui::object(s, "MenuBarBgr", &bar, {0, HudLayout::kRowY + HudLayout::kBandHeight / 2 + 1.98f, 0.1f});
+  auto& f = fill.addComponent<QuadRenderer>();
+  f.size = {one.x * kCopies, 4};
+  f.material.color = colour::kBarTop;
+  f.sortingOrder = order::kHud - 1;
+}
+
+// The hint button with its counter on a red badge; the unlimited badge covers both.
+HintButton& hintButton(Scene& s, SceneObject& bar, Vec3 at) {
+  auto& hint = ui::iconButton<HintButton>(s, "HintButton", &bar, at, "hint", HudLayout::kButtonBox, kButton);
+  hint.numOfRemainingHint = hint.numOfTotalHints = 3;
+  const Vec3 corner{0.31f, 0.3f, -0.02f};
+  ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner);
+  ui::textChild(s, hint.gameObject(), "CounterText", "", corner + Vec3{0, 0.01f, -0.01f}, 0.27f, colour::kPaper,
+                kBadge + 1, true);
+  SceneObject& unlimited = ui::pictureChild(s, hint.gameObject(), "UnlimitedIndicator", "ui/unlimited", kBadge + 2,
+                                            corner + Vec3{0.03f, 0, -0.02f});
+  unlimited.transform().setLocalScale({1.3f, 1.3f, 1});
+  return hint;
+}
+
+}  // namespace
+
+ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, const std::string& name, Vec3 at, bool icon) {
+  ShuffleButton* button = nullptr;
+  if (icon) {
+    button = &ui::iconButton<ShuffleButton>(s, name, &parent, at, "shuffle", HudLayout::kButtonBox, kButton);
+  } else {
+    button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, 0.62f, "blue", "shuffle", "Shuffle",
+                                              order::kPanel + 4, nullptr);
+  }
+  SceneObject& o = button->gameObject();
+  const int gems = icon ? kBadge : order::kPanel + 8;
+  // Below the icon, or at the right end of the wide button.
+  const Vec3 first = icon ? Vec3{-0.14f, -0.36f, -0.02f} : Vec3{1.25f, 0.16f, -0.02f};
+  const Vec3 step = icon ? Vec3{0.28f, 0, 0} : Vec3{0, -0.32f, 0};
+  const float gemScale = icon ? 1.0f : 1.3f;
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& indicator =
+        ui::object(s, "Indicator" + std::to_string(i + 1), &o, first + step * static_cast<float>(i));
+    indicator.transform().setLocalScale({gemScale, gemScale, 1});
+    ui::pictureChild(s, indicator, "Unused", "ui/shuffle_unused", gems);
+    ui::pictureChild(s, indicator, "Used", "ui/shuffle_used", gems);
+  }
+  // Named without "Indicator", which would make it one of the counted slots.
+  SceneObject& unlimited = ui::pictureChild(s, o, "Unlimited", "ui/unlimited", gems + 1,
+                                            icon ? Vec3{0.34f, 0.3f, -0.03f} : Vec3{1.25f, 0, -0.03f});
+  unlimited.transform().setLocalScale({gemScale * 1.3f, gemScale * 1.3f, 1});
+  return *button;
+}
+
+namespace {
+
+void timer(Scene& s, SceneObject& bar) {
+  // The box is the panel with a little air on the left, so the panel stands clear of the edge.
+  constexpr float kMargin = 0.15f;
+  const Vec2 panel{2.25f, 0.65f};
+  SceneObject& t = ui::object(s, "Timer", &bar, {0, HudLayout::kRowY, -1});
+  t.addComponent<BoxCollider2D>().size = {panel.x + kMargin, panel.y};
+  ui::pictureChild(s, t, "Panel", "ui/timer_panel", kButton, {kMargin / 2, 0, 0});
+  // The panel's clock takes its left 52 of 180 pixels; the time is centred in the rest.
+  ui::textChild(s, t, "Text", "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f, colour::kPaper, kButton + 2, true);
+  SceneObject& best = ui::textChild(s, t, "BestTimeText", "", {kMargin / 2 + panel.x / 2 + 0.18f, 0.0f, -0.01f}, 0.3f,
+                                    colour::kGold, kButton + 2, true);
+  auto* mesh = best.getComponent<TextMesh>();
+  mesh->anchor = TextMesh::Anchor::MiddleLeft;
+  mesh->alignment = TextMesh::Alignment::Left;
+}
+
+void link(GenericButton& left, GenericButton& right) {
+  left.tabbingRight.emplace_back(&right);
+  right.tabbingLeft.emplace_back(&left);
+}
+
+}  // namespace
+
+void buildHud(Scene& s, const std::string& boardTitle) {
+  SceneObject& bar = ui::object(s, "Bar", nullptr, {0, HudLayout::kBarAuthoredY, 0});
+  // The band catches presses that miss the buttons, so that they do not reach the tiles below.
+  auto& box = bar.addComponent<BoxCollider2D>();
+  box.size = {48, HudLayout::kBandHeight};
+  box.offset = {0, HudLayout::kRowY};
+  barBand(s, bar);
+  timer(s, bar);
+  SceneObject& title = ui::textChild(s, bar, "BoardTitle", boardTitle, {0, HudLayout::kRowY + 0.02f, -1}, 0.36f,
+                                     colour::kPaper, kButton, true);
+  title.getComponent<TextMesh>()->color = colour::kPaper.withAlpha(0.85f);
+
+  // The top row; GameUI puts each in its place from the right edge of the safe area.
+  const Vec3 row{0, HudLayout::kRowY, -1};
+  auto& options =
+      ui::iconButton<RubberButton>(s, "OptionsButton", &bar, row, "options", HudLayout::kButtonBox, kButton);
+  auto& hint = hintButton(s, bar, row);
+  auto& showMovable =
+      ui::iconButton<RubberButton>(s, "ShowMovableButton", &bar, row, "show_movable", HudLayout::kButtonBox, kButton);
+  auto& hideMovable =
+      ui::iconButton<RubberButton>(s, "HideMovableButton", &bar, row, "hide_movable", HudLayout::kButtonBox, kButton);
+  auto& shuffle = shuffleButton(s, bar, "ShuffleButton", row, true);
+
+  // The zoom buttons share the lower right corner of the safe area (one of them is hidden).
+  SceneObject& zoom = ui::object(s, "ZoomButtons", nullptr, {0, -4.4f, -1});
+  auto& anchor = zoom.addComponent<SafeAreaAnchor>();
+  anchor.anchor = {1, 0};
+  anchor.offset = {-0.65f, 0.6f};
+  auto& zoomIn = ui::iconButton<RubberButton>(s, "ZoomInButton", &zoom, {}, "zoom_in", HudLayout::kButtonBox, kButton);
+  auto& zoomOut =
+      ui::iconButton<RubberButton>(s, "ZoomOutButton", &zoom, {}, "zoom_out", HudLayout::kButtonBox, kButton);
+  zoomOut.gameObject().setActive(false);
+
+  // The remaining-tiles display: laid out by GameUI once, then switched off.
+  SceneObject& stat = ui::object(s, "TileStat", nullptr, {0, 3, -1});
+  stat.addComponent<BoxCollider2D>().size = {1.5f, 0.5f};
+  ui::textChild(s, stat, "Text", "", {}, 0.3f, colour::kPaper, kButton, true);
+
+  // The loading indicator: a ring of dots that turns on a small panel while the board is built
+  // and dealt (the tiles behind it show no faces yet).
+  SceneObject& loader = ui::object(s, "LoaderMovieClip", nullptr, {0, -0.4f, -2});
+  loader.transform().setLocalScale({0.62f, 0.62f, 1});
+  ui::picture(loader, "ui/panel_small", order::kLoading);
+  SceneObject& ring = ui::pictureChild(s, loader, "Ring", "ui/loading", order::kLoading + 1, {0, 0.45f, -0.01f});
+  ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
+  auto& spin = ring.addComponent<Spinner>();
+  spin.degreesPerSecond = -360;
+  spin.stepDegrees = 30;
+  ui::textChild(s, loader, "Text", "Dealing the tiles", {0, -0.85f, -0.01f}, 0.55f, colour::kInk, order::kLoading + 1);
+
+  for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);
+
+  // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on
+  // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.
+  SceneObject& focus = s.createObject("HudFocus");
+  auto& controller = focus.addComponent<ButtonController>();
+  for (GenericButton* b :
+       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &options, &zoomIn, &zoomOut})
+    controller.listOfButtons.emplace_back(b);
+  controller.activeButton = &hint;
+  link(shuffle, showMovable);
+  link(shuffle, hideMovable);
+  link(showMovable, hint);
+  link(hideMovable, hint);
+  link(hint, options);
+  link(options, zoomIn);
+  link(options, zoomOut);
+  for (GenericButton* z : {static_cast<GenericButton*>(&zoomIn), static_cast<GenericButton*>(&zoomOut)})
+    z->tabbingUp.emplace_back(&options);
+
+  GameUI& layout = s.createObject("GameUI").addComponent<GameUI>();
+  layout.showMovableButton = &showMovable.gameObject();
+  layout.hideMovableButton = &hideMovable.gameObject();
+}
+
+}  // namespace mahjong::content

@@ -1,0 +1,118 @@
+// UiKit: the pieces the game's screens are built from, in one visual language: pictures of the
+// interface art at their design size, texts in the game's fonts and colours, icon buttons, dialog
+// buttons and dialog panels.
+//
+// The interface pictures are drawn for a 1280x800 window, whose 14:10 GUI camera shows 10 world
+// units of height: 80 pixels per unit. Every size here is in world units of that camera.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "ui/GenericButton.h"
+#include "ui/IButtonHandler.h"
+
+namespace mahjong::content::ui {
+
+// The render layer the GUI camera draws (and the main camera leaves out).
+constexpr int kGuiLayer = 5;
+// Interface pictures: 80 pixels per world unit at 1x.
+constexpr float kPixelsPerUnit = 80;
+
+// Sorting orders on the GUI camera, back to front.
+namespace order {
+constexpr int kHud = 100;      // the bar; its buttons and texts stand above it
+constexpr int kLoading = 150;  // the loading indicator
+constexpr int kShade = 200;    // the dimming behind a dialog
+constexpr int kWinGlow = 205;  // the rays behind the end-of-level dialog
+constexpr int kWinConfetti = 206;
+constexpr int kPanel = 210;  // a dialog's panel; its content stands above it
+}  // namespace order
+
+// The game's colours.
+namespace colour {
+const engine::Color kInk{0.22f, 0.15f, 0.09f, 1};      // text on the cream panels
+const engine::Color kPaper{0.99f, 0.96f, 0.88f, 1};    // text on jade, red and blue
+const engine::Color kGold{1.0f, 0.83f, 0.38f, 1};      // records and best times
+const engine::Color kJadeInk{0.07f, 0.36f, 0.26f, 1};  // big numbers on the panels
+const engine::Color kRedInk{0.72f, 0.16f, 0.12f, 1};
+const engine::Color kBarTop{0.10f, 0.33f, 0.25f, 1};  // the top of the HUD bar's lacquer
+}  // namespace colour
+
+// An interface picture at its design size (80 pixels per unit at 1x, 160 at 2x).
+engine::SpriteRef sprite(const std::string& name);
+
+// A new object at a local position.
+engine::SceneObject& object(engine::Scene& s, const std::string& name, engine::SceneObject* parent,
+                            engine::Vec3 at = {});
+// A picture on an object.
+engine::SpriteRenderer& picture(engine::SceneObject& o, const std::string& spriteName, int order);
+// A child object showing a picture.
+engine::SceneObject& pictureChild(engine::Scene& s, engine::SceneObject& parent, const std::string& name,
+                                  const std::string& spriteName, int order, engine::Vec3 at = {});
+// A text of the given line height (world units), bold or not.
+engine::TextMesh& text(engine::SceneObject& o, const std::string& content, float lineHeight, engine::Color color,
+                       int order, bool bold = false);
+engine::SceneObject& textChild(engine::Scene& s, engine::SceneObject& parent, const std::string& name,
+                               const std::string& content, engine::Vec3 at, float lineHeight, engine::Color color,
+                               int order, bool bold = false);
+// Puts an object and its subtree on a render layer.
+void setLayerTree(engine::SceneObject& o, int layer);
+
+// A round icon button of the HUD family ("ui/btn_<icon>"): its picture, the pressed look
+// ("DownState"), the focus frame ("Highlighter") and a box `box` wide and high.
+template <class T>
+T& iconButton(engine::Scene& s, const std::string& name, engine::SceneObject* parent, engine::Vec3 at,
+              const std::string& icon, engine::Vec2 box, int order);
+
+// A wide dialog button ("ui/button_<colour>"), scaled, with an icon and a caption.
+template <class T>
+T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& parent, engine::Vec3 at, float scale,
+                const std::string& colour, const std::string& icon, const std::string& caption, int order,
+                IButtonHandler* handler);
+
+// A dialog's root, authored above the view (it slides down to the centre and back up): the
+// panel picture, and a shade that dims the screen behind it and keeps the pointer off the HUD.
+engine::SceneObject& dialogRoot(engine::Scene& s, const std::string& name, const std::string& panel, float z);
+// Where dialogs wait out of sight.
+constexpr float kDialogHiddenY = 12;
+
+// Adds the parts of a button every template above shares (picture, looks, box) to `o`.
+void buttonLooks(engine::Scene& s, engine::SceneObject& o, const std::string& pictureName, const std::string& downName,
+                 const std::string& focusName, engine::Vec2 box, int order);
+
+// ---- template members ---------------------------------------------------------------------------
+
+template <class T>
+T& iconButton(engine::Scene& s, const std::string& name, engine::SceneObject* parent, engine::Vec3 at,
+              const std::string& icon, engine::Vec2 box, int order) {
+  engine::SceneObject& o = object(s, name, parent, at);
+  buttonLooks(s, o, "ui/btn_" + icon, "ui/btn_down", "ui/focus_square", box, order);
+  return o.addComponent<T>();
+}
+
+template <class T>
+T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& parent, engine::Vec3 at, float scale,
+                const std::string& colour, const std::string& icon, const std::string& caption, int order,
+                IButtonHandler* handler) {
+  engine::SceneObject& o = object(s, name, &parent, at);
+  o.transform().setLocalScale({scale, scale, 1});
+  buttonLooks(s, o, "ui/button_" + colour, "ui/button_" + colour + "_down", "ui/focus_button", {3.5f, 1.05f}, order);
+  // The caption centred in the button, the icon before it.
+  const float iconWidth = icon.empty() ? 0 : 0.6f;
+  textChild(s, o, "Text", caption, {iconWidth / 2, 0.03f, -0.01f}, 0.42f, colour::kPaper, order + 3, true);
+  if (!icon.empty()) {
+    // Left of the caption: about half the caption's estimated width plus a gap.
+    const float captionHalf = 0.12f * static_cast<float>(caption.size());
+    pictureChild(s, o, "Icon", "ui/icon_" + icon, order + 3, {iconWidth / 2 - captionHalf - 0.38f, 0.02f, -0.01f});
+  }
+  T& b = o.addComponent<T>();
+  b.mLabel = caption;
+  b.mButtonHandler = handler;
+  return b;
+}
+
+}  // namespace mahjong::content::ui

@@ -1,0 +1,39 @@
+// Keeping an object at a point of the safe area.
+#include "ui/SafeAreaAnchor.h"
+
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "util/Util.h"
+
+namespace mahjong {
+
+using namespace engine;
+
+void SafeAreaAnchor::Start() {
+  if (!camera)
+    if (SceneObject* gui = scene().find("GUICamera")) camera = gui->getComponent<Camera>();
+  place();
+}
+
+void SafeAreaAnchor::LateUpdate() {
+  if (Screen::width() != mScreenWidth || Screen::height() != mScreenHeight) place();
+}
+
+void SafeAreaAnchor::place() {
+  mScreenWidth = Screen::width();
+  mScreenHeight = Screen::height();
+  if (!camera) return;
+  const Rect safe = Screen::safeArea();
+  const float z = transform().position().z;
+  Vec3 p = camera->screenToWorldPoint({safe.x + anchor.x * safe.width, safe.y + anchor.y * safe.height, 0});
+  Vec2 in = offset;
+  if (Util::isTV()) {
+    // Inwards is away from the anchored edge; the middle of an edge moves along neither axis.
+    in.x += anchor.x > 0.5f ? -tvInset : anchor.x < 0.5f ? tvInset : 0.0f;
+    in.y += anchor.y > 0.5f ? -tvInset : anchor.y < 0.5f ? tvInset : 0.0f;
+  }
+  transform().setPosition({p.x + in.x, p.y + in.y, z});
+}
+
+}  // namespace mahjong
