@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/BoardsLoader.h"
 #include "content/Game.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
@@ -104,6 +105,11 @@ int main(int argc, char** argv) {
   if (!o.screenshotAtQuit.empty()) engine.setScreenshotAtQuit(o.screenshotAtQuit);
 
   content::registerScenes();
+  const size_t boardCount = content::BoardsLoader::gameBoards().size();
+  if (o.board > 0 && static_cast<size_t>(o.board) > boardCount) {
+    std::fprintf(stderr, "mahjong: there is no board %d; the game has %zu\n", o.board, boardCount);
+    return 2;
+  }
   content::applyLaunchSettings({o.board, o.autoplay});
   const std::string scene = o.scene.empty() ? content::firstSceneName() : o.scene;
   if (!scene.empty() && !SceneLoader::loadNow(scene)) {

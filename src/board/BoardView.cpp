@@ -51,7 +51,20 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   float b = 0;
   if (mOptionsButton) {
     if (auto* box = mOptionsButton->getComponent<engine::Collider>()) b = box->bounds().size.y * 1.8f;
-    mTopMouseTileClickPositionToCheck = mOptionsButton->transform().position().y - b / 2;
+    Vec3 button = mOptionsButton->transform().position();
+    // The HUD stands on the GUI camera. Where the main camera shows more of the world (a TV box),
+    // the bar's measures are taken to the main camera through the screen, where both are seen;
+    // otherwise presses on the upper tiles would be taken for presses on the bar.
+    if (guiCamera && guiCamera.get() != cam) {
+      auto toMain = [&](Vec3 gui) {
+        const Vec3 screen = guiCamera->worldToScreenPoint(gui);
+        return cam->screenToWorldPoint({screen.x, screen.y, depth});
+      };
+      const Vec3 top = toMain(button);
+      b = top.y - toMain(button - Vec3{0, b, 0}).y;
+      button = top;
+    }
+    mTopMouseTileClickPositionToCheck = button.y - b / 2;
   }
   const bool fullHeight = static_cast<int>(safe.height) == engine::Screen::displayHeight();
   const float availableHeight = targetHeight - (fullHeight ? 1.0f : 1.15f) * b;

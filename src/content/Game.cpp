@@ -4,10 +4,13 @@
 #include "content/BoardsLoader.h"
 #include "content/GameScene.h"
 #include "content/RenderDemoScene.h"
+#include "content/StandInScenes.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "progression/LevelManager.h"
+#include "tiles/CurrentGameSettings.h"
+#include "ui/LoadingScreenController.h"
 
 namespace mahjong::content {
 
@@ -19,20 +22,29 @@ void registerScenes() {
   engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
     GameSceneOptions options;
     options.autoplay = gLaunch.autoplay;
-    // A board named on the command line wins; else the level select's choice; else board 1.
+    // A board named on the command line wins the first time; after that the level select's
+    // choice (kept in the settings); with neither, the board of levelNo, or board 1.
     int number = gLaunch.board;
-    if (number <= 0 && LevelManager::levelNo < 1) number = 1;
+    gLaunch.board = 0;
+    const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
+    const bool chosen = settings && !settings->boardData.xmlTextData.empty();
+    if (number <= 0 && !chosen) number = LevelManager::levelNo >= 1 ? LevelManager::levelNo : 1;
     if (number > 0) {
       const auto& boards = BoardsLoader::gameBoards();
       if (number > static_cast<int>(boards.size())) {
-        engine::Log::write("GameScene: there is no board ", number, "; the game has ", boards.size());
-      } else {
+        engine::Log::write("GameScene: there is no board ", number, "; the game has ", boards.size(), ", so board 1 is played");
+        number = 1;
+      }
+      if (!boards.empty()) {
         options.board = &boards[static_cast<size_t>(number) - 1];
         LevelManager::levelNo = number;
       }
     }
     buildGameScene(scene, options);
   });
+  engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
+  engine::SceneLoader::registerScene("TitleScene", buildTitleScene);
+  engine::SceneLoader::registerScene("LevelSelectScene", buildLevelSelectScene);
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }

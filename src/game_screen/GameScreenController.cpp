@@ -25,8 +25,9 @@ Ref<GameScreenController> GameScreenController::instance;
 
 namespace {
 const bool kRegistered = ClassState::onReset([] { GameScreenController::instance.reset(); });
-// The TV box's overscan: each layout shows a little more of the world around the board.
-constexpr float kTvOrthographicGrowth = 0.6f;
+// The TV box's overscan: the main camera shows this much more of the world around the board, so
+// that the board stands clear of the screen's edges.
+constexpr float kTvOrthographicGrowth = 1.2f;
 }  // namespace
 
 GameScreenController::GameScreenController() {
@@ -105,7 +106,10 @@ void GameScreenController::AdjustPositions() {
   Camera* main = Camera::main();
   Util::FitAspectRatio(14, 10, main);
   if (SceneObject* gui = scene().find("GUICamera")) guiCamera = gui->getComponent<Camera>();
-  if (Util::isTV() && main) main->orthographicSize += kTvOrthographicGrowth;
+  // The growth is taken from the size the scene gave the camera, not added at each layout: a TV
+  // starts with it, and a resized window would otherwise shrink the board a little more each time.
+  if (main && mBaseOrthographicSize < 0) mBaseOrthographicSize = main->orthographicSize;
+  if (Util::isTV() && main) main->orthographicSize = mBaseOrthographicSize + kTvOrthographicGrowth;
   SectionController::AdjustPositions();
 }
 

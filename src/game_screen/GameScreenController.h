@@ -67,6 +67,8 @@ class GameScreenController : public ScreenController {
   void showOptionsDialog(bool show);
   bool isTutorialVisible() const;
   void hidePausedText();
+
+  float mBaseOrthographicSize = -1;  // the main camera's size as the scene made it
 };
 
 }  // namespace mahjong

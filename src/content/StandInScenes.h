@@ -1,0 +1,13 @@
+// The scenes around the game until the real ones are built: "LoadingScene", through which every
+// change of scene passes, and plain "TitleScene" and "LevelSelectScene" stand-ins.
+#pragma once
+
+#include "platform/core/Scene.h"
+
+namespace mahjong::content {
+
+void buildLoadingScene(engine::Scene& scene);
+void buildTitleScene(engine::Scene& scene);
+void buildLevelSelectScene(engine::Scene& scene);
+
+}  // namespace mahjong::content
