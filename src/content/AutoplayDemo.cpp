@@ -2,11 +2,13 @@
 #include "content/AutoplayDemo.h"
 
 #include "board/BoardScreenController.h"
+#include "game_screen/EndLevelDialogController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tween.h"
 #include "tiles/TileController.h"
 
 namespace mahjong::content {
@@ -22,14 +24,36 @@ TileController* AutoplayDemo::nextTile() const {
   return nullptr;
 }
 
+// The end-of-level dialog's "next board" button, once it is shown and the dialog has come to rest.
+engine::SceneObject* AutoplayDemo::nextBoardButton() const {
+  engine::SceneObject* button = scene().find("NextBoardButton");
+  auto* dialog = scene().findObjectOfType<EndLevelDialogController>();
+  if (!button || !dialog || !dialog->IsVisible() || engine::Tweens::isTweening(dialog->gameObject())) return nullptr;
+  return button;
+}
+
 void AutoplayDemo::Update() {
   if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
-  if (!mBoard || !mBoard->isBoardReady() || mBoard->isGameOver()) return;
+  if (!mBoard) return;
   if (mReleasePending) {
     engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
     mReleasePending = false;
     return;
   }
+  if (mBoard->isGameOver()) {
+    // After the win, on to the next board the way a player goes: through the dialog's button.
+    engine::SceneObject* button = mPressedNextBoard ? nullptr : nextBoardButton();
+    engine::SceneObject* gui = scene().find("GUICamera");
+    auto* camera = gui ? gui->getComponent<engine::Camera>() : nullptr;
+    if (!button || !camera) return;
+    mPressPosition = camera->worldToScreenPoint(button->transform().position()).xy();
+    engine::Log::write("AutoplayDemo presses NextBoardButton");
+    engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});
+    mReleasePending = true;
+    mPressedNextBoard = true;
+    return;
+  }
+  if (!mBoard->isBoardReady()) return;
   const double now = engine::Time::timeExact();
   if (mNextPressTime < 0) mNextPressTime = now + kSecondsBetweenPresses;
   if (now + 1e-6 < mNextPressTime) return;

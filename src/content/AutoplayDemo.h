@@ -1,5 +1,6 @@
 // AutoplayDemo: once the board is ready, plays the deal's own solution through the pointer, one
-// tile press every half second of game time, the way a player's finger would.
+// tile press every half second of game time, the way a player's finger would; after the win it
+// presses the end-of-level dialog's "next board" button once it is shown.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -26,12 +27,14 @@ class AutoplayDemo : public engine::Component {
  private:
   // The first tile of the deal's pairs, in order, that is still in play.
   TileController* nextTile() const;
+  engine::SceneObject* nextBoardButton() const;
 
   engine::Ref<BoardScreenController> mBoard;
   bool mReleasePending = false;
   engine::Vec2 mPressPosition;
   double mNextPressTime = -1;
   int mPresses = 0;
+  bool mPressedNextBoard = false;
 };
 
 }  // namespace mahjong::content

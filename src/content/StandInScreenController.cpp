@@ -38,6 +38,7 @@ void StandInScreenController::Start() {
   int board = LevelManager::levelNo > 0 ? LevelManager::levelNo : LevelManager::GetLastPlayedLevelNumber();
   if (board > 0 && LevelManager::IsBeaten(board)) ++board;
   choose(board);
+  Log::write("StandInScreenController the level select offers board ", mChosen);
 }
 
 void StandInScreenController::choose(int board) {

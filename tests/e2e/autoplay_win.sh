@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The autoplay demo wins board 3 through the pointer and the win is in the save file.
+# The autoplay demo wins board 3 through the pointer, the win is in the save file, and the end of
+# the game's "next board" button, pressed through the pointer, leads through the loading scene to
+# the level select, which offers board 4.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -15,3 +17,14 @@ test -n "$best" && test "$best" -gt 0
 # Exactly the progress keys of a recorded win (the music manager also keeps its switch).
 keys=$(sqlite3 "$work/data/progress.sqlite" "SELECT key FROM entries WHERE key LIKE 'level%' ORDER BY key" | tr '\n' ' ')
 test "$keys" = "level3bestTime level3isBeaten level3wins level4isUnlocked "
+# The round trip: the button appears, is pressed, and the level select comes up with the next board.
+log="$work/run.log"
+grep -q "AutoplayDemo presses NextBoardButton" "$log"
+grep -q "HandleButtonClick NextBoardButton" "$log"
+grep -q "LoadingScreenController nextSceneName=LevelSelectScene" "$log"
+grep -q "StandInScreenController the level select offers board 4" "$log"
+# In that order.
+order=$(grep -n -e "won level 3" -e "AutoplayDemo presses NextBoardButton" -e "nextSceneName=LevelSelectScene" \
+  -e "the level select offers board 4" "$log" | cut -d: -f1 | tr '\n' ' ')
+test "$order" = "$(echo "$order" | tr ' ' '\n' | grep . | sort -n | tr '\n' ' ')"
+test "$(echo "$order" | wc -w)" -eq 4
