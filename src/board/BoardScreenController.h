@@ -148,6 +148,8 @@ class BoardScreenController : public ScreenController {
   void onZoomInButtonClicked();
   void onZoomOutButtonClicked();
   void HandleButtonClick(GenericButton* button) override;
+  // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
+  bool HandleTabbingDown(GenericButton* button) override;
   // The same, by the button's object name.
   void HandleButtonClickByName(std::string_view buttonName);
 

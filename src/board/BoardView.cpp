@@ -15,6 +15,7 @@
 #include "audio/SoundFxManager.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
+#include "game_screen/TileCursor.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
 #include "services/RewardAdListener.h"
@@ -181,6 +182,13 @@ void BoardScreenController::onZoomOutButtonClicked() {
 // ---- buttons and keys ------------------------------------------------------------------------------------------------
 
 void BoardScreenController::HandleButtonClick(GenericButton* button) { HandleButtonClickByName(buttonName(button)); }
+
+bool BoardScreenController::HandleTabbingDown(GenericButton*) {
+  TileCursor* cursor = scene().findObjectOfType<TileCursor>();
+  if (!cursor) return false;
+  cursor->focusBoard();
+  return true;
+}
 
 void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   if (mIsGeneratingBoard) return;

@@ -5,6 +5,7 @@
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/ShuffleButton.h"
+#include "game_screen/TileCursor.h"
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kButton = order::kHud + 10;
 constexpr int kBadge = order::kHud + 14;
+// Above the tiles of the highest layer (their orders are 10 per layer).
+constexpr int kCursorOrder = 500;
 
 // The lacquered band, repeated sideways so that it spans the widest screens.
 void barBand(Scene& s, SceneObject& bar) {
@@ -187,6 +190,16 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   link(options, zoomOut);
   for (GenericButton* z : {static_cast<GenericButton*>(&zoomIn), static_cast<GenericButton*>(&zoomOut)})
     z->tabbingUp.emplace_back(&options);
+  // Nothing is above the bar: Up keeps the focus where it is (and Down, which the board serves,
+  // hands it to the tiles).
+  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &options})
+    b->tabbingUp.emplace_back(b);
+
+  // The keyboard and game-pad cursor on the board: a glowing frame, drawn by the main camera above
+  // every tile.
+  SceneObject& cursor = s.createObject("TileCursor");
+  ui::pictureChild(s, cursor, "Frame", "ui/focus_square", kCursorOrder);
+  cursor.addComponent<TileCursor>();
 
   GameUI& layout = s.createObject("GameUI").addComponent<GameUI>();
   layout.showMovableButton = &showMovable.gameObject();

@@ -1,0 +1,70 @@
+// TileCursor: the board played with a keyboard, a remote or a game pad.
+//
+// A glowing frame stands on one of the tiles that nothing lies on. The arrow keys (or the stick
+// and the D-pad) move it to the nearest such tile in that direction, as the player sees the
+// board; Return, keypad Enter or pad button 0 presses the tile as a tap would. Up from the top
+// of the board hands the focus to the HUD's focus group, whose buttons bring it back with Down
+// (the board, their handler, asks the cursor to take it). The frame hides while the player uses
+// the pointer, while a dialog is up, and while a board is dealt; when its tile goes, it moves to
+// the nearest tile left.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace mahjong {
+
+class BoardScreenController;
+class ButtonController;
+class GenericButton;
+class TileController;
+
+class TileCursor : public engine::Component {
+  ENGINE_COMPONENT(TileCursor)
+
+ public:
+  static constexpr float kRepeatSeconds = 0.2f;  // while the stick is held in one direction
+  static constexpr float kStickThreshold = 0.5f;
+
+  engine::Ref<BoardScreenController> board;  // default: the scene's board
+  engine::Ref<ButtonController> hudFocus;    // default: the focus group on "HudFocus"
+  engine::Ref<engine::SceneObject> frame;    // the picture on the tile; default: the child "Frame"
+
+  bool isOnBoard() const { return mOnBoard; }
+  TileController* tile() const { return mTile.get(); }
+  // Takes the focus from the HUD (Down on one of its buttons).
+  void focusBoard();
+  // Moves the frame one step in a direction of the screen (x right, y up); false when no tile
+  // lies that way.
+  bool move(engine::Vec2 direction);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  // The tiles the frame can stand on: unmatched, switched on, with nothing on top.
+  std::vector<TileController*> candidates() const;
+  engine::Vec2 screenOf(const TileController& tile) const;
+  // The candidate nearest to a screen point.
+  TileController* nearestTo(engine::Vec2 screen) const;
+  void focusHud();
+  bool isActiveNow() const;
+  void showFrame(bool show);
+  engine::Vec2 directionPressed();
+
+  bool mOnBoard = true;
+  engine::Ref<TileController> mTile;
+  engine::Vec2 mLastScreen{-1, -1};  // where the frame last stood, for a tile that has gone
+  engine::Vec2 mStickDirection;      // the held stick's direction, for the repeat
+  float mLastStickMove = 0;
+  int mIgnoreKeysFrame = -1;  // the frame in which the HUD handed the focus over
+  engine::Ref<GenericButton> mPendingHudFocus;
+  int mHudFocusFrame = -1;
+};
+
+}  // namespace mahjong
