@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 void castInto(const Scene& scene, const Ray& ray, float maxDistance, uint32_t mask, std::vector<RaycastHit>& out) {
   for (Collider* c : scene.colliders()) {
-    if (!c->isActiveAndEnabled()) continue;
-    if (!((mask >> c->gameObject().layer()) & 1u)) continue;
+    if (!c->isActiveAndEnabled() || !((mask >> c->gameObject().layer()) & 1u)) continue;
     RaycastHit h;
     if (c->intersect(ray, maxDistance, h)) out.push_back(h);
   }
@@ -27,11 +26,21 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
   return hits;
 }
 
+// The nearest hit without collecting all of them: the pointer is tested every frame, and an idle
+// frame must not allocate.
 bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask) {
-  std::vector<RaycastHit> hits = raycastAll(ray, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  bool found = false;
+  for (const Scene* scene : {&SceneLoader::activeScene(), &SceneLoader::keep()}) {
+    for (Collider* c : scene->colliders()) {
+      if (!c->isActiveAndEnabled() || !((layerMask >> c->gameObject().layer()) & 1u)) continue;
+      RaycastHit h;
+      if (c->intersect(ray, maxDistance, h) && (!found || h.distance < hit.distance)) {
+        hit = h;
+        found = true;
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace engine

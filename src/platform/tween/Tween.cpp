@@ -56,7 +56,7 @@ Data* findTween(uint64_t id) {
   return nullptr;
 }
 
-Tween add(SceneObject& target, Kind kind, float duration) {
+Data& add(SceneObject& target, Kind kind, float duration) {
   auto d = std::make_unique<Data>();
   d->id = runner().nextId++;
   d->kind = kind;
@@ -64,9 +64,8 @@ Tween add(SceneObject& target, Kind kind, float duration) {
   d->targetKey = &target;
   d->duration = std::max(0.0f, duration);
   d->createdFrame = Time::frameCount();
-  uint64_t id = d->id;
   runner().tweens.push_back(std::move(d));
-  return Tween(id);
+  return *runner().tweens.back();
 }
 
 // Takes the start value from the object when the delay is over.
@@ -139,53 +138,50 @@ void Tween::cancel() {
 // ---- factories ---------------------------------------------------------------------------------
 
 Tween Tweens::move(SceneObject& target, Vec3 to, float duration) {
-  Tween tw = add(target, Kind::Move, duration);
-  findTween(tw.id())->toV = to;
-  return tw;
+  Data& d = add(target, Kind::Move, duration);
+  d.toV = to;
+  return Tween(d.id);
 }
 Tween Tweens::moveLocal(SceneObject& target, Vec3 to, float duration) {
-  Tween tw = add(target, Kind::MoveLocal, duration);
-  findTween(tw.id())->toV = to;
-  return tw;
+  Data& d = add(target, Kind::MoveLocal, duration);
+  d.toV = to;
+  return Tween(d.id);
 }
 Tween Tweens::moveX(SceneObject& target, float x, float duration) {
-  Tween tw = add(target, Kind::MoveX, duration);
-  findTween(tw.id())->toF = x;
-  return tw;
+  Data& d = add(target, Kind::MoveX, duration);
+  d.toF = x;
+  return Tween(d.id);
 }
 Tween Tweens::scale(SceneObject& target, Vec3 to, float duration) {
-  Tween tw = add(target, Kind::Scale, duration);
-  findTween(tw.id())->toV = to;
-  return tw;
+  Data& d = add(target, Kind::Scale, duration);
+  d.toV = to;
+  return Tween(d.id);
 }
 Tween Tweens::rotate(SceneObject& target, Vec3 euler, float duration) {
-  Tween tw = add(target, Kind::Rotate, duration);
-  findTween(tw.id())->toQ = Quat::euler(euler);
-  return tw;
+  Data& d = add(target, Kind::Rotate, duration);
+  d.toQ = Quat::euler(euler);
+  return Tween(d.id);
 }
 Tween Tweens::value(SceneObject& owner, float from, float to, float duration, std::function<void(float)> fn) {
-  Tween tw = add(owner, Kind::Float, duration);
-  Data* d = findTween(tw.id());
-  d->fromF = from;
-  d->toF = to;
-  d->onFloat = std::move(fn);
-  return tw;
+  Data& d = add(owner, Kind::Float, duration);
+  d.fromF = from;
+  d.toF = to;
+  d.onFloat = std::move(fn);
+  return Tween(d.id);
 }
 Tween Tweens::value(SceneObject& owner, Color from, Color to, float duration, std::function<void(Color)> fn) {
-  Tween tw = add(owner, Kind::Colour, duration);
-  Data* d = findTween(tw.id());
-  d->fromC = from;
-  d->toC = to;
-  d->onColour = std::move(fn);
-  return tw;
+  Data& d = add(owner, Kind::Colour, duration);
+  d.fromC = from;
+  d.toC = to;
+  d.onColour = std::move(fn);
+  return Tween(d.id);
 }
 Tween Tweens::value(SceneObject& owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> fn) {
-  Tween tw = add(owner, Kind::Vector, duration);
-  Data* d = findTween(tw.id());
-  d->fromV = from;
-  d->toV = to;
-  d->onVector = std::move(fn);
-  return tw;
+  Data& d = add(owner, Kind::Vector, duration);
+  d.fromV = from;
+  d.toV = to;
+  d.onVector = std::move(fn);
+  return Tween(d.id);
 }
 
 void Tweens::cancel(const SceneObject& target) {

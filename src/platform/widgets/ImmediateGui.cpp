@@ -87,7 +87,8 @@ ImmediateGuiView& ImmediateGuiView::ensureIn(Scene& scene) {
 void ImmediateGuiView::LateUpdate() {
   Camera* cam = camera.get();
   if (!cam) {
-    std::vector<Camera*> all = Camera::allCameras();
+    static std::vector<Camera*> all;  // kept between frames: a frame should not allocate
+    Camera::allCameras(all);
     cam = all.empty() ? nullptr : all.back();
   }
   const auto& pass = ImmediateGui::currentPass();
