@@ -152,7 +152,8 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   auto& zoomIn = ui::iconButton<RubberButton>(s, "ZoomInButton", &zoom, {}, "zoom_in", HudLayout::kButtonBox, kButton);
   auto& zoomOut =
       ui::iconButton<RubberButton>(s, "ZoomOutButton", &zoom, {}, "zoom_out", HudLayout::kButtonBox, kButton);
-  zoomOut.gameObject().setActive(false);
+  // Both start switched on: the board looks them up (only active objects are found) and then
+  // shows the one that fits.
 
   // The remaining-tiles display: laid out by GameUI once, then switched off.
   SceneObject& stat = ui::object(s, "TileStat", nullptr, {0, 3, -1});
