@@ -102,14 +102,18 @@ void rewardQuestion(Scene& s) {
 
 void noMoreMoves(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, "NoMoreMovesPopupDialog", "ui/panel_small", kDialogZ - 0.8f);
+  // A little larger than the other notices: it has three buttons to offer.
+  root.transform().setLocalScale({1.15f, 1.15f, 1});
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   title(s, root, "No more moves", 1.25f);
   bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.15f, -0.01f}, 0.38f);
   // Shuffle and restart are the board's; OK only puts the dialog away, to look at the board.
-  auto& shuffle = shuffleButton(s, root, "ShuffleOnNoMoreMovesButton", {-2.15f, -1.35f, -0.1f}, false);
-  auto& restart = ui::dialogButton<RubberButton>(s, "RestartButton", root, {0, -1.35f, -0.1f}, 0.62f, "gold", "restart",
+  constexpr float kScale = 0.56f, kStep = 2.08f, kY = -1.32f;
+  auto& shuffle = shuffleButton(s, root, "ShuffleOnNoMoreMovesButton", {-kStep, kY, -0.1f}, false);
+  shuffle.transform().setLocalScale({kScale, kScale, 1});
+  auto& restart = ui::dialogButton<RubberButton>(s, "RestartButton", root, {0, kY, -0.1f}, kScale, "gold", "restart",
                                                  "Restart", kButtons, nullptr);
-  auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {2.15f, -1.35f, -0.1f}, 0.62f, "green", "ok", "OK",
+  auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {kStep, kY, -0.1f}, kScale, "green", "ok", "OK",
                                             kButtons, &d);
   linkRow({&shuffle, &restart, &ok});
   d.shuffleButton = &shuffle;
@@ -120,8 +124,10 @@ void noMoreMoves(Scene& s) {
 void winObject(Scene& s) {
   SceneObject& win = ui::object(s, "WinObject", nullptr, {0, 0.3f, kDialogZ + 2});
   SceneObject& glow = ui::pictureChild(s, win, "Glow", "fx/win_glow", order::kWinGlow);
-  glow.transform().setLocalScale({2.2f, 2.2f, 1});
-  glow.getComponent<SpriteRenderer>()->color = {1, 0.92f, 0.6f, 0.55f};
+  // About the view's height across: the rays' tips, where the square picture ends, stay near the
+  // top and bottom edges as they turn.
+  glow.transform().setLocalScale({1.6f, 1.6f, 1});
+  glow.getComponent<SpriteRenderer>()->color = {1, 0.95f, 0.7f, 0.85f};
   auto& spin = glow.addComponent<Spinner>();
   spin.degreesPerSecond = 12;
   win.setActive(false);
@@ -155,7 +161,8 @@ void endLevelDialog(Scene& s) {
 }
 
 void winEffect(Scene& s) {
-  SceneObject& o = ui::object(s, "WinParticleSystem", nullptr, {0, 5.6f, kDialogZ + 1});
+  // Along the top of the view: the pieces hop up a little, then fall across the dialog.
+  SceneObject& o = ui::object(s, "WinParticleSystem", nullptr, {0, 4.6f, kDialogZ + 1});
   auto& p = o.addComponent<ParticleSystem>();
   p.sprite = ui::sprite("fx/confetti");
   p.sortingOrder = order::kWinConfetti;

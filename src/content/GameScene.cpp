@@ -149,7 +149,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   board.winCheerSantaSound = Assets::clip("win_cheer_santa");
   board.winJingle = Assets::clip("win_jingle");
   board.startGameSound = Assets::clip("start_game");
-  board.winObject = scene.find("WinObject");
+  board.winObject = scene.findIncludingInactive("WinObject");  // switched off until the win
   for (size_t i = 0; i < 2; ++i) {
     board.pickupParticleSystems[i] = &effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
     board.lastTileParticleSystems[i] = &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);

@@ -24,12 +24,12 @@ constexpr float kPixelsPerUnit = 80;
 
 // Sorting orders on the GUI camera, back to front.
 namespace order {
-constexpr int kHud = 100;      // the bar; its buttons and texts stand above it
-constexpr int kLoading = 150;  // the loading indicator
-constexpr int kShade = 200;    // the dimming behind a dialog
-constexpr int kWinGlow = 205;  // the rays behind the end-of-level dialog
-constexpr int kWinConfetti = 206;
-constexpr int kPanel = 210;  // a dialog's panel; its content stands above it
+constexpr int kHud = 100;          // the bar; its buttons and texts stand above it
+constexpr int kLoading = 150;      // the loading indicator
+constexpr int kShade = 200;        // the dimming behind a dialog
+constexpr int kWinGlow = 205;      // the rays behind the end-of-level dialog
+constexpr int kWinConfetti = 250;  // over the end-of-level dialog
+constexpr int kPanel = 210;        // a dialog's panel; its content stands above it
 }  // namespace order
 
 // The game's colours.
@@ -39,7 +39,8 @@ const engine::Color kPaper{0.99f, 0.96f, 0.88f, 1};    // text on jade, red and 
 const engine::Color kGold{1.0f, 0.83f, 0.38f, 1};      // records and best times
 const engine::Color kJadeInk{0.07f, 0.36f, 0.26f, 1};  // big numbers on the panels
 const engine::Color kRedInk{0.72f, 0.16f, 0.12f, 1};
-const engine::Color kBarTop{0.10f, 0.33f, 0.25f, 1};  // the top of the HUD bar's lacquer
+const engine::Color kBarTop{0.10f, 0.33f, 0.25f, 1};        // the top of the HUD bar's lacquer
+const engine::Color kGoldButtonInk{0.36f, 0.2f, 0.04f, 1};  // text on the bright gold buttons
 }  // namespace colour
 
 // An interface picture at its design size (80 pixels per unit at 1x, 160 at 2x).
@@ -103,7 +104,9 @@ T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& 
   buttonLooks(s, o, "ui/button_" + colour, "ui/button_" + colour + "_down", "ui/focus_button", {3.5f, 1.05f}, order);
   // The caption centred in the button, the icon before it.
   const float iconWidth = icon.empty() ? 0 : 0.6f;
-  textChild(s, o, "Text", caption, {iconWidth / 2, 0.03f, -0.01f}, 0.42f, colour::kPaper, order + 3, true);
+  // Light text on the dark buttons; on the bright gold one, dark text reads better.
+  const engine::Color ink = colour == "gold" ? colour::kGoldButtonInk : colour::kPaper;
+  textChild(s, o, "Text", caption, {iconWidth / 2, 0.03f, -0.01f}, 0.42f, ink, order + 3, true);
   if (!icon.empty()) {
     // Left of the caption: about half the caption's estimated width plus a gap.
     const float captionHalf = 0.12f * static_cast<float>(caption.size());

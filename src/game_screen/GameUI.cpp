@@ -112,8 +112,9 @@ void GameUI::HideBar() { moveBar(barHiddenPosition); }
 
 void GameUI::HideAfterWin() {
   HideBar();
+  // The zoom buttons stand apart from the row, but they are game buttons too.
   for (const char* name : {"Timer", "MenuBarBgr", "ShuffleButton", "HideMovableButton", "ShowMovableButton", "HintButton",
-                           "TileStat"})
+                           "TileStat", "ZoomInButton", "ZoomOutButton"})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

@@ -106,8 +106,19 @@ void GenericDialogController::SetDialogVisibleFlags(bool shown) {
 }
 
 void GenericDialogController::setRenderersEnabled(SceneObject& target, bool on) {
-  for (Renderer* r : target.getComponents<Renderer>()) r->setEnabled(on);
-  for (size_t i = 0; i < target.childCount(); ++i) setRenderersEnabled(target.child(i), on);
+  if (on) {
+    // Only what the dialog switched off comes back on: a part its own widgets keep switched off
+    // (a spent shuffle's gem, a star that never shows) stays as they left it.
+    for (auto& r : mRenderersSwitchedOff)
+      if (r) r->setEnabled(true);
+    mRenderersSwitchedOff.clear();
+    return;
+  }
+  for (Renderer* r : target.getComponentsInChildren<Renderer>(true))
+    if (r->enabled()) {
+      r->setEnabled(false);
+      mRenderersSwitchedOff.emplace_back(r);
+    }
 }
 
 void GenericDialogController::SlideToShow() {

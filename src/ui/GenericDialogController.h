@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -56,7 +57,8 @@ class GenericDialogController : public SectionController {
   void SlideToHide();
   // Puts the dialog at its hidden position at once and marks it hidden; the object stays active.
   void SlideToHideNow();
-  // Switches the renderers of target (default: the dialog) and its subtree, and the dialog itself.
+  // Switches the renderers of target (default: the dialog) and its subtree, and the dialog itself;
+  // showing switches on again what hiding switched off (and nothing its widgets switched off).
   void ShowWithoutAnimation(bool shouldShow, engine::SceneObject* target = nullptr);
   void HideWithoutAnimation();
   // Hides the dialog of the record at once, without a closed message.
@@ -73,7 +75,8 @@ class GenericDialogController : public SectionController {
   void sendDialogClosedMessage();
 
  private:
-  static void setRenderersEnabled(engine::SceneObject& target, bool on);
+  void setRenderersEnabled(engine::SceneObject& target, bool on);
+  std::vector<engine::Ref<engine::Renderer>> mRenderersSwitchedOff;
 };
 
 }  // namespace mahjong

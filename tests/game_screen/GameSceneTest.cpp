@@ -290,6 +290,18 @@ TEST_F(GameSceneTest, TheShuffleGemsTurnDarkOneByOneAndAnEmptyButtonSaysSo) {
     EXPECT_EQ(indicators(hudShuffle()), shown);
     EXPECT_EQ(indicators(*the<mahjong::NoMoreMovesDialog>().shuffleButton), shown)
         << "the dialog's button counts along";
+    if (std::string(shown) == "UX") {
+      // A dead end now: the dialog's button shows the same gems once the dialog is up.
+      auto& dead = the<mahjong::NoMoreMovesDialog>();
+      setFaces({{tileAt(0, 0, 0), "p"}, {tileAt(0, 0, 2), "q"}, {tileAt(0, 0, 6), "r"}, {tileAt(0, 0, 8), "s"}});
+      b.checkBoardState();
+      ASSERT_TRUE(dead.IsVisible());
+      advance(0.3);
+      EXPECT_EQ(indicators(*dead.shuffleButton), "UX");
+      setFaces({{tileAt(0, 0, 0), "p"}, {tileAt(0, 0, 2), "q"}, {tileAt(0, 0, 6), "p"}, {tileAt(0, 0, 8), "q"}});
+      dead.SlideToHide();
+      advance(1.6);
+    }
   }
   tapGui("ShuffleButton");
   EXPECT_FALSE(b.isStillGenerating());

@@ -195,6 +195,22 @@ TEST_F(DialogTest, ADialogPutAwayAtOnceLeavesTheConfirmKeyToTheDialogThatIsUp) {
   EXPECT_FALSE(up.gameObject().activeSelf()) << "without a focus controller the dialog that is up dismisses itself";
 }
 
+TEST_F(DialogTest, ShowingAgainSwitchesOnWhatHidingSwitchedOffAndNothingElse) {
+  auto& d = makeDialog<MessageDialogController>("Message", true);
+  // A part the dialog's own content keeps switched off (a spent gem, a star that never shows).
+  SceneObject& gem = scene().createObject("Gem", &d.gameObject());
+  gem.addComponent<SpriteRenderer>().setEnabled(false);
+  step();
+  d.SlideToShow();
+  EXPECT_FALSE(gem.getComponent<SpriteRenderer>()->enabled()) << "a first showing leaves it off";
+  d.HideWithoutAnimation();
+  EXPECT_FALSE(d.getComponent<QuadRenderer>()->enabled());
+  d.SlideToShow();
+  EXPECT_TRUE(d.getComponent<QuadRenderer>()->enabled()) << "what hiding switched off comes back";
+  EXPECT_TRUE(d.gameObject().find("Text")->getComponent<TextMesh>()->enabled());
+  EXPECT_FALSE(gem.getComponent<SpriteRenderer>()->enabled()) << "and only that";
+}
+
 TEST_F(DialogTest, AContinueButtonStartsTheSceneChangeAndStillSendsTheClosedMessage) {
   bool loadingBuilt = false;
   SceneLoader::registerScene("LoadingScene", [&](Scene&) { loadingBuilt = true; });
