@@ -46,6 +46,10 @@ void AutoplayDemo::Update() {
     engine::SceneObject* gui = scene().find("GUICamera");
     auto* camera = gui ? gui->getComponent<engine::Camera>() : nullptr;
     if (!button || !camera) return;
+    // The dialog stands a moment, so that a watcher can read it.
+    const double now = engine::Time::unscaledTimeExact();
+    if (mButtonsUpSince < 0) mButtonsUpSince = now;
+    if (now - mButtonsUpSince + 1e-6 < kSecondsBeforeNextBoard) return;
     mPressPosition = camera->worldToScreenPoint(button->transform().position()).xy();
     engine::Log::write("AutoplayDemo presses NextBoardButton");
     engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});

@@ -1,6 +1,6 @@
 // AutoplayDemo: once the board is ready, plays the deal's own solution through the pointer, one
 // tile press every half second of game time, the way a player's finger would; after the win it
-// presses the end-of-level dialog's "next board" button once it is shown.
+// presses the end-of-level dialog's "next board" button once it has been shown for a moment.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -19,6 +19,8 @@ class AutoplayDemo : public engine::Component {
 
  public:
   static constexpr float kSecondsBetweenPresses = 0.5f;
+  // How long the end-of-level dialog stands with its buttons before the demo goes on.
+  static constexpr float kSecondsBeforeNextBoard = 1.5f;
   int pressesMade() const { return mPresses; }
 
  protected:
@@ -35,6 +37,7 @@ class AutoplayDemo : public engine::Component {
   double mNextPressTime = -1;
   int mPresses = 0;
   bool mPressedNextBoard = false;
+  double mButtonsUpSince = -1;
 };
 
 }  // namespace mahjong::content

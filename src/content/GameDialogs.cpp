@@ -76,7 +76,7 @@ void zoomNotice(Scene& s) {
 
 void shufflingNotice(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, "ShufflingDialog", "ui/panel_small", kDialogZ - 0.4f);
-  root.transform().setLocalScale({0.7f, 0.7f, 1});
+  ui::scaleDialog(root, 0.7f);
   dialog<MessageDialogController>(root, false);
   bodyText(s, root, DialogTexts::kShuffling, {0, -0.85f, -0.01f}, 0.55f);
   SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, 0.45f, -0.01f});
@@ -103,7 +103,7 @@ void rewardQuestion(Scene& s) {
 void noMoreMoves(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, "NoMoreMovesPopupDialog", "ui/panel_small", kDialogZ - 0.8f);
   // A little larger than the other notices: it has three buttons to offer.
-  root.transform().setLocalScale({1.15f, 1.15f, 1});
+  ui::scaleDialog(root, 1.15f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   title(s, root, "No more moves", 1.25f);
   bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.15f, -0.01f}, 0.38f);
@@ -126,7 +126,7 @@ void winObject(Scene& s) {
   SceneObject& glow = ui::pictureChild(s, win, "Glow", "fx/win_glow", order::kWinGlow);
   // About the view's height across: the rays' tips, where the square picture ends, stay near the
   // top and bottom edges as they turn.
-  glow.transform().setLocalScale({1.6f, 1.6f, 1});
+  glow.transform().setLocalScale({1.45f, 1.45f, 1});
   glow.getComponent<SpriteRenderer>()->color = {1, 0.95f, 0.7f, 0.85f};
   auto& spin = glow.addComponent<Spinner>();
   spin.degreesPerSecond = 12;

@@ -81,4 +81,9 @@ SceneObject& dialogRoot(Scene& s, const std::string& name, const std::string& pa
   return o;
 }
 
+void scaleDialog(SceneObject& root, float scale) {
+  root.transform().setLocalScale({scale, scale, 1});
+  if (SceneObject* shade = root.find("Shade")) shade->transform().setLocalScale({1 / scale, 1 / scale, 1});
+}
+
 }  // namespace mahjong::content::ui

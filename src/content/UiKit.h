@@ -78,6 +78,8 @@ T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& 
 // A dialog's root, authored above the view (it slides down to the centre and back up): the
 // panel picture, and a shade that dims the screen behind it and keeps the pointer off the HUD.
 engine::SceneObject& dialogRoot(engine::Scene& s, const std::string& name, const std::string& panel, float z);
+// Scales a dialog made by dialogRoot; its shade keeps covering the whole view.
+void scaleDialog(engine::SceneObject& root, float scale);
 // Where dialogs wait out of sight.
 constexpr float kDialogHiddenY = 12;
 

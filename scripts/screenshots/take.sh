@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Takes the game's screenshots headless, into a folder: the game scene during play on a 1280x800
+# window, a phone with a cut-out and a TV box, in every tile style, face set and background; the
+# dialogs (no more moves, end of level with and without a new record, reward, zoom notice,
+# shuffling, message); the stand-in title and level select.
+#
+#   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
+#
+# The dead ends are played from recorded taps on the deal of seed 21 (deadend-*.txt): if a change
+# to the deal makes them miss, the script says so.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+game=${1:-$root/build/release/mahjong}
+out=${2:-$root/shots}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+phone=(--window 2340x1080 --safe-area 90,0,2250,1080)
+tv=(--window 1920x1080 --device-model AFTB)
+
+# A data folder with the given looks in its store (empty: the first of each).
+data() {
+  local dir="$work/$1" style=${2:-} faces=${3:-} background=${4:-}
+  rm -rf "$dir"
+  "$game" --headless --scene TitleScene --frames 1 --data-dir "$dir" --log "$dir.log" 2>/dev/null
+  set_key() { sqlite3 "$dir/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('$1', $2, $3)"; }
+  [ -n "$style" ] && set_key tileControllerPrefabButtonName 3 "'$style'"
+  [ -n "$faces" ] && set_key tileSpriteSetButtonName 3 "'$faces'"
+  [ -n "$background" ] && set_key backgroundTextureButtonName 3 "'$background'"
+  echo "$dir"
+}
+shoot() {  # name seconds-to-run [options...]: one picture at the end of the run
+  local name=$1 at=$2
+  shift 2
+  "$game" --headless --seed 21 --seconds "$(awk "BEGIN { print $at + 0.1 }")" --log "$work/$name.log" --screenshot-at "$at" "$out/$name.png" "$@" \
+    2>/dev/null
+}
+
+# ---- the game scene during play: every look, on each of the three screens -------------------------
+styles=(TileStyleButton1 TileStyleButton2 TileStyleButton3)
+faces=(TileSetButton1 TileSetButton2)
+backgrounds=(BackgroundButton1 BackgroundButton2 BackgroundButton3)
+n=0
+for s in "${styles[@]}"; do
+  for f in "${faces[@]}"; do
+    b=${backgrounds[$((n % 3))]}
+    n=$((n + 1))
+    look="${s#TileStyleButton}${f#TileSetButton}${b#BackgroundButton}"
+    d=$(data "look$look" "$s" "$f" "$b")
+    shoot "play-1280x800-look$look" 9 --scene GameScene --board 3 --data-dir "$d"
+    d=$(data "look$look" "$s" "$f" "$b")
+    shoot "play-phone-look$look" 9 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}"
+    d=$(data "look$look" "$s" "$f" "$b")
+    shoot "play-tv-look$look" 9 --scene GameScene --board 3 --data-dir "$d" "${tv[@]}"
+  done
+done
+
+# ---- dead ends ------------------------------------------------------------------------------------
+d=$(data dead1)
+shoot no-more-moves-1280x800 25.5 --scene GameScene --board 3 --data-dir "$d" --input-script "$here/deadend-1280x800.txt"
+d=$(data dead2)
+shoot no-more-moves-phone 25.5 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}" --input-script "$here/deadend-2340x1080.txt"
+for name in no-more-moves-1280x800 no-more-moves-phone; do
+  grep -q "SlideToShow NoMoreMovesPopupDialog" "$work/$name.log" || echo "take.sh: $name: the recorded taps no longer reach a dead end" >&2
+done
+
+# ---- the end of a board: the autoplay of seed 11 wins at about 78.4 s and leaves 1.5 s after the
+# dialog's buttons are up -------------------------------------------------------------------------------
+win_time() { echo 80.0; }
+d=$(data win1)
+shoot end-of-level-1280x800 "$(win_time)" --scene GameScene --board 3 --seed 11 --autoplay --data-dir "$d"
+d=$(data win2)
+shoot end-of-level-phone "$(win_time)" --scene GameScene --board 3 --seed 11 --autoplay --data-dir "$d" "${phone[@]}"
+# A faster repeat: an earlier best of 05:00 in the store.
+d=$(data record1)
+sqlite3 "$d/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('level3bestTime', 1, 300000)"
+shoot new-record-1280x800 "$(win_time)" --scene GameScene --board 3 --seed 11 --autoplay --data-dir "$d"
+d=$(data record2)
+sqlite3 "$d/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('level3bestTime', 1, 300000)"
+shoot new-record-phone "$(win_time)" --scene GameScene --board 3 --seed 11 --autoplay --data-dir "$d" "${phone[@]}"
+
+# ---- the other notices, from taps on the HUD of a 1280x800 window -----------------------------------
+cat >"$work/zoom.txt" <<'EOF'
+8.0 tap 1228 752
+EOF
+d=$(data zoom)
+shoot zoom-notice-1280x800 8.6 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/zoom.txt"
+cat >"$work/reward.txt" <<'EOF'
+8.0 tap 1148 40
+9.0 tap 1148 40
+10.0 tap 1148 40
+11.0 tap 1148 40
+EOF
+d=$(data reward)
+shoot reward-question-1280x800 11.6 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/reward.txt"
+printf '12.0 tap 512 512\n' >>"$work/reward.txt"
+d=$(data reward2)
+shoot reward-granted-1280x800 12.8 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/reward.txt"
+cat >"$work/shuffle.txt" <<'EOF'
+8.0 tap 972 40
+EOF
+d=$(data shuffle)
+shoot shuffling-1280x800 8.7 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
+shoot dealing-1280x800 1.2 --scene GameScene --board 3 --data-dir "$(data deal)"
+
+# ---- the stand-in scenes ------------------------------------------------------------------------------
+shoot title-1280x800 1.5 --scene TitleScene --data-dir "$(data title)"
+shoot level-select-1280x800 1.5 --scene LevelSelectScene --data-dir "$(data levels)"
+
+ls "$out"
