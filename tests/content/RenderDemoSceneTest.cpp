@@ -14,16 +14,14 @@
 #include "platform/backends/sdl/SoftwareCanvas.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
+#include "support/Pictures.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
 using mahjong::content::RenderDemoScene;
 
 namespace {
-struct Rgb {
-  int r, g, b;
-  int brightness() const { return r + g + b; }
-};
+using testsupport::Rgb;
 
 class RenderDemoSceneTest : public testsupport::SceneTest {
  protected:
@@ -51,40 +49,8 @@ class RenderDemoSceneTest : public testsupport::SceneTest {
   }
   static Vec3 worldOf(const char* path) { return SceneLoader::activeScene().find(path)->transform().position(); }
 
-  // Compares with the reference picture: the same size, and in nearly every 16 x 16 block the
-  // mean colour within a small distance. Set MAHJONG_UPDATE_PICTURES=1 to rewrite the reference.
   static void expectLikeReference(const sdl::SoftwareCanvas& p, const std::string& name) {
-    const std::string path = std::string(MAHJONG_TEST_SOURCE_DIR) + "/pictures/" + name + ".png";
-    std::vector<uint8_t> actual(static_cast<size_t>(p.width() * p.height() * 4));
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x) p.pixel(x, y, &actual[static_cast<size_t>((y * p.width() + x) * 4)]);
-    if (std::getenv("MAHJONG_UPDATE_PICTURES")) {
-      ASSERT_TRUE(sdl::writePng(path, p.width(), p.height(), actual.data()));
-    }
-    int w = 0, h = 0;
-    std::vector<uint8_t> ref;
-    ASSERT_TRUE(sdl::decodeImage(path, w, h, ref)) << path;
-    ASSERT_EQ(w, p.width());
-    ASSERT_EQ(h, p.height());
-    constexpr int kBlock = 16;
-    int blocks = 0, off = 0;
-    for (int by = 0; by + kBlock <= h; by += kBlock)
-      for (int bx = 0; bx + kBlock <= w; bx += kBlock) {
-        double diff[3] = {0, 0, 0};
-        for (int y = by; y < by + kBlock; ++y)
-          for (int x = bx; x < bx + kBlock; ++x)
-            for (int c = 0; c < 3; ++c) {
-              size_t i = static_cast<size_t>((y * w + x) * 4 + c);
-              diff[c] += static_cast<double>(actual[i]) - static_cast<double>(ref[i]);
-            }
-        ++blocks;
-        for (double d : diff)
-          if (std::abs(d) / (kBlock * kBlock) > 12) {
-            ++off;
-            break;
-          }
-      }
-    EXPECT_LE(off, blocks / 100) << off << " of " << blocks << " blocks differ from " << path;
+    testsupport::expectLikeReference(p, name);
   }
 };
 }  // namespace
