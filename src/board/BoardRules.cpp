@@ -56,6 +56,12 @@ bool BoardScreenController::canTileBeMoved(const TileController* tile) const {
   return !(unmatchedAt(l, a, b + 2) || unmatchedAt(l, a + 1, b + 2));
 }
 
+bool BoardScreenController::hasTilesAbove(const TileController* tile) const {
+  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
+  if (l + 1 >= mNumberOfLayers) return false;
+  return isOccupied(l + 1, a, b) || isOccupied(l + 1, a, b + 1) || isOccupied(l + 1, a + 1, b) || isOccupied(l + 1, a + 1, b + 1);
+}
+
 bool BoardScreenController::isCompletelyCoveredAbove(const TileController* tile) const {
   const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
   if (l + 1 >= mNumberOfLayers) return false;

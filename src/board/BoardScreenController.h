@@ -91,6 +91,8 @@ class BoardScreenController : public ScreenController {
   std::optional<std::vector<TileController*>> getTilesRightOf(const TileController* tile) const;
   bool canTileBeMoved(const TileController* tile) const;
   bool isCompletelyCoveredAbove(const TileController* tile) const;
+  // Whether any tile lies on this one (getTilesAbove not empty), without building the list.
+  bool hasTilesAbove(const TileController* tile) const;
   bool isOverlappingY(const TileController* tile1, const TileController* tile2) const;
   std::vector<TileController*> getArrayOfMovableTiles() const;
   bool isThereAnyMoreMove() const;

@@ -43,19 +43,19 @@ Vec2 TileCursor::screenOf(const TileController& t) const {
   return cam ? cam->worldToScreenPoint(t.transform().position()).xy() : Vec2{};
 }
 
-std::vector<TileController*> TileCursor::candidates() const {
-  std::vector<TileController*> out;
-  if (!board) return out;
-  for (const auto& t : board->unmatchedTiles()) {
-    if (!t || t->isMatched() || !t->gameObject().activeInHierarchy()) continue;
-    const auto above = board->getTilesAbove(t.get());
-    if (above && !above->empty()) continue;
-    out.push_back(t.get());
-  }
-  return out;
+bool TileCursor::isCandidate(const TileController& t) const {
+  return board && !t.isMatched() && t.gameObject().activeInHierarchy() && !board->hasTilesAbove(&t);
 }
 
-TileController* TileCursor::nearestTo(Vec2 screen) const {
+const std::vector<TileController*>& TileCursor::candidates() {
+  mCandidates.clear();
+  if (!board) return mCandidates;
+  for (const auto& t : board->unmatchedTiles())
+    if (t && isCandidate(*t)) mCandidates.push_back(t.get());
+  return mCandidates;
+}
+
+TileController* TileCursor::nearestTo(Vec2 screen) {
   TileController* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (TileController* t : candidates()) {
@@ -189,9 +189,7 @@ void TileCursor::Update() {
     hudFocus->UnhighlightAll();
     hudFocus->setEnabled(false);
   }
-  const auto tiles = candidates();
-  const bool tileIsThere = mTile && std::find(tiles.begin(), tiles.end(), mTile.get()) != tiles.end();
-  if (!tileIsThere) {
+  if (!mTile || !isCandidate(*mTile)) {
     const Vec2 from = mLastScreen.x >= 0
                           ? mLastScreen
                           : Vec2{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2};

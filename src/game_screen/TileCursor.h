@@ -47,11 +47,13 @@ class TileCursor : public engine::Component {
   void LateUpdate() override;
 
  private:
-  // The tiles the frame can stand on: unmatched, switched on, with nothing on top.
-  std::vector<TileController*> candidates() const;
+  // The tiles the frame can stand on: unmatched, switched on, with nothing on top. The list is
+  // kept between calls, so that a frame of play allocates nothing.
+  const std::vector<TileController*>& candidates();
+  bool isCandidate(const TileController& tile) const;
   engine::Vec2 screenOf(const TileController& tile) const;
   // The candidate nearest to a screen point.
-  TileController* nearestTo(engine::Vec2 screen) const;
+  TileController* nearestTo(engine::Vec2 screen);
   void focusHud();
   bool isActiveNow() const;
   void showFrame(bool show);
@@ -64,6 +66,7 @@ class TileCursor : public engine::Component {
   float mLastStickMove = 0;
   int mIgnoreKeysFrame = -1;  // the frame in which the HUD handed the focus over
   engine::Ref<GenericButton> mPendingHudFocus;
+  std::vector<TileController*> mCandidates;
   int mHudFocusFrame = -1;
 };
 

@@ -1,0 +1,163 @@
+// The whole game scene during play: the 144-tile turtle with the HUD, its dialogs waiting above
+// the view, the focus frame and the effects, as `mahjong --scene GameScene --board 3` shows it.
+//
+//   build/release/bench/mahjong_bench --benchmark_filter=GameScene
+//   xvfb-run -s "-screen 0 1600x1000x24" build/release/bench/mahjong_bench --benchmark_filter=GameScene
+//
+// CPU time per frame (the frame's steps and the drawing) with the software renderer of headless
+// pictures, and in a window with SDL's software and accelerated renderers; and the process's CPU
+// use while the player is idle in a window at the game's own frame rate, measured with getrusage
+// over a few seconds of real time. Without a display the window cases try SDL's "offscreen"
+// driver and are skipped with a message when that gives no renderer.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "AllocationCounter.h"
+#include "board/BoardScreenController.h"
+#include "content/Game.h"
+#include "platform/Engine.h"
+#include "platform/assets/Assets.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Time.h"
+#include "platform/render/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+void useGameData() {
+  Log::setStandardError(false);
+  if (const char* d = std::getenv("MAHJONG_DATA"); d && *d)
+    Assets::setDataDirectory(d);
+  else
+    Assets::setDataDirectory(MAHJONG_BENCH_DATA_DIR);
+}
+
+// Loads the game scene with the turtle and runs frames until the board is dealt and has settled
+// into its place (the fit's 3 s slide), `maxSeconds` at most on the backend's clock.
+bool enterTheTurtle(Engine& engine, double maxSeconds = 30) {
+  mahjong::content::registerScenes();
+  mahjong::content::applyLaunchSettings({3, false});
+  if (!SceneLoader::loadNow("GameScene")) return false;
+  const double start = engine.backend().now();
+  double readySince = -1;
+  while (engine.backend().now() - start < maxSeconds) {
+    engine.frame();
+    auto* board = SceneLoader::activeScene().findObjectOfType<mahjong::BoardScreenController>();
+    if (!board || !board->isBoardReady()) continue;
+    if (readySince < 0) readySince = engine.backend().now();
+    if (engine.backend().now() - readySince > 3.5) return true;
+  }
+  return false;
+}
+
+// CPU seconds of the whole process (every thread, a graphics driver's too), or of this thread.
+double cpuSeconds(int who = RUSAGE_SELF) {
+  rusage u{};
+  getrusage(who, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+std::unique_ptr<sdl::SdlBackend> openWindow(benchmark::State& state, bool accelerated) {
+  sdl::SdlBackendOptions options;
+  options.softwareRenderer = !accelerated;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  auto window = sdl::SdlBackend::open(options);
+  if (!window) {
+    state.SkipWithError("no window could be opened (no display and no offscreen renderer)");
+    return nullptr;
+  }
+  if (accelerated && !window->accelerated()) {
+    state.SkipWithError("no accelerated renderer on this machine");
+    return nullptr;
+  }
+  state.SetLabel(window->rendererName());
+  return window;
+}
+
+}  // namespace
+
+// One frame of play, headless: the frame's steps, then the picture drawn into memory.
+static void BM_GameSceneFrameHeadlessSoftware(benchmark::State& state) {
+  Engine engine;
+  useGameData();
+  Screen::setSize(1280, 800);
+  if (!enterTheTurtle(engine)) {
+    state.SkipWithError("the board was not dealt");
+    return;
+  }
+  auto& backend = static_cast<HeadlessBackend&>(engine.backend());
+  backend.drawPicture();
+  const long before = bench::allocationCount();
+  for (auto _ : state) {
+    engine.frame();
+    benchmark::DoNotOptimize(backend.drawPicture());
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GameSceneFrameHeadlessSoftware)->Unit(benchmark::kMillisecond);
+
+// One frame of play in a window: events, the frame's steps, drawing and presenting, unpaced.
+static void BM_GameSceneFrameWindow(benchmark::State& state) {
+  auto window = openWindow(state, state.range(0) != 0);
+  if (!window) return;
+  EngineConfig config;
+  config.backend = std::move(window);
+  Engine engine(std::move(config));
+  useGameData();
+  if (!enterTheTurtle(engine)) {
+    state.SkipWithError("the board was not dealt");
+    return;
+  }
+  Application::setTargetFrameRate(0);  // no pacing: measure the frame itself
+  engine.frame();
+  const long before = bench::allocationCount();
+  for (auto _ : state) engine.frame();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GameSceneFrameWindow)->Arg(0)->Arg(1)->ArgName("accelerated")->Unit(benchmark::kMillisecond);
+
+// The player looks at the board and does nothing: the game paces itself at its play frame rate
+// (25 frames per second), sleeping between frames. Reported: the process's CPU use in percent of
+// one core and the frames per second reached, over 5 s of real time.
+static void BM_GameSceneIdleCpuInWindow(benchmark::State& state) {
+  auto window = openWindow(state, state.range(0) != 0);
+  if (!window) return;
+  EngineConfig config;
+  config.backend = std::move(window);
+  Engine engine(std::move(config));
+  useGameData();
+  if (!enterTheTurtle(engine)) {
+    state.SkipWithError("the board was not dealt");
+    return;
+  }
+  constexpr double kSeconds = 5;
+  double cpu = 0, mainThread = 0, wall = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    const int startFrames = Time::frameCount();
+    const double cpuStart = cpuSeconds(), threadStart = cpuSeconds(RUSAGE_THREAD);
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() < kSeconds)
+      engine.frame();
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpu = cpuSeconds() - cpuStart;
+    mainThread = cpuSeconds(RUSAGE_THREAD) - threadStart;
+    frames = Time::frameCount() - startFrames;
+  }
+  state.counters["cpu_percent"] = 100 * cpu / wall;
+  state.counters["main_thread_cpu_percent"] = 100 * mainThread / wall;
+  state.counters["fps"] = static_cast<double>(frames) / wall;
+  state.counters["target_fps"] = Application::targetFrameRate();
+}
+BENCHMARK(BM_GameSceneIdleCpuInWindow)->Arg(0)->Arg(1)->ArgName("accelerated")->Iterations(1)->Unit(benchmark::kSecond);
