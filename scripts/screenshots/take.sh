@@ -39,6 +39,9 @@ shoot() {  # name seconds-to-run [options...]: one picture at the end of the run
 }
 
 # ---- the game scene during play: every look, on each of the three screens -------------------------
+# On the window a tap selects the free tile at the left end of the turtle (the pointer in use, the
+# key cursor hides); the phone and the TV show the key cursor.
+printf '8.5 tap 222 452\n' >"$work/select.txt"
 styles=(TileStyleButton1 TileStyleButton2 TileStyleButton3)
 faces=(TileSetButton1 TileSetButton2)
 backgrounds=(BackgroundButton1 BackgroundButton2 BackgroundButton3)
@@ -49,7 +52,7 @@ for s in "${styles[@]}"; do
     n=$((n + 1))
     look="${s#TileStyleButton}${f#TileSetButton}${b#BackgroundButton}"
     d=$(data "look$look" "$s" "$f" "$b")
-    shoot "play-1280x800-look$look" 9 --scene GameScene --board 3 --data-dir "$d"
+    shoot "play-1280x800-look$look" 9 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/select.txt"
     d=$(data "look$look" "$s" "$f" "$b")
     shoot "play-phone-look$look" 9 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}"
     d=$(data "look$look" "$s" "$f" "$b")

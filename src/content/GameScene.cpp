@@ -153,7 +153,20 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   for (size_t i = 0; i < 2; ++i) {
     board.pickupParticleSystems[i] = &effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
     board.lastTileParticleSystems[i] = &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
-    board.hintParticleSystems[i] = &effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
+    // The hint marks its two tiles with a dense ring of golden sparkles that stays until played.
+    auto& hint = effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
+    hint.rate = 36;
+    hint.burstCount = 12;
+    hint.sizeStart = 0.34f;
+    hint.sizeEnd = 0.05f;
+    hint.speedMin = 0.15f;
+    hint.speedMax = 0.5f;
+    hint.lifetimeMin = 0.5f;
+    hint.lifetimeMax = 0.9f;
+    hint.emitterRadius = 0.45f;
+    hint.colorStart = {1, 0.86f, 0.35f, 1};
+    hint.colorEnd = {1, 1, 0.75f, 0};
+    board.hintParticleSystems[i] = &hint;
   }
 
   // The game screen beside the board, on its own object: buttons report to the board, the
