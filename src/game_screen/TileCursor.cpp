@@ -22,12 +22,11 @@ namespace mahjong {
 using namespace engine;
 
 namespace {
-// A step goes to a tile at least this part of a tile's width further in its direction, within
-// this many times that distance sideways (a fan of about 70 degrees either way).
+// A step along a row goes to a tile at least this part of a tile's width away, so that the tiles
+// of a stack (a tenth of a tile apart) do not count as steps.
 constexpr float kMinimumStep = 0.35f;
-constexpr float kFan = 2.5f;
-// Sideways distance counts double: the tile straight ahead wins over a nearer one off the line.
-constexpr float kSidewaysWeight = 2;
+// Up and Down look for a row with a tile at most this many tile widths to the side.
+constexpr float kSideReach = 2;
 }  // namespace
 
 void TileCursor::Awake() {
@@ -68,36 +67,97 @@ TileController* TileCursor::nearestTo(Vec2 screen) {
   return best;
 }
 
+Vec2 TileCursor::tileSizeOnScreen() const {
+  Camera* cam = Camera::main();
+  if (!cam || !mTile || !board) return {1, 1};
+  const SceneObject* container = scene().find("TilesContainer");
+  const float scale = container ? container->transform().lossyScale().x : 1.0f;
+  const Vec3 p = mTile->transform().position();
+  const Vec3 o = cam->worldToScreenPoint(p);
+  const Vec3 corner = cam->worldToScreenPoint(p + Vec3{board->tileWidth() * scale, board->tileHeight() * scale, 0});
+  return {std::max(1.0f, std::fabs(corner.x - o.x)), std::max(1.0f, std::fabs(corner.y - o.y))};
+}
+
 bool TileCursor::move(Vec2 direction) {
   if (!mTile || !board) return false;
+  const Vec2 size = tileSizeOnScreen();
   const Vec2 from = screenOf(*mTile);
-  // A tile's width on the screen, the measure of a step.
-  float tileWidth = 0;
-  if (Camera* cam = Camera::main()) {
-    const SceneObject* container = scene().find("TilesContainer");
-    const float scale = container ? container->transform().lossyScale().x : 1.0f;
-    const Vec3 p = mTile->transform().position();
-    tileWidth =
-        std::fabs(cam->worldToScreenPoint(p + Vec3{board->tileWidth() * scale, 0, 0}).x - cam->worldToScreenPoint(p).x);
-  }
+  const int row = mTile->getAnchorRow();
+  const auto& tiles = candidates();
+  // The tiles stand in the rows of the layout (a tile's anchor row, whatever its layer).
+  //  - Left and Right go to the nearest tile of the row that way; past a row's end they go on to
+  //    the last tile of the row above or the first of the row below, as text is read, so every
+  //    tile can be reached with these two keys alone.
+  //  - Up and Down go to the nearest row that way with a tile at most two tiles to the side,
+  //    else to the nearest row that way at all; in that row to its tile nearest to the side.
   TileController* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
-  for (TileController* t : candidates()) {
-    if (t == mTile.get()) continue;
-    const Vec2 v = screenOf(*t) - from;
-    const float along = v.x * direction.x + v.y * direction.y;
-    const float sideways = std::fabs(v.x * direction.y - v.y * direction.x);
-    if (along < kMinimumStep * tileWidth || sideways > kFan * along) continue;
-    const float score = along + kSidewaysWeight * sideways;
+  auto consider = [&](TileController* t, float score) {
     if (score < bestScore) {
       bestScore = score;
       best = t;
     }
+  };
+  if (direction.x != 0) {
+    for (TileController* t : tiles) {
+      const float dx = (screenOf(*t).x - from.x) * direction.x;
+      if (t != mTile.get() && t->getAnchorRow() == row && dx >= kMinimumStep * size.x) consider(t, dx);
+    }
+    if (!best) {
+      // The next row in reading order: below for Right, above for Left; its first or last tile.
+      const bool right = direction.x > 0;
+      int nextRow = right ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+      for (TileController* t : tiles) {
+        const int r = t->getAnchorRow();
+        if (right ? (r > row && r < nextRow) : (r < row && r > nextRow)) nextRow = r;
+      }
+      for (TileController* t : tiles)
+        if (t->getAnchorRow() == nextRow) consider(t, screenOf(*t).x * (right ? 1.0f : -1.0f));
+    }
+  } else {
+    // Rows count downwards: Up goes to smaller row numbers.
+    const int step = direction.y > 0 ? -1 : 1;
+    int nearestRow = 0;
+    bool any = false;
+    int chosenRow = 0;
+    bool chosen = false;
+    // The candidate rows that way, nearest first.
+    for (int distance = 1; !chosen; ++distance) {
+      const int r = row + step * distance;
+      bool rowHasTiles = false, rowHasNear = false, beyond = false;
+      for (TileController* t : tiles) {
+        const int tr = t->getAnchorRow();
+        if (step < 0 ? tr < r : tr > r) beyond = true;
+        if (tr != r) continue;
+        rowHasTiles = true;
+        if (std::fabs(screenOf(*t).x - from.x) <= kSideReach * size.x) rowHasNear = true;
+      }
+      if (rowHasTiles && !any) {
+        any = true;
+        nearestRow = r;
+      }
+      if (rowHasNear) {
+        chosenRow = r;
+        chosen = true;
+      } else if (!beyond) {
+        break;  // no row farther that way
+      }
+    }
+    if (!chosen && !any) return false;
+    const int target = chosen ? chosenRow : nearestRow;
+    for (TileController* t : tiles)
+      if (t->getAnchorRow() == target) consider(t, std::fabs(screenOf(*t).x - from.x));
   }
   if (!best) return false;
   mTile = best;
   mLastScreen = screenOf(*best);
   return true;
+}
+
+void TileCursor::setTile(TileController* tile) {
+  if (!tile || !isCandidate(*tile)) return;
+  mTile = tile;
+  mLastScreen = screenOf(*tile);
 }
 
 bool TileCursor::isActiveNow() const {
@@ -180,6 +240,15 @@ void TileCursor::Update() {
   if (mPendingHudFocus && Time::frameCount() > mHudFocusFrame) {
     if (hudFocus) hudFocus->SetActiveButton(mPendingHudFocus.get());
     mPendingHudFocus.reset();
+  }
+  // A new hint (asked for on the board or on the bar): the frame goes to the first tile it shows,
+  // so that a press takes it.
+  if (board) {
+    TileController* hinted = board->hintedPair().tile1.get();
+    if (hinted != mLastHint.get()) {
+      mLastHint = hinted;
+      setTile(hinted);
+    }
   }
   if (!isActiveNow() || !mOnBoard) {
     showFrame(false);

@@ -1,12 +1,13 @@
 // TileCursor: the board played with a keyboard, a remote or a game pad.
 //
-// A glowing frame stands on one of the tiles that nothing lies on. The arrow keys (or the stick
-// and the D-pad) move it to the nearest such tile in that direction, as the player sees the
-// board; Return, keypad Enter or pad button 0 presses the tile as a tap would. Up from the top
+// A glowing frame stands on one of the tiles that nothing lies on. Those tiles stand in the rows
+// of the layout; Left and Right (or the stick and the D-pad) move the frame along its row, Up and
+// Down to a tile of a row above or below, so every tile can be reached. Return, keypad Enter or
+// pad button 0 presses the tile as a tap would. Up from the top
 // of the board hands the focus to the HUD's focus group, whose buttons bring it back with Down
 // (the board, their handler, asks the cursor to take it). The frame hides while the player uses
 // the pointer, while a dialog is up, and while a board is dealt; when its tile goes, it moves to
-// the nearest tile left.
+// the nearest tile left; a hint puts it on the first tile it shows.
 #pragma once
 
 #include <vector>
@@ -37,6 +38,8 @@ class TileCursor : public engine::Component {
   TileController* tile() const { return mTile.get(); }
   // Takes the focus from the HUD (Down on one of its buttons).
   void focusBoard();
+  // Puts the frame on a tile (one that nothing lies on; others are ignored).
+  void setTile(TileController* tile);
   // Moves the frame one step in a direction of the screen (x right, y up); false when no tile
   // lies that way.
   bool move(engine::Vec2 direction);
@@ -52,6 +55,7 @@ class TileCursor : public engine::Component {
   const std::vector<TileController*>& candidates();
   bool isCandidate(const TileController& tile) const;
   engine::Vec2 screenOf(const TileController& tile) const;
+  engine::Vec2 tileSizeOnScreen() const;
   // The candidate nearest to a screen point.
   TileController* nearestTo(engine::Vec2 screen);
   void focusHud();
@@ -61,8 +65,9 @@ class TileCursor : public engine::Component {
 
   bool mOnBoard = true;
   engine::Ref<TileController> mTile;
-  engine::Vec2 mLastScreen{-1, -1};  // where the frame last stood, for a tile that has gone
-  engine::Vec2 mStickDirection;      // the held stick's direction, for the repeat
+  engine::Ref<TileController> mLastHint;  // the first tile of the hint last seen
+  engine::Vec2 mLastScreen{-1, -1};       // where the frame last stood, for a tile that has gone
+  engine::Vec2 mStickDirection;           // the held stick's direction, for the repeat
   float mLastStickMove = 0;
   int mIgnoreKeysFrame = -1;  // the frame in which the HUD handed the focus over
   engine::Ref<GenericButton> mPendingHudFocus;

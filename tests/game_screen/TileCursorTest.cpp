@@ -2,14 +2,20 @@
 // focus to the HUD and back, in the real game scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "board/BoardSceneTest.h"
 #include "game_screen/TileCursor.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
 #include "util/Util.h"
 
+using engine::Vec3;
 using mahjong::TileController;
 using mahjong::TileCursor;
 using testsupport::BoardSceneTest;
@@ -81,7 +87,15 @@ TEST_F(TileCursorTest, UpFromTheTopRowGivesTheHudTheFocusAndDownBringsItBack) {
   EXPECT_TRUE(hud().activeButton->highlighter->activeSelf());
   pressKey(engine::Key::Right);
   EXPECT_NE(mahjong::buttonName(hud().activeButton.get()), focused) << "the HUD's group moves the focus now";
-  TileController* before = cursor().tile();
+  // A hint chosen on the bar puts the frame on its first tile.
+  hud().SetActiveButton(scene().find("HintButton")->getComponent<mahjong::GenericButton>());
+  for (const auto& t : b.unmatchedTiles()) t->setFaceValue("same", 0, false, nullptr);
+  pressKey(engine::Key::Return);
+  advance(0.3);
+  ASSERT_TRUE(b.hintedPair().tile1);
+  step();
+  EXPECT_EQ(cursor().tile(), b.hintedPair().tile1.get());
+  const TileController* before = cursor().tile();
   pressKey(engine::Key::Down);
   step();
   EXPECT_TRUE(cursor().isOnBoard());
@@ -112,4 +126,56 @@ TEST_F(TileCursorTest, ThePointerHidesTheFrameAndAMatchedTileHandsItToTheNearest
   ASSERT_NE(cursor().tile(), nullptr);
   EXPECT_FALSE(cursor().tile()->isMatched());
   EXPECT_TRUE(frameShown());
+}
+
+TEST_F(TileCursorTest, EveryBoardIsPlayedToTheWinWithTheArrowsAndThePadAlone) {
+  for (int number : {1, 3, 7, 14, 15, 24}) {
+    SCOPED_TRACE(number);
+    auto& b = build(gameBoard(number));
+    ASSERT_TRUE(b.isBoardReady());
+    advance(3.5);
+    step();
+    // The deal's own solution, tile by tile: the shortest way of arrow presses from the frame to
+    // the tile, found over the moves the cursor offers from every tile (so every tile must be
+    // reachable from every other), is pressed, then the tile with Return or, every other pair,
+    // with pad button 0.
+    const auto pairs = b.pairs();
+    const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down};
+    const engine::Vec2 directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      for (TileController* target : {pairs[k].tile1.get(), pairs[k].tile2.get()}) {
+        ASSERT_NE(target, nullptr);
+        TileController* start = cursor().tile();
+        ASSERT_NE(start, nullptr);
+        // Breadth first over the tiles nothing lies on.
+        std::map<TileController*, std::pair<TileController*, int>> cameFrom{{start, {nullptr, -1}}};
+        std::vector<TileController*> queue{start};
+        for (size_t q = 0; q < queue.size() && !cameFrom.count(target); ++q)
+          for (int d = 0; d < 4; ++d) {
+            cursor().setTile(queue[q]);
+            if (!cursor().move(directions[d]) || cameFrom.count(cursor().tile())) continue;
+            cameFrom[cursor().tile()] = {queue[q], d};
+            queue.push_back(cursor().tile());
+          }
+        cursor().setTile(start);
+        ASSERT_TRUE(cameFrom.count(target)) << "pair " << k << ": no way of arrows to " << target->getLayerIndex()
+                                            << "," << target->getAnchorRow() << "," << target->getAnchorColumn();
+        std::vector<int> way;
+        for (TileController* t = target; t != start; t = cameFrom[t].first) way.insert(way.begin(), cameFrom[t].second);
+        for (int d : way) pressKey(keys[d]);
+        ASSERT_EQ(cursor().tile(), target) << "pair " << k;
+        if (k % 2 == 0) {
+          pressKey(engine::Key::Return);
+        } else {
+          pad(0);
+          step();
+        }
+      }
+      advance(0.6);  // the pair's match sequence
+    }
+    advance(1.0);
+    EXPECT_TRUE(b.isGameOver());
+    EXPECT_TRUE(b.unmatchedTiles().empty());
+    clearScene();
+  }
 }
