@@ -1,0 +1,135 @@
+// The game scene in a real window (SDL, offscreen driver), played with the mouse, the keyboard
+// and a virtual game pad through SDL's own event queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "board/BoardScreenController.h"
+#include "content/Game.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/TileCursor.h"
+#include "platform/Engine.h"
+#include "platform/assets/Assets.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/backends/sdl/SdlVirtualInput.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "tiles/TileController.h"
+
+using namespace engine;
+
+namespace {
+
+// A window point (from the top-left) of a world point seen by a camera.
+Vec2 windowPoint(const Camera& camera, Vec3 world) {
+  Vec3 s = camera.worldToScreenPoint(world);
+  return {s.x, static_cast<float>(Screen::height()) - s.y};
+}
+
+bool runUntil(Engine& engine, const std::function<bool()>& condition, double seconds = 5.0) {
+  const double end = engine.backend().now() + seconds;
+  while (engine.backend().now() < end) {
+    engine.frame();
+    if (condition()) return true;
+  }
+  return false;
+}
+
+void runFor(Engine& engine, double seconds) {
+  runUntil(
+      engine, [] { return false; }, seconds);
+}
+
+void click(Engine& engine, Vec2 at) {
+  sdl::pushMouseMotion(at);
+  sdl::pushMouseButton(at, true);
+  runFor(engine, 0.08);
+  sdl::pushMouseButton(at, false);
+  runFor(engine, 0.08);
+}
+
+void key(Engine& engine, Key k) {
+  sdl::pushKey(k, true);
+  runFor(engine, 0.08);
+  sdl::pushKey(k, false);
+  runFor(engine, 0.08);
+}
+
+}  // namespace
+
+TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWindow) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);  // see the gallery's window test
+  sdl::SdlBackendOptions options;
+  options.width = 1280;
+  options.height = 800;
+  options.softwareRenderer = true;
+  std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(options);
+  if (!window) GTEST_SKIP() << "SDL cannot open a window here";
+  Log::setStandardError(false);
+  Log::Capture log;
+  EngineConfig config;
+  config.backend = std::move(window);
+  config.seed = 9;
+  Engine engine(std::move(config));
+  Assets::setDataDirectory(MAHJONG_TEST_DATA_DIR);
+  mahjong::content::registerScenes();
+  mahjong::content::applyLaunchSettings({1, false});
+  ASSERT_TRUE(SceneLoader::loadNow("GameScene"));
+  Scene& scene = SceneLoader::activeScene();
+  auto* board = scene.findObjectOfType<mahjong::BoardScreenController>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(runUntil(
+      engine, [&] { return board->isBoardReady(); }, 15));
+  runFor(engine, 3.2);  // the board settles into its place
+  const Camera& main = *Camera::main();
+  const Camera& gui = *scene.find("GUICamera")->getComponent<Camera>();
+
+  // The mouse takes the deal's first pair, which is free on the full board.
+  const auto pair = board->pairs().front();
+  click(engine, windowPoint(main, pair.tile1->transform().position()));
+  EXPECT_EQ(board->selectedTile(), pair.tile1.get());
+  click(engine, windowPoint(main, pair.tile2->transform().position()));
+  EXPECT_TRUE(pair.tile1->isMatched());
+  EXPECT_TRUE(pair.tile2->isMatched());
+
+  // The mouse on the bar: a hint.
+  auto* hint = scene.find("HintButton")->getComponent<mahjong::HintButton>();
+  const int hints = hint->numOfRemainingHint;
+  click(engine, windowPoint(gui, hint->transform().position()));
+  EXPECT_TRUE(runUntil(engine, [&] { return hint->numOfRemainingHint == hints - 1; }));
+
+  // The keyboard: an arrow brings the frame back (the mouse had hidden it), Return presses its tile.
+  auto* cursor = scene.findObjectOfType<mahjong::TileCursor>();
+  ASSERT_NE(cursor, nullptr);
+  key(engine, Key::Left);
+  ASSERT_TRUE(runUntil(engine, [&] { return scene.findIncludingInactive("TileCursor/Frame")->activeSelf(); }));
+  mahjong::TileController* framed = cursor->tile();
+  ASSERT_NE(framed, nullptr);
+  key(engine, Key::Return);
+  EXPECT_EQ(board->selectedTile(), framed);
+
+  // A game pad plugged in: the stick moves the frame, A presses the tile under it.
+  auto pad = sdl::VirtualGamePad::attach();
+  ASSERT_NE(pad, nullptr);
+  ASSERT_TRUE(runUntil(engine, [&] { return log.contains("SdlBackend: game controller"); }));
+  mahjong::TileController* before = cursor->tile();
+  pad->setStick(1, 0);
+  runFor(engine, 0.1);
+  pad->setStick(0, 0);
+  runFor(engine, 0.2);
+  ASSERT_NE(cursor->tile(), before) << "the stick moved the frame";
+  mahjong::TileController* padTile = cursor->tile();
+  pad->setButton(0, true);
+  runFor(engine, 0.1);
+  pad->setButton(0, false);
+  runFor(engine, 0.1);
+  EXPECT_TRUE(board->selectedTile() == padTile || padTile->isMatched()) << "A pressed the framed tile";
+  pad.reset();
+  mahjong::content::applyLaunchSettings({});
+  Log::setStandardError(true);
+}
