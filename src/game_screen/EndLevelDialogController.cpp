@@ -1,6 +1,7 @@
 // The end-of-level dialog: the new-record rule and the buttons that appear after the win.
 #include "game_screen/EndLevelDialogController.h"
 
+#include "audio/SoundFxManager.h"
 #include "game_screen/EndStarScript.h"
 #include "game_screen/ScalePunch.h"
 #include "platform/core/SceneObject.h"
@@ -36,6 +37,10 @@ void EndLevelDialogController::Show(bool shouldShow, bool shouldAdjustPosition) 
   if (time >= previousBestTime) {
     if (newHighScoreMessage) newHighScoreMessage->setActive(false);
     if (previousBestTimeTMP) previousBestTimeTMP->gameObject().setActive(false);
+  } else if (!mRecordSounded) {
+    // A record is cheered once, though the dialog is shown twice for one win.
+    mRecordSounded = true;
+    if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(sfx->newHighScoreSound);
   }
   for (auto& star : starsArrayList)
     if (star)

@@ -1,5 +1,6 @@
 // EndLevelDialogController: the dialog that closes a cleared board, with the play time, the earlier
-// best time when this game beat it, and the buttons to go on (which appear a moment later).
+// best time when this game beat it (and the new-record sound), and the buttons to go on (which
+// appear a moment later).
 #pragma once
 
 #include <vector>
@@ -36,6 +37,7 @@ class EndLevelDialogController : public GenericDialogController {
 
  private:
   void findChildren();
+  bool mRecordSounded = false;
 };
 
 }  // namespace mahjong

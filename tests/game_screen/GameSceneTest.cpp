@@ -3,6 +3,7 @@
 // shuffle indicators, and the new-record rule of the end-of-level dialog.
 #include <gtest/gtest.h>
 
+#include "audio/SoundFxManager.h"
 #include "board/BoardSceneTest.h"
 #include "content/GameHud.h"
 #include "game_screen/EndLevelDialogController.h"
@@ -315,8 +316,9 @@ TEST_F(GameSceneTest, TheEndOfLevelDialogShowsANewRecordOnlyForAFasterWin) {
     int bestOffsetMiliseconds;  // the stored best against this game's time; 0: no earlier win
     bool record;
   };
+  // The record last: the sound it plays stays on its channel through the other cases.
   const Case cases[] = {
-      {"the first win", 0, false}, {"faster than the best", +5000, true}, {"as fast, to the second", -1, false}};
+      {"the first win", 0, false}, {"as fast, to the second", -1, false}, {"faster than the best", +5000, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     store().deleteAll();
@@ -339,6 +341,7 @@ TEST_F(GameSceneTest, TheEndOfLevelDialogShowsANewRecordOnlyForAFasterWin) {
     EXPECT_EQ(dialog.timeTMP->text, mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(length / 1000)));
     EXPECT_EQ(dialog.newHighScoreMessage->activeInHierarchy(), c.record);
     EXPECT_EQ(dialog.previousBestTimeTMP->gameObject().activeInHierarchy(), c.record);
+    EXPECT_EQ(played(mahjong::SoundFxManager::GetInstance()->newHighScoreSound), c.record) << "the record's sound";
     if (c.record) {
       EXPECT_EQ(dialog.previousBestTimeTMP->text,
                 "Your previous best time was " +
