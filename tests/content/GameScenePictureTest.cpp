@@ -22,9 +22,7 @@ class GameScenePictureTest : public testsupport::BoardSceneTest {
   // The picture of the frame, also saved into the build folder to look at.
   const sdl::SoftwareCanvas& picture(const std::string& name) {
     auto& backend = static_cast<HeadlessBackend&>(engine().backend());
-    const auto folder = std::filesystem::path(MAHJONG_TEST_DATA_DIR).parent_path() / "test-pictures";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(backend.saveScreenshot((folder / (name + ".png")).string(), {}));
+    EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath(name), {}));
     return *backend.drawPicture();
   }
   Camera& main() { return *Camera::main(); }

@@ -34,7 +34,7 @@ class RenderDemoSceneTest : public testsupport::SceneTest {
     step();
     advance(seconds);
     auto& backend = static_cast<HeadlessBackend&>(engine().backend());
-    EXPECT_TRUE(backend.saveScreenshot(name + ".png", {}));  // in the test's working folder, to look at
+    EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath(name), {}));  // to look at
     return *backend.drawPicture();
   }
   static Rgb at(const sdl::SoftwareCanvas& p, Vec2 topLeft) {

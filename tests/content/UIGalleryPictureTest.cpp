@@ -9,6 +9,7 @@
 #include "platform/backends/sdl/SoftwareCanvas.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
+#include "support/Pictures.h"
 #include "support/SceneTest.h"
 #include "support/UiScene.h"
 
@@ -35,7 +36,7 @@ class UIGalleryPictureTest : public testsupport::SceneTest {
   }
   const sdl::SoftwareCanvas& shoot(const std::string& name) {
     auto& backend = static_cast<HeadlessBackend&>(engine().backend());
-    EXPECT_TRUE(backend.saveScreenshot(name + ".png", {}));  // in the test's working folder, to look at
+    EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath(name), {}));  // to look at
     return *backend.drawPicture();
   }
   // The mean colour of a 5 x 5 patch around a world point of the main camera's view.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "platform/render/Screen.h"
 
 namespace testsupport {
+
+// Where picture tests save what they drew, to look at: build/<preset>/test-pictures/NAME.png.
+inline std::string testPicturePath(const std::string& name) {
+  const auto folder = std::filesystem::path(MAHJONG_TEST_DATA_DIR).parent_path() / "test-pictures";
+  std::filesystem::create_directories(folder);
+  return (folder / (name + ".png")).string();
+}
 
 struct Rgb {
   int r, g, b;
