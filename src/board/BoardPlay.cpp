@@ -301,16 +301,7 @@ void BoardScreenController::onHintButtonClicked() {
 }
 
 void BoardScreenController::animateMovableTiles() {
-  std::vector<TilesPair> candidates;
-  const auto& list = mUnmatchedTileControllersArray;
-  for (size_t i = 0; i < list.size(); ++i) {
-    TileController* a = list[i].get();
-    if (!a || !canTileBeMoved(a)) continue;
-    for (size_t j = i + 1; j < list.size(); ++j) {
-      TileController* b = list[j].get();
-      if (b && canTileBeMoved(b) && a->getFaceValue() == b->getFaceValue()) candidates.push_back({a, b});
-    }
-  }
+  const std::vector<TilesPair> candidates = getMovablePairs();
   if (candidates.empty()) return;
   const TilesPair* chosen = nullptr;
   if (TileController* selected = mSelectedTileController.get()) {

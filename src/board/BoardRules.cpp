@@ -86,17 +86,35 @@ std::vector<TileController*> BoardScreenController::getArrayOfMovableTiles() con
   return out;
 }
 
-bool BoardScreenController::isThereAnyMoreMove() const {
-  const auto& list = mUnmatchedTileControllersArray;
+namespace {
+// Calls visit(a, b) for every pair of free tiles with equal faces, i before j in the list, until it
+// returns true. Free-ness is asked afresh at every comparison, as a deal may change it between.
+template <class Visit>
+bool forEachMovablePair(const BoardScreenController& board, const std::vector<engine::Ref<TileController>>& list,
+                        Visit visit) {
   for (size_t i = 0; i < list.size(); ++i) {
     TileController* a = list[i].get();
-    if (!a || !canTileBeMoved(a)) continue;
+    if (!a || !board.canTileBeMoved(a)) continue;
     for (size_t j = i + 1; j < list.size(); ++j) {
       TileController* b = list[j].get();
-      if (b && canTileBeMoved(b) && b->getFaceValue() == a->getFaceValue()) return true;
+      if (b && board.canTileBeMoved(b) && b->getFaceValue() == a->getFaceValue() && visit(a, b)) return true;
     }
   }
   return false;
+}
+}  // namespace
+
+bool BoardScreenController::isThereAnyMoreMove() const {
+  return forEachMovablePair(*this, mUnmatchedTileControllersArray, [](TileController*, TileController*) { return true; });
+}
+
+std::vector<TilesPair> BoardScreenController::getMovablePairs() const {
+  std::vector<TilesPair> pairs;
+  forEachMovablePair(*this, mUnmatchedTileControllersArray, [&](TileController* a, TileController* b) {
+    pairs.push_back({a, b});
+    return false;
+  });
+  return pairs;
 }
 
 }  // namespace mahjong

@@ -96,6 +96,9 @@ class BoardScreenController : public ScreenController {
   bool isOverlappingY(const TileController* tile1, const TileController* tile2) const;
   std::vector<TileController*> getArrayOfMovableTiles() const;
   bool isThereAnyMoreMove() const;
+  // Every pair (i before j in the unmatched list) of free tiles with equal faces, in list order;
+  // the hint picks from these, and isThereAnyMoreMove asks whether there is one.
+  std::vector<TilesPair> getMovablePairs() const;
   bool areAllTilesRemoved() const { return mUnmatchedTileControllersArray.empty(); }
   bool noMoreTiles() const { return mUnmatchedTileControllersArray.empty(); }
 
