@@ -17,30 +17,20 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/WindowRun.h"
 
 using namespace engine;
 
 namespace {
 
+using testsupport::runFor;
+
 // A window point (from the top-left) of a scene object's position.
 Vec2 windowPointOf(const char* path) {
-  Vec3 s = Camera::main()->worldToScreenPoint(SceneLoader::activeScene().find(path)->transform().position());
-  return {s.x, static_cast<float>(Screen::height()) - s.y};
+  return testsupport::windowPoint(*Camera::main(), SceneLoader::activeScene().find(path)->transform().position());
 }
 
-// Runs frames until the condition holds; false after `seconds` of real time without it.
-bool runUntil(Engine& engine, const std::function<bool()>& condition, double seconds = 3.0) {
-  const double end = engine.backend().now() + seconds;
-  while (engine.backend().now() < end) {
-    engine.frame();
-    if (condition()) return true;
-  }
-  return false;
-}
-
-void runFor(Engine& engine, double seconds) {
-  runUntil(engine, [] { return false; }, seconds);
-}
+bool runUntil(Engine& engine, const std::function<bool()>& condition) { return testsupport::runUntil(engine, condition, 3.0); }
 
 }  // namespace
 

@@ -18,30 +18,18 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/WindowRun.h"
 #include "tiles/TileController.h"
 
 using namespace engine;
 
 namespace {
 
-// A window point (from the top-left) of a world point seen by a camera.
-Vec2 windowPoint(const Camera& camera, Vec3 world) {
-  Vec3 s = camera.worldToScreenPoint(world);
-  return {s.x, static_cast<float>(Screen::height()) - s.y};
-}
+using testsupport::runFor;
+using testsupport::windowPoint;
 
 bool runUntil(Engine& engine, const std::function<bool()>& condition, double seconds = 5.0) {
-  const double end = engine.backend().now() + seconds;
-  while (engine.backend().now() < end) {
-    engine.frame();
-    if (condition()) return true;
-  }
-  return false;
-}
-
-void runFor(Engine& engine, double seconds) {
-  runUntil(
-      engine, [] { return false; }, seconds);
+  return testsupport::runUntil(engine, condition, seconds);
 }
 
 void click(Engine& engine, Vec2 at) {
