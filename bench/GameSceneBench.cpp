@@ -83,6 +83,22 @@ std::unique_ptr<sdl::SdlBackend> openWindow(benchmark::State& state, bool accele
   return window;
 }
 
+// An engine in a window (accelerated when the benchmark's argument says so) playing the dealt
+// turtle; null, with the reason given to the benchmark, when that cannot be had here.
+std::unique_ptr<Engine> turtleInWindow(benchmark::State& state) {
+  auto window = openWindow(state, state.range(0) != 0);
+  if (!window) return nullptr;
+  EngineConfig config;
+  config.backend = std::move(window);
+  auto engine = std::make_unique<Engine>(std::move(config));
+  useGameData();
+  if (!enterTheTurtle(*engine)) {
+    state.SkipWithError("the board was not dealt");
+    return nullptr;
+  }
+  return engine;
+}
+
 }  // namespace
 
 // One frame of play, headless: the frame's steps, then the picture drawn into memory.
@@ -108,16 +124,9 @@ BENCHMARK(BM_GameSceneFrameHeadlessSoftware)->Unit(benchmark::kMillisecond);
 
 // One frame of play in a window: events, the frame's steps, drawing and presenting, unpaced.
 static void BM_GameSceneFrameWindow(benchmark::State& state) {
-  auto window = openWindow(state, state.range(0) != 0);
-  if (!window) return;
-  EngineConfig config;
-  config.backend = std::move(window);
-  Engine engine(std::move(config));
-  useGameData();
-  if (!enterTheTurtle(engine)) {
-    state.SkipWithError("the board was not dealt");
-    return;
-  }
+  auto running = turtleInWindow(state);
+  if (!running) return;
+  Engine& engine = *running;
   Application::setTargetFrameRate(0);  // no pacing: measure the frame itself
   engine.frame();
   const long before = bench::allocationCount();
@@ -131,16 +140,9 @@ BENCHMARK(BM_GameSceneFrameWindow)->Arg(0)->Arg(1)->ArgName("accelerated")->Unit
 // (25 frames per second), sleeping between frames. Reported: the process's CPU use in percent of
 // one core and the frames per second reached, over 5 s of real time.
 static void BM_GameSceneIdleCpuInWindow(benchmark::State& state) {
-  auto window = openWindow(state, state.range(0) != 0);
-  if (!window) return;
-  EngineConfig config;
-  config.backend = std::move(window);
-  Engine engine(std::move(config));
-  useGameData();
-  if (!enterTheTurtle(engine)) {
-    state.SkipWithError("the board was not dealt");
-    return;
-  }
+  auto running = turtleInWindow(state);
+  if (!running) return;
+  Engine& engine = *running;
   constexpr double kSeconds = 5;
   double cpu = 0, mainThread = 0, wall = 0;
   long frames = 0;

@@ -35,15 +35,7 @@ bool runUntil(Engine& engine, const std::function<bool()>& condition) { return t
 }  // namespace
 
 TEST(UIGalleryWindowTest, TheGalleryAnswersTheMouseTheKeyboardAndAGamePadInARealWindow) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  // A plain software window surface: the driver's GL-backed one loads a GL library that leaves
-  // allocations behind at exit, which the leak checker of the sanitizer build reports.
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-  sdl::SdlBackendOptions options;
-  options.width = 1400;
-  options.height = 1000;
-  options.softwareRenderer = true;
-  std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(options);
+  std::unique_ptr<sdl::SdlBackend> window = testsupport::openTestWindow(1400, 1000);
   if (!window) GTEST_SKIP() << "SDL cannot open a window here";
   Log::setStandardError(false);
   Log::Capture log;

@@ -50,13 +50,7 @@ void key(Engine& engine, Key k) {
 }  // namespace
 
 TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWindow) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);  // see the gallery's window test
-  sdl::SdlBackendOptions options;
-  options.width = 1280;
-  options.height = 800;
-  options.softwareRenderer = true;
-  std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(options);
+  std::unique_ptr<sdl::SdlBackend> window = testsupport::openTestWindow(1280, 800);
   if (!window) GTEST_SKIP() << "SDL cannot open a window here";
   Log::setStandardError(false);
   Log::Capture log;
