@@ -71,7 +71,9 @@ void buildBoard(Scene& scene) {
   auto& q = ground.addComponent<QuadRenderer>();
   q.size = {11, 7};
   q.sortingOrder = -100;
-  q.material.mainTexture = picture("backgrounds/felt", mahjong::content::PlaceholderArt::checker({0.2f, 0.4f, 0.2f, 1}, {0.1f, 0.3f, 0.1f, 1}))->texture;
+  q.material.mainTexture = picture("backgrounds/felt", mahjong::content::PlaceholderArt::checker({0.2f, 0.4f, 0.2f, 1},
+                                                                                                 {0.1f, 0.3f, 0.1f, 1}))
+                               ->texture;
   q.material.textureScale = {4, 3};
 
   const SpriteRef body = picture("tiles/ivory/body", mahjong::content::PlaceholderArt::tileBody());
@@ -84,8 +86,10 @@ void buildBoard(Scene& scene) {
     for (int r = 0; r < layers[l].rows; ++r)
       for (int k = 0; k < layers[l].cols; ++k, ++n) {
         SceneObject& tile = scene.createObject("Tile" + std::to_string(n));
-        tile.transform().setPosition({(static_cast<float>(k) - static_cast<float>(layers[l].cols - 1) / 2) * 0.64f - 0.08f * static_cast<float>(l),
-                                      (static_cast<float>(layers[l].rows - 1) / 2 - static_cast<float>(r)) * 0.8f + 0.08f * static_cast<float>(l),
+        tile.transform().setPosition({(static_cast<float>(k) - static_cast<float>(layers[l].cols - 1) / 2) * 0.64f -
+                                          0.08f * static_cast<float>(l),
+                                      (static_cast<float>(layers[l].rows - 1) / 2 - static_cast<float>(r)) * 0.8f +
+                                          0.08f * static_cast<float>(l),
                                       -0.01f * static_cast<float>(r) - static_cast<float>(l)});
         auto& b = scene.createObject("Tile", &tile).addComponent<SpriteRenderer>();
         b.sprite = body;
@@ -107,8 +111,10 @@ void buildBoard(Scene& scene) {
 
 void setUp() {
   Log::setStandardError(false);
-  if (const char* d = std::getenv("MAHJONG_DATA"); d && *d) Assets::setDataDirectory(d);
-  else Assets::setDataDirectory(MAHJONG_BENCH_DATA_DIR);
+  if (const char* d = std::getenv("MAHJONG_DATA"); d && *d)
+    Assets::setDataDirectory(d);
+  else
+    Assets::setDataDirectory(MAHJONG_BENCH_DATA_DIR);
 }
 }  // namespace
 
@@ -124,7 +130,8 @@ static void BM_DrawBoardSoftware(benchmark::State& state) {
   backend.drawPicture();  // uploads textures, fills the glyph atlas
   const long before = bench::allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(backend.drawPicture());
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["rss_MB"] = residentMegabytes();
 }
 BENCHMARK(BM_DrawBoardSoftware)->Unit(benchmark::kMillisecond);
@@ -144,7 +151,8 @@ static void BM_BuildDrawList(benchmark::State& state) {
     list.build();
     benchmark::DoNotOptimize(list.vertices().data());
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["triangles"] = static_cast<double>(list.indices().size() / 3);
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
@@ -174,7 +182,8 @@ static void BM_DrawBoardWindow(benchmark::State& state) {
   engine.frame();
   const long before = bench::allocationCount();
   for (auto _ : state) engine.frame();
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["rss_MB"] = residentMegabytes();
 }
 BENCHMARK(BM_DrawBoardWindow)->Arg(0)->Arg(1)->ArgName("accelerated")->Unit(benchmark::kMillisecond);

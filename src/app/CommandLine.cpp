@@ -70,7 +70,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (a == "--board") {
       auto v = value("a board number");
       if (!v) return std::nullopt;
-      if (!toInt(*v, n) || n < 1) return error = "--board needs a board number from 1 up, not '" + *v + "'", std::nullopt;
+      if (!toInt(*v, n) || n < 1)
+        return error = "--board needs a board number from 1 up, not '" + *v + "'", std::nullopt;
       o.board = static_cast<int>(n);
     } else if (a == "--seed") {
       auto v = value("a number");
@@ -80,7 +81,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (a == "--seconds") {
       auto v = value("a number of seconds");
       if (!v) return std::nullopt;
-      if (!toDouble(*v, d) || d < 0) return error = "--seconds needs a number of seconds, not '" + *v + "'", std::nullopt;
+      if (!toDouble(*v, d) || d < 0)
+        return error = "--seconds needs a number of seconds, not '" + *v + "'", std::nullopt;
       o.seconds = d;
     } else if (a == "--frames") {
       auto v = value("a number of frames");
@@ -94,7 +96,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (a == "--screenshot-at") {
       auto t = value("seconds and a file name");
       if (!t) return std::nullopt;
-      if (!toDouble(*t, d) || d < 0) return error = "--screenshot-at needs seconds first, not '" + *t + "'", std::nullopt;
+      if (!toDouble(*t, d) || d < 0)
+        return error = "--screenshot-at needs seconds first, not '" + *t + "'", std::nullopt;
       auto f = value("a file name after the seconds");
       if (!f) return std::nullopt;
       o.screenshotsAt.emplace_back(d, *f);
@@ -129,10 +132,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
         from = comma + 1;
       }
       const bool bad = parts.size() != 4 || parts[2] < 1 || parts[3] < 1;
-      if (bad)
-        return error = "--safe-area needs X,Y,W,H in pixels, not '" + *v + "'", std::nullopt;
-      o.safeArea = engine::Rect{static_cast<float>(parts[0]), static_cast<float>(parts[1]), static_cast<float>(parts[2]),
-                                static_cast<float>(parts[3])};
+      if (bad) return error = "--safe-area needs X,Y,W,H in pixels, not '" + *v + "'", std::nullopt;
+      o.safeArea = engine::Rect{static_cast<float>(parts[0]), static_cast<float>(parts[1]),
+                                static_cast<float>(parts[2]), static_cast<float>(parts[3])};
     } else if (a == "--device-model") {
       auto v = value("a model text");
       if (!v) return std::nullopt;

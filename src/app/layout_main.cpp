@@ -38,11 +38,21 @@ std::string quoted(const std::string& s) {
   std::string out = "\"";
   for (unsigned char ch : s) {
     switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (ch < 0x20) {
           char buf[8];
@@ -143,8 +153,9 @@ int deal(const std::string& xml, const Args& args) {
   first = true;
   for (const auto& t : board.allTiles()) {
     if (!t) continue;
-    json += (first ? "" : ",") + std::string("{\"tile\":") + tileJson(t.get()) + ",\"value\":" + quoted(t->getFaceValue()) +
-            ",\"frame\":" + std::to_string(t->getFaceValueFrameNumber()) + "}";
+    json += (first ? "" : ",") + std::string("{\"tile\":") + tileJson(t.get()) +
+            ",\"value\":" + quoted(t->getFaceValue()) + ",\"frame\":" + std::to_string(t->getFaceValueFrameNumber()) +
+            "}";
     first = false;
   }
   std::cout << json << "]}\n";
@@ -168,8 +179,9 @@ int stats(const std::string& xml, const Args& args) {
     failed += run.board().numberOfFailedReshuffleAttempts();
   }
   char buf[256];
-  std::snprintf(buf, sizeof buf, "{\"runs\":%d,\"gaveUp\":%d,\"meanFailedAttempts\":%.4f,\"msPerDeal\":%.3f}\n", args.runs, gaveUp,
-                args.runs ? static_cast<double>(failed) / args.runs : 0.0, args.runs ? totalMs / args.runs : 0.0);
+  std::snprintf(buf, sizeof buf, "{\"runs\":%d,\"gaveUp\":%d,\"meanFailedAttempts\":%.4f,\"msPerDeal\":%.3f}\n",
+                args.runs, gaveUp, args.runs ? static_cast<double>(failed) / args.runs : 0.0,
+                args.runs ? totalMs / args.runs : 0.0);
   std::cout << buf;
   return 0;
 }

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     // Given in window pixels from the top-left; kept from the bottom-left, scaled to the drawable.
     Rect a = *o.safeArea;
     const float k = static_cast<float>(Screen::width()) / static_cast<float>(o.windowWidth);
-    Screen::setSafeArea({a.x * k, static_cast<float>(Screen::height()) - (a.y + a.height) * k, a.width * k, a.height * k});
+    Screen::setSafeArea(
+        {a.x * k, static_cast<float>(Screen::height()) - (a.y + a.height) * k, a.width * k, a.height * k});
   }
   if (o.dpi) Screen::setDpi(*o.dpi);
   if (!o.deviceModel.empty()) Device::setModel(o.deviceModel);

@@ -33,9 +33,13 @@ MusicManager::MusicManager() {
   addReceiver<&MusicManager::StopFadingOut>("StopFadingOut");
 }
 
-MusicManager* MusicManager::GetInstance() { return mInstance.get(); }
+MusicManager* MusicManager::GetInstance() {
+  return mInstance.get();
+}
 
-AudioSource* MusicManager::voice() { return mInstance ? mInstance->getComponent<AudioSource>() : nullptr; }
+AudioSource* MusicManager::voice() {
+  return mInstance ? mInstance->getComponent<AudioSource>() : nullptr;
+}
 
 AudioClipRef MusicManager::GetPlayingAudioClip() {
   if (!IsPlaying()) return nullptr;

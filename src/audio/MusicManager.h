@@ -22,9 +22,9 @@ class MusicManager : public engine::Component {
 
   // ---- class-wide state ---------------------------------------------------------------------------
   static engine::Ref<MusicManager> mInstance;
-  static bool mIsOn;                     // music switched on
-  static bool mAudioHasBegin;            // the voice was started for the current track
-  static bool mWasOnBeforeLosingFocus;   // the switch as it was when focus went away
+  static bool mIsOn;                    // music switched on
+  static bool mAudioHasBegin;           // the voice was started for the current track
+  static bool mWasOnBeforeLosingFocus;  // the switch as it was when focus went away
 
   float globalVolume = 1;
 

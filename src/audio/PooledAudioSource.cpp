@@ -95,7 +95,9 @@ void PooledAudioSource::Pause(bool shouldPause) {
   }
 }
 
-bool PooledAudioSource::IsLooping() const { return audioSource && audioSource->clip && audioSource->loop; }
+bool PooledAudioSource::IsLooping() const {
+  return audioSource && audioSource->clip && audioSource->loop;
+}
 
 void PooledAudioSource::Stop() {
   cancelInvoke(kReleaseTimer);

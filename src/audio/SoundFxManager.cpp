@@ -26,7 +26,9 @@ SoundFxManager::SoundFxManager() {
   addReceiver<&SoundFxManager::StopAllSounds>("StopAllSounds");
 }
 
-SoundFxManager* SoundFxManager::GetInstance() { return mInstance.get(); }
+SoundFxManager* SoundFxManager::GetInstance() {
+  return mInstance.get();
+}
 
 void SoundFxManager::Awake() {
   const std::string stored = KeyValueStore::instance().getString("soundIsOn", "true");
@@ -134,9 +136,13 @@ void SoundFxManager::PlayRandomPitch(const AudioClipRef& clip, bool shouldRandom
   c->PlayOnly(clip);
 }
 
-void SoundFxManager::PlayClickSound() { Play(buttonClickSound); }
+void SoundFxManager::PlayClickSound() {
+  Play(buttonClickSound);
+}
 
-PooledAudioSource* SoundFxManager::Loop(const AudioClipRef& clip) { return Loop(clip, globalVolume); }
+PooledAudioSource* SoundFxManager::Loop(const AudioClipRef& clip) {
+  return Loop(clip, globalVolume);
+}
 
 PooledAudioSource* SoundFxManager::Loop(const AudioClipRef& clip, float volume) {
   if (!clip) return nullptr;
@@ -180,7 +186,9 @@ void SoundFxManager::FadeOut(const AudioClipRef& clip) {
     if (c && c->audioSource && c->audioSource->clip == clip) startRoutine("FadeOut", fadeOutChannel(c, clip));
 }
 
-bool SoundFxManager::IsPlaying(const AudioClipRef& clip) const { return GetAudioSourcePlaying(clip) != nullptr; }
+bool SoundFxManager::IsPlaying(const AudioClipRef& clip) const {
+  return GetAudioSourcePlaying(clip) != nullptr;
+}
 
 PooledAudioSource* SoundFxManager::GetAudioSourcePlaying(const AudioClipRef& clip) const {
   for (const auto& c : audioSources)
@@ -193,7 +201,9 @@ void SoundFxManager::SetGlobalVolume(float volume) {
   KeyValueStore::instance().setFloat("soundVolume", volume);
 }
 
-void SoundFxManager::OnSoundVolumeChanged(float percent) { globalVolume = percent / 100.0f; }
+void SoundFxManager::OnSoundVolumeChanged(float percent) {
+  globalVolume = percent / 100.0f;
+}
 
 void SoundFxManager::TurnOn(bool shouldTurnOn) {
   mIsOn = shouldTurnOn;

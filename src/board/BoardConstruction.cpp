@@ -34,7 +34,9 @@ TileController* BoardScreenController::slotAt(int layer, int row, int column) co
   return cell(layer, row, column).get();
 }
 
-bool BoardScreenController::isOccupied(int layer, int row, int column) const { return slotAt(layer, row, column) != nullptr; }
+bool BoardScreenController::isOccupied(int layer, int row, int column) const {
+  return slotAt(layer, row, column) != nullptr;
+}
 
 void BoardScreenController::removeFromSlot(TileController* tile) {
   if (!tile) return;
@@ -175,7 +177,8 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
       mNumberOfColumns = mLayout->width;
       mNumberOfRows = mLayout->height;
       mNumberOfLayers = mLayout->layerCount();
-      engine::Log::write("mNumberOfColumns=", mNumberOfColumns, " mNumberOfRows=", mNumberOfRows, " mNumberOfLayers=", mNumberOfLayers);
+      engine::Log::write("mNumberOfColumns=", mNumberOfColumns, " mNumberOfRows=", mNumberOfRows,
+                         " mNumberOfLayers=", mNumberOfLayers);
       mSelectedTileController.reset();
       onZoomOutButtonClicked();
       mAllTileControllersArray.clear();
@@ -183,7 +186,8 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
       mToBeShuffledTileControllesArray.clear();
       mBoardCreationArrayOfTilesOnThisLayer.clear();
       mBoardCreationCurrentLayerIndex = 0;
-      mSlots.assign(static_cast<size_t>(mNumberOfLayers) * 4 * static_cast<size_t>(mNumberOfRows) * static_cast<size_t>(mNumberOfColumns),
+      mSlots.assign(static_cast<size_t>(mNumberOfLayers) * 4 * static_cast<size_t>(mNumberOfRows) *
+                        static_cast<size_t>(mNumberOfColumns),
                     Ref<TileController>());
       mBoardCreationTopYPos = 100 * mTileHeight;
       mBoardCreationLeftXPos = 200 * mTileWidth;
@@ -218,7 +222,8 @@ bool BoardScreenController::buildLayer(int layer) {
   }
   engine::SceneObject* container = layerContainer(layer);
   if (!container) {
-    failConstruction({"the scene has no layer container \"TilesContainer/Layer" + std::to_string(layer + 1) + "\"", layer});
+    failConstruction(
+        {"the scene has no layer container \"TilesContainer/Layer" + std::to_string(layer + 1) + "\"", layer});
     return false;
   }
   const auto& rows = mLayout->layers[static_cast<size_t>(layer)];
@@ -265,9 +270,11 @@ bool BoardScreenController::buildLayer(int layer) {
   if (!is3D) {
     std::vector<TileController*> sorted;
     for (const auto& t : mBoardCreationArrayOfTilesOnThisLayer) sorted.push_back(t.get());
-    std::stable_sort(sorted.begin(), sorted.end(), [](TileController* a, TileController* b) { return TileComparer::Compare(a, b) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](TileController* a, TileController* b) { return TileComparer::Compare(a, b) < 0; });
     for (size_t k = 0; k < sorted.size(); ++k)
-      sorted[k]->setPosition(sorted[k]->getXPosition(), sorted[k]->getYPosition(), -5.0f * static_cast<float>(layer) - 0.1f * static_cast<float>(k));
+      sorted[k]->setPosition(sorted[k]->getXPosition(), sorted[k]->getYPosition(),
+                             -5.0f * static_cast<float>(layer) - 0.1f * static_cast<float>(k));
     mBoardCreationTopYPos += mTempTile->getOffsetHeight();
     mBoardCreationLeftXPos -= mTempTile->getOffsetWidth();
     mBoardCreationArrayOfTilesOnThisLayer.clear();

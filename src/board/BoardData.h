@@ -10,8 +10,8 @@ namespace mahjong {
 // A value rather than a scene component: the run-long settings carry the chosen board from the
 // level select into the game scene, so it must not die with the scene that listed it.
 struct BoardData {
-  std::string name;         // the board's own name, from its layout document
-  std::string xmlTextData;  // the layout document
+  std::string name;                   // the board's own name, from its layout document
+  std::string xmlTextData;            // the layout document
   engine::SpriteRef thumbnailSprite;  // may be empty
 };
 

@@ -4,14 +4,14 @@
 // when every tile is set aside, the order of the pairs is a full solution. An attempt that runs
 // into too few free tiles is thrown away and started again, up to 30 times. A reshuffle runs the
 // same procedure on the tiles in play but swaps the faces already there instead of drawing new ones.
-#include "board/BoardScreenController.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "audio/MusicManager.h"
+#include "board/BoardScreenController.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
@@ -29,7 +29,8 @@ const std::vector<std::string> kNoNames;
 
 void BoardScreenController::addUnmatchedTilesToShuffleArray() {
   mToBeShuffledTileControllesArray.clear();
-  engine::Log::write("addUnmatchedTilesToShuffleArray mUnmatchedTileControllersArray.Count=", mUnmatchedTileControllersArray.size());
+  engine::Log::write("addUnmatchedTilesToShuffleArray mUnmatchedTileControllersArray.Count=",
+                     mUnmatchedTileControllersArray.size());
   for (const auto& t : mUnmatchedTileControllersArray)
     if (t && !t->isMatched()) mToBeShuffledTileControllesArray.push_back(t);
 }
@@ -111,12 +112,15 @@ BoardScreenController::PairStep BoardScreenController::formOnePair() {
     const int j = engine::Random::range(0, n);
     ++tries;
     if (debug)
-      engine::Log::write("onEnterFrameWhileArrangingTiles, numberOfTries=", tries, " trying to match tile ", i, " with tile ", j);
-    if (i == j || !canTileBeMoved(movable[static_cast<size_t>(i)]) || !canTileBeMoved(movable[static_cast<size_t>(j)])) continue;
+      engine::Log::write("onEnterFrameWhileArrangingTiles, numberOfTries=", tries, " trying to match tile ", i,
+                         " with tile ", j);
+    if (i == j || !canTileBeMoved(movable[static_cast<size_t>(i)]) || !canTileBeMoved(movable[static_cast<size_t>(j)]))
+      continue;
     found = true;
     TileController* t1 = movable[static_cast<size_t>(i)];
     TileController* t2 = movable[static_cast<size_t>(j)];
-    std::erase_if(mUnmatchedTileControllersArray, [&](const engine::Ref<TileController>& t) { return t.get() == t1 || t.get() == t2; });
+    std::erase_if(mUnmatchedTileControllersArray,
+                  [&](const engine::Ref<TileController>& t) { return t.get() == t1 || t.get() == t2; });
     t1->makeInvisible();
     t2->makeInvisible();
     t1->setMatchedWhileGeneratingBoard();
@@ -150,8 +154,10 @@ BoardScreenController::PairStep BoardScreenController::formOnePair() {
     const bool a = !found && n <= 2, b = n < 10 && tries > 50;
     engine::Log::write("(hasFoundTwoMovableTiles==false && arrayOfMovableTiles.Count <= 2)=", a);
     engine::Log::write("(arrayOfMovableTiles.length<10 && numberOfTries>50)=", b);
-    engine::Log::write("(hasFoundTwoMovableTiles==false && arrayOfMovableTiles.Count <= 2) || (arrayOfMovableTiles.Count<10 && numberOfTries>50)=",
-                       a || b);
+    engine::Log::write(
+        "(hasFoundTwoMovableTiles==false && arrayOfMovableTiles.Count <= 2) || (arrayOfMovableTiles.Count<10 && "
+        "numberOfTries>50)=",
+        a || b);
   }
   if ((!found && n <= 2) || (n < 10 && tries > 50)) return PairStep::Failed;
   return PairStep::Formed;
@@ -245,7 +251,8 @@ void BoardScreenController::finishHandOver() {
     mStartTimeMiliseconds = engine::roundToInt(engine::Time::timeExact() * 1000);
     mLastTimeMiliseconds = static_cast<float>(mStartTimeMiliseconds);
     const int best = LevelManager::GetBestTimeMiliseconds(mCurrentBoardLevel);
-    mPreviousBestTimeString = best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
+    mPreviousBestTimeString =
+        best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
   } else if (!isThereAnyMoreMove()) {
     checkBoardState();
   }
@@ -275,7 +282,8 @@ void BoardScreenController::giveUpDealing() {
     playSound(startGameSound);
     mLoaderMovieClip->setActive(false);
   }
-  engine::Log::write("BoardScreenController gave up dealing after ", mNumberOfFailedReshuffleAttempts, " failed attempts");
+  engine::Log::write("BoardScreenController gave up dealing after ", mNumberOfFailedReshuffleAttempts,
+                     " failed attempts");
 }
 
 void BoardScreenController::debugDeal() {
@@ -294,7 +302,9 @@ void BoardScreenController::debugDeal() {
 
 // ---- the shuffle button --------------------------------------------------------------------------------------------
 
-bool BoardScreenController::IsUnilimitedShuffles() const { return mShuffleButton && mShuffleButton->isUnlimited; }
+bool BoardScreenController::IsUnilimitedShuffles() const {
+  return mShuffleButton && mShuffleButton->isUnlimited;
+}
 
 void BoardScreenController::onShuffleButtonClicked() {
   engine::Log::write("onShuffleButtonClicked mIsGeneratingBoard=", mIsGeneratingBoard);

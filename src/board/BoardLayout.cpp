@@ -13,7 +13,9 @@ namespace {
 // The text of "width" or "height": a decimal integer with optional white space around it.
 std::optional<int> parseDimension(const std::string& text) {
   size_t b = 0, e = text.size();
-  auto isSpace = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; };
+  auto isSpace = [](char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v';
+  };
   while (b < e && isSpace(text[b])) ++b;
   while (e > b && isSpace(text[e - 1])) --e;
   if (b < e && text[b] == '+') ++b;
@@ -119,9 +121,11 @@ std::optional<BoardLayoutError> BoardLayout::debugCheckRow(int layer, int row) c
   for (int c = 0; c < width; ++c) {
     if (here[static_cast<size_t>(c)] != '1') continue;
     const bool hasRight = c + 1 < width;
-    if (hasRight && here[static_cast<size_t>(c) + 1] == '1') return BoardLayoutError{"Invalid tile on the NE direction", layer, row};
+    if (hasRight && here[static_cast<size_t>(c) + 1] == '1')
+      return BoardLayoutError{"Invalid tile on the NE direction", layer, row};
     if (next[static_cast<size_t>(c)] == '1') return BoardLayoutError{"Invalid tile  on the SW direction", layer, row};
-    if (hasRight && next[static_cast<size_t>(c) + 1] == '1') return BoardLayoutError{"Invalid tile  on the SE direction", layer, row};
+    if (hasRight && next[static_cast<size_t>(c) + 1] == '1')
+      return BoardLayoutError{"Invalid tile  on the SE direction", layer, row};
   }
   return std::nullopt;
 }
@@ -135,7 +139,9 @@ std::optional<BoardLayoutError> BoardLayout::validate(bool debugCheck) const {
   }
   const int tiles = tileCount();
   if (tiles == 0) return BoardLayoutError{"the layout has no tiles"};
-  if (tiles % 2 != 0) return BoardLayoutError{"the layout has " + std::to_string(tiles) + " tiles; tiles go in pairs, so the count must be even"};
+  if (tiles % 2 != 0)
+    return BoardLayoutError{"the layout has " + std::to_string(tiles) +
+                            " tiles; tiles go in pairs, so the count must be even"};
   return std::nullopt;
 }
 

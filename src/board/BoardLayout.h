@@ -30,10 +30,10 @@ class BoardLayout {
   static constexpr int kMaximumSize = 200;
   static constexpr int kMaximumLayers = 50;
 
-  int width = 0;   // columns of half-tile cells
-  int height = 0;  // rows of half-tile cells
+  int width = 0;                                 // columns of half-tile cells
+  int height = 0;                                // rows of half-tile cells
   std::vector<std::vector<std::string>> layers;  // the cleaned row strings of each layer
-  std::string boardElementXml;                  // the board element as text, for the log
+  std::string boardElementXml;                   // the board element as text, for the log
 
   int layerCount() const { return static_cast<int>(layers.size()); }
 

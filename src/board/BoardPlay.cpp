@@ -2,8 +2,15 @@
 // with its penalties, and after every match the board notices the win or the dead end.
 #include <cmath>
 
+#include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
 #include "board/BoardsData.h"
+#include "game_screen/EndLevelDialogController.h"
+#include "game_screen/GameUI.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/PinchZoom.h"
+#include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -11,19 +18,12 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
-#include "audio/MusicManager.h"
-#include "game_screen/EndLevelDialogController.h"
-#include "game_screen/GameUI.h"
-#include "game_screen/HintButton.h"
-#include "game_screen/NoMoreMovesDialog.h"
-#include "game_screen/PinchZoom.h"
-#include "game_screen/ShuffleButton.h"
-#include "ui/YesNoDialogController.h"
 #include "progression/LevelManager.h"
-#include "ui/MessageDialogController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
+#include "ui/MessageDialogController.h"
+#include "ui/YesNoDialogController.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -54,7 +54,8 @@ Vec3 BoardScreenController::GetHitPoint() const {
 }
 
 bool BoardScreenController::IsValidClick() const {
-  return !(mRewardDialog && mRewardDialog->IsVisible()) && Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
+  return !(mRewardDialog && mRewardDialog->IsVisible()) &&
+         Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
 }
 
 TileController* BoardScreenController::pickTileAt(Vec2 p) const {
@@ -137,7 +138,8 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
   }
   if (TileController* selected = mSelectedTileController.get()) {
     playSound(selected->pickupSound ? selected->pickupSound : click1bSound);
-    const bool isMatch = isMovable && selected != tile && canTileBeMoved(selected) && selected->getFaceValue() == tile->getFaceValue();
+    const bool isMatch =
+        isMovable && selected != tile && canTileBeMoved(selected) && selected->getFaceValue() == tile->getFaceValue();
     if (isMatch) {
       placeAndStartEffect(pickupParticleSystems[1], *tile);
       tile->setTileAsSelected(true, true);
@@ -145,7 +147,8 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
       tile->setMatched(true);
       selected->setMatched(true);
       deanimateMovableTiles();
-      if (!matchSounds.empty()) playSound(matchSounds[static_cast<size_t>(engine::Random::range(0, static_cast<int>(matchSounds.size())))]);
+      if (!matchSounds.empty())
+        playSound(matchSounds[static_cast<size_t>(engine::Random::range(0, static_cast<int>(matchSounds.size())))]);
       if (mUnmatchedTileControllersArray.size() == 2) {
         placeAndStartEffect(lastTileParticleSystems[0], *selected);
         placeAndStartEffect(lastTileParticleSystems[1], *tile);
@@ -211,9 +214,11 @@ void BoardScreenController::checkBoardState() {
       mNoMoreMovesDialog->UpdateShuffleButton();
       mNoMoreMovesDialog->SlideToShow();
     }
-    const bool stacked = mUnmatchedTileControllersArray.size() == 2 &&
-                         isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
-    if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(hudShuffleButtonCanShuffle() && !stacked);
+    const bool stacked =
+        mUnmatchedTileControllersArray.size() == 2 &&
+        isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
+    if (mShuffleOnNoMoreMovesButton)
+      mShuffleOnNoMoreMovesButton->gameObject().setActive(hudShuffleButtonCanShuffle() && !stacked);
   }
 }
 
@@ -229,7 +234,8 @@ void BoardScreenController::recordWin() {
   const std::string timeText = Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000));
   std::string previousBestTimeText;
   if (previousBestSeconds > 0)
-    previousBestTimeText = "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
+    previousBestTimeText =
+        "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
   setActive(mOptionsButton, false);
   showOptionsBoard(false);
   showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds, timeText, previousBestTimeText);
@@ -407,6 +413,8 @@ void BoardScreenController::CheatBoard(int direction) {
   startLevel(currentGameSettings->boardData.xmlTextData, LevelManager::levelNo, false);
 }
 
-void BoardScreenController::stopBoardRoutines() { stopAllRoutines(); }
+void BoardScreenController::stopBoardRoutines() {
+  stopAllRoutines();
+}
 
 }  // namespace mahjong

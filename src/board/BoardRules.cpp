@@ -47,8 +47,8 @@ bool BoardScreenController::canTileBeMoved(const TileController* tile) const {
     const TileController* t = slotAt(layer, row, column);
     return t && !t->isMatched();
   };
-  if (l + 1 < mNumberOfLayers &&
-      (unmatchedAt(l + 1, a, b) || unmatchedAt(l + 1, a, b + 1) || unmatchedAt(l + 1, a + 1, b) || unmatchedAt(l + 1, a + 1, b + 1)))
+  if (l + 1 < mNumberOfLayers && (unmatchedAt(l + 1, a, b) || unmatchedAt(l + 1, a, b + 1) ||
+                                  unmatchedAt(l + 1, a + 1, b) || unmatchedAt(l + 1, a + 1, b + 1)))
     return false;
   // No left list, an empty one, or one of matched tiles only: free.
   if (b <= 0 || !(unmatchedAt(l, a, b - 1) || unmatchedAt(l, a + 1, b - 1))) return true;
@@ -59,14 +59,16 @@ bool BoardScreenController::canTileBeMoved(const TileController* tile) const {
 bool BoardScreenController::hasTilesAbove(const TileController* tile) const {
   const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
   if (l + 1 >= mNumberOfLayers) return false;
-  return isOccupied(l + 1, a, b) || isOccupied(l + 1, a, b + 1) || isOccupied(l + 1, a + 1, b) || isOccupied(l + 1, a + 1, b + 1);
+  return isOccupied(l + 1, a, b) || isOccupied(l + 1, a, b + 1) || isOccupied(l + 1, a + 1, b) ||
+         isOccupied(l + 1, a + 1, b + 1);
 }
 
 bool BoardScreenController::isCompletelyCoveredAbove(const TileController* tile) const {
   const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
   if (l + 1 >= mNumberOfLayers) return false;
   // Occupancy only: four occupied cells, whatever the flags of the tiles in them.
-  return isOccupied(l + 1, a, b) && isOccupied(l + 1, a, b + 1) && isOccupied(l + 1, a + 1, b) && isOccupied(l + 1, a + 1, b + 1);
+  return isOccupied(l + 1, a, b) && isOccupied(l + 1, a, b + 1) && isOccupied(l + 1, a + 1, b) &&
+         isOccupied(l + 1, a + 1, b + 1);
 }
 
 bool BoardScreenController::isOverlappingY(const TileController* tile1, const TileController* tile2) const {
@@ -105,7 +107,8 @@ bool forEachMovablePair(const BoardScreenController& board, const std::vector<en
 }  // namespace
 
 bool BoardScreenController::isThereAnyMoreMove() const {
-  return forEachMovablePair(*this, mUnmatchedTileControllersArray, [](TileController*, TileController*) { return true; });
+  return forEachMovablePair(*this, mUnmatchedTileControllersArray,
+                            [](TileController*, TileController*) { return true; });
 }
 
 std::vector<TilesPair> BoardScreenController::getMovablePairs() const {

@@ -3,28 +3,28 @@
 
 #include <cmath>
 
+#include "audio/MusicManager.h"
+#include "audio/SoundFxManager.h"
 #include "board/BoardsData.h"
+#include "game_screen/EndLevelDialogController.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/PinchZoom.h"
+#include "game_screen/ShuffleButton.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
-#include "audio/MusicManager.h"
-#include "audio/SoundFxManager.h"
-#include "game_screen/EndLevelDialogController.h"
-#include "game_screen/HintButton.h"
-#include "game_screen/PinchZoom.h"
-#include "game_screen/ShuffleButton.h"
 #include "progression/LevelManager.h"
-#include "game_screen/NoMoreMovesDialog.h"
+#include "tiles/CurrentGameSettings.h"
+#include "tiles/TileController.h"
+#include "tiles/TileNames.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
-#include "tiles/CurrentGameSettings.h"
-#include "tiles/TileController.h"
-#include "tiles/TileNames.h"
 
 namespace mahjong {
 
@@ -42,7 +42,9 @@ const bool kRegistered = engine::ClassState::onReset([] {
 });
 }  // namespace
 
-BoardScreenController::BoardScreenController() { registerReceivers(); }
+BoardScreenController::BoardScreenController() {
+  registerReceivers();
+}
 
 void BoardScreenController::registerReceivers() {
   // The board's timed calls by name.
@@ -115,7 +117,8 @@ void BoardScreenController::Start() {
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
     // The volume sliders are the options board's; they take their value by name.
     for (const auto& [slider, volume] : {std::pair{"SoundVolume", soundVolume}, std::pair{"MusicVolume", musicVolume}})
-      if (engine::SceneObject* o = scene().find(slider)) o->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
+      if (engine::SceneObject* o = scene().find(slider))
+        o->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);
@@ -161,7 +164,9 @@ void BoardScreenController::stopMusicAndSounds() {
   if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
 }
 
-void BoardScreenController::loadSceneThroughLoadingScreen(const std::string& sceneName) { LoadingScreenController::GoTo(sceneName); }
+void BoardScreenController::loadSceneThroughLoadingScreen(const std::string& sceneName) {
+  LoadingScreenController::GoTo(sceneName);
+}
 
 void BoardScreenController::setText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
   if (text && text->text != value) text->setText(value);
@@ -182,9 +187,13 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   dialog->Show(true, false);
 }
 
-bool BoardScreenController::hudShuffleButtonCanShuffle() const { return !mShuffleButton || mShuffleButton->canShuffle(); }
+bool BoardScreenController::hudShuffleButtonCanShuffle() const {
+  return !mShuffleButton || mShuffleButton->canShuffle();
+}
 
-bool BoardScreenController::isOptionsBoardVisible() const { return mOptionsBoard && mOptionsBoard->IsVisible(); }
+bool BoardScreenController::isOptionsBoardVisible() const {
+  return mOptionsBoard && mOptionsBoard->IsVisible();
+}
 
 void BoardScreenController::showOptionsBoard(bool show) {
   if (!mOptionsBoard) return;
@@ -196,7 +205,8 @@ void BoardScreenController::showOptionsBoard(bool show) {
 }
 
 bool BoardScreenController::acceptsTilePresses() const {
-  return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible && !isOptionsBoardVisible();
+  return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible &&
+         !isOptionsBoardVisible();
 }
 
 }  // namespace mahjong

@@ -70,7 +70,8 @@ class BoardScreenController : public ScreenController {
   engine::AudioClipRef click1aSound, click1bSound, badClickSound, lastTilesSound, noMoreHintSound, noMoreMovesSound,
       winCheerSound, winCheerSantaSound, winJingle, startGameSound;
   std::vector<engine::AudioClipRef> matchSounds;
-  std::array<engine::Ref<engine::ParticleSystem>, 2> pickupParticleSystems, lastTileParticleSystems, hintParticleSystems;
+  std::array<engine::Ref<engine::ParticleSystem>, 2> pickupParticleSystems, lastTileParticleSystems,
+      hintParticleSystems;
   engine::Ref<engine::SceneObject> winObject;
   engine::Ref<engine::Camera> targetCamera;
   engine::Vec3 tilesContainerEulerAngles;

@@ -2,7 +2,11 @@
 // movable-tiles mode, the zoom buttons, and the buttons and keys of the game screen.
 #include <cmath>
 
+#include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/PinchZoom.h"
+#include "game_screen/TileCursor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -11,14 +15,10 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
+#include "services/RewardAdListener.h"
 #include "tiles/TileController.h"
-#include "audio/SoundFxManager.h"
-#include "game_screen/NoMoreMovesDialog.h"
-#include "game_screen/PinchZoom.h"
-#include "game_screen/TileCursor.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
-#include "services/RewardAdListener.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -40,9 +40,11 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   const float w = mTileWidth, h = mTileHeight;
   const engine::Rect safe = engine::Screen::safeArea();
   const bool is3D = mTempTile && mTempTile->is3D;
-  const float layerWidth = is3D ? (mTileRightMostX - mTileLeftMostX) + w : (mTileRightMostX - mTileLeftMostX) + 1.35f * w;
+  const float layerWidth =
+      is3D ? (mTileRightMostX - mTileLeftMostX) + w : (mTileRightMostX - mTileLeftMostX) + 1.35f * w;
   const float k = safe.y == 0 ? 1.5f : 2.25f;
-  const float layerHeight = is3D ? std::fabs((mTileBottomMostY - 1.15f * h) - (mTileTopMostY + h)) : (mTileTopMostY - mTileBottomMostY) + k * h;
+  const float layerHeight = is3D ? std::fabs((mTileBottomMostY - 1.15f * h) - (mTileTopMostY + h))
+                                 : (mTileTopMostY - mTileBottomMostY) + k * h;
 
   const Vec3 lowerLeft = cam->screenToWorldPoint({safe.x, safe.y, depth});
   const Vec3 upperRight = cam->screenToWorldPoint({safe.xMax(), safe.yMax(), depth});
@@ -82,8 +84,8 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   mTilesContainer->transform().setLocalScale({s, s, s});
   engine::Tweens::move(*mTilesContainer, {p.x, yTarget, p.z}, 3.0f);
   if (is3D) mTilesContainer->transform().setEulerAngles(tilesContainerEulerAngles);
-  engine::Log::write("cameraDistance=", depth, " layerWidth=", layerWidth, " layerHeight=", layerHeight, " targetWidth=", targetWidth,
-                     " targetHeight=", targetHeight);
+  engine::Log::write("cameraDistance=", depth, " layerWidth=", layerWidth, " layerHeight=", layerHeight,
+                     " targetWidth=", targetWidth, " targetHeight=", targetHeight);
 }
 
 void BoardScreenController::AdjustPositions() {
@@ -98,13 +100,15 @@ bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) con
   const int l = tile.getLayerIndex(), a = tile.getAnchorRow(), b = tile.getAnchorColumn();
   auto occupied = [this](int layer, int row, int column) { return isOccupied(layer, row, column); };
   if (!(l + 1 < MAX_NUMBER_OF_LAYERS && l + 1 < mNumberOfLayers)) return false;
-  if (!(occupied(l + 1, a, b) && occupied(l + 1, a, b + 1) && occupied(l + 1, a + 1, b) && occupied(l + 1, a + 1, b + 1))) return false;
+  if (!(occupied(l + 1, a, b) && occupied(l + 1, a, b + 1) && occupied(l + 1, a + 1, b) &&
+        occupied(l + 1, a + 1, b + 1)))
+    return false;
   if (!(b > 0 && occupied(l, a, b - 1) && occupied(l, a + 1, b - 1))) return false;
   if (!(b + 2 < mNumberOfColumns && occupied(l, a, b + 2) && occupied(l, a + 1, b + 2))) return false;
   if (!(a + 2 < mNumberOfRows && occupied(l, a + 2, b) && occupied(l, a + 2, b + 1))) return false;
   if (!occupied(l, a + 2, b + 2)) return false;
-  return occupied(l + 1, a + 2, b + 2) && occupied(l + 1, a, b + 2) && occupied(l + 1, a + 1, b + 2) && occupied(l + 1, a + 2, b) &&
-         occupied(l + 1, a + 2, b + 1);
+  return occupied(l + 1, a + 2, b + 2) && occupied(l + 1, a, b + 2) && occupied(l + 1, a + 1, b + 2) &&
+         occupied(l + 1, a + 2, b) && occupied(l + 1, a + 2, b + 1);
 }
 
 void BoardScreenController::updateVisibility() {
@@ -122,7 +126,8 @@ void BoardScreenController::updateVisibility() {
   }
 }
 
-// ---- the movable-tiles mode ------------------------------------------------------------------------------------------
+// ---- the movable-tiles mode
+// ------------------------------------------------------------------------------------------
 
 void BoardScreenController::markMovableTiles() {
   for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
@@ -157,7 +162,8 @@ void BoardScreenController::onHideMovableButtonClicked() {
   unmarkMovableTiles();
 }
 
-// ---- zoom ------------------------------------------------------------------------------------------------------------
+// ---- zoom
+// ------------------------------------------------------------------------------------------------------------
 
 void BoardScreenController::onZoomInButtonClicked() {
   deanimateMovableTiles();
@@ -179,9 +185,12 @@ void BoardScreenController::onZoomOutButtonClicked() {
   setActive(mZoomInButton, true);
 }
 
-// ---- buttons and keys ------------------------------------------------------------------------------------------------
+// ---- buttons and keys
+// ------------------------------------------------------------------------------------------------
 
-void BoardScreenController::HandleButtonClick(GenericButton* button) { HandleButtonClickByName(buttonName(button)); }
+void BoardScreenController::HandleButtonClick(GenericButton* button) {
+  HandleButtonClickByName(buttonName(button));
+}
 
 bool BoardScreenController::HandleTabbingDown(GenericButton*) {
   TileCursor* cursor = scene().findObjectOfType<TileCursor>();

@@ -67,6 +67,8 @@ const std::vector<BoardData>& BoardsLoader::gameBoards() {
   return *gCache;
 }
 
-void BoardsLoader::reset() { gCache.reset(); }
+void BoardsLoader::reset() {
+  gCache.reset();
+}
 
 }  // namespace mahjong::content

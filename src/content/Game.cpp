@@ -32,7 +32,8 @@ void registerScenes() {
     if (number > 0) {
       const auto& boards = BoardsLoader::gameBoards();
       if (number > static_cast<int>(boards.size())) {
-        engine::Log::write("GameScene: there is no board ", number, "; the game has ", boards.size(), ", so board 1 is played");
+        engine::Log::write("GameScene: there is no board ", number, "; the game has ", boards.size(),
+                           ", so board 1 is played");
         number = 1;
       }
       if (!boards.empty()) {
@@ -49,9 +50,15 @@ void registerScenes() {
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }
 
-std::string firstSceneName() { return "GameScene"; }
+std::string firstSceneName() {
+  return "GameScene";
+}
 
-void applyLaunchSettings(const LaunchSettings& settings) { gLaunch = settings; }
-const LaunchSettings& launchSettings() { return gLaunch; }
+void applyLaunchSettings(const LaunchSettings& settings) {
+  gLaunch = settings;
+}
+const LaunchSettings& launchSettings() {
+  return gLaunch;
+}
 
 }  // namespace mahjong::content

@@ -53,7 +53,8 @@ CurrentGameSettings& settingsFor(engine::Scene& scene) {
 }
 
 // A particle effect of the board (placed on tiles when it plays), drawn above every tile.
-engine::ParticleSystem& effect(engine::Scene& scene, SceneObject& parent, const std::string& name, const char* sprite, bool looping) {
+engine::ParticleSystem& effect(engine::Scene& scene, SceneObject& parent, const std::string& name, const char* sprite,
+                               bool looping) {
   SceneObject& o = scene.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
   p.sprite = engine::Assets::sprite(sprite);
@@ -152,7 +153,8 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   board.winObject = scene.findIncludingInactive("WinObject");  // switched off until the win
   for (size_t i = 0; i < 2; ++i) {
     board.pickupParticleSystems[i] = &effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
-    board.lastTileParticleSystems[i] = &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
+    board.lastTileParticleSystems[i] =
+        &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
     // The hint marks its two tiles with a dense ring of golden sparkles that stays until played.
     auto& hint = effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
     hint.rate = 36;

@@ -23,7 +23,7 @@ namespace mahjong::content {
 class HeadlessBoard {
  public:
   struct Options {
-    int board = 3;            // the board number the deal believes it is (boards 1 and 2 deal gently)
+    int board = 3;  // the board number the deal believes it is (boards 1 and 2 deal gently)
     uint64_t seed = 1;
     bool debugCheck = false;  // the debug mode's check of the layout rows
     long frameLimit = 2'000'000;

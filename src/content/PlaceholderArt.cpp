@@ -38,7 +38,9 @@ TextureRef paint(const std::string& name, int w, int h, const std::function<Colo
 }
 
 // Coverage of a shape with signed distance d, anti-aliased over one pixel.
-float cover(float d) { return engine::clamp01(0.5f - d); }
+float cover(float d) {
+  return engine::clamp01(0.5f - d);
+}
 
 Color over(Color top, Color bottom) {
   float a = top.a + bottom.a * (1 - top.a);
@@ -76,12 +78,20 @@ TextureRef PlaceholderArt::tileBody() {
 
 TextureRef PlaceholderArt::dotsFace(int n, Color color) {
   n = std::clamp(n, 1, 9);
-  TextureRef& t = cached("dots" + std::to_string(n) + std::to_string(color.r) + std::to_string(color.g) + std::to_string(color.b));
+  TextureRef& t =
+      cached("dots" + std::to_string(n) + std::to_string(color.r) + std::to_string(color.g) + std::to_string(color.b));
   if (t) return t;
   constexpr int W = 80, H = 104;
   // Dot centres on a 3 x 3 grid, in reading order of the classic dice-like layouts.
-  static const int layouts[9][9] = {{4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8}, {0, 2, 3, 5, 6, 8},
-                                    {0, 2, 3, 4, 5, 6, 8}, {0, 1, 2, 3, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  static const int layouts[9][9] = {{4},
+                                    {0, 8},
+                                    {0, 4, 8},
+                                    {0, 2, 6, 8},
+                                    {0, 2, 4, 6, 8},
+                                    {0, 2, 3, 5, 6, 8},
+                                    {0, 2, 3, 4, 5, 6, 8},
+                                    {0, 1, 2, 3, 5, 6, 7, 8},
+                                    {0, 1, 2, 3, 4, 5, 6, 7, 8}};
   t = paint("placeholder/dots" + std::to_string(n), W, H, [&](float x, float y) {
     Color c = Color::clear();
     for (int k = 0; k < n; ++k) {
@@ -109,7 +119,8 @@ TextureRef PlaceholderArt::tileFrame(Color color) {
 }
 
 TextureRef PlaceholderArt::checker(Color a, Color b) {
-  TextureRef& t = cached("checker" + std::to_string(a.r) + std::to_string(b.r) + std::to_string(a.g) + std::to_string(b.g));
+  TextureRef& t =
+      cached("checker" + std::to_string(a.r) + std::to_string(b.r) + std::to_string(a.g) + std::to_string(b.g));
   if (t) return t;
   t = paint("placeholder/checker", 64, 64, [&](float x, float y) { return ((x < 32) != (y < 32)) ? a : b; });
   t->repeat = true;

@@ -126,9 +126,11 @@ void RenderDemoScene::build(Scene& scene) {
   turned.transform().setLocalScale({1.3f, 1.3f, 1});
 
   // ---- text ---------------------------------------------------------------------------------------
-  text(scene, "Title", {0, 4.7f, 0}, "<b>Render demo</b>  <color=#ffcc33>gold</color> and <size=72>big</size>\nsecond line, centred",
+  text(scene, "Title", {0, 4.7f, 0},
+       "<b>Render demo</b>  <color=#ffcc33>gold</color> and <size=72>big</size>\nsecond line, centred",
        TextMesh::Anchor::UpperCenter, TextMesh::Alignment::Center, 0.045f);
-  text(scene, "Corner", {-7.8f, -4.8f, 0}, "lower left\nanchor", TextMesh::Anchor::LowerLeft, TextMesh::Alignment::Left, 0.035f);
+  text(scene, "Corner", {-7.8f, -4.8f, 0}, "lower left\nanchor", TextMesh::Anchor::LowerLeft, TextMesh::Alignment::Left,
+       0.035f);
 
   // ---- a particle burst -----------------------------------------------------------------------------
   SceneObject& sparks = scene.createObject("Sparks");
@@ -165,7 +167,8 @@ void RenderDemoScene::build(Scene& scene) {
   f3.material.mainTexture = PlaceholderArt::dotsFace(3, kDots[0]);
 
   // ---- the GUI layer, and an object on it that no camera looks at ---------------------------------
-  text(scene, "GuiLabel", {207.8f, 4.8f, 0}, "GUI camera", TextMesh::Anchor::UpperRight, TextMesh::Alignment::Right, 0.04f, kGuiLayer);
+  text(scene, "GuiLabel", {207.8f, 4.8f, 0}, "GUI camera", TextMesh::Anchor::UpperRight, TextMesh::Alignment::Right,
+       0.04f, kGuiLayer);
   SceneObject& hidden = scene.createObject("CulledSprite");
   hidden.setLayer(kGuiLayer);
   hidden.transform().setPosition({0, 0, -1});

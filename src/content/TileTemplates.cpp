@@ -17,7 +17,8 @@ namespace {
 
 // A child drawing a picture of the tile canvas, placed so the canvas's footprint centre is the
 // tile's origin, at the templates' pixel density.
-engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, const std::string& name, const std::string& sprite) {
+engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, const std::string& name,
+                                     const std::string& sprite) {
   using G = TileGeometry;
   SceneObject& o = s.createObject(name, &parent);
   auto& r = o.addComponent<engine::SpriteRenderer>();

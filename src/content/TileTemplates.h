@@ -15,9 +15,9 @@ namespace mahjong::content {
 struct TileGeometry {
   static constexpr float kPixelsPerUnit = 8;
   static constexpr engine::Vec2 kCanvasPixels{80, 96};
-  static constexpr engine::Vec2 kFootprint{64 / kPixelsPerUnit, 80 / kPixelsPerUnit};    // 8 x 10
-  static constexpr engine::Vec2 kLayerOffset{8 / kPixelsPerUnit, 8 / kPixelsPerUnit};    // 1 x 1
-  static constexpr engine::Vec2 kFaceArea{56 / kPixelsPerUnit, 72 / kPixelsPerUnit};     // 7 x 9
+  static constexpr engine::Vec2 kFootprint{64 / kPixelsPerUnit, 80 / kPixelsPerUnit};  // 8 x 10
+  static constexpr engine::Vec2 kLayerOffset{8 / kPixelsPerUnit, 8 / kPixelsPerUnit};  // 1 x 1
+  static constexpr engine::Vec2 kFaceArea{56 / kPixelsPerUnit, 72 / kPixelsPerUnit};   // 7 x 9
   // The canvas centre (40, 48) sits 4 pixels right of and below the footprint centre (36, 44),
   // which is the tile's origin and also the face's centre.
   static constexpr engine::Vec2 kCanvasCentre{4 / kPixelsPerUnit, -4 / kPixelsPerUnit};

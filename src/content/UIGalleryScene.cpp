@@ -136,7 +136,8 @@ void background(Scene& s) {
     felt->repeat = true;
     quad.material.mainTexture = felt;
     // One texture pixel per screen pixel of the 1400 x 1000 design.
-    quad.material.textureScale = {1400.0f / static_cast<float>(felt->width()), 1000.0f / static_cast<float>(felt->height())};
+    quad.material.textureScale = {1400.0f / static_cast<float>(felt->width()),
+                                  1000.0f / static_cast<float>(felt->height())};
   }
   SceneObject& title = object(s, "Title", nullptr, {-0.3f, 4.45f, 0});
   text(title, "Interface gallery", 0.5f, kPaper, kContent).bold = true;
@@ -254,9 +255,12 @@ void buildUIGalleryScene(Scene& s) {
   SceneObject& group = object(s, "MainButtons", nullptr, {-5.35f, 0, -1});
   auto& sound = toggle<SoundToggleButton>(s, "SoundToggle", &group, {-0.7f, 3.55f, 0}, "Sound");
   auto& music = toggle<MusicToggleButton>(s, "MusicToggle", &group, {0.7f, 3.55f, 0}, "Music");
-  auto& rubber = button<RubberButton>(s, "RubberButton", &group, {0, 2.1f, 0}, 0.75f, "green", "Rubber", kContent, &screen);
-  auto& message = button<RubberButton>(s, "MessageButton", &group, {0, 1.05f, 0}, 0.75f, "blue", "Message", kContent, &screen);
-  auto& question = button<RubberButton>(s, "QuestionButton", &group, {0, 0, 0}, 0.75f, "gold", "Question", kContent, &screen);
+  auto& rubber =
+      button<RubberButton>(s, "RubberButton", &group, {0, 2.1f, 0}, 0.75f, "green", "Rubber", kContent, &screen);
+  auto& message =
+      button<RubberButton>(s, "MessageButton", &group, {0, 1.05f, 0}, 0.75f, "blue", "Message", kContent, &screen);
+  auto& question =
+      button<RubberButton>(s, "QuestionButton", &group, {0, 0, 0}, 0.75f, "gold", "Question", kContent, &screen);
   GenericButton* column[] = {&sound, &rubber, &message, &question};
   for (size_t i = 0; i < std::size(column); ++i) {
     if (i > 0) column[i]->tabbingUp = {column[i - 1]};
@@ -278,7 +282,8 @@ void buildUIGalleryScene(Scene& s) {
     picture(o, "ui/choice_frame", kContent);
     look(s, o, "SelectedState", "ui/choice_selected", kContent + 3);
     look(s, o, "Highlighter", "ui/focus_choice", kContent - 1);
-    SceneObject& tile = look(s, o, "Tile", std::string("tiles/") + styles[n - 1] + "/body", kContent + 1, {0, 0.02f, -0.02f});
+    SceneObject& tile =
+        look(s, o, "Tile", std::string("tiles/") + styles[n - 1] + "/body", kContent + 1, {0, 0.02f, -0.02f});
     tile.transform().setLocalScale({1.2f, 1.2f, 1});
     look(s, tile, "Face", std::string("faces/classic/") + faces[n - 1], kContent + 2, {-0.04f, 0.04f, -0.01f});
     text(object(s, "Text", &o, {0, -1.1f, -0.05f}), captions[n - 1], 0.36f, kPaper, kContent + 3);
@@ -321,7 +326,8 @@ void buildUIGalleryScene(Scene& s) {
   SceneObject& statusObject = object(s, "Status", nullptr, {0.2f, -3.45f, 0});
   text(statusObject, "", 0.32f, kPaper, kBar + 4);
   screen.status = &statusObject.addComponent<Label>();
-  for (SceneObject* o : {&sliderObject, &sliderLabel, &volumeBar, &statusObject}) setLayerTree(*o, kGalleryInterfaceLayer);
+  for (SceneObject* o : {&sliderObject, &sliderLabel, &volumeBar, &statusObject})
+    setLayerTree(*o, kGalleryInterfaceLayer);
 
   screen.messageDialog = &messageDialog(s);
   screen.questionDialog = &questionDialog(s);

@@ -100,6 +100,8 @@ void UIGalleryScreenController::QuestionClosed() {
   questionDialog->Show(false, false);
 }
 
-void UIGalleryScreenController::MessageClosed() { setStatus("The message was closed"); }
+void UIGalleryScreenController::MessageClosed() {
+  setStatus("The message was closed");
+}
 
 }  // namespace mahjong::content

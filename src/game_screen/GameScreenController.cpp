@@ -76,7 +76,8 @@ void GameScreenController::unsubscribe() {
 void GameScreenController::Awake() {
   GameEventManager::AddMonoObjectStartedToWaitFor(gameObject());
   GameEventManager::MonoAllObjectWaitingHadBeenStarted.add(
-      {this, "MonoAllObjectWaitingHadBeenStarted", [this](SceneObject* o) { OnMonoAllObjectWaitingHadBeenStarted(o); }});
+      {this, "MonoAllObjectWaitingHadBeenStarted",
+       [this](SceneObject* o) { OnMonoAllObjectWaitingHadBeenStarted(o); }});
   instance = this;
   tutorialDialogController = scene().find("TutorialDialog");
   endLevelDialogController = scene().findObjectOfType<EndLevelDialogController>(true);
@@ -120,8 +121,8 @@ void GameScreenController::Update() {
   else if (Input::getKeyDown(Key::F2))
     GameEventManager::TriggerGameUnpause();
 
-  const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Menu) ||
-                    Input::getJoystickButtonDown(1) || Input::getKeyDown(Key::Home);
+  const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Menu) || Input::getJoystickButtonDown(1) ||
+                    Input::getKeyDown(Key::Home);
   if (!back) return;
   if (isTutorialVisible()) {
     tutorialDialogController->setActive(false);
@@ -141,7 +142,9 @@ void GameScreenController::Update() {
   }
 }
 
-void GameScreenController::OnDisable() { unsubscribe(); }
+void GameScreenController::OnDisable() {
+  unsubscribe();
+}
 
 void GameScreenController::OnDestroy() {
   GameEventManager::RemoveAllDelegates();
@@ -193,7 +196,9 @@ void GameScreenController::OnGameStart() {
   hidePausedText();
 }
 
-void GameScreenController::OnGameOverLost() { Log::write("GameScreenCOntroller::GameOverLost"); }
+void GameScreenController::OnGameOverLost() {
+  Log::write("GameScreenCOntroller::GameOverLost");
+}
 
 void GameScreenController::OnGameOverWin() {
   if (SceneObject* keypad = scene().find("KeypadButtons")) keypad->setActive(false);
@@ -215,7 +220,9 @@ void GameScreenController::OnMonoStartedEvent(SceneObject* object) {
   Log::write("onMonoStartedEvent ", object ? object->name() : std::string());
 }
 
-void GameScreenController::OnMonoAllObjectWaitingHadBeenStarted(SceneObject*) { GameEventManager::TriggerGameStart(); }
+void GameScreenController::OnMonoAllObjectWaitingHadBeenStarted(SceneObject*) {
+  GameEventManager::TriggerGameStart();
+}
 
 void GameScreenController::Pause() {
   if (isPaused) return;

@@ -35,7 +35,9 @@ void GameUI::Awake() {
   Util::FitAspectRatio(14, 10, cameraObject.get());
 }
 
-void GameUI::Start() { AdjustPosition(); }
+void GameUI::Start() {
+  AdjustPosition();
+}
 
 void GameUI::LateUpdate() {
   if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) AdjustPosition();
@@ -74,7 +76,8 @@ void GameUI::AdjustPosition() {
   // The remaining-tiles display is laid out once and then switched off, so later layouts do not
   // find it again.
   if (SceneObject* stat = scene().find("TileStat")) {
-    place(stat, right - W - boxSize(stat).x / 2 - inset, centerTopPosition.y - 1.5f * H, stat->transform().position().z);
+    place(stat, right - W - boxSize(stat).x / 2 - inset, centerTopPosition.y - 1.5f * H,
+          stat->transform().position().z);
     disableBox(stat);
     stat->setActive(false);
   }
@@ -107,14 +110,18 @@ void GameUI::moveBar(Vec3 to) {
   Tweens::move(*bar, to, 1.0f);
 }
 
-void GameUI::ShowBar() { moveBar(barVisiblePosition); }
-void GameUI::HideBar() { moveBar(barHiddenPosition); }
+void GameUI::ShowBar() {
+  moveBar(barVisiblePosition);
+}
+void GameUI::HideBar() {
+  moveBar(barHiddenPosition);
+}
 
 void GameUI::HideAfterWin() {
   HideBar();
   // The zoom buttons stand apart from the row, but they are game buttons too.
-  for (const char* name : {"Timer", "MenuBarBgr", "ShuffleButton", "HideMovableButton", "ShowMovableButton", "HintButton",
-                           "TileStat", "ZoomInButton", "ZoomOutButton"})
+  for (const char* name : {"Timer", "MenuBarBgr", "ShuffleButton", "HideMovableButton", "ShowMovableButton",
+                           "HintButton", "TileStat", "ZoomInButton", "ZoomOutButton"})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

@@ -12,7 +12,9 @@ namespace mahjong {
 
 using namespace engine;
 
-void HintButtonRewardAdListener::OnRewardVideoCompleted() { Log::write("HintButtonRewardAdListener::OnRewardVideoCompleted"); }
+void HintButtonRewardAdListener::OnRewardVideoCompleted() {
+  Log::write("HintButtonRewardAdListener::OnRewardVideoCompleted");
+}
 
 void HintButtonRewardAdListener::OnRewardVideoClosed() {
   shouldHandleRewardEarned = true;

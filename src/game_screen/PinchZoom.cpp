@@ -24,7 +24,8 @@ void PinchZoom::Start() {
   if (!targetCamera)
     if (SceneObject* cam = scene().find("Main Camera")) targetCamera = cam->getComponent<Camera>();
   if (Camera* main = targetCamera ? targetCamera.get() : Camera::main()) {
-    Vec3 corner = main->screenToWorldPoint({static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0});
+    Vec3 corner =
+        main->screenToWorldPoint({static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0});
     ScreenSize = {corner.x, corner.y};
   }
   originalPos = transform().position();
@@ -87,7 +88,9 @@ void PinchZoom::zoom(float scale) {
   Tweens::move(gameObject(), originalPos, kZoomSeconds);
 }
 
-void PinchZoom::unzoom() { zoom(1); }
+void PinchZoom::unzoom() {
+  zoom(1);
+}
 
 void PinchZoom::unzoomNow() {
   SceneObject* holder = parentObject.get();

@@ -13,8 +13,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/core/TimedCalls.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimedCalls.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
@@ -53,8 +53,8 @@ Engine::Engine(EngineConfig config) {
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
   KeyValueStore::setInstance(store_.get());
   setAudioDevice(std::move(config.audio));
-  seed_ = config.seed ? *config.seed
-                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  seed_ =
+      config.seed ? *config.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed_);
 }
 
@@ -80,7 +80,9 @@ Engine& Engine::current() {
   return *gCurrent;
 }
 
-bool Engine::exists() { return gCurrent != nullptr; }
+bool Engine::exists() {
+  return gCurrent != nullptr;
+}
 
 const std::vector<Scene*>& Engine::liveScenes() {
   liveScenes_.clear();
@@ -89,11 +91,17 @@ const std::vector<Scene*>& Engine::liveScenes() {
   return liveScenes_;
 }
 
-void Engine::notifyFocus(bool hasFocus) { pendingFocus_ = hasFocus; }
+void Engine::notifyFocus(bool hasFocus) {
+  pendingFocus_ = hasFocus;
+}
 
-void Engine::addScreenshotAt(double seconds, std::string path) { shots_.push_back({seconds, std::move(path)}); }
+void Engine::addScreenshotAt(double seconds, std::string path) {
+  shots_.push_back({seconds, std::move(path)});
+}
 
-bool Engine::saveScreenshot(const std::string& path) { return backend_->saveScreenshot(path, liveScenes()); }
+bool Engine::saveScreenshot(const std::string& path) {
+  return backend_->saveScreenshot(path, liveScenes());
+}
 
 void Engine::frame() {
   const double start = backend_->now();

@@ -42,10 +42,14 @@ const bool kRegistered = engine::ClassState::onReset([] {
   LevelManager::COINS_KEY = "coins";
 });
 
-KeyValueStore& store() { return KeyValueStore::instance(); }
+KeyValueStore& store() {
+  return KeyValueStore::instance();
+}
 }  // namespace
 
-std::string LevelManager::levelKey(int level, const std::string& suffix) { return "level" + std::to_string(level) + suffix; }
+std::string LevelManager::levelKey(int level, const std::string& suffix) {
+  return "level" + std::to_string(level) + suffix;
+}
 
 int LevelManager::positiveOrZero(const std::string& key) {
   if (!store().hasKey(key)) return 0;
@@ -53,9 +57,15 @@ int LevelManager::positiveOrZero(const std::string& key) {
   return v > 0 ? v : 0;
 }
 
-bool LevelManager::IsUnlocked(int level) { return level == 1 || store().getInt(levelKey(level, "isUnlocked"), 0) > 0; }
-void LevelManager::SetUnlocked(int level) { store().setInt(levelKey(level, "isUnlocked"), 1); }
-void LevelManager::SetNewlyUnlocked(int level) { store().setInt(levelKey(level, "isUnlocked"), 2); }
+bool LevelManager::IsUnlocked(int level) {
+  return level == 1 || store().getInt(levelKey(level, "isUnlocked"), 0) > 0;
+}
+void LevelManager::SetUnlocked(int level) {
+  store().setInt(levelKey(level, "isUnlocked"), 1);
+}
+void LevelManager::SetNewlyUnlocked(int level) {
+  store().setInt(levelKey(level, "isUnlocked"), 2);
+}
 
 int LevelManager::GetLastNewlyUnlockedLevelNumber() {
   for (int level = 200; level >= 0; --level)
@@ -63,10 +73,16 @@ int LevelManager::GetLastNewlyUnlockedLevelNumber() {
   return -1;
 }
 
-void LevelManager::SetBeaten(int level) { store().setInt(levelKey(level, "isBeaten"), 1); }
-bool LevelManager::IsBeaten(int level) { return store().getInt(levelKey(level, "isBeaten"), 0) == 1; }
+void LevelManager::SetBeaten(int level) {
+  store().setInt(levelKey(level, "isBeaten"), 1);
+}
+bool LevelManager::IsBeaten(int level) {
+  return store().getInt(levelKey(level, "isBeaten"), 0) == 1;
+}
 
-int LevelManager::GetBestTimeMiliseconds(int level) { return positiveOrZero(levelKey(level, "bestTime")); }
+int LevelManager::GetBestTimeMiliseconds(int level) {
+  return positiveOrZero(levelKey(level, "bestTime"));
+}
 
 void LevelManager::SaveIfBestTimeMiliseconds(int level, int newTimeMiliseconds) {
   const int current = GetBestTimeMiliseconds(level);
@@ -79,8 +95,12 @@ void LevelManager::AddWinningGame(int level) {
   store().setInt(levelKey(level, "wins"), positiveOrZero(levelKey(level, "wins")) + 1);
 }
 
-int LevelManager::GetNumberOfWins(int level) { return positiveOrZero(levelKey(level, "wins")); }
-int LevelManager::GetBestScore(int level) { return positiveOrZero(levelKey(level, "score")); }
+int LevelManager::GetNumberOfWins(int level) {
+  return positiveOrZero(levelKey(level, "wins"));
+}
+int LevelManager::GetBestScore(int level) {
+  return positiveOrZero(levelKey(level, "score"));
+}
 
 int LevelManager::GetTotalScore() {
   int total = 0;
@@ -88,9 +108,15 @@ int LevelManager::GetTotalScore() {
   return total;
 }
 
-int LevelManager::GetLastPlayedLevelNumber() { return store().getInt("lastPlayedLevelNumber", 1); }
-void LevelManager::SetLastPlayedLevelNumber(int level) { store().setInt("lastPlayedLevelNumber", level); }
+int LevelManager::GetLastPlayedLevelNumber() {
+  return store().getInt("lastPlayedLevelNumber", 1);
+}
+void LevelManager::SetLastPlayedLevelNumber(int level) {
+  store().setInt("lastPlayedLevelNumber", level);
+}
 
-void LevelManager::ResetStats() { store().deleteAll(); }
+void LevelManager::ResetStats() {
+  store().deleteAll();
+}
 
 }  // namespace mahjong

@@ -19,7 +19,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-engine::SpriteRenderer* spriteOf(engine::SceneObject* o) { return o ? o->getComponent<engine::SpriteRenderer>() : nullptr; }
+engine::SpriteRenderer* spriteOf(engine::SceneObject* o) {
+  return o ? o->getComponent<engine::SpriteRenderer>() : nullptr;
+}
 }  // namespace
 
 // ---- creation -----------------------------------------------------------------------------------------
@@ -56,18 +58,28 @@ void TileController::Start() {
 
 // ---- placement and identity -------------------------------------------------------------------------------
 
-void TileController::setBoard(BoardScreenController* board) { mBoard = board; }
+void TileController::setBoard(BoardScreenController* board) {
+  mBoard = board;
+}
 
 void TileController::setAnchorRowAndColumn(int row, int col) {
   mAnchorRow = row;
   mAnchorColumn = col;
 }
 
-void TileController::setLayerIndex(int layer) { mLayerIndex = layer; }
+void TileController::setLayerIndex(int layer) {
+  mLayerIndex = layer;
+}
 
-void TileController::setPosition(float x, float y, float z) { transform().setPosition({x, y, z}); }
-float TileController::getXPosition() const { return transform().position().x; }
-float TileController::getYPosition() const { return transform().position().y; }
+void TileController::setPosition(float x, float y, float z) {
+  transform().setPosition({x, y, z});
+}
+float TileController::getXPosition() const {
+  return transform().position().x;
+}
+float TileController::getYPosition() const {
+  return transform().position().y;
+}
 
 void TileController::SetImageOffset(float) {}
 
@@ -78,7 +90,8 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
   const float containerScale = container ? container->transform().lossyScale().x : 1.0f;
   if (sprite) {
     const Vec2 size = sprite->size();
-    const Vec3 scale{size.x > 0 ? getWidth() / containerScale / size.x : 1, size.y > 0 ? getHeight() / containerScale / size.y : 1, 1};
+    const Vec3 scale{size.x > 0 ? getWidth() / containerScale / size.x : 1,
+                     size.y > 0 ? getHeight() / containerScale / size.y : 1, 1};
     for (const char* childName : {"Image", "ImageShadow"}) {
       engine::SceneObject* child = gameObject().find(childName);
       if (auto* sr = spriteOf(child)) {
@@ -95,18 +108,30 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
 
 // ---- geometry ---------------------------------------------------------------------------------------------
 
-float TileController::getWidth() const { return mRenderer ? mRenderer->bounds().size.x : 0; }
-float TileController::getHeight() const { return mRenderer ? mRenderer->bounds().size.y : 0; }
-float TileController::getOffsetWidth() const { return getWidth() / 10; }
-float TileController::getOffsetHeight() const { return getHeight() / 10; }
+float TileController::getWidth() const {
+  return mRenderer ? mRenderer->bounds().size.x : 0;
+}
+float TileController::getHeight() const {
+  return mRenderer ? mRenderer->bounds().size.y : 0;
+}
+float TileController::getOffsetWidth() const {
+  return getWidth() / 10;
+}
+float TileController::getOffsetHeight() const {
+  return getHeight() / 10;
+}
 
 float TileController::getDepth() const {
   auto* box = getComponent<engine::BoxCollider>();
   return box ? box->bounds().size.z : 0;
 }
 
-float TileController::getFaceWidth() const { return mFaceDimensionsCollider ? boxSize(mFaceDimensionsCollider.get()).x : getWidth(); }
-float TileController::getFaceHeight() const { return mFaceDimensionsCollider ? boxSize(mFaceDimensionsCollider.get()).y : getHeight(); }
+float TileController::getFaceWidth() const {
+  return mFaceDimensionsCollider ? boxSize(mFaceDimensionsCollider.get()).x : getWidth();
+}
+float TileController::getFaceHeight() const {
+  return mFaceDimensionsCollider ? boxSize(mFaceDimensionsCollider.get()).y : getHeight();
+}
 
 Vec2 TileController::boxSize(const engine::BoxCollider2D* box) const {
   if (!box) return {};
@@ -150,9 +175,15 @@ void TileController::undarken() {
   mIsDarkened = false;
 }
 
-void TileController::setVisible(bool visible) { gameObject().setActive(visible); }
-void TileController::makeInvisible() { gameObject().setActive(false); }
-bool TileController::isVisible() const { return gameObject().activeInHierarchy(); }
+void TileController::setVisible(bool visible) {
+  gameObject().setActive(visible);
+}
+void TileController::makeInvisible() {
+  gameObject().setActive(false);
+}
+bool TileController::isVisible() const {
+  return gameObject().activeInHierarchy();
+}
 
 void TileController::OnMouseUpFromBoard() {
   if (mIsMatched || !mBoard) return;
@@ -177,7 +208,9 @@ void TileController::onMatchingAnimationTweenFinished() {
 
 // ---- the material-tinted look -------------------------------------------------------------------------------
 
-Color TileController::materialColor() const { return mRenderer ? mRenderer->material.color : initialNormalColor; }
+Color TileController::materialColor() const {
+  return mRenderer ? mRenderer->material.color : initialNormalColor;
+}
 
 void TileController::OnColorUpdated(Color c) {
   if (mRenderer) mRenderer->material.color = c;
@@ -195,13 +228,15 @@ void TileController::StartDarken() {
     mRenderer->material = mDarkMaterial;
     mRenderer->material.color = initialNormalColor;
   }
-  engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+  engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f,
+                        [this](Color c) { OnColorUpdated(c); });
 }
 
 void TileController::StartUndarken() {
   startPulsationColor = initialDarkColor;
   StopPulsation();
-  engine::Tweens::value(gameObject(), initialDarkColor, initialNormalColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+  engine::Tweens::value(gameObject(), initialDarkColor, initialNormalColor, 0.15f,
+                        [this](Color c) { OnColorUpdated(c); });
 }
 
 void TileController::StartCanBeMovedPulsation() {
@@ -226,20 +261,23 @@ void TileController::StartCantBeMovedPulsation() {
 }
 
 void TileController::TweenToPulsationValue() {
-  engine::Tweens::value(gameObject(), target2PulsationColor, targetPulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
-      .onComplete([this] { TweenToInitialValue(); });
+  engine::Tweens::value(gameObject(), target2PulsationColor, targetPulsationColor, 1.0f, [this](Color c) {
+    OnColorUpdated(c);
+  }).onComplete([this] { TweenToInitialValue(); });
 }
 
 void TileController::TweenToInitialValue() {
-  engine::Tweens::value(gameObject(), targetPulsationColor, target2PulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
+  engine::Tweens::value(gameObject(), targetPulsationColor, target2PulsationColor, 1.0f,
+                        [this](Color c) { OnColorUpdated(c); })
       .delay(0)
       .onComplete([this] { TweenToPulsationValue(); });
 }
 
 void TileController::FadeOutOnMatch() {
   const Color from = materialColor();
-  engine::Tweens::value(gameObject(), from, from.withAlpha(0.25f), 1.5f, [this](Color c) { OnFadeoutColorUpdated(c); })
-      .onComplete([this] { OnFadeoutColorCompleted(); });
+  engine::Tweens::value(gameObject(), from, from.withAlpha(0.25f), 1.5f, [this](Color c) {
+    OnFadeoutColorUpdated(c);
+  }).onComplete([this] { OnFadeoutColorCompleted(); });
 }
 
 void TileController::OnFadeoutColorUpdated(Color c) {
@@ -248,7 +286,9 @@ void TileController::OnFadeoutColorUpdated(Color c) {
     if (auto* sr = spriteOf(gameObject().find(childName))) sr->color.a = c.a;
 }
 
-void TileController::OnFadeoutColorCompleted() { gameObject().setActive(false); }
+void TileController::OnFadeoutColorCompleted() {
+  gameObject().setActive(false);
+}
 
 // ---- the tile's own pointer path ---------------------------------------------------------------------------
 
@@ -267,7 +307,8 @@ void TileController::OnMouseDown() {
 }
 
 void TileController::OnMouseUp() {
-  if (!mBoard || mBoard->isStillGenerating() || engine::Input::touchCount() > 1 || !IsValidClick() || mIsMatched) return;
+  if (!mBoard || mBoard->isStillGenerating() || engine::Input::touchCount() > 1 || !IsValidClick() || mIsMatched)
+    return;
   const bool isMovable = mBoard->canTileBeMoved(this);
   mBoard->handleTileClicked(this, isMovable, false);
 }

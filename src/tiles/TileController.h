@@ -53,7 +53,8 @@ class TileController : public engine::Component {
   float getXPosition() const;
   float getYPosition() const;
   virtual void SetImageOffset(float offset);
-  virtual void setFaceValue(const std::string& value, int frameNumber, bool allowScaling, const engine::SpriteRef& sprite);
+  virtual void setFaceValue(const std::string& value, int frameNumber, bool allowScaling,
+                            const engine::SpriteRef& sprite);
   const std::string& getFaceValue() const { return mFaceValue; }
   int getFaceValueFrameNumber() const { return mFaceValueFrameNumber; }
 

@@ -12,7 +12,8 @@ namespace mahjong {
 using engine::Color;
 
 namespace {
-const char* const kFacePieces[] = {"Image", "ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"};
+const char* const kFacePieces[] = {"Image",          "ImageUnderlay1", "ImageUnderlay2",
+                                   "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"};
 
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (o) o->setActive(on);
@@ -128,13 +129,15 @@ void TileController2D::StopPulsation() {
 void TileController2D::StartDarken() {
   startPulsationColor = initialNormalColor;
   StopPulsation();
-  engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+  engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f,
+                        [this](Color c) { OnColorUpdated(c); });
 }
 
 void TileController2D::StartUndarken() {
   startPulsationColor = initialDarkColor;
   StopPulsation();
-  engine::Tweens::value(gameObject(), initialDarkColor, initialNormalColor, 0.15f, [this](Color c) { OnColorUpdated(c); });
+  engine::Tweens::value(gameObject(), initialDarkColor, initialNormalColor, 0.15f,
+                        [this](Color c) { OnColorUpdated(c); });
 }
 
 void TileController2D::StartCanBeMovedPulsation() {
@@ -162,20 +165,23 @@ void TileController2D::StartCantBeMovedPulsation() {
 }
 
 void TileController2D::TweenToPulsationValue() {
-  engine::Tweens::value(gameObject(), target2PulsationColor, targetPulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
-      .onComplete([this] { TweenToInitialValue(); });
+  engine::Tweens::value(gameObject(), target2PulsationColor, targetPulsationColor, 1.0f, [this](Color c) {
+    OnColorUpdated(c);
+  }).onComplete([this] { TweenToInitialValue(); });
 }
 
 void TileController2D::TweenToInitialValue() {
-  engine::Tweens::value(gameObject(), targetPulsationColor, target2PulsationColor, 1.0f, [this](Color c) { OnColorUpdated(c); })
+  engine::Tweens::value(gameObject(), targetPulsationColor, target2PulsationColor, 1.0f,
+                        [this](Color c) { OnColorUpdated(c); })
       .delay(0)
       .onComplete([this] { TweenToPulsationValue(); });
 }
 
 void TileController2D::FadeOutOnMatch() {
   const Color from = bodyColor();
-  engine::Tweens::value(gameObject(), from, from.withAlpha(0), 0.5f, [this](Color c) { OnFadeoutColorUpdated(c); })
-      .onComplete([this] { OnFadeoutColorCompleted(); });
+  engine::Tweens::value(gameObject(), from, from.withAlpha(0), 0.5f, [this](Color c) {
+    OnFadeoutColorUpdated(c);
+  }).onComplete([this] { OnFadeoutColorCompleted(); });
   setActive(mSelectedOverlay, false);
   setActive(mCantBeSelectedOverlay, false);
   for (const char* piece : {"ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"})
@@ -188,6 +194,8 @@ void TileController2D::OnFadeoutColorUpdated(Color c) {
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->color.a = c.a;
 }
 
-void TileController2D::onMatchingAnimationTweenHalfFinished() { TileController::onMatchingAnimationTweenHalfFinished(); }
+void TileController2D::onMatchingAnimationTweenHalfFinished() {
+  TileController::onMatchingAnimationTweenHalfFinished();
+}
 
 }  // namespace mahjong

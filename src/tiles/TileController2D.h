@@ -20,7 +20,8 @@ class TileController2D : public TileController {
 
   void SetImageOffset(float offset) override { mImageOffset = offset; }
   void setLayerIndex(int layer) override;
-  void setFaceValue(const std::string& value, int frameNumber, bool allowScaling, const engine::SpriteRef& sprite) override;
+  void setFaceValue(const std::string& value, int frameNumber, bool allowScaling,
+                    const engine::SpriteRef& sprite) override;
   void makeFaceVisible() override;
   void updateVisibility() override;
 

@@ -8,7 +8,8 @@ std::vector<std::string> kinds() {
   std::vector<std::string> k;
   for (const char* suit : {"dots", "bamboo", "characters"})
     for (int n = 1; n <= 9; ++n) k.push_back(std::string(suit) + std::to_string(n));
-  for (const char* s : {"wind_east", "wind_south", "wind_west", "wind_north", "dragon_red", "dragon_green", "dragon_white"})
+  for (const char* s :
+       {"wind_east", "wind_south", "wind_west", "wind_north", "dragon_red", "dragon_green", "dragon_white"})
     k.push_back(s);
   return k;
 }

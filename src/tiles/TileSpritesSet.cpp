@@ -10,7 +10,8 @@ std::shared_ptr<TileSpritesSet> TileSpritesSet::standard(const std::string& styl
   auto set = std::make_shared<TileSpritesSet>();
   set->name = style;
   set->paddingPixels = paddingPixels;
-  for (const std::string& id : TileNames::standardPictureIds()) set->sprites.push_back(engine::Assets::sprite("faces/" + style + "/" + id));
+  for (const std::string& id : TileNames::standardPictureIds())
+    set->sprites.push_back(engine::Assets::sprite("faces/" + style + "/" + id));
   return set;
 }
 

@@ -18,7 +18,9 @@ namespace mahjong {
 using namespace engine;
 
 namespace {
-bool sameSign(float a, float b) { return (a < 0 && b < 0) || (a > 0 && b > 0); }
+bool sameSign(float a, float b) {
+  return (a < 0 && b < 0) || (a > 0 && b > 0);
+}
 
 void playNavigationSound() {
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(sfx->joystickNavSound);

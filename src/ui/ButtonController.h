@@ -27,8 +27,8 @@ class ButtonController : public engine::Component {
   engine::Ref<GenericButton> activeButton;
   float previousXAxisValue = 0, previousYAxisValue = 0;
   bool isControllerAvailable = false;
-  bool isTouchDetected = false;      // touch mode in the previous frame
-  float lastJoystickMoveTime = 0;    // time since the scene loaded, at the last move or activation
+  bool isTouchDetected = false;                        // touch mode in the previous frame
+  float lastJoystickMoveTime = 0;                      // time since the scene loaded, at the last move or activation
   engine::Ref<engine::TextMesh> hTextMesh, vTextMesh;  // optional debug displays
 
   static constexpr float kRepeatSeconds = 0.2f;

@@ -9,7 +9,9 @@ namespace mahjong {
 
 using namespace engine;
 
-void GGUIButton::Start() { ImmediateGuiView::ensureIn(scene()); }
+void GGUIButton::Start() {
+  ImmediateGuiView::ensureIn(scene());
+}
 
 void GGUIButton::Update() {
   const bool clicked = texture ? ImmediateGui::button("GGUIButton", position, texture)

@@ -16,8 +16,8 @@ class GGUIButton : public engine::Component {
   ENGINE_COMPONENT(GGUIButton)
 
  public:
-  engine::Rect position;                // GUI units from the screen's bottom-left corner
-  engine::TextureRef texture;           // drawn with no frame when set
+  engine::Rect position;       // GUI units from the screen's bottom-left corner
+  engine::TextureRef texture;  // drawn with no frame when set
   std::string buttonText = "ButtonText";
   engine::Event<> OnMouseDownDelegate;
 

@@ -55,10 +55,18 @@ void GameEventManager::TriggerGameStart() {
   GameStart.trigger();
 }
 
-void GameEventManager::TriggerGameInitialize() { GameInitialize.trigger(); }
-void GameEventManager::TriggerGamePause() { GamePause.trigger(); }
-void GameEventManager::TriggerGameUnpause() { GameUnpause.trigger(); }
-void GameEventManager::TriggerBoardCreated() { BoardCreated.trigger(); }
+void GameEventManager::TriggerGameInitialize() {
+  GameInitialize.trigger();
+}
+void GameEventManager::TriggerGamePause() {
+  GamePause.trigger();
+}
+void GameEventManager::TriggerGameUnpause() {
+  GameUnpause.trigger();
+}
+void GameEventManager::TriggerBoardCreated() {
+  BoardCreated.trigger();
+}
 
 void GameEventManager::TriggerGameOverLost() {
   state = GameStateGameOverLost;
@@ -88,7 +96,8 @@ void GameEventManager::TriggerMonoStartedEvent(engine::SceneObject& object) {
     }
     if (!waiting.empty()) return;
   }
-  if (!MonoAllObjectWaitingHadBeenStarted.empty()) MonoAllObjectWaitingHadBeenStarted.trigger(static_cast<engine::SceneObject*>(nullptr));
+  if (!MonoAllObjectWaitingHadBeenStarted.empty())
+    MonoAllObjectWaitingHadBeenStarted.trigger(static_cast<engine::SceneObject*>(nullptr));
 }
 
 void GameEventManager::RemoveAllDelegates() {

@@ -32,7 +32,9 @@ GenericButton::GenericButton() {
   addReceiver<&GenericButton::Unhighlight>("Unhighlight");
 }
 
-SceneObject* GenericButton::findChild(const char* name) const { return gameObject().find(name); }
+SceneObject* GenericButton::findChild(const char* name) const {
+  return gameObject().find(name);
+}
 
 void GenericButton::playButtonClickSound() {
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(sfx->buttonClickSound);
@@ -142,10 +144,18 @@ void GenericButton::HandleKeyDownFromNonTouch() {
   if (mButtonHandler) mButtonHandler->HandleButtonClick(this);
 }
 
-bool GenericButton::HandleTabbingLeft() { return mButtonHandler && mButtonHandler->HandleTabbingLeft(this); }
-bool GenericButton::HandleTabbingRight() { return mButtonHandler && mButtonHandler->HandleTabbingRight(this); }
-bool GenericButton::HandleTabbingUp() { return mButtonHandler && mButtonHandler->HandleTabbingUp(this); }
-bool GenericButton::HandleTabbingDown() { return mButtonHandler && mButtonHandler->HandleTabbingDown(this); }
+bool GenericButton::HandleTabbingLeft() {
+  return mButtonHandler && mButtonHandler->HandleTabbingLeft(this);
+}
+bool GenericButton::HandleTabbingRight() {
+  return mButtonHandler && mButtonHandler->HandleTabbingRight(this);
+}
+bool GenericButton::HandleTabbingUp() {
+  return mButtonHandler && mButtonHandler->HandleTabbingUp(this);
+}
+bool GenericButton::HandleTabbingDown() {
+  return mButtonHandler && mButtonHandler->HandleTabbingDown(this);
+}
 
 // ---- looks --------------------------------------------------------------------------------------
 
@@ -176,7 +186,9 @@ void GenericButton::Enable(bool shouldEnable) {
   if (SceneObject* disabled = findChild("DisabledState")) disabled->setActive(!shouldEnable);
 }
 
-void GenericButton::SetActive(bool bActive) { gameObject().setActive(bActive); }
+void GenericButton::SetActive(bool bActive) {
+  gameObject().setActive(bActive);
+}
 
 // ---- pointer geometry -------------------------------------------------------------------------------
 
@@ -189,6 +201,8 @@ Vec3 GenericButton::GetHitPoint() const {
   return ray.at(enter);
 }
 
-Vec3 GenericButton::GetScreenHitPoint() const { return Vec3(Input::mousePosition(), 0); }
+Vec3 GenericButton::GetScreenHitPoint() const {
+  return Vec3(Input::mousePosition(), 0);
+}
 
 }  // namespace mahjong

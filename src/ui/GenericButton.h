@@ -43,7 +43,7 @@ class GenericButton : public engine::Component {
   engine::Ref<engine::SceneObject> highlighter;
   engine::Ref<engine::SceneObject> downStateLayer;
   std::vector<engine::Ref<GenericButton>> tabbingLeft, tabbingRight, tabbingUp, tabbingDown;
-  engine::AudioClipRef clickSound;    // rubber buttons' own click, may be none
+  engine::AudioClipRef clickSound;  // rubber buttons' own click, may be none
   bool isMouseDown = false;
 
   // The limits of a valid click (world units, seconds, pixels).

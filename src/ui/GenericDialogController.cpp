@@ -90,7 +90,8 @@ void GenericDialogController::Start() {
 }
 
 void GenericDialogController::Update() {
-  bool confirm = Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0);
+  bool confirm =
+      Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0);
   // A dialog with a focus controller lets the controller activate its focused button instead.
   // Only a dialog that is up dismisses: one put away at once (SlideToHideNow) stays active, and
   // must not take away another dialog that answers the key with its own buttons.
@@ -159,7 +160,9 @@ void GenericDialogController::ShowWithoutAnimation(bool shouldShow, SceneObject*
   SetDialogVisibleFlags(shouldShow);
 }
 
-void GenericDialogController::HideWithoutAnimation() { ShowWithoutAnimation(false, nullptr); }
+void GenericDialogController::HideWithoutAnimation() {
+  ShowWithoutAnimation(false, nullptr);
+}
 
 void GenericDialogController::DismissCurrentlyVisibleDialog() {
   if (GenericDialogController* d = currentlyVisibleDialog.get()) d->ShowWithoutAnimation(false, nullptr);

@@ -30,11 +30,11 @@ class GenericDialogController : public SectionController {
   engine::Ref<engine::TextMesh> textField;     // the child "Text" when it shows plain text
   engine::Ref<engine::SceneObject> mContinueButton;
   bool hasButtonController = false;
-  engine::Vec3 originalScaling{1, 1, 1};       // the pop-in's target scale
-  engine::Vec3 transformOriginalPosition;      // the slide's hidden position, as authored
+  engine::Vec3 originalScaling{1, 1, 1};   // the pop-in's target scale
+  engine::Vec3 transformOriginalPosition;  // the slide's hidden position, as authored
   DialogClosedTouchFunction dialogClosedFunction;
-  bool useSlidingAnimation = false;            // slide instead of pop
-  bool isReady = false;                        // the slides do nothing before the creation step
+  bool useSlidingAnimation = false;  // slide instead of pop
+  bool isReady = false;              // the slides do nothing before the creation step
 
   static bool isDialogVisible;
   static engine::Ref<GenericDialogController> currentlyVisibleDialog;

@@ -13,17 +13,29 @@ const std::string& buttonName(const GenericButton* button) {
   return button && button->isAttached() ? button->gameObject().name() : none;
 }
 
-bool IButtonHandler::HandleButtonDown(GenericButton*) { return false; }
+bool IButtonHandler::HandleButtonDown(GenericButton*) {
+  return false;
+}
 
-void IButtonHandler::HandleButtonPreClick(GenericButton*) { Log::write("IButtonHandler::HandleButtonPreClick"); }
+void IButtonHandler::HandleButtonPreClick(GenericButton*) {
+  Log::write("IButtonHandler::HandleButtonPreClick");
+}
 
 void IButtonHandler::HandleButtonClick(GenericButton* button) {
   Log::write("IButtonHandler::HandleButtonClick ", buttonName(button));
 }
 
-bool IButtonHandler::HandleTabbingLeft(GenericButton*) { return false; }
-bool IButtonHandler::HandleTabbingRight(GenericButton*) { return false; }
-bool IButtonHandler::HandleTabbingUp(GenericButton*) { return false; }
-bool IButtonHandler::HandleTabbingDown(GenericButton*) { return false; }
+bool IButtonHandler::HandleTabbingLeft(GenericButton*) {
+  return false;
+}
+bool IButtonHandler::HandleTabbingRight(GenericButton*) {
+  return false;
+}
+bool IButtonHandler::HandleTabbingUp(GenericButton*) {
+  return false;
+}
+bool IButtonHandler::HandleTabbingDown(GenericButton*) {
+  return false;
+}
 
 }  // namespace mahjong

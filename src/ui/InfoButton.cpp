@@ -14,6 +14,8 @@ void InfoButton::ZoomIn() {
   invoke("DoneZoomOut", kClickDelaySeconds, [this] { DoneZoomOut(); });
 }
 
-void InfoButton::DoneZoomOut() { reportClick(); }
+void InfoButton::DoneZoomOut() {
+  reportClick();
+}
 
 }  // namespace mahjong

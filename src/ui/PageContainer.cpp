@@ -5,8 +5,12 @@
 
 namespace mahjong {
 
-void PageContainer::MakeVisible() { tellChildren(true); }
-void PageContainer::MakeInvisible() { tellChildren(false); }
+void PageContainer::MakeVisible() {
+  tellChildren(true);
+}
+void PageContainer::MakeInvisible() {
+  tellChildren(false);
+}
 
 void PageContainer::tellChildren(bool visible) {
   for (size_t i = 0; i < gameObject().childCount(); ++i) gameObject().child(i).sendMessage("UpdateVisibility", visible);

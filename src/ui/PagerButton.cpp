@@ -30,7 +30,9 @@ void PagerButton::HideNormalState() {
   if (normalStateLayer) normalStateLayer->setActive(false);
 }
 
-int PagerButton::PageNumber() const { return SwipingPlane::numberAfterPrefix(gameObject().name(), "Pager"); }
+int PagerButton::PageNumber() const {
+  return SwipingPlane::numberAfterPrefix(gameObject().name(), "Pager");
+}
 
 void PagerButton::click() {
   if (clickSound)

@@ -7,9 +7,13 @@ namespace mahjong {
 
 using namespace engine;
 
-void PassThroughPlane::Awake() { planeHit = Plane::through({0, 0, 1}, transform().position()); }
+void PassThroughPlane::Awake() {
+  planeHit = Plane::through({0, 0, 1}, transform().position());
+}
 
-Camera* PassThroughPlane::camera() const { return customCamera ? customCamera.get() : Camera::main(); }
+Camera* PassThroughPlane::camera() const {
+  return customCamera ? customCamera.get() : Camera::main();
+}
 
 Vec3 PassThroughPlane::hitPointOn(const Plane& plane) const {
   Camera* cam = camera();
@@ -20,6 +24,8 @@ Vec3 PassThroughPlane::hitPointOn(const Plane& plane) const {
   return ray.at(enter);
 }
 
-Vec3 PassThroughPlane::GetHitPoint() { return hitPointOn(planeHit); }
+Vec3 PassThroughPlane::GetHitPoint() {
+  return hitPointOn(planeHit);
+}
 
 }  // namespace mahjong

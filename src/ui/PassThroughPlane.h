@@ -17,7 +17,7 @@ class PassThroughPlane : public IButtonHandler {
 
  public:
   engine::Ref<engine::Camera> customCamera;  // else the main camera
-  engine::Plane planeHit;                     // through the start position, facing the camera
+  engine::Plane planeHit;                    // through the start position, facing the camera
 
   virtual bool ShouldAcceptButtonDown() { return true; }
   // Where the ray from the camera through the pointer meets planeHit; zero when it does not.

@@ -51,7 +51,9 @@ void RubberButton::ZoomOut() {
   });
 }
 
-void RubberButton::onCompleteZoomOut() { DoneZoomOut(); }
+void RubberButton::onCompleteZoomOut() {
+  DoneZoomOut();
+}
 
 void RubberButton::reportClick() {
   if (mButtonHandler) mButtonHandler->HandleButtonClick(this);

@@ -63,15 +63,21 @@ void ScreenController::OnApplicationQuit() {
 // ---- ads ------------------------------------------------------------------------------------------
 
 void ScreenController::SetupAds() {}  // the ads layer loads the scene's ads here
-void ScreenController::ShowInterstitial() { ShowInterstitial(false); }
-void ScreenController::ShowInterstitial(bool) {}        // the ads layer shows a paced interstitial here
-bool ScreenController::IsRewardAdAvailable() { return false; }  // the ads layer answers from its loaded video
-void ScreenController::ShowRewardAd() {}                // the ads layer shows the rewarded video here
-void ScreenController::ShowBannerAd(bool) {}            // the ads layer shows its banner here
-void ScreenController::HideBannerAd() {}                // the ads layer hides its banner here
-void ScreenController::DisposeAllAds() {}               // the ads layer destroys its ads here
-bool ScreenController::IsInterstitialOpen() { return false; }  // the ads layer reports an open interstitial
-void ScreenController::OpenPrivacyPolicy() {}           // the consent layer opens the privacy page here
+void ScreenController::ShowInterstitial() {
+  ShowInterstitial(false);
+}
+void ScreenController::ShowInterstitial(bool) {}  // the ads layer shows a paced interstitial here
+bool ScreenController::IsRewardAdAvailable() {
+  return false;
+}  // the ads layer answers from its loaded video
+void ScreenController::ShowRewardAd() {}      // the ads layer shows the rewarded video here
+void ScreenController::ShowBannerAd(bool) {}  // the ads layer shows its banner here
+void ScreenController::HideBannerAd() {}      // the ads layer hides its banner here
+void ScreenController::DisposeAllAds() {}     // the ads layer destroys its ads here
+bool ScreenController::IsInterstitialOpen() {
+  return false;
+}  // the ads layer reports an open interstitial
+void ScreenController::OpenPrivacyPolicy() {}  // the consent layer opens the privacy page here
 
 // ---- pause and volumes ------------------------------------------------------------------------
 

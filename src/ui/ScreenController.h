@@ -24,7 +24,7 @@ class ScreenController : public SectionController {
   engine::Vec3 bottomPosition;          // left edge of the screen at the bottom of the safe area
   engine::Vec3 topPosition;             // left edge of the safe area at its top
   bool isPaused = false;
-  float mOriginalTimeScale = 1;         // the time scale when the screen started
+  float mOriginalTimeScale = 1;  // the time scale when the screen started
 
   // Ad pacing, class-wide for the whole run.
   static float lastInterstitialDisplayTimeInSeconds;

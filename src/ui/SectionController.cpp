@@ -30,13 +30,17 @@ bool SectionController::HandleButtonDown(GenericButton* button) {
   return false;
 }
 
-void SectionController::HandleButtonPreClick(GenericButton*) { Log::write("SectionController::HandleButtonPreClick"); }
+void SectionController::HandleButtonPreClick(GenericButton*) {
+  Log::write("SectionController::HandleButtonPreClick");
+}
 
 void SectionController::HandleButtonClick(GenericButton* button) {
   Log::write("SectionController::HandleButtonClick ", buttonName(button), " clicked");
 }
 
-void SectionController::Awake() { initialPosition = transform().position(); }
+void SectionController::Awake() {
+  initialPosition = transform().position();
+}
 
 void SectionController::Start() {
   if (initialAction.empty()) return;
@@ -67,7 +71,9 @@ void SectionController::Hide() {
   Tweens::move(gameObject(), initialPosition, kSlideSeconds).ease(Ease::OutExpo).onComplete([this] { onDoneHiding(); });
 }
 
-void SectionController::Deactivate() { gameObject().setActive(false); }
+void SectionController::Deactivate() {
+  gameObject().setActive(false);
+}
 
 void SectionController::Show() {
   gameObject().setActive(true);
@@ -89,9 +95,13 @@ void SectionController::ActivateButtonController() {
   }
 }
 
-void SectionController::onDoneHiding() { Deactivate(); }
+void SectionController::onDoneHiding() {
+  Deactivate();
+}
 void SectionController::onDoneShowing() {}
-bool SectionController::IsVisible() { return isVisible; }
+bool SectionController::IsVisible() {
+  return isVisible;
+}
 void SectionController::ShowTitleBoard() {}
 
 }  // namespace mahjong

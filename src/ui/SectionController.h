@@ -32,7 +32,7 @@ class SectionController : public IButtonHandler {
   bool isVisible = true;
   bool isFirstAction = true;
   engine::Ref<ButtonController> buttonController;
-  engine::Ref<GenericButton> activeButton;        // gets the focus first
+  engine::Ref<GenericButton> activeButton;  // gets the focus first
 
   static constexpr float kSlideSeconds = 1.0f;
 

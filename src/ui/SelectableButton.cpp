@@ -18,7 +18,9 @@ void SelectableButton::OnMouseDown() {
   ZoomIn();
 }
 
-void SelectableButton::ZoomIn() { DoneZoomOut(); }
+void SelectableButton::ZoomIn() {
+  DoneZoomOut();
+}
 
 void SelectableButton::ShowSelectedState() {
   if (selectedStateLayer) selectedStateLayer->setActive(true);

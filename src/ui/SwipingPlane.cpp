@@ -54,9 +54,7 @@ void SwipingPlane::Awake() {
 
 void SwipingPlane::Start() {
   PassThroughPlane::Start();
-  auto byX = [](const auto& a, const auto& b) {
-    return a->transform().position().x < b->transform().position().x;
-  };
+  auto byX = [](const auto& a, const auto& b) { return a->transform().position().x < b->transform().position().x; };
   pageContainerArrayList.clear();
   for (PageContainer* p : scene().findObjectsOfType<PageContainer>()) pageContainerArrayList.emplace_back(p);
   std::stable_sort(pageContainerArrayList.begin(), pageContainerArrayList.end(), byX);

@@ -28,7 +28,7 @@ class SwipingPlane : public PassThroughPlane {
  public:
   std::vector<engine::Ref<PageContainer>> pageContainerArrayList;  // sorted by world x
   std::vector<engine::Ref<PagerButton>> pagerButtonArrayList;      // sorted by world x
-  int currentPageIndex = -99;  // 0-based; none yet
+  int currentPageIndex = -99;                                      // 0-based; none yet
   engine::Vec3 v3StartPos, v3LastPos, v3Delta;
   float fStartTime = 0;
   float mousePosDiff = 0;  // the horizontal drag of the last swipe

@@ -49,6 +49,8 @@ void ToggleButton::OnMouseUp() {
   HideDownState();
 }
 
-void ToggleButton::HandleKeyDownFromNonTouch() { flip(); }
+void ToggleButton::HandleKeyDownFromNonTouch() {
+  flip();
+}
 
 }  // namespace mahjong

@@ -35,7 +35,9 @@ std::string Util::GetTimeTextFromSeconds(float timeInSeconds) {
   return buf;
 }
 
-bool Util::isTV() { return Device::model().find("AFTB") != std::string::npos; }
+bool Util::isTV() {
+  return Device::model().find("AFTB") != std::string::npos;
+}
 
 bool Util::IsKindle() {
   std::string model = Device::model();
@@ -45,9 +47,15 @@ bool Util::IsKindle() {
   return kindle;
 }
 
-void Util::SetTouchDetected(bool detected) { touchDetected = detected; }
-bool Util::IsTouchDetected() { return touchDetected; }
-void Util::resetForTests() { touchDetected = false; }
+void Util::SetTouchDetected(bool detected) {
+  touchDetected = detected;
+}
+bool Util::IsTouchDetected() {
+  return touchDetected;
+}
+void Util::resetForTests() {
+  touchDetected = false;
+}
 
 void Util::FitAspectRatio(float width, float height, Camera* camera) {
   if (!camera) camera = Camera::main();
@@ -87,6 +95,8 @@ int DPUtil::GetDP() {
   return dp > 0 ? dp : 1;
 }
 
-int DPUtil::PxToDP(int px) { return px / GetDP(); }
+int DPUtil::PxToDP(int px) {
+  return px / GetDP();
+}
 
 }  // namespace mahjong

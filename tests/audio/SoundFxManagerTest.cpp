@@ -115,7 +115,7 @@ TEST_F(SoundFxManagerTest, AnEarlierSoundsReleaseTimerDoesNotCutOffTheNextSoundO
   PooledAudioSource* c = m.audioSources[0].get();
   c->Play(shortClip);  // released after 1 s
   advance(0.5);
-  c->Play(longClip);   // released after 30.5 s
+  c->Play(longClip);  // released after 30.5 s
   advance(1.0);
   EXPECT_FALSE(c->isAvailable);
   EXPECT_TRUE(c->audioSource->isPlaying());

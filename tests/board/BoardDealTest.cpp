@@ -67,8 +67,8 @@ TEST_F(BoardDealTest, AFullStandardBoardDealtFromTheStartGetsExactlyTheStandardS
   }
   EXPECT_EQ(perValue.size(), 34u + 2u);
   for (const auto& [value, n] : perValue) EXPECT_EQ(n, 4) << value;
-  for (const char* one : {"season_spring", "season_summer", "season_autumn", "season_winter", "flower_plum", "flower_orchid",
-                          "flower_chrysanthemum", "flower_bamboo"})
+  for (const char* one : {"season_spring", "season_summer", "season_autumn", "season_winter", "flower_plum",
+                          "flower_orchid", "flower_chrysanthemum", "flower_bamboo"})
     EXPECT_EQ(perPicture[one], 1) << one;
   EXPECT_EQ(perPicture["dots1"], 4);
 }

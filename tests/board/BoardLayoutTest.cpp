@@ -22,10 +22,10 @@ TEST(BoardLayoutTest, TheCleanUpDropsLineBreaksAndWhitespaceBeforeATabOnly) {
   };
   const Case cases[] = {
       {"\n10+\r\n00\n", "10+00"},
-      {"\n\t10+\n\t00\n", "10+00"},         // a line break and one tab go together
-      {"\n\t\t10", "\t10"},                 // the second tab has nothing before it to go with
-      {"\n\t\t\t10", "10"},                 // line break + tab, then tab + tab
-      {"\n  10+\n  00", "  10+  00"},       // spaces stay and shift the columns
+      {"\n\t10+\n\t00\n", "10+00"},    // a line break and one tab go together
+      {"\n\t\t10", "\t10"},            // the second tab has nothing before it to go with
+      {"\n\t\t\t10", "10"},            // line break + tab, then tab + tab
+      {"\n  10+\n  00", "  10+  00"},  // spaces stay and shift the columns
       {" \t1", "1"},
   };
   for (const auto& c : cases) EXPECT_EQ(BoardLayout::cleanLayerText(c.text), c.cleaned) << c.text;

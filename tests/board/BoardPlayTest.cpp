@@ -109,7 +109,8 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   EXPECT_TRUE(b.isGameOver());
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(log_.count("won level 3"), 1u) << "the check runs once per tile of the last pair";
-  EXPECT_EQ(progressKeys(), (std::set<std::string>{"level3bestTime", "level3isBeaten", "level3wins", "level4isUnlocked"}));
+  EXPECT_EQ(progressKeys(),
+            (std::set<std::string>{"level3bestTime", "level3isBeaten", "level3wins", "level4isUnlocked"}));
   EXPECT_EQ(store().getInt("level3wins"), 1);
   EXPECT_EQ(store().getInt("level4isUnlocked"), 2);
   EXPECT_EQ(store().getInt("level3isBeaten"), 1);
@@ -118,7 +119,8 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   EXPECT_EQ(endDialog.time, b.gameLengthMiliseconds() / 1000);
   EXPECT_EQ(endDialog.previousBestTime, 0);
   EXPECT_TRUE(endDialog.previousBestTimeTMP->text.empty()) << "no earlier best: the text stays unset";
-  EXPECT_EQ(endDialog.timeTMP->text, mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMiliseconds() / 1000)));
+  EXPECT_EQ(endDialog.timeTMP->text,
+            mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMiliseconds() / 1000)));
   EXPECT_TRUE(endDialog.restartButton->activeSelf()) << "the buttons come 0.75 s into the win sequence";
   for (const auto& t : b.allTiles()) EXPECT_FALSE(t->isVisible());
 }

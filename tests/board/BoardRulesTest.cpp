@@ -19,8 +19,9 @@ class BoardRulesTest : public BoardSceneTest {
 
 TEST_F(BoardRulesTest, FreeDependsOnWhatLiesAboveAndOnEitherLongSide) {
   // Layer 0: a row of three tiles; layer 1: one tile exactly on the left one.
-  auto& b = build(layout(16, 4, {{"1010100000000000", "0000000000000000", "0000000000000000", "0000000000000000"},
-                                 {"1000000000000000", "0000000000000000", "0000000000000000", "0000000000000000"}}));
+  auto& b = build(layout(16, 4,
+                         {{"1010100000000000", "0000000000000000", "0000000000000000", "0000000000000000"},
+                          {"1000000000000000", "0000000000000000", "0000000000000000", "0000000000000000"}}));
   ASSERT_TRUE(b.isBoardReady());
   unmatchAll();
   TileController* left = tileAt(0, 0, 0);
@@ -61,8 +62,8 @@ TEST_F(BoardRulesTest, HalfTileNeighboursBlockAndCoverAndColumnsAtTheEdgesAreOpe
 }
 
 TEST_F(BoardRulesTest, CompletelyCoveredCountsOccupiedCellsWhateverTheirFlags) {
-  auto& b = build(layout(4, 4, {{"1000", "0000", "0000", "0000"}, {"1010", "0000", "1010", "0000"},
-                                {"1000", "0000", "0000", "0000"}}));
+  auto& b = build(layout(
+      4, 4, {{"1000", "0000", "0000", "0000"}, {"1010", "0000", "1010", "0000"}, {"1000", "0000", "0000", "0000"}}));
   ASSERT_TRUE(b.isBoardReady());
   unmatchAll();
   // Layer 1 has four tiles, but only the one at (0,0) lies on the tile below, on all four cells.

@@ -79,7 +79,8 @@ void BoardSceneTest::pressTile(const TileController& tile) {
 }
 
 std::string BoardSceneTest::layout(int width, int height, const std::vector<std::vector<std::string>>& layers) {
-  std::string xml = "<board><width>" + std::to_string(width) + "</width><height>" + std::to_string(height) + "</height>";
+  std::string xml =
+      "<board><width>" + std::to_string(width) + "</width><height>" + std::to_string(height) + "</height>";
   for (const auto& rows : layers) {
     xml += "<layer>";
     for (size_t r = 0; r < rows.size(); ++r) xml += (r ? "+\n" : "\n") + rows[r];

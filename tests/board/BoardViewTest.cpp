@@ -5,10 +5,10 @@
 #include "board/BoardSceneTest.h"
 #include "board/BoardsData.h"
 #include "content/TileTemplates.h"
-#include "progression/LevelManager.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "progression/LevelManager.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 
@@ -20,9 +20,8 @@ namespace {
 class BoardViewTest : public BoardSceneTest {};
 
 // Three by three tiles on two layers: the middle tile of the bottom layer is enclosed.
-const std::vector<std::vector<std::string>> kBlock = {
-    {"101010", "000000", "101010", "000000", "101010", "000000"},
-    {"101010", "000000", "101010", "000000", "101010", "000000"}};
+const std::vector<std::vector<std::string>> kBlock = {{"101010", "000000", "101010", "000000", "101010", "000000"},
+                                                      {"101010", "000000", "101010", "000000", "101010", "000000"}};
 }  // namespace
 
 TEST_F(BoardViewTest, OnlyTilesSurroundedOnTheirLayerAndOverlappedFromAboveAreSwitchedOff) {
@@ -137,7 +136,8 @@ TEST_F(BoardViewTest, TheEndOfGameButtonsLeaveThroughTheLoadingScreen) {
     const char* button;
     const char* scene;
   };
-  const Case cases[] = {{"NextBoardButton", "LevelSelectScene"}, {"RestartButton", "GameScene"}, {"QuitButton", "TitleScene"}};
+  const Case cases[] = {
+      {"NextBoardButton", "LevelSelectScene"}, {"RestartButton", "GameScene"}, {"QuitButton", "TitleScene"}};
   auto& b = build(layout(4, 2, {{"1010", "0000"}}));
   ASSERT_TRUE(b.isBoardReady());
   for (const auto& c : cases) {
@@ -149,7 +149,8 @@ TEST_F(BoardViewTest, TheEndOfGameButtonsLeaveThroughTheLoadingScreen) {
   b.restart();
   step(2);
   b.HandleButtonClickByName("QuitButton");
-  EXPECT_TRUE(mahjong::LoadingScreenController::nextSceneName.empty()) << "buttons are ignored while a board is generated";
+  EXPECT_TRUE(mahjong::LoadingScreenController::nextSceneName.empty())
+      << "buttons are ignored while a board is generated";
 }
 
 TEST_F(BoardViewTest, TheDebugBoardSwitchDealsTheNextBoardWithEveryFaceInOrder) {

@@ -1,7 +1,5 @@
 // Pictures of the render demonstration scene: compared with references by tolerance, and
 // checked for what must be where.
-#include "content/RenderDemoScene.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/RenderDemoScene.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SoftwareCanvas.h"
@@ -80,7 +79,8 @@ TEST_F(RenderDemoSceneTest, TheLandscapePictureShowsEveryPieceInItsPlace) {
   EXPECT_GT(gold, 10);
 
   // The ground repeats its checks: two points one check apart differ, two points two apart match.
-  const Rgb g0 = at(p, pixelOf({-7.5f, -3.5f, 10})), g1 = at(p, pixelOf({-6.5f, -3.5f, 10})), g2 = at(p, pixelOf({-5.5f, -3.5f, 10}));
+  const Rgb g0 = at(p, pixelOf({-7.5f, -3.5f, 10})), g1 = at(p, pixelOf({-6.5f, -3.5f, 10})),
+            g2 = at(p, pixelOf({-5.5f, -3.5f, 10}));
   EXPECT_GT(std::abs(g0.g - g1.g), 10);
   EXPECT_NEAR(g0.g, g2.g, 2);
 

@@ -30,7 +30,9 @@ Vec2 windowPointOf(const char* path) {
   return testsupport::windowPoint(*Camera::main(), SceneLoader::activeScene().find(path)->transform().position());
 }
 
-bool runUntil(Engine& engine, const std::function<bool()>& condition) { return testsupport::runUntil(engine, condition, 3.0); }
+bool runUntil(Engine& engine, const std::function<bool()>& condition) {
+  return testsupport::runUntil(engine, condition, 3.0);
+}
 
 }  // namespace
 

@@ -74,7 +74,8 @@ TEST_F(GameUITest, TheTopRowStandsRightToLeftFromTheSafeAreaWithTheTvInsetAndThe
     EXPECT_NEAR(y("HintButton"), 4.5f, 1e-4f);
     EXPECT_NEAR(x("Timer"), c.timer, 1e-4f);
     EXPECT_NEAR(ui.barVisiblePosition.y, c.barY, 1e-4f);
-    EXPECT_FALSE(scene().findIncludingInactive("TileStat")->activeSelf()) << "the remaining-tiles display is laid out, then hidden";
+    EXPECT_FALSE(scene().findIncludingInactive("TileStat")->activeSelf())
+        << "the remaining-tiles display is laid out, then hidden";
     advance(1.5);
     EXPECT_NEAR(y("Bar"), c.barY, 1e-3f) << "the bar slides to its place";
     while (!scene().roots().empty()) scene().destroyImmediate(*scene().roots().front());

@@ -31,9 +31,15 @@ void SceneTest::advance(double seconds) {
   while (Time::unscaledTimeExact() < end) engine_->frame();
 }
 
-void SceneTest::pointerDown(Vec2 p) { Input::push({InputEvent::Type::PointerDown, p}); }
-void SceneTest::pointerMove(Vec2 p) { Input::push({InputEvent::Type::PointerMove, p}); }
-void SceneTest::pointerUp(Vec2 p) { Input::push({InputEvent::Type::PointerUp, p}); }
+void SceneTest::pointerDown(Vec2 p) {
+  Input::push({InputEvent::Type::PointerDown, p});
+}
+void SceneTest::pointerMove(Vec2 p) {
+  Input::push({InputEvent::Type::PointerMove, p});
+}
+void SceneTest::pointerUp(Vec2 p) {
+  Input::push({InputEvent::Type::PointerUp, p});
+}
 
 void SceneTest::keyDown(Key key) {
   InputEvent e;

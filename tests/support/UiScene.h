@@ -55,7 +55,9 @@ inline engine::Camera& makeMainCamera(engine::Scene& scene) {
 }
 
 // The screen pixel of a world point as the main camera sees it.
-inline engine::Vec2 screenOf(engine::Vec3 world) { return engine::Camera::main()->worldToScreenPoint(world).xy(); }
+inline engine::Vec2 screenOf(engine::Vec3 world) {
+  return engine::Camera::main()->worldToScreenPoint(world).xy();
+}
 
 // A button object with a 1 x 1 collider and the usual look children, built so that its creation
 // step sees them. T is the button class; the handler may be null (then "ScreenController" is used).

@@ -38,7 +38,8 @@ inline bool runUntil(engine::Engine& engine, const std::function<bool()>& condit
 }
 
 inline void runFor(engine::Engine& engine, double seconds) {
-  runUntil(engine, [] { return false; }, seconds);
+  runUntil(
+      engine, [] { return false; }, seconds);
 }
 
 // The window point (from the top-left, as SDL's events give it) of a world point seen by a camera.

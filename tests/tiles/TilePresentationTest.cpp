@@ -37,8 +37,12 @@ class TilePresentationTest : public testsupport::SceneTest {
     box->size = {w, h};
     return t;
   }
-  static engine::Vec3 faceScale(const TileController2D& t) { return t.gameObject().find("Image")->transform().localScale(); }
-  static Color faceColor(const TileController2D& t) { return t.gameObject().find("Image")->getComponent<engine::SpriteRenderer>()->color; }
+  static engine::Vec3 faceScale(const TileController2D& t) {
+    return t.gameObject().find("Image")->transform().localScale();
+  }
+  static Color faceColor(const TileController2D& t) {
+    return t.gameObject().find("Image")->getComponent<engine::SpriteRenderer>()->color;
+  }
   static bool active(const TileController2D& t, const char* child) { return t.gameObject().find(child)->activeSelf(); }
 };
 
@@ -130,7 +134,8 @@ TEST_F(TilePresentationTest, AMatchedSpriteTileFadesOutAndHidesItself) {
   t.setMatched(true);
   EXPECT_TRUE(t.isMatched());
   advance(0.3);
-  EXPECT_FALSE(t.gameObject().find("ImageShadow")->getComponent<engine::SpriteRenderer>()->enabled()) << "the shadow goes at once";
+  EXPECT_FALSE(t.gameObject().find("ImageShadow")->getComponent<engine::SpriteRenderer>()->enabled())
+      << "the shadow goes at once";
   EXPECT_TRUE(t.isVisible());
   advance(0.6);
   EXPECT_FALSE(t.isVisible());

@@ -14,7 +14,9 @@ namespace {
 class GameEventManagerTest : public testsupport::SceneTest {
  protected:
   int calls = 0;
-  GameEvent counter(const char* name = "count") { return {this, name, [this] { ++calls; }}; }
+  GameEvent counter(const char* name = "count") {
+    return {this, name, [this] { ++calls; }};
+  }
 };
 }  // namespace
 

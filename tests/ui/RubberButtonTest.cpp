@@ -121,7 +121,7 @@ TEST_F(RubberButtonTest, TheButtonsOwnClickSoundIsPlayedOnTapsButTheKeyPathPlays
   EXPECT_EQ(sounds[0].clip, "hint_click");
   EXPECT_EQ(sounds[1].clip, "button_click");
   EXPECT_EQ(handler->names(), (std::vector<std::string>{"preclick HintButton", "click HintButton",
-                                                         "preclick HintButton", "click HintButton"}));
+                                                        "preclick HintButton", "click HintButton"}));
 }
 
 TEST_F(RubberButtonTest, ASelectableButtonClicksOnThePressAndItsReleaseIsNotASecondClick) {

@@ -140,8 +140,7 @@ TEST_F(ScrollingPlaneTest, AfterAScreenChangeTheListSettlesInsideItsNewEndsAndSc
 
 TEST_F(ScrollingPlaneTest, ADragThatStartsOnAButtonOfTheListMovesTheListAndDoesNotClick) {
   auto& handler = scene().createObject("Handler").addComponent<testsupport::RecordingHandler>();
-  auto& b = testsupport::makeButton<RubberButton>(scene(), "WorldButton", {0, 0, -1}, &handler,
-                                                  &plane->gameObject());
+  auto& b = testsupport::makeButton<RubberButton>(scene(), "WorldButton", {0, 0, -1}, &handler, &plane->gameObject());
   b.mContainerPlane = plane;
   step();
   fling(0, 3, 6);

@@ -114,8 +114,9 @@ TEST_F(SwipingPlaneTest, NumbersAreReadFromTheNamesAfterTheirPrefix) {
     const char* prefix;
     int number;
   };
-  for (Case c : {Case{"Page3", "Page", 3}, Case{"Page12", "Page", 12}, Case{"PageX", "Page", 0}, Case{"Page", "Page", 0},
-                 Case{"Pager2", "Pager", 2}, Case{"Pager2b", "Pager", 0}, Case{"Other7", "Page", 0}})
+  for (Case c :
+       {Case{"Page3", "Page", 3}, Case{"Page12", "Page", 12}, Case{"PageX", "Page", 0}, Case{"Page", "Page", 0},
+        Case{"Pager2", "Pager", 2}, Case{"Pager2b", "Pager", 0}, Case{"Other7", "Page", 0}})
     EXPECT_EQ(SwipingPlane::numberAfterPrefix(c.name, c.prefix), c.number) << c.name;
   EXPECT_EQ(SwipingPlane::GetPageNumberFromPage(nullptr), -1);
 }
@@ -127,12 +128,12 @@ TEST_F(SwipingPlaneTest, ASwipeShorterThanASixthOfTheScreenSettlesBackALongerOne
     int toPage;
   };
   const Case cases[] = {
-      {2, -2.0f, 2},  {2, 2.0f, 2},    // short: back to the same page
-      {2, -3.0f, 3},  {2, 3.0f, 1},    // a sixth and more: one page, against the swipe
-      {1, -12.0f, 2}, {2, 12.0f, 1},   // long: still one page
-      {1, -25.0f, 3},                  // so long that another page is nearest: that one
-      {4, -5.0f, 4},  {1, 5.0f, 1},    // past the ends: stays
-      {2, -0.4f, 2},                   // inside the dead zone
+      {2, -2.0f, 2},  {2, 2.0f, 2},   // short: back to the same page
+      {2, -3.0f, 3},  {2, 3.0f, 1},   // a sixth and more: one page, against the swipe
+      {1, -12.0f, 2}, {2, 12.0f, 1},  // long: still one page
+      {1, -25.0f, 3},                 // so long that another page is nearest: that one
+      {4, -5.0f, 4},  {1, 5.0f, 1},   // past the ends: stays
+      {2, -0.4f, 2},                  // inside the dead zone
   };
   start();
   for (const Case& c : cases) {

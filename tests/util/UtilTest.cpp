@@ -17,8 +17,8 @@ TEST(Util, TimeTextShowsMinutesAndSecondsAndHoursFromOneHourOn) {
     float seconds;
     const char* text;
   };
-  const Case cases[] = {{0, "00:00"},         {59.9f, "00:59"},      {61, "01:01"},   {3599.5f, "59:59"},
-                        {3600, "01:00:00"},   {3725, "01:02:05"},    {36000, "10:00:00"}, {-3, "00:00"}};
+  const Case cases[] = {{0, "00:00"},       {59.9f, "00:59"},   {61, "01:01"},       {3599.5f, "59:59"},
+                        {3600, "01:00:00"}, {3725, "01:02:05"}, {36000, "10:00:00"}, {-3, "00:00"}};
   for (const Case& c : cases) EXPECT_EQ(Util::GetTimeTextFromSeconds(c.seconds), c.text) << c.seconds;
 }
 
@@ -27,10 +27,8 @@ TEST(Util, DeviceKindComesFromTheModelText) {
     const char* model;
     bool tv, kindle;
   };
-  const Case cases[] = {{"AFTB", true, false},
-                        {"Amazon AFTB", true, true},
-                        {"Amazon KFTT", false, true},
-                        {"Pixel 7", false, false}};
+  const Case cases[] = {
+      {"AFTB", true, false}, {"Amazon AFTB", true, true}, {"Amazon KFTT", false, true}, {"Pixel 7", false, false}};
   for (const Case& c : cases) {
     Device::setModel(c.model);
     EXPECT_EQ(Util::isTV(), c.tv) << c.model;

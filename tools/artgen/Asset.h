@@ -1,10 +1,10 @@
 // The list of pictures the build makes: each a path under data/assets and its SVG source.
 #pragma once
 
-#include "Svg.h"
-
 #include <string>
 #include <vector>
+
+#include "Svg.h"
 
 namespace art {
 

@@ -3,13 +3,13 @@
 // The texture of each is seamless gradient noise made here (Noise.h) at the 2x size and placed
 // into the SVG as a picture; the drawn parts on top (plank seams, the silk's lattice) use periods
 // that divide 256 and are drawn across the edges, so the right edge continues the left one.
-#include "Asset.h"
-#include "Noise.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+
+#include "Asset.h"
+#include "Noise.h"
 
 namespace art {
 namespace {
@@ -41,7 +41,8 @@ void placeTexture(SvgDoc& doc, std::vector<Companion>& files, const std::string&
     const std::string bytes = encodePng(image);
     const std::string name = stem + "_" + std::to_string(std::hash<std::string>{}(bytes) % 1000000007u) + ".png";
     files.push_back({name, bytes});
-    doc.add("<image x=\"0\" y=\"0\" width=\"256\" height=\"256\" preserveAspectRatio=\"none\" xlink:href=\"" + name + "\"/>\n");
+    doc.add("<image x=\"0\" y=\"0\" width=\"256\" height=\"256\" preserveAspectRatio=\"none\" xlink:href=\"" + name +
+            "\"/>\n");
 }
 
 Asset felt() {
@@ -65,7 +66,9 @@ Asset wood() {
         const double pores = std::max(0.0, tileNoise(u, v, 64, 256, 1, 23) - 0.3);
         const double mix = std::clamp(0.25 + 0.35 * rings + 0.3 * grain, 0.0, 1.0);
         const double plank = v < 0.5 ? 1.0 : 0.88;
-        auto channel = [&](double dark, double light) { return plank * (dark + (light - dark) * mix + 10 * fine - 40 * pores); };
+        auto channel = [&](double dark, double light) {
+            return plank * (dark + (light - dark) * mix + 10 * fine - 40 * pores);
+        };
         return Rgb{channel(46, 118), channel(26, 72), channel(14, 40)};
     });
     placeTexture(a.doc, a.companions, "wood", image);

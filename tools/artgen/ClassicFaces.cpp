@@ -1,10 +1,10 @@
 // The "Classic" face set: traditional dots, bamboo, characters, winds, dragons, seasons and flowers.
-#include "Asset.h"
-#include "FaceParts.h"
-
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "Asset.h"
+#include "FaceParts.h"
 
 namespace art {
 namespace {
@@ -57,13 +57,18 @@ std::vector<DotSpot> dotPattern(int n) {
     const char* G = kGreen;
     const char* R = kRed;
     switch (n) {
-        case 2: return {{28, 19, 12, G}, {28, 53, 12, B}};
-        case 3: return {{13, 14, 10, B}, {28, 36, 10, R}, {43, 58, 10, G}};
-        case 4: return {{16, 19, 10.5, B}, {40, 19, 10.5, G}, {16, 53, 10.5, G}, {40, 53, 10.5, B}};
-        case 5: return {{14, 15, 9.5, B}, {42, 15, 9.5, G}, {28, 36, 9.5, R}, {14, 57, 9.5, G}, {42, 57, 9.5, B}};
-        case 6: return {{16, 12, 9, G}, {40, 12, 9, G}, {16, 38, 9, R}, {40, 38, 9, R}, {16, 60, 9, R}, {40, 60, 9, R}};
+        case 2:
+            return {{28, 19, 12, G}, {28, 53, 12, B}};
+        case 3:
+            return {{13, 14, 10, B}, {28, 36, 10, R}, {43, 58, 10, G}};
+        case 4:
+            return {{16, 19, 10.5, B}, {40, 19, 10.5, G}, {16, 53, 10.5, G}, {40, 53, 10.5, B}};
+        case 5:
+            return {{14, 15, 9.5, B}, {42, 15, 9.5, G}, {28, 36, 9.5, R}, {14, 57, 9.5, G}, {42, 57, 9.5, B}};
+        case 6:
+            return {{16, 12, 9, G}, {40, 12, 9, G}, {16, 38, 9, R}, {40, 38, 9, R}, {16, 60, 9, R}, {40, 60, 9, R}};
         case 7:
-            return {{11, 9, 7.5, G}, {28, 16, 7.5, G}, {45, 23, 7.5, G}, {16, 41, 8.5, R},
+            return {{11, 9, 7.5, G},  {28, 16, 7.5, G}, {45, 23, 7.5, G}, {16, 41, 8.5, R},
                     {40, 41, 8.5, R}, {16, 61, 8.5, R}, {40, 61, 8.5, R}};
         case 8: {
             std::vector<DotSpot> v;
@@ -78,7 +83,8 @@ std::vector<DotSpot> dotPattern(int n) {
                 for (double x : {11.0, 28.0, 45.0}) v.push_back({x, 13.0 + row * 23, 8.2, rows[row]});
             return v;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -128,9 +134,12 @@ std::vector<StickSpot> bambooPattern(int n) {
     const char* B = kBlue;
     const char* R = kRed;
     switch (n) {
-        case 2: return {{28, 18, 30, 0, G}, {28, 54, 30, 0, B}};
-        case 3: return {{28, 18, 30, 0, G}, {16, 54, 30, 0, B}, {40, 54, 30, 0, B}};
-        case 4: return {{17, 18, 30, 0, G}, {39, 18, 30, 0, B}, {17, 54, 30, 0, B}, {39, 54, 30, 0, G}};
+        case 2:
+            return {{28, 18, 30, 0, G}, {28, 54, 30, 0, B}};
+        case 3:
+            return {{28, 18, 30, 0, G}, {16, 54, 30, 0, B}, {40, 54, 30, 0, B}};
+        case 4:
+            return {{17, 18, 30, 0, G}, {39, 18, 30, 0, B}, {17, 54, 30, 0, B}, {39, 54, 30, 0, G}};
         case 5:
             return {{12, 18, 30, 0, G}, {44, 18, 30, 0, B}, {28, 36, 30, 0, R}, {12, 54, 30, 0, B}, {44, 54, 30, 0, G}};
         case 6:
@@ -141,12 +150,13 @@ std::vector<StickSpot> bambooPattern(int n) {
                     {12, 60, 19, 0, B}, {28, 60, 19, 0, B}, {44, 60, 19, 0, B}};
         case 8:
             // Two rows: a "V" between two upright sticks above, its mirror below.
-            return {{8, 18, 30, 0, G},    {21, 18, 30, 22, G},  {35, 18, 30, -22, G}, {48, 18, 30, 0, G},
-                    {8, 54, 30, 0, B},    {21, 54, 30, -22, B}, {35, 54, 30, 22, B},  {48, 54, 30, 0, B}};
+            return {{8, 18, 30, 0, G}, {21, 18, 30, 22, G},  {35, 18, 30, -22, G}, {48, 18, 30, 0, G},
+                    {8, 54, 30, 0, B}, {21, 54, 30, -22, B}, {35, 54, 30, 22, B},  {48, 54, 30, 0, B}};
         case 9:
             return {{12, 12, 20, 0, G}, {28, 12, 20, 0, R}, {44, 12, 20, 0, B}, {12, 36, 20, 0, G}, {28, 36, 20, 0, R},
                     {44, 36, 20, 0, B}, {12, 60, 20, 0, G}, {28, 60, 20, 0, R}, {44, 60, 20, 0, B}};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -163,7 +173,9 @@ SvgDoc bamboo(int n) {
 }
 
 // A small index in the top-left corner, for players who do not read the characters.
-std::string cornerIndex(const std::string& label, const char* colour) { return latin(7.5, 8, label, 10, colour, 0.4); }
+std::string cornerIndex(const std::string& label, const char* colour) {
+    return latin(7.5, 8, label, 10, colour, 0.4);
+}
 
 const std::array<const char*, 9> kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
@@ -203,8 +215,10 @@ SvgDoc bonus(const std::string& picture, int number, const char* name, bool seas
     SvgDoc doc(kW, kH);
     doc.add(group(transform("translate(28,41) scale(0.95)"), picture));
     const char* colour = season ? kRed : kGreen;
-    if (season) doc.add(rect(2.5, 2.5, 15, 15, 2.5, fill(colour)));
-    else doc.add(circle(10, 10, 8, fill(colour)));
+    if (season)
+        doc.add(rect(2.5, 2.5, 15, 15, 2.5, fill(colour)));
+    else
+        doc.add(circle(10, 10, 8, fill(colour)));
     doc.add(latin(10, 10, std::to_string(number), 11, kPaper, 0));
     doc.add(cjk(45, 10, name, 13, colour, 0.5));
     return doc;

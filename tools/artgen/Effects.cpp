@@ -1,10 +1,10 @@
 // Effect sprites: sparkles, stars, the win glow, soft particles, confetti, the hint highlight.
+#include <cmath>
+#include <numbers>
+
 #include "Asset.h"
 #include "TileGeometry.h"
 #include "UiStyle.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace art {
 namespace {
@@ -29,13 +29,17 @@ SvgDoc star() {
 // Rays behind the win banner; the game turns it slowly.
 SvgDoc winGlow() {
     SvgDoc doc(512, 512);
-    doc.def(radialGradient("fade", {256, 256}, 256, {"0:#fff6c8:1", "0.25:#ffd54f:0.8", "0.7:#ffb300:0.25", "1:#ffb300:0"}));
+    doc.def(radialGradient("fade", {256, 256}, 256,
+                           {"0:#fff6c8:1", "0.25:#ffd54f:0.8", "0.7:#ffb300:0.25", "1:#ffb300:0"}));
     doc.def(radialGradient("core", {256, 256}, 140, {"0:#ffffff:0.9", "1:#fff3c0:0"}));
     std::string rays;
     for (int i = 0; i < 16; ++i) {
         const double a0 = (i * 22.5 - 5) * std::numbers::pi / 180;
         const double a1 = (i * 22.5 + 5) * std::numbers::pi / 180;
-        rays += polygon({{256, 256}, {256 + 256 * std::cos(a0), 256 + 256 * std::sin(a0)}, {256 + 256 * std::cos(a1), 256 + 256 * std::sin(a1)}}, "");
+        rays += polygon({{256, 256},
+                         {256 + 256 * std::cos(a0), 256 + 256 * std::sin(a0)},
+                         {256 + 256 * std::cos(a1), 256 + 256 * std::sin(a1)}},
+                        "");
     }
     doc.add(group(fill("url(#fade)"), rays));
     doc.add(circle(256, 256, 140, fill("url(#core)")));
@@ -71,7 +75,8 @@ SvgDoc tileHint() {
     using namespace tile;
     SvgDoc doc(kCanvasWidth, kCanvasHeight);
     doc.def(blurFilter("glow", 2));
-    const std::string outline = sweptRoundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius, kDepthX, kDepthY);
+    const std::string outline =
+        sweptRoundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius, kDepthX, kDepthY);
     doc.add(path(outline, fill("none") + stroke("#4fd8ff", 5) + attr("filter", "url(#glow)")));
     doc.add(path(roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius), fill("#4fd8ff") + opacity(0.22)));
     doc.add(path(outline, fill("none") + stroke("#ffffff", 2)));

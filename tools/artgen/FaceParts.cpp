@@ -103,7 +103,7 @@ std::string orchid(bool bold) {
     for (double a : {-90.0, -20.0, 50.0, 130.0, 200.0}) {
         const double len = (a == 50.0 || a == 130.0) ? 8 : 10;
         flower += group(rotateAt(a + 90, 0, 0), ellipse(0, -len * 0.6, len * 0.42, len * 0.62,
-                                                         fill(petal) + stroke(petalEdge, bold ? 1.3 : 0.5)));
+                                                        fill(petal) + stroke(petalEdge, bold ? 1.3 : 0.5)));
     }
     flower += ellipse(0, 3, 4.2, 3.6, fill(bold ? "#4a148c" : "#7b1fa2") + stroke(petalEdge, bold ? 1 : 0.4));
     flower += circle(0, -0.5, 1.8, fill("#fff176"));
@@ -172,7 +172,7 @@ std::string sun(bool bold) {
     for (int i = 0; i < 12; ++i) {
         const double len = (i % 2 == 0) ? 23 : 19;
         s += group(rotateAt(i * 30, 0, 0), polygon({{-3.4, -12}, {0, -len}, {3.4, -12}},
-                                                  fill(ray) + (bold ? stroke("#7a3300", 1.2) : stroke(ray, 0.3))));
+                                                   fill(ray) + (bold ? stroke("#7a3300", 1.2) : stroke(ray, 0.3))));
     }
     s += circle(0, 0, 12.5, fill(bold ? "#ffb300" : "#ffca28") + stroke(bold ? "#7a3300" : "#f57c00", bold ? 1.8 : 1));
     if (!bold) s += circle(-3.5, -3.5, 4.5, fill("#fff59d") + opacity(0.7));
@@ -206,7 +206,8 @@ std::string mapleLeaf(bool bold) {
     s += path("M0,4 C1,14 3,20 6,26", fill("none") + stroke("#8d3b12", bold ? 3 : 2));
     s += polygon(pts, fill(bold ? "#e64a19" : "#f4511e") + stroke(bold ? "#5d1a05" : "#bf360c", bold ? 1.6 : 0.8));
     if (!bold)
-        for (const Tip& t : tips) s += line({0, 2}, polar(t.angle, t.radius * 0.8), stroke("#bf360c", 0.8) + opacity(0.8));
+        for (const Tip& t : tips)
+            s += line({0, 2}, polar(t.angle, t.radius * 0.8), stroke("#bf360c", 0.8) + opacity(0.8));
     return s;
 }
 

@@ -1,11 +1,11 @@
 // Pieces the two face sets share: the face list, glyph placement and the plant and season pictures.
 #pragma once
 
-#include "Svg.h"
-#include "TileGeometry.h"
-
 #include <string>
 #include <vector>
+
+#include "Svg.h"
+#include "TileGeometry.h"
 
 namespace art::face {
 

@@ -9,7 +9,8 @@ namespace {
 std::string iconTile(double x, double y, double angle, const std::string& face) {
     const double w = 96, h = 124, d = 14, r = 14;
     std::string s;
-    s += path(sweptRoundedRectPath(0, 0, w, h, r, d, d), fill("#000000") + opacity(0.35) + transform("translate(4,6)") + attr("filter", "url(#soft)"));
+    s += path(sweptRoundedRectPath(0, 0, w, h, r, d, d),
+              fill("#000000") + opacity(0.35) + transform("translate(4,6)") + attr("filter", "url(#soft)"));
     s += path(sweptRoundedRectPath(0, 0, w, h, r, d, d), fill("url(#back)") + stroke("#143a26", 2));
     s += path(sweptRoundedRectPath(0, 0, w, h, r, d * 0.38, d * 0.38), fill("#e6d6b2"));
     s += rect(0, 0, w, h, r, fill("url(#face)") + stroke("#b09a70", 1.5));
@@ -29,7 +30,8 @@ SvgDoc appIcon() {
     doc.add(ellipse(128, 70, 100, 50, fill("#ffffff") + opacity(0.08)));
     // Back tile: the one of dots; front tile: the red dragon.
     std::string dot = circle(48, 62, 30, fill("#1b7f3b")) + circle(48, 62, 25, fill("#fffdf5")) +
-                      circle(48, 62, 18, fill("#c62828")) + circle(48, 62, 7, fill("#fffdf5")) + circle(48, 62, 3.5, fill("#1f4fa3"));
+                      circle(48, 62, 18, fill("#c62828")) + circle(48, 62, 7, fill("#fffdf5")) +
+                      circle(48, 62, 3.5, fill("#1f4fa3"));
     doc.add(iconTile(40, 52, -12, dot));
     doc.add(iconTile(112, 66, 8, face::cjk(48, 62, "中", 80, "#c62828", 3)));
     return doc;
@@ -37,6 +39,8 @@ SvgDoc appIcon() {
 
 }  // namespace
 
-void addIcon(AssetList& out) { out.push_back({"icon/app", appIcon()}); }
+void addIcon(AssetList& out) {
+    out.push_back({"icon/app", appIcon()});
+}
 
 }  // namespace art

@@ -3,10 +3,10 @@
 // Suits differ by shape as well as colour (a ring for dots, a stick for bamboo, the 萬 glyph for
 // characters), and the inks are dark blue, bluish green and vermilion, which stay apart for the
 // common colour-vision deficiencies and keep a contrast above 4.5:1 on the light tile faces.
+#include <array>
+
 #include "Asset.h"
 #include "FaceParts.h"
-
-#include <array>
 
 namespace art {
 namespace {
@@ -62,8 +62,10 @@ SvgDoc bonus(const std::string& picture, int number, bool season) {
     SvgDoc doc(kW, kH);
     doc.add(group(transform("translate(28,43) scale(1.0)"), picture));
     const char* colour = season ? "#8e1b12" : "#0b5d3b";
-    if (season) doc.add(rect(1.5, 1.5, 20, 20, 3, fill(colour)));
-    else doc.add(circle(11.5, 11.5, 10.5, fill(colour)));
+    if (season)
+        doc.add(rect(1.5, 1.5, 20, 20, 3, fill(colour)));
+    else
+        doc.add(circle(11.5, 11.5, 10.5, fill(colour)));
     doc.add(latin(11.5, 11.5, std::to_string(number), 15, kPaper, 0.3));
     return doc;
 }
@@ -72,11 +74,13 @@ SvgDoc bonus(const std::string& picture, int number, bool season) {
 
 void addLargePrintFaces(AssetList& out) {
     const std::string base = "faces/largeprint/";
-    for (int n = 1; n <= 9; ++n) out.push_back({base + "dots" + std::to_string(n), suit(n, kDotsInk, ringSymbol(kCX, 58))});
+    for (int n = 1; n <= 9; ++n)
+        out.push_back({base + "dots" + std::to_string(n), suit(n, kDotsInk, ringSymbol(kCX, 58))});
     for (int n = 1; n <= 9; ++n)
         out.push_back({base + "bamboo" + std::to_string(n), suit(n, kBambooInk, stickSymbol(kCX, 57))});
     for (int n = 1; n <= 9; ++n)
-        out.push_back({base + "characters" + std::to_string(n), suit(n, kCharInk, cjk(kCX, 57, "萬", 24, kCharInk, 1.1))});
+        out.push_back(
+            {base + "characters" + std::to_string(n), suit(n, kCharInk, cjk(kCX, 57, "萬", 24, kCharInk, 1.1))});
     out.push_back({base + "wind_east", wind("E", "東")});
     out.push_back({base + "wind_south", wind("S", "南")});
     out.push_back({base + "wind_west", wind("W", "西")});

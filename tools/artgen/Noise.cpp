@@ -1,9 +1,9 @@
 // Seamless noise textures for the backgrounds, and a small PNG writer to hand them to the SVGs.
 #include "Noise.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <algorithm>
 #include <numbers>
 #include <string>
 
@@ -18,7 +18,9 @@ uint32_t hash(uint32_t x, uint32_t y, uint32_t seed) {
     return h;
 }
 
-double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double fade(double t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 double gradientNoise(double x, double y, int periodX, int periodY, uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));

@@ -1,10 +1,6 @@
 // Contact sheets: the built pictures laid out at the size the game draws them, for a look by eye.
 #include "Sheet.h"
 
-#include "FaceParts.h"
-#include "Svg.h"
-#include "TileGeometry.h"
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -12,6 +8,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "FaceParts.h"
+#include "Svg.h"
+#include "TileGeometry.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +23,8 @@ std::string base64(const std::string& bytes) {
     std::string out;
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                           static_cast<unsigned char>(bytes[i + 2]);
+        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                           (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
         out += table[(v >> 18) & 63];
         out += table[(v >> 12) & 63];
         out += table[(v >> 6) & 63];
@@ -62,7 +62,8 @@ public:
             bytes << in.rdbuf();
             ids_.push_back(path);
             known = id;
-            doc_.def("<image id=\"" + id + "\" width=\"1\" height=\"1\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," +
+            doc_.def("<image id=\"" + id +
+                     "\" width=\"1\" height=\"1\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," +
                      base64(bytes.str()) + "\"/>\n");
         }
         doc_.add("<use xlink:href=\"#" + known + "\" transform=\"translate(" + num(x) + "," + num(y) + ") scale(" +
@@ -89,7 +90,8 @@ void tileAt(Sheet& sheet, const std::string& style, const std::string& face, dou
     using namespace tile;
     const double s = footprint / kWidth;
     const std::string suffix = hiDpi ? "@2x" : "";
-    sheet.image("tiles/" + style + "/body" + suffix, x - kMargin * s, y - kMargin * s, kCanvasWidth * s, kCanvasHeight * s, extra);
+    sheet.image("tiles/" + style + "/body" + suffix, x - kMargin * s, y - kMargin * s, kCanvasWidth * s,
+                kCanvasHeight * s, extra);
     if (!face.empty())
         sheet.image(face + suffix, x + kFaceInset * s, y + kFaceInset * s, kFaceWidth * s, kFaceHeight * s, extra);
 }
@@ -105,7 +107,8 @@ bool faceSheet(const fs::path& assetsDir, const fs::path& outDir, const std::str
     const int width = 1120, height = 1330;
     Sheet sheet(assetsDir, width, height);
     sheet.add(rect(0, 0, width, height, 0, fill("#1d6b45")));
-    sheet.add(text(20, 28, set + " on " + style + ": 50 px tiles and 38 px tiles (1x pictures), then 62 px tiles (2x pictures)",
+    sheet.add(text(20, 28,
+                   set + " on " + style + ": 50 px tiles and 38 px tiles (1x pictures), then 62 px tiles (2x pictures)",
                    Font::SansBold, 16, fill("#ffffff") + attr("text-anchor", "start")));
     auto grid = [&](double top, double footprint, bool hiDpi) {
         const double stepX = footprint, stepY = footprint * tile::kHeight / tile::kWidth;
@@ -132,9 +135,15 @@ bool boardSheet(const fs::path& assetsDir, const fs::path& outDir) {
     const double fp = 52;
     const double stepY = fp * tile::kHeight / tile::kWidth;
     const double shift = fp * tile::kDepthX / tile::kWidth;
-    sheet.def("<filter id=\"dim\"><feColorMatrix type=\"matrix\" values=\"0.62 0 0 0 0 0 0.62 0 0 0 0 0 0.68 0 0 0 0 0 1 0\"/></filter>\n");
-    sheet.def("<filter id=\"green\"><feColorMatrix type=\"matrix\" values=\"0.72 0 0 0 0 0 1 0 0 0 0 0 0.72 0 0 0 0 0 1 0\"/></filter>\n");
-    sheet.def("<filter id=\"red\"><feColorMatrix type=\"matrix\" values=\"1 0 0 0 0 0 0.55 0 0 0 0 0 0.55 0 0 0 0 0 1 0\"/></filter>\n");
+    sheet.def(
+        "<filter id=\"dim\"><feColorMatrix type=\"matrix\" values=\"0.62 0 0 0 0 0 0.62 0 0 0 0 0 0.68 0 0 0 0 0 1 "
+        "0\"/></filter>\n");
+    sheet.def(
+        "<filter id=\"green\"><feColorMatrix type=\"matrix\" values=\"0.72 0 0 0 0 0 1 0 0 0 0 0 0.72 0 0 0 0 0 1 "
+        "0\"/></filter>\n");
+    sheet.def(
+        "<filter id=\"red\"><feColorMatrix type=\"matrix\" values=\"1 0 0 0 0 0 0.55 0 0 0 0 0 0.55 0 0 0 0 0 1 "
+        "0\"/></filter>\n");
     const std::vector<std::string> bgs{"felt", "wood", "silk"};
     const std::vector<std::string> styles{"ivory", "jade", "tinted"};
     const std::vector<std::string> sets{"classic", "largeprint", "classic"};
@@ -143,7 +152,8 @@ bool boardSheet(const fs::path& assetsDir, const fs::path& outDir) {
         const double px = std::round(panel * (width / 3.0));
         // Backgrounds repeat: draw the 1x picture at half size, as a 15-fold repeat on a large plane does.
         for (double y = 0; y < height; y += 128)
-            for (double x = px; x < px + width / 3.0; x += 128) sheet.image("backgrounds/" + bgs[panel], x, y, 128, 128);
+            for (double x = px; x < px + width / 3.0; x += 128)
+                sheet.image("backgrounds/" + bgs[panel], x, y, 128, 128);
         int faceIndex = panel * 7;
         const int layers[3][2] = {{6, 4}, {4, 2}, {2, 1}};
         for (int layer = 0; layer < 3; ++layer) {
@@ -159,9 +169,10 @@ bool boardSheet(const fs::path& assetsDir, const fs::path& outDir) {
                     if (!free) extra = " filter=\"url(#dim)\"";
                     if (styles[panel] == "tinted" && topLayer && c == 0) extra = " filter=\"url(#green)\"";
                     if (styles[panel] == "tinted" && layer == 0 && r == 3 && c == 2) extra = " filter=\"url(#red)\"";
-                    tileAt(sheet, styles[panel], "faces/" + sets[panel] + "/" + ids[faceIndex++ % ids.size()], x, y, fp, false,
-                           extra);
-                    if (styles[panel] != "tinted" && topLayer && c == 0) overlayAt(sheet, "tiles/" + styles[panel] + "/selected", x, y, fp);
+                    tileAt(sheet, styles[panel], "faces/" + sets[panel] + "/" + ids[faceIndex++ % ids.size()], x, y, fp,
+                           false, extra);
+                    if (styles[panel] != "tinted" && topLayer && c == 0)
+                        overlayAt(sheet, "tiles/" + styles[panel] + "/selected", x, y, fp);
                     if (styles[panel] != "tinted" && layer == 0 && r == 3 && c == 2)
                         overlayAt(sheet, "tiles/" + styles[panel] + "/cantselect", x, y, fp);
                 }
@@ -197,7 +208,8 @@ bool interfaceSheet(const fs::path& assetsDir, const fs::path& outDir) {
             rowHeight = 0;
         }
         sheet.image(entry.path, x, y, entry.w, entry.h);
-        sheet.add(text(x, y + entry.h + 14, entry.path, Font::Sans, 11, fill("#ffffff") + attr("text-anchor", "start")));
+        sheet.add(
+            text(x, y + entry.h + 14, entry.path, Font::Sans, 11, fill("#ffffff") + attr("text-anchor", "start")));
         x += std::max(entry.w, 110) + 18;
         rowHeight = std::max(rowHeight, static_cast<double>(entry.h));
     }

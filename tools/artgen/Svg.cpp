@@ -17,15 +17,25 @@ std::string num(double value) {
     return s;
 }
 
-std::string attr(const std::string& name, const std::string& value) { return " " + name + "=\"" + value + "\""; }
-std::string attr(const std::string& name, double value) { return attr(name, num(value)); }
-std::string fill(const std::string& paint) { return attr("fill", paint); }
+std::string attr(const std::string& name, const std::string& value) {
+    return " " + name + "=\"" + value + "\"";
+}
+std::string attr(const std::string& name, double value) {
+    return attr(name, num(value));
+}
+std::string fill(const std::string& paint) {
+    return attr("fill", paint);
+}
 std::string stroke(const std::string& paint, double width) {
     return attr("stroke", paint) + attr("stroke-width", width) + attr("stroke-linejoin", "round") +
            attr("stroke-linecap", "round");
 }
-std::string opacity(double value) { return attr("opacity", value); }
-std::string transform(const std::string& value) { return attr("transform", value); }
+std::string opacity(double value) {
+    return attr("opacity", value);
+}
+std::string transform(const std::string& value) {
+    return attr("transform", value);
+}
 
 std::string rect(double x, double y, double w, double h, double radius, const std::string& extra) {
     std::string s = "<rect" + attr("x", x) + attr("y", y) + attr("width", w) + attr("height", h);
@@ -45,7 +55,9 @@ std::string line(Pt a, Pt b, const std::string& extra) {
     return "<line" + attr("x1", a.x) + attr("y1", a.y) + attr("x2", b.x) + attr("y2", b.y) + extra + "/>\n";
 }
 
-std::string path(const std::string& d, const std::string& extra) { return "<path" + attr("d", d) + extra + "/>\n"; }
+std::string path(const std::string& d, const std::string& extra) {
+    return "<path" + attr("d", d) + extra + "/>\n";
+}
 
 std::string polygon(const std::vector<Pt>& points, const std::string& extra) {
     std::string list;
@@ -54,16 +66,22 @@ std::string polygon(const std::vector<Pt>& points, const std::string& extra) {
     return "<polygon" + attr("points", list) + extra + "/>\n";
 }
 
-std::string group(const std::string& extra, const std::string& content) { return "<g" + extra + ">\n" + content + "</g>\n"; }
+std::string group(const std::string& extra, const std::string& content) {
+    return "<g" + extra + ">\n" + content + "</g>\n";
+}
 
 namespace {
 std::string escapeXml(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -72,13 +90,19 @@ std::string escapeXml(const std::string& s) {
 std::string text(double x, double y, const std::string& utf8, Font font, double size, const std::string& extra) {
     std::string family;
     switch (font) {
-        case Font::Sans: family = attr("font-family", "DejaVu Sans"); break;
-        case Font::SansBold: family = attr("font-family", "DejaVu Sans") + attr("font-weight", "bold"); break;
-        case Font::Cjk: family = attr("font-family", "WenQuanYi Micro Hei"); break;
+        case Font::Sans:
+            family = attr("font-family", "DejaVu Sans");
+            break;
+        case Font::SansBold:
+            family = attr("font-family", "DejaVu Sans") + attr("font-weight", "bold");
+            break;
+        case Font::Cjk:
+            family = attr("font-family", "WenQuanYi Micro Hei");
+            break;
     }
     const std::string anchor = extra.find("text-anchor") == std::string::npos ? attr("text-anchor", "middle") : "";
-    return "<text" + attr("x", x) + attr("y", y) + family + attr("font-size", size) + anchor +
-           extra + ">" + escapeXml(utf8) + "</text>\n";
+    return "<text" + attr("x", x) + attr("y", y) + family + attr("font-size", size) + anchor + extra + ">" +
+           escapeXml(utf8) + "</text>\n";
 }
 
 namespace {
@@ -88,7 +112,8 @@ std::string stopsXml(const std::vector<std::string>& stops) {
         const auto first = stop.find(':');
         const auto second = stop.find(':', first + 1);
         std::string offset = stop.substr(0, first);
-        std::string colour = stop.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        std::string colour =
+            stop.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
         s += "<stop" + attr("offset", offset) + attr("stop-color", colour);
         if (second != std::string::npos) s += attr("stop-opacity", stop.substr(second + 1));
         s += "/>";
@@ -130,9 +155,7 @@ std::string sweptRoundedRectPath(double x, double y, double w, double h, double 
     // tangents at 45 degrees of the top-right and bottom-left corners.
     const double k = r * (1 - std::numbers::sqrt2 / 2);  // from a corner's box edge to its 45-degree point
     std::string d;
-    auto point = [&d](double px, double py) {
-        d.append(num(px)).append(",").append(num(py));
-    };
+    auto point = [&d](double px, double py) { d.append(num(px)).append(",").append(num(py)); };
     auto arc = [&](double px, double py) {
         d.append("A").append(num(r)).append(",").append(num(r)).append(" 0 0 1 ");
         point(px, py);
@@ -140,17 +163,17 @@ std::string sweptRoundedRectPath(double x, double y, double w, double h, double 
     d.append("M");
     point(x + r, y);
     d.append("H").append(num(x + w - r));
-    arc(x + w - k, y + k);                  // top-right corner, first half
+    arc(x + w - k, y + k);  // top-right corner, first half
     d.append("L");
-    point(x + w - k + dx, y + k + dy);      // tangent to the moved copy
-    arc(x + w + dx, y + r + dy);            // its top-right corner, second half
+    point(x + w - k + dx, y + k + dy);  // tangent to the moved copy
+    arc(x + w + dx, y + r + dy);        // its top-right corner, second half
     d.append("V").append(num(y + h - r + dy));
-    arc(x + w - r + dx, y + h + dy);        // moved bottom-right corner
+    arc(x + w - r + dx, y + h + dy);  // moved bottom-right corner
     d.append("H").append(num(x + r + dx));
-    arc(x + k + dx, y + h - k + dy);        // moved bottom-left corner, first half
+    arc(x + k + dx, y + h - k + dy);  // moved bottom-left corner, first half
     d.append("L");
-    point(x + k, y + h - k);                // tangent back to the original
-    arc(x, y + h - r);                      // original bottom-left corner, second half
+    point(x + k, y + h - k);  // tangent back to the original
+    arc(x, y + h - r);        // original bottom-left corner, second half
     d.append("V").append(num(y + r));
     arc(x + r, y);
     d.append("Z");
@@ -170,7 +193,9 @@ std::string starPath(Pt centre, double outer, double innerRatio, int points, dou
 
 SvgDoc::SvgDoc(int width, int height) : width_(width), height_(height) {}
 
-void SvgDoc::def(const std::string& element) { defs_ += element; }
+void SvgDoc::def(const std::string& element) {
+    defs_ += element;
+}
 void SvgDoc::defOnce(const std::string& id, const std::string& element) {
     for (const std::string& known : defIds_)
         if (known == id) return;
@@ -178,7 +203,9 @@ void SvgDoc::defOnce(const std::string& id, const std::string& element) {
     defs_ += element;
 }
 
-void SvgDoc::add(const std::string& element) { body_ += element; }
+void SvgDoc::add(const std::string& element) {
+    body_ += element;
+}
 
 std::string SvgDoc::str() const {
     std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"" +

@@ -9,40 +9,42 @@ using namespace tile;
 
 struct BodyStyle {
     const char* name;
-    const char* faceLight;   // top face, upper left
-    const char* faceDark;    // top face, lower right
-    const char* faceEdge;    // outline of the top face
-    const char* bandLit;     // upper layer of the side, bottom wall
-    const char* bandShade;   // upper layer of the side, right wall
-    double bandFraction;     // share of the thickness the upper layer takes (0: one layer only)
-    const char* backLit;     // lower layer (the back), bottom wall
-    const char* backShade;   // lower layer, right wall
-    const char* outline;     // silhouette outline, so stacks read at small size
-    const char* seam;        // a fine line where the face meets the side ("" for none)
+    const char* faceLight;  // top face, upper left
+    const char* faceDark;   // top face, lower right
+    const char* faceEdge;   // outline of the top face
+    const char* bandLit;    // upper layer of the side, bottom wall
+    const char* bandShade;  // upper layer of the side, right wall
+    double bandFraction;    // share of the thickness the upper layer takes (0: one layer only)
+    const char* backLit;    // lower layer (the back), bottom wall
+    const char* backShade;  // lower layer, right wall
+    const char* outline;    // silhouette outline, so stacks read at small size
+    const char* seam;       // a fine line where the face meets the side ("" for none)
 };
 
-constexpr BodyStyle kIvory{"ivory", "#fffdf5", "#efe3c8", "#b09a70", "#eadcbc", "#cdb98f", 0.36,
-                           "#2f9d64", "#1b6a42", "#143a26", ""};
-constexpr BodyStyle kJade{"jade", "#eef7ec", "#c9e0cc", "#4d8a6e", "#2a8a6a", "#145a45", 0.0,
-                          "#2a8a6a", "#145a45", "#0a2e22", "#d9b45a"};
-constexpr BodyStyle kTinted{"tinted", "#ffffff", "#e9e9e9", "#9a9a9a", "#d8d8d8", "#b8b8b8", 0.0,
-                            "#d8d8d8", "#b8b8b8", "#6e6e6e", ""};
+constexpr BodyStyle kIvory{"ivory", "#fffdf5", "#efe3c8", "#b09a70", "#eadcbc", "#cdb98f",
+                           0.36,    "#2f9d64", "#1b6a42", "#143a26", ""};
+constexpr BodyStyle kJade{"jade", "#eef7ec", "#c9e0cc", "#4d8a6e", "#2a8a6a", "#145a45",
+                          0.0,    "#2a8a6a", "#145a45", "#0a2e22", "#d9b45a"};
+constexpr BodyStyle kTinted{"tinted", "#ffffff", "#e9e9e9", "#9a9a9a", "#d8d8d8", "#b8b8b8",
+                            0.0,      "#d8d8d8", "#b8b8b8", "#6e6e6e", ""};
 
 std::string silhouette(double depthFraction) {
     return sweptRoundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius, kDepthX * depthFraction,
                                 kDepthY * depthFraction);
 }
 
-std::string topFace() { return roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius); }
+std::string topFace() {
+    return roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius);
+}
 
 // Light comes from the upper left: the bottom wall is lit a little, the right wall is in shade.
 std::string wallGradient(const std::string& id, const char* lit, const char* shade) {
     const double edge = kMargin + kWidth;
     const double span = kCanvasWidth;
     auto at = [&](double x) { return num(x / span); };
-    return linearGradient(id, {0, 0}, {span, 0},
-                          {"0:" + std::string(lit), at(edge - 1) + ":" + lit, at(edge + 2) + ":" + shade,
-                           "1:" + std::string(shade)});
+    return linearGradient(
+        id, {0, 0}, {span, 0},
+        {"0:" + std::string(lit), at(edge - 1) + ":" + lit, at(edge + 2) + ":" + shade, "1:" + std::string(shade)});
 }
 
 SvgDoc body(const BodyStyle& style) {
@@ -99,9 +101,10 @@ SvgDoc selectedOverlay() {
 SvgDoc cantSelectOverlay() {
     SvgDoc doc(kCanvasWidth, kCanvasHeight);
     doc.def(blurFilter("glow", 1.8));
-    doc.def("<pattern id=\"hatch\" patternUnits=\"userSpaceOnUse\" width=\"7\" height=\"7\" "
-            "patternTransform=\"rotate(45)\">" +
-            rect(0, 0, 2.4, 7, 0, fill("#e53935") + opacity(0.42)) + "</pattern>\n");
+    doc.def(
+        "<pattern id=\"hatch\" patternUnits=\"userSpaceOnUse\" width=\"7\" height=\"7\" "
+        "patternTransform=\"rotate(45)\">" +
+        rect(0, 0, 2.4, 7, 0, fill("#e53935") + opacity(0.42)) + "</pattern>\n");
     doc.add(path(silhouette(1), fill("none") + stroke("#ff1744", 4) + attr("filter", "url(#glow)")));
     doc.add(path(topFace(), fill("#e53935") + opacity(0.16)));
     doc.add(path(topFace(), fill("url(#hatch)")));

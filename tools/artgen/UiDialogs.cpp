@@ -13,7 +13,8 @@ SvgDoc panel(int w, int h) {
     SvgDoc doc(w, h);
     doc.def(blurFilter("shadow", 6));
     doc.def(linearGradient("frame", {0, 0}, {0, static_cast<double>(h)}, {"0:#2a8f6a", "1:#0e4a37"}));
-    doc.def(linearGradient("paper", {0, 0}, {0, static_cast<double>(h)}, {std::string("0:") + kCream, std::string("1:") + kCreamShade}));
+    doc.def(linearGradient("paper", {0, 0}, {0, static_cast<double>(h)},
+                           {std::string("0:") + kCream, std::string("1:") + kCreamShade}));
     doc.add(rect(12, 16, w - 24, h - 24, 28, fill("#000000") + opacity(0.45) + attr("filter", "url(#shadow)")));
     doc.add(rect(8, 8, w - 16, h - 20, 28, fill("url(#frame)") + stroke("#072a1f", 1.5)));
     doc.add(rect(9.5, 9.5, w - 19, h - 23, 26.5, fill("none") + stroke("#ffffff", 1.2) + opacity(0.25)));
@@ -60,7 +61,8 @@ SvgDoc icon(Glyph g) {
 
 SvgDoc closeButton() {
     SvgDoc doc(64, 64);
-    doc.def(linearGradient("face", {0, 4}, {0, 56}, {std::string("0:") + kRedLacquer.light, std::string("1:") + kRedLacquer.base}));
+    doc.def(linearGradient("face", {0, 4}, {0, 56},
+                           {std::string("0:") + kRedLacquer.light, std::string("1:") + kRedLacquer.base}));
     doc.add(circle(32, 35, 27, fill("#000000") + opacity(0.35)));
     doc.add(circle(32, 32, 27, fill("url(#face)") + stroke("#fff6e0", 3)));
     doc.add(ellipse(32, 20, 18, 9, fill("#ffffff") + opacity(0.25)));

@@ -1,9 +1,9 @@
 // The interface's visual language: palette, lacquered buttons and panels, and the icon glyphs.
 #pragma once
 
-#include "Svg.h"
-
 #include <string>
+
+#include "Svg.h"
 
 namespace art::ui {
 
@@ -37,8 +37,26 @@ void lacquerButton(SvgDoc& doc, int w, int h, const Lacquer& colour, bool presse
 // Icon glyphs in a 48 x 48 box; drawn in `colour`. `iconWithShadow` adds a soft dark shadow under
 // a light glyph so it reads on any lacquer.
 enum class Glyph {
-    Gear, Bulb, Shuffle, Eye, EyeSlash, ZoomIn, ZoomOut, Check, Cross, ArrowRight, ArrowLeft, Restart, Exit,
-    Play, Home, Help, Speaker, Note, Clock, Infinity
+    Gear,
+    Bulb,
+    Shuffle,
+    Eye,
+    EyeSlash,
+    ZoomIn,
+    ZoomOut,
+    Check,
+    Cross,
+    ArrowRight,
+    ArrowLeft,
+    Restart,
+    Exit,
+    Play,
+    Home,
+    Help,
+    Speaker,
+    Note,
+    Clock,
+    Infinity
 };
 std::string glyph(Glyph g, const std::string& colour);
 std::string iconWithShadow(Glyph g, double x, double y, double size, const std::string& colour = "#ffffff");

@@ -1,10 +1,10 @@
 // Controls: loading ring, progress bar, slider, toggles, pager dots and arrows, level buttons,
 // the tile-style choice frames and the focus highlights for remote and game-pad navigation.
-#include "Asset.h"
-#include "UiStyle.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "Asset.h"
+#include "UiStyle.h"
 
 namespace art {
 namespace {
@@ -58,8 +58,10 @@ SvgDoc toggle(bool on) {
     doc.add(rect(4, 8, 104, 44, 22, fill("#000000") + opacity(0.25)));
     doc.add(rect(4, 6, 104, 44, 22, fill("url(#track)") + stroke(on ? "#0c4a32" : "#3d403e", 1.4)));
     // On shows a check, off a ring: readable without colour.
-    if (on) doc.add(path("M22,28 L29,35 L41,21", fill("none") + stroke("#ffffff", 4.5)));
-    else doc.add(circle(80, 28, 8, fill("none") + stroke("#e8e8e8", 3.5)));
+    if (on)
+        doc.add(path("M22,28 L29,35 L41,21", fill("none") + stroke("#ffffff", 4.5)));
+    else
+        doc.add(circle(80, 28, 8, fill("none") + stroke("#e8e8e8", 3.5)));
     const double kx = on ? 84 : 28;
     doc.add(circle(kx, 30, 19, fill("#000000") + opacity(0.3)));
     doc.add(circle(kx, 28, 19, fill("url(#knob)") + stroke("#8f8268", 1.2)));
@@ -72,7 +74,7 @@ SvgDoc pagerDot(bool current) {
         doc.add(circle(14, 15, 10, fill("#000000") + opacity(0.3)));
         doc.add(circle(14, 14, 10, fill(kGold) + stroke("#fff6e0", 2.4)));
     } else {
-        doc.add(circle(14, 14, 6.5, fill("#fff6e0") + opacity(0.55) + stroke("#000000", 1) ));
+        doc.add(circle(14, 14, 6.5, fill("#fff6e0") + opacity(0.55) + stroke("#000000", 1)));
     }
     return doc;
 }
@@ -161,9 +163,11 @@ SvgDoc focus(int w, int h, double radius) {
     SvgDoc doc(w, h);
     doc.def(blurFilter("glow", 3.5));
     const double inset = 8;
-    doc.add(rect(inset, inset, w - 2 * inset, h - 2 * inset, radius, fill("none") + stroke("#4fd8ff", 9) + attr("filter", "url(#glow)")));
+    doc.add(rect(inset, inset, w - 2 * inset, h - 2 * inset, radius,
+                 fill("none") + stroke("#4fd8ff", 9) + attr("filter", "url(#glow)")));
     doc.add(rect(inset, inset, w - 2 * inset, h - 2 * inset, radius, fill("none") + stroke("#ffffff", 4)));
-    doc.add(rect(inset - 3, inset - 3, w - 2 * inset + 6, h - 2 * inset + 6, radius + 3, fill("none") + stroke("#1aa6d9", 1.5)));
+    doc.add(rect(inset - 3, inset - 3, w - 2 * inset + 6, h - 2 * inset + 6, radius + 3,
+                 fill("none") + stroke("#1aa6d9", 1.5)));
     return doc;
 }
 

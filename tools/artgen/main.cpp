@@ -5,16 +5,16 @@
 //
 // SVG files are rewritten only when their text changes, so an unchanged picture is not rendered
 // again. The output depends on nothing but this program: no clock, no environment, fixed seeds.
-#include "Asset.h"
-#include "Sheet.h"
-#include "TileGeometry.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
+
+#include "Asset.h"
+#include "Sheet.h"
+#include "TileGeometry.h"
 
 namespace fs = std::filesystem;
 
@@ -80,11 +80,14 @@ int main(int argc, char** argv) {
         }
         const fs::path svg = svgDir / (asset.path + ".svg");
         ok = writeIfChanged(svg, asset.doc.str()) && ok;
-        for (const art::Companion& file : asset.companions) ok = writeIfChanged(svg.parent_path() / file.name, file.bytes) && ok;
-        manifest += asset.path + " " + std::to_string(asset.doc.width()) + " " + std::to_string(asset.doc.height()) + "\n";
+        for (const art::Companion& file : asset.companions)
+            ok = writeIfChanged(svg.parent_path() / file.name, file.bytes) && ok;
+        manifest +=
+            asset.path + " " + std::to_string(asset.doc.width()) + " " + std::to_string(asset.doc.height()) + "\n";
         renderList += svg.string() + "\t" + (assetsDir / (asset.path + ".png")).string() + "\t1\n";
         renderList += svg.string() + "\t" + (assetsDir / (asset.path + "@2x.png")).string() + "\t2\n";
-        if (asset.path == "icon/app") renderList += svg.string() + "\t" + (assetsDir.parent_path() / "icon.png").string() + "\t1\n";
+        if (asset.path == "icon/app")
+            renderList += svg.string() + "\t" + (assetsDir.parent_path() / "icon.png").string() + "\t1\n";
     }
     ok = writeIfChanged(assetsDir / "manifest.txt", manifest) && ok;
     ok = writeIfChanged(assetsDir / "tile_geometry.txt", tileGeometryText()) && ok;

@@ -36,7 +36,8 @@ std::vector<Job> readList(const std::string& file) {
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         Job job;
-        if (std::getline(fields, job.svg, '\t') && std::getline(fields, job.png, '\t') && std::getline(fields, job.zoom))
+        if (std::getline(fields, job.svg, '\t') && std::getline(fields, job.png, '\t') &&
+            std::getline(fields, job.zoom))
             jobs.push_back(job);
     }
     return jobs;

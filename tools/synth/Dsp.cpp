@@ -57,8 +57,10 @@ Reverb::Reverb(int rate, double roomSize, double damping)
     const int allPassLengths[4] = {556, 441, 341, 225};
     const double scale = rate / 44100.0;
     for (int ch = 0; ch < 2; ++ch) {
-        for (int length : combLengths) combs_[ch].push_back({std::vector<float>(static_cast<size_t>((length + 23 * ch) * scale)), 0, 0});
-        for (int length : allPassLengths) allPasses_[ch].push_back({std::vector<float>(static_cast<size_t>((length + 23 * ch) * scale)), 0});
+        for (int length : combLengths)
+            combs_[ch].push_back({std::vector<float>(static_cast<size_t>((length + 23 * ch) * scale)), 0, 0});
+        for (int length : allPassLengths)
+            allPasses_[ch].push_back({std::vector<float>(static_cast<size_t>((length + 23 * ch) * scale)), 0});
     }
 }
 

@@ -30,7 +30,9 @@ private:
 };
 
 // Equal temperament, A4 = 440 Hz; MIDI note numbers.
-inline double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+inline double noteHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12);
+}
 
 // A raised-cosine rise from 0 to 1 over `length` seconds: soft attacks without clicks.
 inline double softRise(double t, double length) {

@@ -1,11 +1,11 @@
 // The sound effects: one function per clip, each rendering a finished mono 44.1 kHz clip.
 #include "Effects.h"
 
+#include <algorithm>
+
 #include "Dsp.h"
 #include "Instruments.h"
 #include "Loudness.h"
-
-#include <algorithm>
 
 namespace synth {
 namespace {
@@ -70,13 +70,16 @@ void sweep(Audio& out, double t, double length, double f0, double fMid, double f
         const double env = std::sin(std::numbers::pi * u) * std::sin(std::numbers::pi * u);
         const long f = first + i;
         if (f >= 0 && static_cast<size_t>(f) < out.frames())
-            for (int c = 0; c < out.channels; ++c) out.samples[static_cast<size_t>(f) * out.channels + c] += static_cast<float>(amp * env * band.process(rng.noise()));
+            for (int c = 0; c < out.channels; ++c)
+                out.samples[static_cast<size_t>(f) * out.channels + c] +=
+                    static_cast<float>(amp * env * band.process(rng.noise()));
     }
 }
 
 void sparkles(Audio& out, double t, double length, int count, Rng& rng, double amp = 0.12) {
     for (int i = 0; i < count; ++i)
-        bell(out, t + rng.range(0, length), rng.range(2600, 4200), amp * rng.range(0.5, 1), rng.range(-0.8, 0.8), rng.range(0.25, 0.5));
+        bell(out, t + rng.range(0, length), rng.range(2600, 4200), amp * rng.range(0.5, 1), rng.range(-0.8, 0.8),
+             rng.range(0.25, 0.5));
 }
 
 Audio buttonClick() {
@@ -143,7 +146,8 @@ Audio winJingle() {
     for (const Note& n : melody) brass(st, n.at * beat, n.length * beat, noteHz(n.midi), 0.22, 0.15);
     const int chords[4][3] = {{60, 64, 67}, {60, 64, 67}, {65, 69, 72}, {67, 71, 74}};
     for (int bar = 0; bar < 4; ++bar)
-        for (int v = 0; v < 3; ++v) brass(st, bar * 2 * beat, 1.8 * beat, noteHz(chords[bar][v] - 12), 0.08, -0.3 + 0.3 * v);
+        for (int v = 0; v < 3; ++v)
+            brass(st, bar * 2 * beat, 1.8 * beat, noteHz(chords[bar][v] - 12), 0.08, -0.3 + 0.3 * v);
     for (int b = 0; b < 8; b += 2) marimba(st, b * beat, noteHz(b % 4 == 0 ? 36 : 43), 0.5, 0, 0.5);
     for (int i = 0; i < 8; ++i) bell(st, (i + 0.5) * beat, noteHz(84 + (i % 3) * 4), 0.07, rng.range(-0.5, 0.5), 0.4);
     foldLoop(st, static_cast<size_t>(loop * kRate));
@@ -159,7 +163,8 @@ void applause(Audio& out, double from, double to, int claps, Rng& rng, double am
         // More claps early, thinning out towards the end.
         const double u = rng.uniform();
         const double t = from + (to - from) * (u * u * 0.6 + u * 0.4);
-        noiseBurst(out, t, 0.03, amp * rng.range(0.4, 1), rng.range(900, 2600), 1.1, 0.0008, 0.016, rng.range(-0.9, 0.9), rng);
+        noiseBurst(out, t, 0.03, amp * rng.range(0.4, 1), rng.range(900, 2600), 1.1, 0.0008, 0.016,
+                   rng.range(-0.9, 0.9), rng);
     }
 }
 
@@ -167,7 +172,8 @@ Audio winCheer() {
     Audio st = stereo(3.4);
     Rng rng(60);
     for (int i = 0; i < 34; ++i)
-        cheerVoice(st, rng.range(0.02, 0.45), rng.range(1.2, 2.6), rng.range(170, 420), 0.05, rng.range(-0.9, 0.9), rng);
+        cheerVoice(st, rng.range(0.02, 0.45), rng.range(1.2, 2.6), rng.range(170, 420), 0.05, rng.range(-0.9, 0.9),
+                   rng);
     applause(st, 0.1, 3.2, 1100, rng, 0.35);
     Audio m = roomToMono(st, 0.3);
     fadeOutTail(m);
@@ -183,10 +189,12 @@ Audio winCheerSanta() {
         const double t = i * eighth + rng.range(-0.008, 0.008);
         const int jingles = i % 2 == 0 ? 5 : 3;
         for (int j = 0; j < jingles; ++j)
-            bell(st, t + rng.range(0, 0.02), rng.range(3400, 7800), 0.05 * rng.range(0.6, 1.0), rng.range(-0.7, 0.7), 0.12);
+            bell(st, t + rng.range(0, 0.02), rng.range(3400, 7800), 0.05 * rng.range(0.6, 1.0), rng.range(-0.7, 0.7),
+                 0.12);
     }
     const int tune[] = {79, 88, 86, 84, 79, 79, 81, 84};
-    for (int i = 0; i < 8; ++i) bell(st, 0.05 + i * eighth * 2 * (i < 4 ? 1 : 0.5) + (i >= 4 ? 4 * eighth : 0), noteHz(tune[i]), 0.3, 0.2, 1.0);
+    for (int i = 0; i < 8; ++i)
+        bell(st, 0.05 + i * eighth * 2 * (i < 4 ? 1 : 0.5) + (i >= 4 ? 4 * eighth : 0), noteHz(tune[i]), 0.3, 0.2, 1.0);
     for (int i = 0; i < 16; ++i)
         cheerVoice(st, rng.range(0.3, 0.8), rng.range(1.2, 2.2), rng.range(180, 400), 0.04, rng.range(-0.9, 0.9), rng);
     applause(st, 0.4, 3.3, 700, rng, 0.28);
@@ -236,7 +244,8 @@ Audio popupOpen() {
         const double t = double(i) / kRate;
         const double hz = 420 + 520 * softRise(t, 0.07);
         phase += kTau * hz / kRate;
-        a.samples[static_cast<size_t>(i)] += static_cast<float>(0.5 * std::sin(phase) * softRise(t, 0.004) * std::pow(10.0, -3 * t / 0.16));
+        a.samples[static_cast<size_t>(i)] +=
+            static_cast<float>(0.5 * std::sin(phase) * softRise(t, 0.004) * std::pow(10.0, -3 * t / 0.16));
     }
     bell(a, 0.05, 1760, 0.12, 0, 0.22);
     return finished(trimmed(a, 0.32));

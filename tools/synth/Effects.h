@@ -1,11 +1,11 @@
 // The sound effects: one function per clip, each rendering a finished mono 44.1 kHz clip.
 #pragma once
 
-#include "Wav.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "Wav.h"
 
 namespace synth {
 

@@ -17,8 +17,8 @@ double panGain(int channels, int ch, double pan) {
 void partial(Audio& out, double start, double hz, double amp, double decay, double attack, double length, double pan,
              double release = 0.05, double phase = 0) {
     for (int ch = 0; ch < out.channels; ++ch)
-        addPartial(out.samples, out.channels, ch, out.rate, start, hz, amp * panGain(out.channels, ch, pan), decay, attack,
-                   length, release, phase);
+        addPartial(out.samples, out.channels, ch, out.rate, start, hz, amp * panGain(out.channels, ch, pan), decay,
+                   attack, length, release, phase);
 }
 
 void ensureLength(Audio& out, double seconds) {
@@ -32,7 +32,8 @@ void mix(Audio& out, double t, const std::vector<double>& mono, double pan) {
         const long frame = first + static_cast<long>(i);
         if (frame < 0 || static_cast<size_t>(frame) >= out.frames()) continue;
         for (int ch = 0; ch < out.channels; ++ch)
-            out.samples[static_cast<size_t>(frame) * out.channels + ch] += static_cast<float>(mono[i] * panGain(out.channels, ch, pan));
+            out.samples[static_cast<size_t>(frame) * out.channels + ch] +=
+                static_cast<float>(mono[i] * panGain(out.channels, ch, pan));
     }
 }
 
@@ -58,7 +59,8 @@ void bell(Audio& out, double t, double hz, double amp, double pan, double decay)
     const std::array<double, 6> level{1, 0.45, 0.35, 0.18, 0.12, 0.05};
     const std::array<double, 6> life{1, 0.75, 0.5, 0.35, 0.25, 0.15};
     for (size_t i = 0; i < ratio.size(); ++i)
-        partial(out, t, hz * ratio[i], amp * level[i], decay * life[i], 0.002, decay * life[i], pan, decay * life[i] * 0.3, double(i));
+        partial(out, t, hz * ratio[i], amp * level[i], decay * life[i], 0.002, decay * life[i], pan,
+                decay * life[i] * 0.3, double(i));
 }
 
 void marimba(Audio& out, double t, double hz, double amp, double pan, double decay) {
@@ -76,7 +78,8 @@ void pad(Audio& out, double t, double length, double hz, double amp, double widt
         const double detune = voice == 0 ? 0.997 : 1.003;
         const double pan = voice == 0 ? -width : width;
         for (int n = 1; n <= 8; ++n)
-            partial(out, t, hz * n * detune, amp * 0.5 / std::pow(n, 1.7), 1e6, attack, length, pan, release, n * 1.3 + voice);
+            partial(out, t, hz * n * detune, amp * 0.5 / std::pow(n, 1.7), 1e6, attack, length, pan, release,
+                    n * 1.3 + voice);
     }
 }
 
@@ -114,7 +117,8 @@ void noiseBurst(Audio& out, double t, double length, double amp, double hz, doub
     Biquad band = Biquad::bandpass(rate, std::min(hz, rate * 0.45), q);
     for (size_t i = 0; i < mono.size(); ++i) {
         const double s = double(i) / rate;
-        const double env = softRise(s, attack) * std::pow(10.0, -3 * s / decay) * softRise(length - s, std::min(0.01, length / 2));
+        const double env =
+            softRise(s, attack) * std::pow(10.0, -3 * s / decay) * softRise(length - s, std::min(0.01, length / 2));
         mono[i] = amp * env * band.process(rng.noise());
     }
     mix(out, t, mono, pan);
@@ -131,7 +135,8 @@ void cheerVoice(Audio& out, double t, double length, double hz, double amp, doub
     double phase = rng.uniform();
     for (size_t i = 0; i < mono.size(); ++i) {
         const double s = double(i) / rate;
-        const double pitch = hz * (1 + 0.25 * softRise(s, length * 0.35)) * (1 + 0.012 * std::sin(kTau * vibratoHz * s));
+        const double pitch =
+            hz * (1 + 0.25 * softRise(s, length * 0.35)) * (1 + 0.012 * std::sin(kTau * vibratoHz * s));
         phase += pitch / rate;
         phase -= std::floor(phase);
         mono[i] = 2 * phase - 1;  // sawtooth; the formant filters below take its harsh top off
@@ -158,9 +163,11 @@ void foldLoop(Audio& audio, size_t loopFrames, size_t prerollFrames) {
     for (size_t i = 0; i < audio.samples.size(); ++i) {
         // Position relative to the loop start, wrapped into the loop (the pre-roll is negative).
         const long relative = static_cast<long>(i) - static_cast<long>(preSamples);
-        const long frame = relative >= 0 ? relative / static_cast<long>(ch) : (relative - static_cast<long>(ch) + 1) / static_cast<long>(ch);
+        const long frame = relative >= 0 ? relative / static_cast<long>(ch)
+                                         : (relative - static_cast<long>(ch) + 1) / static_cast<long>(ch);
         const long channel = relative - frame * static_cast<long>(ch);
-        const long wrapped = ((frame % static_cast<long>(loopFrames)) + static_cast<long>(loopFrames)) % static_cast<long>(loopFrames);
+        const long wrapped =
+            ((frame % static_cast<long>(loopFrames)) + static_cast<long>(loopFrames)) % static_cast<long>(loopFrames);
         loop[static_cast<size_t>(wrapped) * ch + static_cast<size_t>(channel)] += audio.samples[i];
     }
     audio.samples = std::move(loop);

@@ -1,17 +1,19 @@
 // Loudness matching and the numbers a listener would check: peak, loudness, DC, loop seam.
 #include "Loudness.h"
 
-#include "Dsp.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Dsp.h"
 
 namespace synth {
 namespace {
 
 constexpr double kCeiling = 0.891;  // -1 dBFS
 
-double toDb(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+double toDb(double v) {
+    return 20 * std::log10(std::max(v, 1e-9));
+}
 
 double loudestWindow(const Audio& a) {
     const size_t window = static_cast<size_t>(0.03 * a.rate) * static_cast<size_t>(a.channels);
@@ -61,7 +63,8 @@ void limit(Audio& a) {
         smooth[f] = sum / double(to - from + 1);
     }
     for (size_t f = 0; f < frames; ++f)
-        for (int c = 0; c < ch; ++c) a.samples[f * ch + c] = static_cast<float>(a.samples[f * ch + c] * std::min(1.0, smooth[f]));
+        for (int c = 0; c < ch; ++c)
+            a.samples[f * ch + c] = static_cast<float>(a.samples[f * ch + c] * std::min(1.0, smooth[f]));
 }
 
 void removeDcByFilter(Audio& a) {
@@ -89,7 +92,8 @@ void fadeEnds(Audio& a, double in, double out) {
     for (size_t f = 0; f < frames; ++f) {
         const double t = double(f) / a.rate;
         const double g = softRise(t, in) * softRise(double(frames - 1 - f) / a.rate, out);
-        for (int c = 0; c < a.channels; ++c) a.samples[f * a.channels + c] = static_cast<float>(a.samples[f * a.channels + c] * g);
+        for (int c = 0; c < a.channels; ++c)
+            a.samples[f * a.channels + c] = static_cast<float>(a.samples[f * a.channels + c] * g);
     }
 }
 
@@ -107,7 +111,8 @@ Stats measure(const Audio& a) {
     const double typicalStep = a.samples.size() > size_t(ch) ? steps / (a.samples.size() - ch) : 0;
     double seam = 0;
     if (a.frames() > 1)
-        for (int c = 0; c < ch; ++c) seam = std::max(seam, double(std::abs(a.samples[a.samples.size() - ch + c] - a.samples[c])));
+        for (int c = 0; c < ch; ++c)
+            seam = std::max(seam, double(std::abs(a.samples[a.samples.size() - ch + c] - a.samples[c])));
     s.peakDb = toDb(peak);
     s.loudDb = toDb(loudestWindow(a));
     s.averageDb = toDb(averageRms(a));

@@ -6,11 +6,11 @@
 namespace synth {
 
 struct Stats {
-    double peakDb;       // highest sample, dBFS
-    double loudDb;       // loudest 30 ms window, dBFS RMS (short clips are judged by their loudest moment)
-    double averageDb;    // RMS over the whole clip, dBFS
-    double dc;           // mean sample value
-    double seam;         // |last - first| over the typical step between neighbouring samples
+    double peakDb;     // highest sample, dBFS
+    double loudDb;     // loudest 30 ms window, dBFS RMS (short clips are judged by their loudest moment)
+    double averageDb;  // RMS over the whole clip, dBFS
+    double dc;         // mean sample value
+    double seam;       // |last - first| over the typical step between neighbouring samples
 };
 
 Stats measure(const Audio& audio);

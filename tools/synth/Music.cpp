@@ -7,12 +7,12 @@
 // over two copies of the loop, so the end flows into the beginning with no click and no gap.
 #include "Music.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Dsp.h"
 #include "Instruments.h"
 #include "Loudness.h"
-
-#include <algorithm>
-#include <array>
 
 namespace synth {
 namespace {
@@ -41,9 +41,9 @@ struct Note {
 };
 
 // Rhythms of one 4/4 bar in beats; a negative length is a rest.
-const std::vector<std::vector<double>> kFlowing{{1, 1, 1, 1},       {1.5, 0.5, 2}, {0.5, 0.5, 1, 2}, {2, 1, 1},
-                                                 {1, 0.5, 0.5, 2},   {3, 1},        {1, 1, 2},        {2, -1, 1},
-                                                 {0.5, 0.5, 0.5, 0.5, 2}};
+const std::vector<std::vector<double>> kFlowing{{1, 1, 1, 1}, {1.5, 0.5, 2},    {0.5, 0.5, 1, 2},
+                                                {2, 1, 1},    {1, 0.5, 0.5, 2}, {3, 1},
+                                                {1, 1, 2},    {2, -1, 1},       {0.5, 0.5, 0.5, 0.5, 2}};
 const std::vector<std::vector<double>> kSparse{{4}, {2, -2}, {-2, 2}, {3, -1}, {-1, 1, 2}, {2, 2}};
 
 class Composer {
@@ -54,7 +54,9 @@ public:
         index_ = static_cast<int>(range_.size() / 2);
     }
 
-    std::vector<int> chord(int bar) const { return tune_.progression[static_cast<size_t>(bar) % tune_.progression.size()]; }
+    std::vector<int> chord(int bar) const {
+        return tune_.progression[static_cast<size_t>(bar) % tune_.progression.size()];
+    }
 
     // A four-bar phrase starting at `firstBar`, its pitches led by the chords.
     std::vector<Note> phrase(int firstBar, uint64_t seed, int registerShift) {
@@ -89,8 +91,10 @@ public:
             const int first = s * 4;
             std::vector<Note> p;
             const bool isB = sections > 3 && (s == sections - 2 || (sections > 4 && s == sections - 3));
-            if (isB) p = phrase(first, b + static_cast<uint64_t>(s), 2);
-            else p = phrase(first, a, 0);
+            if (isB)
+                p = phrase(first, b + static_cast<uint64_t>(s), 2);
+            else
+                p = phrase(first, a, 0);
             // A': the same phrase with its last bar answered differently.
             if (s == 1 && !isB) {
                 std::erase_if(p, [&](const Note& n) { return n.beat >= (first + 3) * 4; });
@@ -173,7 +177,8 @@ Audio render(const Tune& tune) {
         if (tune.arpeggio) {
             const int steps = tune.lead == Lead::SparsePluck ? 4 : 8;
             for (int i = 0; i < steps; ++i) {
-                const int tone = chord[static_cast<size_t>(i % static_cast<int>(chord.size()))] + (i >= static_cast<int>(chord.size()) ? 12 : 0);
+                const int tone = chord[static_cast<size_t>(i % static_cast<int>(chord.size()))] +
+                                 (i >= static_cast<int>(chord.size()) ? 12 : 0);
                 const double at = t + i * (bar / steps);
                 pluck(out, at, noteHz(tune.root + tone), 0.07 * rng.range(0.8, 1.0), i % 2 ? 0.45 : -0.45, 1.6, 0.8);
             }
@@ -190,7 +195,9 @@ Audio render(const Tune& tune) {
                 if (n.beats >= 1 && rng.uniform() < 0.22) pluck(out, t - 0.07, noteHz(n.midi + 2), 0.12, 0.25, 0.5);
                 pluck(out, t, noteHz(n.midi), 0.26, 0.2, std::max(1.6, length * 1.2));
                 break;
-            case Lead::Flute: flute(out, t, length * 0.96, noteHz(n.midi), 0.11, 0.15, rng); break;
+            case Lead::Flute:
+                flute(out, t, length * 0.96, noteHz(n.midi), 0.11, 0.15, rng);
+                break;
             case Lead::SparsePluck:
                 pluck(out, t, noteHz(n.midi), 0.22, 0.2, 3.0, 0.75);
                 bell(out, t, noteHz(n.midi), 0.035, -0.2, 2.0);
@@ -213,22 +220,46 @@ const std::vector<int> kMinorPentatonic{0, 3, 5, 7, 10};
 std::vector<Clip> musicClips() {
     return {
         // "Jade Garden": D major pentatonic, a guzheng-like pluck over pads, 76 bpm, 20 bars.
-        {"title1", [] {
-             return render({76, 20, 62, kMajorPentatonic,
-                            {{0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {0, 4, 7}, {0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {7, 12, 14}},
-                            Lead::Pluck, false, 0.32, 7});
+        {"title1",
+         [] {
+             return render(
+                 {76,
+                  20,
+                  62,
+                  kMajorPentatonic,
+                  {{0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {0, 4, 7}, {0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {7, 12, 14}},
+                  Lead::Pluck,
+                  false,
+                  0.32,
+                  7});
          }},
         // "River Lanterns": A minor pentatonic, a flute over plucked arpeggios, 84 bpm, 24 bars.
-        {"title2", [] {
-             return render({84, 24, 57, kMinorPentatonic,
-                            {{0, 3, 7}, {8, 12, 15}, {10, 14, 17}, {0, 3, 7}, {0, 3, 7}, {5, 8, 12}, {10, 14, 17}, {0, 3, 7}},
-                            Lead::Flute, true, 0.35, 11});
+        {"title2",
+         [] {
+             return render(
+                 {84,
+                  24,
+                  57,
+                  kMinorPentatonic,
+                  {{0, 3, 7}, {8, 12, 15}, {10, 14, 17}, {0, 3, 7}, {0, 3, 7}, {5, 8, 12}, {10, 14, 17}, {0, 3, 7}},
+                  Lead::Flute,
+                  true,
+                  0.35,
+                  11});
          }},
         // "Quiet Stones": G major pentatonic, slow and sparse so it sits behind play, 66 bpm, 24 bars.
-        {"game", [] {
-             return render({66, 24, 55, kMajorPentatonic,
-                            {{0, 4, 7}, {0, 4, 7}, {9, 12, 16}, {9, 12, 16}, {5, 9, 12}, {5, 9, 12}, {2, 7, 11}, {0, 4, 7}},
-                            Lead::SparsePluck, true, 0.42, 19});
+        {"game",
+         [] {
+             return render(
+                 {66,
+                  24,
+                  55,
+                  kMajorPentatonic,
+                  {{0, 4, 7}, {0, 4, 7}, {9, 12, 16}, {9, 12, 16}, {5, 9, 12}, {5, 9, 12}, {2, 7, 11}, {0, 4, 7}},
+                  Lead::SparsePluck,
+                  true,
+                  0.42,
+                  19});
          }},
     };
 }

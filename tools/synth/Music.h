@@ -1,9 +1,9 @@
 // The music: two title tunes and a game tune, calm pentatonic pieces that loop without a seam.
 #pragma once
 
-#include "Effects.h"
-
 #include <vector>
+
+#include "Effects.h"
 
 namespace synth {
 

@@ -5,16 +5,16 @@
 // writes DATA_DIR/sounds/<clip>.wav (mono 16-bit 44.1 kHz), DATA_DIR/music/<tune>.wav (stereo
 // 16-bit 22.05 kHz, loop = whole file) and a manifest "<name> <seconds>" in each folder, and
 // prints peak, loudness, DC and loop seam of each clip. Same output on every run: fixed seeds only.
-#include "Effects.h"
-#include "Loudness.h"
-#include "Music.h"
-#include "Wav.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
+
+#include "Effects.h"
+#include "Loudness.h"
+#include "Music.h"
+#include "Wav.h"
 
 namespace fs = std::filesystem;
 

@@ -74,12 +74,16 @@ void Assets::setDataDirectory(std::string dir) {
   state().dataDir = std::move(dir);
   clearCache();
 }
-const std::string& Assets::dataDirectory() { return state().dataDir; }
+const std::string& Assets::dataDirectory() {
+  return state().dataDir;
+}
 void Assets::setPreferHighResolution(bool prefer) {
   if (state().preferHigh != prefer) state().textures.clear();
   state().preferHigh = prefer;
 }
-void Assets::setImageDecoder(ImageDecoder decoder) { state().decoder = std::move(decoder); }
+void Assets::setImageDecoder(ImageDecoder decoder) {
+  state().decoder = std::move(decoder);
+}
 void Assets::clearCache() {
   state().textures.clear();
   state().clips.clear();
@@ -103,7 +107,9 @@ const AssetState::Picture& picture(std::string_view name) {
 }
 }  // namespace
 
-TextureRef Assets::texture(std::string_view name) { return picture(name).texture; }
+TextureRef Assets::texture(std::string_view name) {
+  return picture(name).texture;
+}
 
 SpriteRef Assets::sprite(std::string_view name) {
   const AssetState::Picture& p = picture(name);
@@ -133,9 +139,15 @@ AudioClipRef loadClip(std::string_view folder, std::string_view name) {
 }
 }  // namespace
 
-AudioClipRef Assets::clip(std::string_view name) { return loadClip("sounds", name); }
-AudioClipRef Assets::music(std::string_view name) { return loadClip("music", name); }
-std::string Assets::fontPath(std::string_view file) { return state().dataDir + "/fonts/" + std::string(file); }
+AudioClipRef Assets::clip(std::string_view name) {
+  return loadClip("sounds", name);
+}
+AudioClipRef Assets::music(std::string_view name) {
+  return loadClip("music", name);
+}
+std::string Assets::fontPath(std::string_view file) {
+  return state().dataDir + "/fonts/" + std::string(file);
+}
 
 bool readWav(const std::string& path, AudioClip& out, std::string& error) {
   std::ifstream f(path, std::ios::binary);

@@ -11,8 +11,12 @@ namespace {
 AudioDevice* gCurrent = nullptr;
 }
 
-AudioDevice* AudioDevice::current() { return gCurrent; }
-void AudioDevice::setCurrent(AudioDevice* device) { gCurrent = device; }
+AudioDevice* AudioDevice::current() {
+  return gCurrent;
+}
+void AudioDevice::setCurrent(AudioDevice* device) {
+  gCurrent = device;
+}
 
 void AudioDevice::sync(const AudioSource& s) {
   const bool playing = s.isPlaying() || s.isPaused();
@@ -68,7 +72,8 @@ void RecordingAudioDevice::add(Event::Kind kind, Voice voice, float value) {
   events_.push_back(std::move(e));
 }
 
-void RecordingAudioDevice::onStart(Voice voice, const AudioClip& clip, float fromSeconds, float volume, float pitch, bool loop) {
+void RecordingAudioDevice::onStart(Voice voice, const AudioClip& clip, float fromSeconds, float volume, float pitch,
+                                   bool loop) {
   add(Event::Kind::Start, voice, volume);
   Event& e = events_.back();
   e.clip = clip.name;
@@ -76,12 +81,26 @@ void RecordingAudioDevice::onStart(Voice voice, const AudioClip& clip, float fro
   e.loop = loop;
   e.from = fromSeconds;
 }
-void RecordingAudioDevice::onStop(Voice voice) { add(Event::Kind::Stop, voice); }
-void RecordingAudioDevice::onPause(Voice voice) { add(Event::Kind::Pause, voice); }
-void RecordingAudioDevice::onResume(Voice voice) { add(Event::Kind::Resume, voice); }
-void RecordingAudioDevice::onVolume(Voice voice, float volume) { add(Event::Kind::Volume, voice, volume); }
-void RecordingAudioDevice::onPitch(Voice voice, float pitch) { add(Event::Kind::Pitch, voice, pitch); }
-void RecordingAudioDevice::onLoop(Voice voice, bool loop) { add(Event::Kind::Loop, voice, loop ? 1.0f : 0.0f); }
-void RecordingAudioDevice::onRelease(Voice voice) { add(Event::Kind::Release, voice); }
+void RecordingAudioDevice::onStop(Voice voice) {
+  add(Event::Kind::Stop, voice);
+}
+void RecordingAudioDevice::onPause(Voice voice) {
+  add(Event::Kind::Pause, voice);
+}
+void RecordingAudioDevice::onResume(Voice voice) {
+  add(Event::Kind::Resume, voice);
+}
+void RecordingAudioDevice::onVolume(Voice voice, float volume) {
+  add(Event::Kind::Volume, voice, volume);
+}
+void RecordingAudioDevice::onPitch(Voice voice, float pitch) {
+  add(Event::Kind::Pitch, voice, pitch);
+}
+void RecordingAudioDevice::onLoop(Voice voice, bool loop) {
+  add(Event::Kind::Loop, voice, loop ? 1.0f : 0.0f);
+}
+void RecordingAudioDevice::onRelease(Voice voice) {
+  add(Event::Kind::Release, voice);
+}
 
 }  // namespace engine

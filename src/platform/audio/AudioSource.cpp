@@ -14,8 +14,12 @@ std::vector<AudioSource*>& registry() {
 }
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::all() { return registry(); }
-void AudioSource::onAttached() { registry().push_back(this); }
+const std::vector<AudioSource*>& AudioSource::all() {
+  return registry();
+}
+void AudioSource::onAttached() {
+  registry().push_back(this);
+}
 void AudioSource::onDetaching() {
   if (AudioDevice* d = AudioDevice::current()) d->release(*this);
   auto& r = registry();
@@ -26,7 +30,9 @@ void AudioSource::Awake() {
   if (playOnAwake && clip) play();
 }
 
-void AudioSource::OnDisable() { stop(); }
+void AudioSource::OnDisable() {
+  stop();
+}
 
 void AudioSource::play() {
   if (!clip) return;

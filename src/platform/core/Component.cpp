@@ -16,9 +16,15 @@ Component::~Component() {
   Routines::stopAll(this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Scene& Component::scene() const {
+  return owner_->scene();
+}
+const std::string& Component::name() const {
+  return owner_->name();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -37,14 +43,19 @@ void Component::invoke(std::string_view name, float delaySeconds, std::function<
 void Component::invoke(std::string_view name, float delaySeconds) {
   std::string key(name);
   TimedCalls::schedule(this, name, delaySeconds, [this, key] {
-    if (!receiveMessage(key))
-      Log::write("Trying to invoke method: ", typeName(), ".", key, " couldn't be called.");
+    if (!receiveMessage(key)) Log::write("Trying to invoke method: ", typeName(), ".", key, " couldn't be called.");
   });
 }
 
-void Component::cancelInvoke(std::string_view name) { TimedCalls::cancel(this, name); }
-void Component::cancelInvoke() { TimedCalls::cancelAll(this); }
-bool Component::isInvoking(std::string_view name) const { return TimedCalls::isPending(this, name); }
+void Component::cancelInvoke(std::string_view name) {
+  TimedCalls::cancel(this, name);
+}
+void Component::cancelInvoke() {
+  TimedCalls::cancelAll(this);
+}
+bool Component::isInvoking(std::string_view name) const {
+  return TimedCalls::isPending(this, name);
+}
 
 void Component::startRoutine(std::string_view name, Routine routine) {
   if (!owner_ || !owner_->activeInHierarchy()) {
@@ -56,9 +67,15 @@ void Component::startRoutine(std::string_view name, Routine routine) {
   Routines::start(this, name, std::move(routine));
 }
 
-void Component::stopRoutine(std::string_view name) { Routines::stop(this, name); }
-void Component::stopAllRoutines() { Routines::stopAll(this); }
-bool Component::isRoutineRunning(std::string_view name) const { return Routines::isRunning(this, name); }
+void Component::stopRoutine(std::string_view name) {
+  Routines::stop(this, name);
+}
+void Component::stopAllRoutines() {
+  Routines::stopAll(this);
+}
+bool Component::isRoutineRunning(std::string_view name) const {
+  return Routines::isRunning(this, name);
+}
 
 bool Component::receiveMessage(std::string_view name, const Value& arg) {
   for (const Receiver& r : receivers_)

@@ -32,13 +32,15 @@ class Scene;
 class Transform;
 class Routine;
 
-#define ENGINE_COMPONENT(ClassName)                                                   \
- public:                                                                              \
-  std::unique_ptr<::engine::Component> cloneComponent() const override {              \
-    return std::make_unique<ClassName>(*this);                                        \
-  }                                                                                   \
-  const char* typeName() const override { return #ClassName; }                       \
-                                                                                      \
+#define ENGINE_COMPONENT(ClassName)                                      \
+ public:                                                                 \
+  std::unique_ptr<::engine::Component> cloneComponent() const override { \
+    return std::make_unique<ClassName>(*this);                           \
+  }                                                                      \
+  const char* typeName() const override {                                \
+    return #ClassName;                                                   \
+  }                                                                      \
+                                                                         \
  private:
 
 class Component : public Object {

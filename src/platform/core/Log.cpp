@@ -28,11 +28,21 @@ void appendFloat(std::string& out, F v) {
 }  // namespace
 
 namespace detail {
-void appendLogValue(std::string& out, bool v) { out += v ? "True" : "False"; }
-void appendLogValue(std::string& out, float v) { appendFloat(out, v); }
-void appendLogValue(std::string& out, double v) { appendFloat(out, v); }
-void appendLogValue(std::string& out, const char* v) { out += v ? v : "null"; }
-void appendLogValue(std::string& out, std::string_view v) { out += v; }
+void appendLogValue(std::string& out, bool v) {
+  out += v ? "True" : "False";
+}
+void appendLogValue(std::string& out, float v) {
+  appendFloat(out, v);
+}
+void appendLogValue(std::string& out, double v) {
+  appendFloat(out, v);
+}
+void appendLogValue(std::string& out, const char* v) {
+  out += v ? v : "null";
+}
+void appendLogValue(std::string& out, std::string_view v) {
+  out += v;
+}
 }  // namespace detail
 
 void Log::writeLine(std::string_view line) {
@@ -65,20 +75,25 @@ void Log::close() {
   state().file = nullptr;
 }
 
-void Log::setStandardError(bool on) { state().toStderr = on; }
+void Log::setStandardError(bool on) {
+  state().toStderr = on;
+}
 
-Log::Capture::Capture() { state().captures.push_back(this); }
+Log::Capture::Capture() {
+  state().captures.push_back(this);
+}
 Log::Capture::~Capture() {
   auto& v = state().captures;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-bool Log::Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool Log::Capture::contains(std::string_view fragment) const {
+  return count(fragment) > 0;
+}
 
 size_t Log::Capture::count(std::string_view fragment) const {
-  return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
-    return l.find(fragment) != std::string::npos;
-  }));
+  return static_cast<size_t>(std::count_if(
+      lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace engine

@@ -22,8 +22,12 @@ void appendLogValue(std::string& out, float v);
 void appendLogValue(std::string& out, double v);
 void appendLogValue(std::string& out, const char* v);
 void appendLogValue(std::string& out, std::string_view v);
-inline void appendLogValue(std::string& out, const std::string& v) { out += v; }
-inline void appendLogValue(std::string& out, char v) { out += v; }
+inline void appendLogValue(std::string& out, const std::string& v) {
+  out += v;
+}
+inline void appendLogValue(std::string& out, char v) {
+  out += v;
+}
 template <class T>
 void appendLogValue(std::string& out, const T& v) {
   std::ostringstream os;

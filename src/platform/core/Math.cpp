@@ -154,7 +154,9 @@ void Bounds::encapsulate(Vec3 p) {
   *this = fromMinMax(lo, hi);
 }
 
-std::ostream& operator<<(std::ostream& os, Vec2 v) { return os << '(' << v.x << ", " << v.y << ')'; }
+std::ostream& operator<<(std::ostream& os, Vec2 v) {
+  return os << '(' << v.x << ", " << v.y << ')';
+}
 std::ostream& operator<<(std::ostream& os, Vec3 v) {
   return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
 }

@@ -66,7 +66,9 @@ struct Vec3 {
   static constexpr Vec3 one() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
 
 // ============================================================================================
 // Rotations: unit quaternions; Euler angles in degrees, applied z, then x, then y
@@ -169,10 +171,14 @@ struct Bounds {
 // Helpers
 // ============================================================================================
 
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 // Nearest integer; halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), so positions that land
 // exactly between two integers round the same way on every platform.
-inline int roundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline int roundToInt(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 std::ostream& operator<<(std::ostream& os, Vec2 v);
 std::ostream& operator<<(std::ostream& os, Vec3 v);

@@ -43,9 +43,13 @@ Registry& registry() {
 
 Object::Object() : id_(registry().add(this)) {}
 Object::Object(const Object&) : id_(registry().add(this)) {}
-Object::~Object() { registry().remove(id_); }
+Object::~Object() {
+  registry().remove(id_);
+}
 
-bool Object::isAlive(ObjectId id) { return find(id) != nullptr; }
+bool Object::isAlive(ObjectId id) {
+  return find(id) != nullptr;
+}
 
 Object* Object::find(ObjectId id) {
   Registry& r = registry();

@@ -63,8 +63,12 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
   return copySubtree(*this, original, parent);
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
-Scene::BuildScope::~BuildScope() { scene_.endBuild(); }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  ++scene_.buildDepth_;
+}
+Scene::BuildScope::~BuildScope() {
+  scene_.endBuild();
+}
 
 void Scene::endBuild() {
   assert(buildDepth_ > 0);
@@ -101,7 +105,9 @@ void Scene::queueStart(Component& component) {
   startQueue_.emplace_back(&component);
 }
 
-void Scene::adoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+void Scene::adoptRoot(std::unique_ptr<SceneObject> object) {
+  roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<SceneObject> Scene::releaseRoot(SceneObject& object) {
   for (auto it = roots_.begin(); it != roots_.end(); ++it)
@@ -263,13 +269,16 @@ SceneObject* Scene::findIn(std::string_view path, bool includeInactive) const {
     }
     if (f) return f;
   }
-  return companion_ ? companion_->findIn(fromRoot ? std::string("/").append(path) : std::string(path),
-                                         includeInactive)
+  return companion_ ? companion_->findIn(fromRoot ? std::string("/").append(path) : std::string(path), includeInactive)
                     : nullptr;
 }
 
-SceneObject* Scene::find(std::string_view nameOrPath) const { return findIn(nameOrPath, false); }
-SceneObject* Scene::findIncludingInactive(std::string_view nameOrPath) const { return findIn(nameOrPath, true); }
+SceneObject* Scene::find(std::string_view nameOrPath) const {
+  return findIn(nameOrPath, false);
+}
+SceneObject* Scene::findIncludingInactive(std::string_view nameOrPath) const {
+  return findIn(nameOrPath, true);
+}
 
 SceneObject* Scene::findWithTag(std::string_view tag) const {
   SceneObject* found = nullptr;
@@ -316,9 +325,15 @@ size_t Scene::objectCount() const {
 
 // ---- registries -----------------------------------------------------------------------------------
 
-void Scene::registerCamera(Camera* c) { cameras_.push_back(c); }
-void Scene::unregisterCamera(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
-void Scene::registerCollider(Collider* c) { colliders_.push_back(c); }
+void Scene::registerCamera(Camera* c) {
+  cameras_.push_back(c);
+}
+void Scene::unregisterCamera(Camera* c) {
+  cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end());
+}
+void Scene::registerCollider(Collider* c) {
+  colliders_.push_back(c);
+}
 void Scene::unregisterCollider(Collider* c) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
 }

@@ -55,9 +55,13 @@ void activate(std::unique_ptr<Scene> scene) {
 }
 }  // namespace
 
-void SceneLoader::registerScene(std::string name, Builder builder) { state().registry[std::move(name)] = std::move(builder); }
+void SceneLoader::registerScene(std::string name, Builder builder) {
+  state().registry[std::move(name)] = std::move(builder);
+}
 
-bool SceneLoader::hasScene(std::string_view name) { return state().registry.find(name) != state().registry.end(); }
+bool SceneLoader::hasScene(std::string_view name) {
+  return state().registry.find(name) != state().registry.end();
+}
 
 std::vector<std::string> SceneLoader::sceneNames() {
   std::vector<std::string> out;
@@ -96,7 +100,9 @@ Scene& SceneLoader::keep() {
   return *state().keep;
 }
 
-bool SceneLoader::isLoading() { return !state().pendingName.empty() || state().staged != nullptr; }
+bool SceneLoader::isLoading() {
+  return !state().pendingName.empty() || state().staged != nullptr;
+}
 
 bool SceneLoader::loadNow(std::string_view name) {
   ensureScenes();
@@ -147,6 +153,8 @@ void SceneLoader::reset() {
   s.keep.reset();
 }
 
-void SceneLoader::clearRegistry() { state().registry.clear(); }
+void SceneLoader::clearRegistry() {
+  state().registry.clear();
+}
 
 }  // namespace engine

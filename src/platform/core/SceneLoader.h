@@ -49,7 +49,7 @@ class SceneLoader {
   static bool isLoading();
 
   // ---- driven by the frame loop ---------------------------------------------------------------
-  static void reset();        // destroys every scene, forgets nothing registered
+  static void reset();  // destroys every scene, forgets nothing registered
   static void clearRegistry();
   static void processPendingLoads();  // at the end of each frame
   // Builds a scene by name and makes it active at once (start-up, tests).

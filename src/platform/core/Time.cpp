@@ -29,19 +29,43 @@ AppState& app() {
 }
 }  // namespace
 
-float Time::time() { return static_cast<float>(clock().time); }
-float Time::deltaTime() { return static_cast<float>(clock().delta); }
-float Time::unscaledTime() { return static_cast<float>(clock().unscaled); }
-float Time::unscaledDeltaTime() { return static_cast<float>(clock().unscaledDelta); }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock().unscaled); }
-float Time::timeSinceLevelLoad() { return static_cast<float>(clock().time - clock().levelLoad); }
-float Time::timeScale() { return clock().scale; }
-void Time::setTimeScale(float scale) { clock().scale = std::max(0.0f, scale); }
-int Time::frameCount() { return clock().frames; }
-double Time::timeExact() { return clock().time; }
-double Time::unscaledTimeExact() { return clock().unscaled; }
+float Time::time() {
+  return static_cast<float>(clock().time);
+}
+float Time::deltaTime() {
+  return static_cast<float>(clock().delta);
+}
+float Time::unscaledTime() {
+  return static_cast<float>(clock().unscaled);
+}
+float Time::unscaledDeltaTime() {
+  return static_cast<float>(clock().unscaledDelta);
+}
+float Time::realtimeSinceStartup() {
+  return static_cast<float>(clock().unscaled);
+}
+float Time::timeSinceLevelLoad() {
+  return static_cast<float>(clock().time - clock().levelLoad);
+}
+float Time::timeScale() {
+  return clock().scale;
+}
+void Time::setTimeScale(float scale) {
+  clock().scale = std::max(0.0f, scale);
+}
+int Time::frameCount() {
+  return clock().frames;
+}
+double Time::timeExact() {
+  return clock().time;
+}
+double Time::unscaledTimeExact() {
+  return clock().unscaled;
+}
 
-void Time::reset() { clock() = Clock{}; }
+void Time::reset() {
+  clock() = Clock{};
+}
 
 void Time::advance(double realSeconds) {
   Clock& c = clock();
@@ -53,16 +77,36 @@ void Time::advance(double realSeconds) {
   ++c.frames;
 }
 
-void Time::markLevelLoaded() { clock().levelLoad = clock().time; }
+void Time::markLevelLoaded() {
+  clock().levelLoad = clock().time;
+}
 
-int Application::targetFrameRate() { return app().targetFrameRate; }
-void Application::setTargetFrameRate(int fps) { app().targetFrameRate = fps; }
-bool Application::isFocused() { return app().focused; }
-bool Application::isQuitting() { return app().quitting; }
-void Application::quit() { app().quitRequested = true; }
-void Application::reset() { app() = AppState{}; }
-void Application::setFocused(bool focused) { app().focused = focused; }
-bool Application::quitRequested() { return app().quitRequested; }
-void Application::setQuitting(bool quitting) { app().quitting = quitting; }
+int Application::targetFrameRate() {
+  return app().targetFrameRate;
+}
+void Application::setTargetFrameRate(int fps) {
+  app().targetFrameRate = fps;
+}
+bool Application::isFocused() {
+  return app().focused;
+}
+bool Application::isQuitting() {
+  return app().quitting;
+}
+void Application::quit() {
+  app().quitRequested = true;
+}
+void Application::reset() {
+  app() = AppState{};
+}
+void Application::setFocused(bool focused) {
+  app().focused = focused;
+}
+bool Application::quitRequested() {
+  return app().quitRequested;
+}
+void Application::setQuitting(bool quitting) {
+  app().quitting = quitting;
+}
 
 }  // namespace engine

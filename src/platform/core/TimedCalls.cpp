@@ -79,7 +79,7 @@ void TimedCalls::fireDue() {
     // Look the call up again: an earlier call of this pass may have cancelled it.
     auto it = std::find_if(q.calls.begin(), q.calls.end(), [seq = seq](const Call& c) { return c.seq == seq; });
     if (it == q.calls.end() || it->cancelled) continue;
-    it->cancelled = true;  // fired calls leave the queue below
+    it->cancelled = true;                      // fired calls leave the queue below
     if (it->hasOwner && !it->owner) continue;  // the owner was destroyed
     std::function<void()> fn = std::move(it->fn);
     fn();
@@ -88,6 +88,8 @@ void TimedCalls::fireDue() {
                 q.calls.end());
 }
 
-void TimedCalls::reset() { queue() = Queue{}; }
+void TimedCalls::reset() {
+  queue() = Queue{};
+}
 
 }  // namespace engine

@@ -12,8 +12,12 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-size_t Transform::childCount() const { return owner_->childCount(); }
-Transform& Transform::child(size_t index) const { return owner_->child(index).transform(); }
+size_t Transform::childCount() const {
+  return owner_->childCount();
+}
+Transform& Transform::child(size_t index) const {
+  return owner_->child(index).transform();
+}
 
 Transform* Transform::find(std::string_view path) const {
   SceneObject* o = owner_->find(path);

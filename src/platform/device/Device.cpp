@@ -18,8 +18,12 @@ DeviceState& state() {
 }
 }  // namespace
 
-std::string Device::model() { return state().model; }
-void Device::setModel(std::string model) { state().model = std::move(model); }
+std::string Device::model() {
+  return state().model;
+}
+void Device::setModel(std::string model) {
+  state().model = std::move(model);
+}
 
 bool Device::moveTaskToBack() {
   if (state().hooks.moveTaskToBack) return state().hooks.moveTaskToBack();
@@ -39,7 +43,11 @@ std::string Device::defaultDataDirectory() {
   return "mahjong-data";
 }
 
-void Device::setHooks(Hooks hooks) { state().hooks = std::move(hooks); }
-void Device::reset() { state() = DeviceState{}; }
+void Device::setHooks(Hooks hooks) {
+  state().hooks = std::move(hooks);
+}
+void Device::reset() {
+  state() = DeviceState{};
+}
 
 }  // namespace engine

@@ -70,7 +70,8 @@ int countTap(State& s, Vec2 pos, int given) {
 
 void endPress(State& s, Vec2 pos) {
   double now = Time::unscaledTimeExact();
-  s.lastWasTap = now - s.pressStart < Input::kMultiTapSeconds && Vec2::distance(pos, s.pressStartPos) < Input::kMultiTapPixels;
+  s.lastWasTap =
+      now - s.pressStart < Input::kMultiTapSeconds && Vec2::distance(pos, s.pressStartPos) < Input::kMultiTapPixels;
   s.lastTapEnd = now;
   s.lastTapPos = pos;
 }
@@ -99,7 +100,9 @@ void fingerUp(State& s, int id, Vec2 pos) {
   }
 }
 
-size_t index(Key k) { return static_cast<size_t>(k); }
+size_t index(Key k) {
+  return static_cast<size_t>(k);
+}
 }  // namespace
 
 Key keyFromName(std::string_view name) {
@@ -109,20 +112,30 @@ Key keyFromName(std::string_view name) {
 }
 
 const char* keyName(Key key) {
-  static constexpr const char* names[] = {"Escape", "Menu", "Home",  "Left", "Right", "Up",  "Down", "Return",
-                                          "KeypadEnter", "Space", "Backspace", "Tab",  "F1",    "F2",  "F3",
-                                          "F4",     "F5",   "F6",    "F7",   "F8",    "F9",  "F10",  "F11", "F12"};
+  static constexpr const char* names[] = {"Escape",      "Menu",  "Home",      "Left", "Right", "Up",  "Down", "Return",
+                                          "KeypadEnter", "Space", "Backspace", "Tab",  "F1",    "F2",  "F3",   "F4",
+                                          "F5",          "F6",    "F7",        "F8",   "F9",    "F10", "F11",  "F12"};
   static_assert(sizeof(names) / sizeof(names[0]) == kKeys, "every key needs a name");
   size_t i = index(key);
   return i < kKeys ? names[i] : "?";
 }
 
-bool Input::getMouseButtonDown(int button) { return button == 0 && state().mouseDown; }
-bool Input::getMouseButton(int button) { return button == 0 && state().mouseHeld; }
-bool Input::getMouseButtonUp(int button) { return button == 0 && state().mouseUp; }
-Vec2 Input::mousePosition() { return state().mouse; }
+bool Input::getMouseButtonDown(int button) {
+  return button == 0 && state().mouseDown;
+}
+bool Input::getMouseButton(int button) {
+  return button == 0 && state().mouseHeld;
+}
+bool Input::getMouseButtonUp(int button) {
+  return button == 0 && state().mouseUp;
+}
+Vec2 Input::mousePosition() {
+  return state().mouse;
+}
 
-int Input::touchCount() { return static_cast<int>(state().fingers.size()); }
+int Input::touchCount() {
+  return static_cast<int>(state().fingers.size());
+}
 
 Touch Input::getTouch(int i) {
   const State& s = state();
@@ -131,13 +144,25 @@ Touch Input::getTouch(int i) {
   return {f.id, f.position, f.position - f.previous, f.phase, f.tapCount};
 }
 
-bool Input::getKeyDown(Key key) { return index(key) < kKeys && state().keyDown[index(key)]; }
-bool Input::getKey(Key key) { return index(key) < kKeys && state().keyHeld[index(key)]; }
-bool Input::getKeyUp(Key key) { return index(key) < kKeys && state().keyUp[index(key)]; }
+bool Input::getKeyDown(Key key) {
+  return index(key) < kKeys && state().keyDown[index(key)];
+}
+bool Input::getKey(Key key) {
+  return index(key) < kKeys && state().keyHeld[index(key)];
+}
+bool Input::getKeyUp(Key key) {
+  return index(key) < kKeys && state().keyUp[index(key)];
+}
 
-bool Input::getJoystickButtonDown(int b) { return b >= 0 && b < kPadButtons && state().padDown[static_cast<size_t>(b)]; }
-bool Input::getJoystickButton(int b) { return b >= 0 && b < kPadButtons && state().padHeld[static_cast<size_t>(b)]; }
-bool Input::getJoystickButtonUp(int b) { return b >= 0 && b < kPadButtons && state().padUp[static_cast<size_t>(b)]; }
+bool Input::getJoystickButtonDown(int b) {
+  return b >= 0 && b < kPadButtons && state().padDown[static_cast<size_t>(b)];
+}
+bool Input::getJoystickButton(int b) {
+  return b >= 0 && b < kPadButtons && state().padHeld[static_cast<size_t>(b)];
+}
+bool Input::getJoystickButtonUp(int b) {
+  return b >= 0 && b < kPadButtons && state().padUp[static_cast<size_t>(b)];
+}
 
 float Input::getAxis(std::string_view name) {
   const State& s = state();
@@ -162,7 +187,9 @@ bool Input::anyKeyDown() {
          std::any_of(s.padDown.begin(), s.padDown.end(), [](bool b) { return b; });
 }
 
-void Input::push(const InputEvent& event) { state().queue.push_back(event); }
+void Input::push(const InputEvent& event) {
+  state().queue.push_back(event);
+}
 
 void Input::beginFrame() {
   State& s = state();
@@ -247,6 +274,8 @@ void Input::beginFrame() {
   std::stable_sort(s.fingers.begin(), s.fingers.end(), [](const Finger& a, const Finger& b) { return a.id < b.id; });
 }
 
-void Input::reset() { state() = State{}; }
+void Input::reset() {
+  state() = State{};
+}
 
 }  // namespace engine

@@ -70,12 +70,12 @@ struct InputEvent {
     PadAxes,  // left stick or D-pad position, each -1..1
   };
   Type type = Type::PointerMove;
-  Vec2 position;      // pointer and touch events
-  int finger = 0;     // touch events
+  Vec2 position;   // pointer and touch events
+  int finger = 0;  // touch events
   Key key = Key::Count;
-  int button = 0;     // pad buttons: 0 = A, 1 = B
+  int button = 0;  // pad buttons: 0 = A, 1 = B
   float axisX = 0, axisY = 0;
-  int tapCount = 0;   // 0: let the engine count taps
+  int tapCount = 0;  // 0: let the engine count taps
 };
 
 class Input {

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 constexpr double kPressLength = 0.05;
 
-bool readPoint(std::istringstream& in, Vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
+bool readPoint(std::istringstream& in, Vec2& p) {
+  return static_cast<bool>(in >> p.x >> p.y);
+}
 }  // namespace
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
@@ -47,7 +49,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         add(t + kPressLength, e);
         continue;
       }
-      e.type = verb == "down" ? InputEvent::Type::PointerDown
+      e.type = verb == "down"   ? InputEvent::Type::PointerDown
                : verb == "move" ? InputEvent::Type::PointerMove
                                 : InputEvent::Type::PointerUp;
       add(t, e);
@@ -92,12 +94,17 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       add(t, e);
     } else if (verb == "touch") {
       std::string phase;
-      if (!(in >> phase >> e.finger) || !readPoint(in, e.position)) return fail("expected 'touch down|move|up FINGER X Y'");
+      if (!(in >> phase >> e.finger) || !readPoint(in, e.position))
+        return fail("expected 'touch down|move|up FINGER X Y'");
       if (e.finger < 1 || e.finger > 9) return fail("touch fingers are numbered 1 to 9 (0 is the primary pointer)");
-      if (phase == "down") e.type = InputEvent::Type::TouchDown;
-      else if (phase == "move") e.type = InputEvent::Type::TouchMove;
-      else if (phase == "up") e.type = InputEvent::Type::TouchUp;
-      else return fail("unknown touch phase '" + phase + "'");
+      if (phase == "down")
+        e.type = InputEvent::Type::TouchDown;
+      else if (phase == "move")
+        e.type = InputEvent::Type::TouchMove;
+      else if (phase == "up")
+        e.type = InputEvent::Type::TouchUp;
+      else
+        return fail("unknown touch phase '" + phase + "'");
       add(t, e);
     } else {
       return fail("unknown action '" + verb + "'");

@@ -82,6 +82,8 @@ void PointerEvents::process() {
   }
 }
 
-void PointerEvents::reset() { state() = State{}; }
+void PointerEvents::reset() {
+  state() = State{};
+}
 
 }  // namespace engine

@@ -8,10 +8,16 @@
 
 namespace engine {
 
-SceneObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+SceneObject* RaycastHit::gameObject() const {
+  return collider ? &collider->gameObject() : nullptr;
+}
 
-void Collider::onAttached() { scene().registerCollider(this); }
-void Collider::onDetaching() { scene().unregisterCollider(this); }
+void Collider::onAttached() {
+  scene().registerCollider(this);
+}
+void Collider::onDetaching() {
+  scene().unregisterCollider(this);
+}
 
 namespace {
 Bounds worldBounds(const Transform& t, Vec3 lo, Vec3 hi) {
@@ -70,7 +76,9 @@ bool BoxCollider2D::intersect(const Ray& ray, float maxDistance, RaycastHit& hit
   return true;
 }
 
-Bounds BoxCollider::bounds() const { return worldBounds(transform(), center - size * 0.5f, center + size * 0.5f); }
+Bounds BoxCollider::bounds() const {
+  return worldBounds(transform(), center - size * 0.5f, center + size * 0.5f);
+}
 
 bool BoxCollider::intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   if (!intersectLocalBox(transform(), center - size * 0.5f, center + size * 0.5f, ray, maxDistance, hit)) return false;

@@ -22,7 +22,8 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
   std::vector<RaycastHit> hits;
   castInto(SceneLoader::activeScene(), ray, maxDistance, layerMask, hits);
   castInto(SceneLoader::keep(), ray, maxDistance, layerMask, hits);
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-void Animator::addState(const std::string& name, Enter onEnter) { states_[name] = std::move(onEnter); }
+void Animator::addState(const std::string& name, Enter onEnter) {
+  states_[name] = std::move(onEnter);
+}
 
 void Animator::addTransition(const std::string& from, const std::string& to, const std::string& trigger,
                              std::map<std::string, bool> flags) {
@@ -15,7 +17,9 @@ void Animator::setTrigger(const std::string& name) {
   if (isAttached()) evaluate();
 }
 
-void Animator::resetTrigger(const std::string& name) { triggers_[name] = false; }
+void Animator::resetTrigger(const std::string& name) {
+  triggers_[name] = false;
+}
 
 void Animator::setBool(const std::string& name, bool value) {
   bools_[name] = value;
@@ -37,7 +41,9 @@ void Animator::Start() {
   if (current_.empty() && !defaultState.empty()) play(defaultState);
 }
 
-void Animator::Update() { evaluate(); }
+void Animator::Update() {
+  evaluate();
+}
 
 void Animator::evaluate() {
   for (const Transition& t : transitions_) {

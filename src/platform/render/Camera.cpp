@@ -10,8 +10,12 @@
 
 namespace engine {
 
-void Camera::onAttached() { scene().registerCamera(this); }
-void Camera::onDetaching() { scene().unregisterCamera(this); }
+void Camera::onAttached() {
+  scene().registerCamera(this);
+}
+void Camera::onDetaching() {
+  scene().unregisterCamera(this);
+}
 
 Rect Camera::pixelRect() const {
   float x0 = clamp01(rect.x), y0 = clamp01(rect.y);

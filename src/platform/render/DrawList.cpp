@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+uint8_t channel(float v) {
+  return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 // A perspective quad is split into this many cells per side (affine texturing per cell).
 constexpr int kPerspectiveGrid = 4;
 }  // namespace
@@ -35,7 +37,8 @@ void DrawList::beginCamera(const Camera& camera) {
   viewProjection_ = camera.viewProjection();
   viewportPixels_ = camera.pixelRect();
   screenHeight_ = static_cast<float>(Screen::height());
-  viewportTopLeft_ = {viewportPixels_.x, screenHeight_ - viewportPixels_.yMax(), viewportPixels_.width, viewportPixels_.height};
+  viewportTopLeft_ = {viewportPixels_.x, screenHeight_ - viewportPixels_.yMax(), viewportPixels_.width,
+                      viewportPixels_.height};
 }
 
 void DrawList::buildForCamera(const Camera& camera) {
@@ -169,8 +172,8 @@ void DrawList::quad(const Texture* texture, const Vec3 (&corners)[4], const Vec2
 }
 
 void DrawList::rect(const Texture* texture, const Mat4& m, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, Color color) {
-  const Vec3 c[4] = {m.transformPoint({lo.x, lo.y, 0}), m.transformPoint({hi.x, lo.y, 0}), m.transformPoint({hi.x, hi.y, 0}),
-                     m.transformPoint({lo.x, hi.y, 0})};
+  const Vec3 c[4] = {m.transformPoint({lo.x, lo.y, 0}), m.transformPoint({hi.x, lo.y, 0}),
+                     m.transformPoint({hi.x, hi.y, 0}), m.transformPoint({lo.x, hi.y, 0})};
   const Vec2 uv[4] = {{uvLo.x, uvLo.y}, {uvHi.x, uvLo.y}, {uvHi.x, uvHi.y}, {uvLo.x, uvHi.y}};
   quad(texture, c, uv, color);
 }

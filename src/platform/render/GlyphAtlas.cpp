@@ -32,9 +32,13 @@ void GlyphAtlas::setRasterizer(std::shared_ptr<FontRasterizer> rasterizer) {
   instance().empty();
 }
 
-bool GlyphAtlas::hasRasterizer() { return slot() && slot()->rasterizer_; }
+bool GlyphAtlas::hasRasterizer() {
+  return slot() && slot()->rasterizer_;
+}
 
-void GlyphAtlas::reset() { slot().reset(); }
+void GlyphAtlas::reset() {
+  slot().reset();
+}
 
 void GlyphAtlas::empty() {
   glyphs_.clear();
@@ -90,7 +94,8 @@ const AtlasGlyph* GlyphAtlas::glyph(uint32_t codepoint, int pixelSize, bool bold
   shelfHeight_ = std::max(shelfHeight_, h + 2 * kPad);
   AtlasGlyph g;
   const float inv = 1.0f / static_cast<float>(kSize);
-  g.uv = {static_cast<float>(x0) * inv, static_cast<float>(y0) * inv, static_cast<float>(w) * inv, static_cast<float>(h) * inv};
+  g.uv = {static_cast<float>(x0) * inv, static_cast<float>(y0) * inv, static_cast<float>(w) * inv,
+          static_cast<float>(h) * inv};
   g.width = w;
   g.height = h;
   g.left = scratch_.left;

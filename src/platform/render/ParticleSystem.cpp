@@ -24,9 +24,13 @@ void ParticleSystem::play() {
   if (emissionEnabled_) emit(burstCount);
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+  playing_ = false;
+}
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+  particles_.clear();
+}
 
 void ParticleSystem::simulate(float t, bool restart) {
   if (restart) {
@@ -82,8 +86,9 @@ void ParticleSystem::Update() {
     p.size = sizeStart + (sizeEnd - sizeStart) * k;
     p.color = Color::lerp(colorStart, colorEnd, k);
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles_.end());
 }
 
 Bounds ParticleSystem::bounds() const {

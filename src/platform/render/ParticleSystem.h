@@ -35,17 +35,17 @@ class ParticleSystem : public Renderer {
   float duration = 1;
   bool looping = false;
   bool playOnAwake = false;
-  float rate = 0;          // particles per second while emitting
-  int burstCount = 20;     // particles at time 0 of each play
+  float rate = 0;       // particles per second while emitting
+  int burstCount = 20;  // particles at time 0 of each play
   float speedMin = 0.5f, speedMax = 2.0f;
   float lifetimeMin = 0.5f, lifetimeMax = 1.0f;
   float sizeStart = 0.15f, sizeEnd = 0.0f;
   Color colorStart = Color::white();
   Color colorEnd = Color::white().withAlpha(0);
-  float gravity = 0;       // world units per second squared, downwards
-  float spread = 360;      // degrees of the emission fan, centred on up
+  float gravity = 0;   // world units per second squared, downwards
+  float spread = 360;  // degrees of the emission fan, centred on up
   float emitterRadius = 0;
-  bool realtime = false;   // keeps going while the game is paused
+  bool realtime = false;  // keeps going while the game is paused
 
   // ---- control ------------------------------------------------------------------------------------
   void play();

@@ -37,7 +37,9 @@ Renderer::~Renderer() {
   if (registryIndex_ != SIZE_MAX) onDetaching();
 }
 
-const std::vector<Renderer*>& Renderer::all() { return registry(); }
+const std::vector<Renderer*>& Renderer::all() {
+  return registry();
+}
 
 void Renderer::onAttached() {
   if (registryIndex_ != SIZE_MAX) return;
@@ -81,7 +83,9 @@ void SpriteRenderer::draw(DrawList& list) const {
 
 // ---- quads -------------------------------------------------------------------------------------
 
-Bounds QuadRenderer::bounds() const { return boxAround(transform(), size * -0.5f, size * 0.5f); }
+Bounds QuadRenderer::bounds() const {
+  return boxAround(transform(), size * -0.5f, size * 0.5f);
+}
 
 void QuadRenderer::draw(DrawList& list) const {
   const Mat4& m = transform().localToWorld();
@@ -166,7 +170,8 @@ void TextMesh::layOut(int pixelSize) const {
     // One line: the runs up to the next break.
     size_t lineEnd = r;
     float maxFactor = 0;
-    while (lineEnd < runs.size() && !runs[lineEnd].lineBreak) maxFactor = std::max(maxFactor, sizeFactor(runs[lineEnd++].size));
+    while (lineEnd < runs.size() && !runs[lineEnd].lineBreak)
+      maxFactor = std::max(maxFactor, sizeFactor(runs[lineEnd++].size));
     if (maxFactor == 0) maxFactor = lineEnd < runs.size() ? sizeFactor(runs[lineEnd].size) : 1.0f;
     FontMetrics lm;
     atlas.metrics(static_cast<int>(std::lround(static_cast<float>(pixelSize) * maxFactor)), bold, lm);
@@ -183,8 +188,10 @@ void TextMesh::layOut(int pixelSize) const {
         if (!g) continue;
         if (g->width > 0 && g->height > 0) {
           Glyph out;
-          out.lo = {pen + static_cast<float>(g->left) * unitsPerPixel, baseline + static_cast<float>(g->top - g->height) * unitsPerPixel};
-          out.hi = {out.lo.x + static_cast<float>(g->width) * unitsPerPixel, baseline + static_cast<float>(g->top) * unitsPerPixel};
+          out.lo = {pen + static_cast<float>(g->left) * unitsPerPixel,
+                    baseline + static_cast<float>(g->top - g->height) * unitsPerPixel};
+          out.hi = {out.lo.x + static_cast<float>(g->width) * unitsPerPixel,
+                    baseline + static_cast<float>(g->top) * unitsPerPixel};
           out.uvLo = {g->uv.x, 1 - g->uv.yMax()};
           out.uvHi = {g->uv.xMax(), 1 - g->uv.y};
           out.ownColor = run.hasColor;
@@ -203,17 +210,39 @@ void TextMesh::layOut(int pixelSize) const {
   const float blockHeight = -top;
   float ax = 0, ay = 0;  // where the anchor puts the block's top-left corner
   switch (anchor) {
-    case Anchor::UpperLeft: case Anchor::MiddleLeft: case Anchor::LowerLeft: ax = 0; break;
-    case Anchor::UpperCenter: case Anchor::MiddleCenter: case Anchor::LowerCenter: ax = -blockWidth / 2; break;
-    default: ax = -blockWidth; break;
+    case Anchor::UpperLeft:
+    case Anchor::MiddleLeft:
+    case Anchor::LowerLeft:
+      ax = 0;
+      break;
+    case Anchor::UpperCenter:
+    case Anchor::MiddleCenter:
+    case Anchor::LowerCenter:
+      ax = -blockWidth / 2;
+      break;
+    default:
+      ax = -blockWidth;
+      break;
   }
   switch (anchor) {
-    case Anchor::UpperLeft: case Anchor::UpperCenter: case Anchor::UpperRight: ay = 0; break;
-    case Anchor::MiddleLeft: case Anchor::MiddleCenter: case Anchor::MiddleRight: ay = blockHeight / 2; break;
-    default: ay = blockHeight; break;
+    case Anchor::UpperLeft:
+    case Anchor::UpperCenter:
+    case Anchor::UpperRight:
+      ay = 0;
+      break;
+    case Anchor::MiddleLeft:
+    case Anchor::MiddleCenter:
+    case Anchor::MiddleRight:
+      ay = blockHeight / 2;
+      break;
+    default:
+      ay = blockHeight;
+      break;
   }
   for (const Line& line : lines) {
-    float dx = alignment == Alignment::Left ? 0 : alignment == Alignment::Center ? (blockWidth - line.width) / 2 : blockWidth - line.width;
+    float dx = alignment == Alignment::Left     ? 0
+               : alignment == Alignment::Center ? (blockWidth - line.width) / 2
+                                                : blockWidth - line.width;
     for (size_t i = line.first; i < line.end; ++i) {
       glyphs[i].lo = glyphs[i].lo + Vec2{ax + dx, ay};
       glyphs[i].hi = glyphs[i].hi + Vec2{ax + dx, ay};
@@ -250,9 +279,10 @@ void TextMesh::draw(DrawList& list) const {
                                    GlyphAtlas::kMinPixelSize, GlyphAtlas::kMaxPixelSize);
   if (linePixels < 2) return;
   const Layout& l = layout_;
-  const bool fresh = l.valid && l.pixelSize == pixelSize && l.atlasGeneration == atlas.generation() && l.fontSize == fontSize &&
-                     l.characterSize == characterSize && l.lineSpacing == lineSpacing && l.richText == richText && l.bold == bold &&
-                     l.anchor == anchor && l.alignment == alignment && l.text == text;
+  const bool fresh = l.valid && l.pixelSize == pixelSize && l.atlasGeneration == atlas.generation() &&
+                     l.fontSize == fontSize && l.characterSize == characterSize && l.lineSpacing == lineSpacing &&
+                     l.richText == richText && l.bold == bold && l.anchor == anchor && l.alignment == alignment &&
+                     l.text == text;
   if (!fresh) {
     layOut(pixelSize);
     // A full atlas empties itself while laying out; the glyphs placed before that moved.

@@ -75,7 +75,17 @@ class TextMesh : public Renderer {
   ENGINE_COMPONENT(TextMesh)
 
  public:
-  enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  enum class Anchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
   enum class Alignment { Left, Center, Right };
 
   std::string text;

@@ -96,7 +96,8 @@ void parseRichText(std::string_view text, bool rich, std::vector<TextRun>& out) 
   Style runStyle;
   auto flush = [&](size_t end) {
     if (end > runStart) {
-      out.push_back({text.substr(runStart, end - runStart), runStyle.bold, runStyle.hasColor, runStyle.color, runStyle.size, false});
+      out.push_back({text.substr(runStart, end - runStart), runStyle.bold, runStyle.hasColor, runStyle.color,
+                     runStyle.size, false});
     }
   };
   for (size_t i = 0; i < text.size();) {

@@ -17,14 +17,22 @@ ScreenState& state() {
 }
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
+int Screen::width() {
+  return state().width;
+}
+int Screen::height() {
+  return state().height;
+}
 Rect Screen::safeArea() {
   const ScreenState& s = state();
   return s.fixedSafeArea ? s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
-float Screen::dpi() { return state().dpi; }
-int Screen::displayHeight() { return state().displayHeight > 0 ? state().displayHeight : state().height; }
+float Screen::dpi() {
+  return state().dpi;
+}
+int Screen::displayHeight() {
+  return state().displayHeight > 0 ? state().displayHeight : state().height;
+}
 
 void Screen::setSize(int width, int height) {
   state().width = width > 0 ? width : 1;
@@ -34,9 +42,17 @@ void Screen::setSafeArea(Rect area) {
   state().fixedSafeArea = true;
   state().safeArea = area;
 }
-void Screen::clearSafeArea() { state().fixedSafeArea = false; }
-void Screen::setDpi(float dpi) { state().dpi = dpi > 0 ? dpi : 160; }
-void Screen::setDisplayHeight(int height) { state().displayHeight = height; }
-void Screen::reset() { state() = ScreenState{}; }
+void Screen::clearSafeArea() {
+  state().fixedSafeArea = false;
+}
+void Screen::setDpi(float dpi) {
+  state().dpi = dpi > 0 ? dpi : 160;
+}
+void Screen::setDisplayHeight(int height) {
+  state().displayHeight = height;
+}
+void Screen::reset() {
+  state() = ScreenState{};
+}
 
 }  // namespace engine

@@ -23,7 +23,10 @@ class Texture {
   int height() const { return height_; }
   // RGBA8 pixels, row by row from the top, when the texture keeps them (loaded pictures do).
   const std::vector<uint8_t>& pixels() const { return pixels_; }
-  void setPixels(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); ++revision_; }
+  void setPixels(std::vector<uint8_t> rgba) {
+    pixels_ = std::move(rgba);
+    ++revision_;
+  }
   // Changes pixels in place (a glyph atlas growing); the backend uploads them again.
   std::vector<uint8_t>& editPixels() {
     ++revision_;
@@ -45,8 +48,8 @@ using TextureRef = std::shared_ptr<Texture>;
 
 struct Sprite {
   TextureRef texture;
-  Rect rect;                   // pixels of the texture, from its bottom-left corner
-  Vec2 pivot{0.5f, 0.5f};      // fraction of the rect that sits at the object's position
+  Rect rect;               // pixels of the texture, from its bottom-left corner
+  Vec2 pivot{0.5f, 0.5f};  // fraction of the rect that sits at the object's position
   float pixelsPerUnit = 100;
   std::string name;
 

@@ -18,7 +18,9 @@ KeyValueStore& KeyValueStore::instance() {
   return *current();
 }
 
-void KeyValueStore::setInstance(KeyValueStore* store) { current() = store; }
+void KeyValueStore::setInstance(KeyValueStore* store) {
+  current() = store;
+}
 
 int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
   auto it = entries_.find(key);
@@ -40,13 +42,19 @@ void KeyValueStore::put(std::string_view key, Entry e) {
   entries_[std::string(key)] = std::move(e);
 }
 
-void KeyValueStore::setInt(std::string_view key, int value) { put(key, Entry{Type::Int, value, 0, {}}); }
-void KeyValueStore::setFloat(std::string_view key, float value) { put(key, Entry{Type::Float, 0, value, {}}); }
+void KeyValueStore::setInt(std::string_view key, int value) {
+  put(key, Entry{Type::Int, value, 0, {}});
+}
+void KeyValueStore::setFloat(std::string_view key, float value) {
+  put(key, Entry{Type::Float, 0, value, {}});
+}
 void KeyValueStore::setString(std::string_view key, std::string value) {
   put(key, Entry{Type::String, 0, 0, std::move(value)});
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool KeyValueStore::hasKey(std::string_view key) const {
+  return entries_.find(key) != entries_.end();
+}
 
 void KeyValueStore::deleteKey(std::string_view key) {
   auto it = entries_.find(key);

@@ -72,12 +72,23 @@ Data& add(SceneObject& target, Kind kind, float duration) {
 void begin(Data& d) {
   Transform& t = d.target->transform();
   switch (d.kind) {
-    case Kind::Move: d.fromV = t.position(); break;
-    case Kind::MoveLocal: d.fromV = t.localPosition(); break;
-    case Kind::MoveX: d.fromF = t.position().x; break;
-    case Kind::Scale: d.fromV = t.localScale(); break;
-    case Kind::Rotate: d.fromQ = t.localRotation(); break;
-    default: break;
+    case Kind::Move:
+      d.fromV = t.position();
+      break;
+    case Kind::MoveLocal:
+      d.fromV = t.localPosition();
+      break;
+    case Kind::MoveX:
+      d.fromF = t.position().x;
+      break;
+    case Kind::Scale:
+      d.fromV = t.localScale();
+      break;
+    case Kind::Rotate:
+      d.fromQ = t.localRotation();
+      break;
+    default:
+      break;
   }
   d.started = true;
 }
@@ -85,16 +96,24 @@ void begin(Data& d) {
 void apply(Data& d, float e) {
   Transform& t = d.target->transform();
   switch (d.kind) {
-    case Kind::Move: t.setPosition(Vec3::lerp(d.fromV, d.toV, e)); break;
-    case Kind::MoveLocal: t.setLocalPosition(Vec3::lerp(d.fromV, d.toV, e)); break;
+    case Kind::Move:
+      t.setPosition(Vec3::lerp(d.fromV, d.toV, e));
+      break;
+    case Kind::MoveLocal:
+      t.setLocalPosition(Vec3::lerp(d.fromV, d.toV, e));
+      break;
     case Kind::MoveX: {
       Vec3 p = t.position();
       p.x = d.fromF + (d.toF - d.fromF) * e;
       t.setPosition(p);
       break;
     }
-    case Kind::Scale: t.setLocalScale(Vec3::lerp(d.fromV, d.toV, e)); break;
-    case Kind::Rotate: t.setLocalRotation(e >= 1 ? d.toQ : Quat::slerp(d.fromQ, d.toQ, e)); break;
+    case Kind::Scale:
+      t.setLocalScale(Vec3::lerp(d.fromV, d.toV, e));
+      break;
+    case Kind::Rotate:
+      t.setLocalRotation(e >= 1 ? d.toQ : Quat::slerp(d.fromQ, d.toQ, e));
+      break;
     case Kind::Float:
       if (d.onFloat) d.onFloat(d.fromF + (d.toF - d.fromF) * e);
       break;
@@ -130,7 +149,9 @@ Tween& Tween::onProgress(std::function<void(float)> fn) {
   if (Data* d = findTween(id_)) d->onProgress = std::move(fn);
   return *this;
 }
-bool Tween::isActive() const { return findTween(id_) != nullptr; }
+bool Tween::isActive() const {
+  return findTween(id_) != nullptr;
+}
 void Tween::cancel() {
   if (Data* d = findTween(id_)) d->done = true;
 }
@@ -244,6 +265,8 @@ void Tweens::step(float gameDelta, float realDelta) {
                    r.tweens.end());
 }
 
-void Tweens::reset() { runner() = Runner{}; }
+void Tweens::reset() {
+  runner() = Runner{};
+}
 
 }  // namespace engine

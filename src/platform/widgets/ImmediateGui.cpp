@@ -36,9 +36,15 @@ void roll() {
 }
 }  // namespace
 
-void ImmediateGui::setScale(Vec2 scale) { state().scale = scale; }
-Vec2 ImmediateGui::scale() { return state().scale; }
-void ImmediateGui::reset() { state() = State{}; }
+void ImmediateGui::setScale(Vec2 scale) {
+  state().scale = scale;
+}
+Vec2 ImmediateGui::scale() {
+  return state().scale;
+}
+void ImmediateGui::reset() {
+  state() = State{};
+}
 
 const std::vector<ImmediateGui::Command>& ImmediateGui::currentPass() {
   roll();
@@ -53,7 +59,8 @@ bool ImmediateGui::isScreenPointOverButton(Vec2 screen) {
 
 bool ImmediateGui::button(std::string_view controlName, Rect rect, const std::string& text) {
   const Vec2 k = scale();
-  return doButton({std::string(controlName), {rect.x * k.x, rect.y * k.y, rect.width * k.x, rect.height * k.y}, text, {}});
+  return doButton(
+      {std::string(controlName), {rect.x * k.x, rect.y * k.y, rect.width * k.x, rect.height * k.y}, text, {}});
 }
 
 bool ImmediateGui::button(std::string_view controlName, Rect rect, const TextureRef& texture) {
@@ -72,7 +79,8 @@ bool ImmediateGui::doButton(Command command) {
     s.hotControl = command.controlName;
     s.hotRect = command.screenRect;
   }
-  if (Input::getMouseButtonUp(0)) clicked = inside && s.hotControl == command.controlName && s.hotRect == command.screenRect;
+  if (Input::getMouseButtonUp(0))
+    clicked = inside && s.hotControl == command.controlName && s.hotRect == command.screenRect;
   s.pass.push_back(std::move(command));
   return clicked;
 }

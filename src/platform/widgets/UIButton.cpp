@@ -12,7 +12,9 @@ void UIButton::Awake() {
   tint();
 }
 
-void UIButton::click() { onClick.invoke(&gameObject()); }
+void UIButton::click() {
+  onClick.invoke(&gameObject());
+}
 
 void UIButton::setInteractable(bool on) {
   interactable = on;

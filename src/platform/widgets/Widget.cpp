@@ -57,12 +57,22 @@ bool Widget::pointerLocal(Vec2& local) const {
   return true;
 }
 
-void Widget::select() { gSelected = this; }
-bool Widget::isSelected() const { return gSelected.get() == this; }
-Widget* Widget::selected() { return gSelected.get(); }
-void Widget::clearSelection() { gSelected.reset(); }
+void Widget::select() {
+  gSelected = this;
+}
+bool Widget::isSelected() const {
+  return gSelected.get() == this;
+}
+Widget* Widget::selected() {
+  return gSelected.get();
+}
+void Widget::clearSelection() {
+  gSelected.reset();
+}
 
-bool Widget::isPointerOverWidget() { return isScreenPointOverWidget(Input::mousePosition()); }
+bool Widget::isPointerOverWidget() {
+  return isScreenPointOverWidget(Input::mousePosition());
+}
 
 bool Widget::isScreenPointOverWidget(Vec2 screen) {
   if (ImmediateGui::isScreenPointOverButton(screen)) return true;

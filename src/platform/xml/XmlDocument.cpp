@@ -2,7 +2,6 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 
 namespace engine {
@@ -76,7 +75,9 @@ std::optional<XmlDocument> XmlDocument::parse(std::string_view text, std::string
   return d;
 }
 
-XmlElement XmlDocument::root() const { return XmlElement(impl_->doc.document_element().internal_object()); }
+XmlElement XmlDocument::root() const {
+  return XmlElement(impl_->doc.document_element().internal_object());
+}
 
 std::vector<XmlElement> XmlDocument::elementsByTagName(std::string_view name) const {
   std::vector<pugi::xml_node> nodes;
@@ -92,7 +93,9 @@ XmlElement XmlDocument::firstElementByTagName(std::string_view name) const {
   return all.empty() ? XmlElement() : all.front();
 }
 
-std::string XmlElement::name() const { return node_ ? pugi::xml_node(node_).name() : std::string(); }
+std::string XmlElement::name() const {
+  return node_ ? pugi::xml_node(node_).name() : std::string();
+}
 
 std::string XmlElement::innerText() const {
   std::string out;

@@ -1,8 +1,7 @@
 // What the audio device is asked to do as sources play, pause, resume, stop and change.
-#include "platform/audio/AudioDevice.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "support/SceneTest.h"
 
@@ -58,7 +57,8 @@ TEST_F(AudioDeviceTest, AVoiceStartsPausesResumesAndStopsAsItsSourceDoes) {
   step();
   EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Start, Kind::Pause, Kind::Resume, Kind::Stop}));
   // Each at the time of the frame in which it happened.
-  for (size_t i = 1; i < device->events().size(); ++i) EXPECT_GT(device->events()[i].time, device->events()[i - 1].time);
+  for (size_t i = 1; i < device->events().size(); ++i)
+    EXPECT_GT(device->events()[i].time, device->events()[i - 1].time);
 }
 
 TEST_F(AudioDeviceTest, VolumePitchAndLoopChangesOfAPlayingSourceReachTheDevice) {

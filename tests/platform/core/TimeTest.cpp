@@ -118,7 +118,7 @@ TEST_F(TimeTest, ALongFrameEndsATweenExactlyOnItsTargetAndCallsItsCompletionOnce
   int completions = 0;
   float lastProgress = -1;
   Tweens::scale(o, {2, 3, 1}, 0.3f).onProgress([&](float p) { lastProgress = p; }).onComplete([&] { ++completions; });
-  step();  // a tween starts moving in the frame after it is made
+  step();           // a tween starts moving in the frame after it is made
   setFrameRate(2);  // one frame of 0.5 s: longer than the tween
   step(3);
   EXPECT_EQ(o.transform().localScale(), (Vec3{2, 3, 1}));

@@ -91,8 +91,8 @@ TEST_F(PointerTest, PressDragAndReleaseGoToThePressedObjectWhereverThePointerEnd
   step();
   pointerUp(away);
   step();
-  EXPECT_EQ(moments, (std::vector<std::string>{"Button.enter", "Button.down", "Button.exit", "Button.drag",
-                                               "Button.up"}));
+  EXPECT_EQ(moments,
+            (std::vector<std::string>{"Button.enter", "Button.down", "Button.exit", "Button.drag", "Button.up"}));
 }
 
 TEST_F(PointerTest, TheFrontmostCameraGetsThePointerFirst) {

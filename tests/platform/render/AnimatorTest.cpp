@@ -1,8 +1,7 @@
 // The animator's triggers and flags, as the confirmation dialogs and the dimming layer use them.
-#include "platform/render/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/Animator.h"
 #include "support/SceneTest.h"
 
 using namespace engine;

@@ -1,12 +1,11 @@
 // What the draw list puts on screen, and in which order.
-#include "platform/render/DrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
 
@@ -52,16 +51,15 @@ TEST_F(DrawListTest, RenderersDrawBySortingOrderThenFartherFirstThenCreationOrde
   };
   // Created in this order; expected drawing order below.
   const Case cases[] = {
-      {"layer3.body", 0, 31},        // the body of the layer above ...
-      {"layer2.face", -5, 30},       // ... covers the face below it even though the face is nearer
-      {"layer2.body.near", -1, 21},  // within one order, the farther one first
-      {"layer2.body.far", 2, 21},
-      {"tie.first", 0, 5},  // same order and distance: creation order
+      {"layer3.body", 0, 31},                             // the body of the layer above ...
+      {"layer2.face", -5, 30},                            // ... covers the face below it even though the face is nearer
+      {"layer2.body.near", -1, 21},                       // within one order, the farther one first
+      {"layer2.body.far", 2, 21},   {"tie.first", 0, 5},  // same order and distance: creation order
       {"tie.second", 0, 5},
   };
   for (const Case& c : cases) sprite(c.name, {0, 0, c.z}, c.order);
-  EXPECT_EQ(order(), (std::vector<std::string>{"tie.first", "tie.second", "layer2.body.far", "layer2.body.near", "layer2.face",
-                                               "layer3.body"}));
+  EXPECT_EQ(order(), (std::vector<std::string>{"tie.first", "tie.second", "layer2.body.far", "layer2.body.near",
+                                               "layer2.face", "layer3.body"}));
 }
 
 TEST_F(DrawListTest, OnlyEnabledRenderersOfActiveObjectsOnLayersTheCameraSeesAreDrawn) {

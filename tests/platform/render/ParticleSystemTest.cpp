@@ -1,8 +1,7 @@
 // Particle bursts and streams: play, stop, clear, emission, rewind, fade and scale.
-#include "platform/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
 #include "support/SceneTest.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 // Splitting rich text into styled runs.
-#include "platform/render/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/render/RichText.h"
 
 using namespace engine;
 
@@ -17,8 +17,8 @@ std::string describe(const TextRun& r) {
   if (r.bold) s += "|b";
   if (r.hasColor) {
     char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", static_cast<int>(r.color.r * 255 + 0.5f), static_cast<int>(r.color.g * 255 + 0.5f),
-                  static_cast<int>(r.color.b * 255 + 0.5f));
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", static_cast<int>(r.color.r * 255 + 0.5f),
+                  static_cast<int>(r.color.g * 255 + 0.5f), static_cast<int>(r.color.b * 255 + 0.5f));
     s += std::string("|") + hex;
   }
   if (r.size) s += "|s" + std::to_string(r.size);

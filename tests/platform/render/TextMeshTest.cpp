@@ -69,17 +69,35 @@ TEST_F(TextMeshTest, AnchorsPutTheMatchingCornerOfTheTextAtTheObject) {
     Box b = inked(picture());
     ASSERT_GE(b.x1, 0);
     // The ink sits within a line's box, so it starts a few pixels inside the anchor corner.
-    if (c.left) { EXPECT_NEAR(b.x0, 500, 12); }
-    if (c.right) { EXPECT_NEAR(b.x1, 500, 12); }
-    if (c.top) { EXPECT_NEAR(b.y0, 500, 30); }
-    if (c.bottom) { EXPECT_NEAR(b.y1, 500, 30); }
-    if (!c.left && !c.right) { EXPECT_NEAR((b.x0 + b.x1) / 2, 500, 6); }
+    if (c.left) {
+      EXPECT_NEAR(b.x0, 500, 12);
+    }
+    if (c.right) {
+      EXPECT_NEAR(b.x1, 500, 12);
+    }
+    if (c.top) {
+      EXPECT_NEAR(b.y0, 500, 30);
+    }
+    if (c.bottom) {
+      EXPECT_NEAR(b.y1, 500, 30);
+    }
+    if (!c.left && !c.right) {
+      EXPECT_NEAR((b.x0 + b.x1) / 2, 500, 6);
+    }
     // The mesh's bounds come from the laid-out glyphs once it was drawn.
     Bounds bounds = mesh->bounds();
-    if (c.left) { EXPECT_NEAR(bounds.min().x, 0, 1e-4f); }
-    if (c.right) { EXPECT_NEAR(bounds.max().x, 0, 1e-4f); }
-    if (c.top) { EXPECT_NEAR(bounds.max().y, 0, 1e-4f); }
-    if (c.bottom) { EXPECT_NEAR(bounds.min().y, 0, 1e-4f); }
+    if (c.left) {
+      EXPECT_NEAR(bounds.min().x, 0, 1e-4f);
+    }
+    if (c.right) {
+      EXPECT_NEAR(bounds.max().x, 0, 1e-4f);
+    }
+    if (c.top) {
+      EXPECT_NEAR(bounds.max().y, 0, 1e-4f);
+    }
+    if (c.bottom) {
+      EXPECT_NEAR(bounds.min().y, 0, 1e-4f);
+    }
   }
 }
 
@@ -124,8 +142,10 @@ TEST_F(TextMeshTest, GlyphsAreRasterisedAtTheirOnScreenSizeSoTextStaysCrisp) {
     for (int y = 0; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x) {
         p.pixel(x, y, px);
-        if (px[0] >= 230) ++solid;
-        else if (px[0] > 25) ++soft;
+        if (px[0] >= 230)
+          ++solid;
+        else if (px[0] > 25)
+          ++soft;
       }
     return solid > 0 ? static_cast<double>(soft) / solid : 1e9;
   };

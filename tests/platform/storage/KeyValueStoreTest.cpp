@@ -1,8 +1,6 @@
 // The key-value store: typed reads with defaults, durable flushes, and files it cannot trust.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -102,9 +102,9 @@ TEST_F(WidgetsTest, AFilledImageKeepsThePartOfItsPictureFromItsOriginSide) {
     FilledImage::FillMethod method;
     bool fromEnd;
     float amount;
-    Vec2 size;         // of the quad
-    float centre;      // along the fill axis
-    float texScale;    // along the fill axis
+    Vec2 size;       // of the quad
+    float centre;    // along the fill axis
+    float texScale;  // along the fill axis
     float texOffset;
   };
   using M = FilledImage::FillMethod;
@@ -192,8 +192,8 @@ TEST_F(WidgetsTest, ThePointerIsOverTheInterfaceOnlyAboveAWidgetThatCatchesIt) {
     Vec2 at;
     bool over;
   };
-  for (Case c : {Case{screen(-4, 3), true}, Case{screen(2, 3), true}, Case{screen(0, 0), false},
-                 Case{screen(5, -4), false}})
+  for (Case c :
+       {Case{screen(-4, 3), true}, Case{screen(2, 3), true}, Case{screen(0, 0), false}, Case{screen(5, -4), false}})
     EXPECT_EQ(Widget::isScreenPointOverWidget(c.at), c.over) << c.at.x << "," << c.at.y;
   pointerMove(screen(-4, 3));
   step();

@@ -20,7 +20,8 @@ TEST(XmlDocumentTest, FindsElementsByTagNameInDocumentOrderAtAnyDepth) {
 
 TEST(XmlDocumentTest, InnerTextKeepsWhitespaceAndJoinsNestedTextAndCdata) {
   std::string error;
-  auto doc = XmlDocument::parse("<board><layer>\n\t10+<x>0</x><![CDATA[1&]]>\n</layer><width> 4 </width></board>", error);
+  auto doc =
+      XmlDocument::parse("<board><layer>\n\t10+<x>0</x><![CDATA[1&]]>\n</layer><width> 4 </width></board>", error);
   ASSERT_TRUE(doc) << error;
   EXPECT_EQ(doc->firstElementByTagName("layer").innerText(), "\n\t10+01&\n");
   engine::XmlElement board = doc->firstElementByTagName("board");

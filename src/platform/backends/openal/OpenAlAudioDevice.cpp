@@ -73,7 +73,8 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
   }
   // backendHandle is the cache the engine lets audio backends fill.
   const_cast<AudioClip&>(clip).backendHandle = fresh;
-  buffers_.erase(std::remove_if(buffers_.begin(), buffers_.end(), [](const auto& w) { return w.expired(); }), buffers_.end());
+  buffers_.erase(std::remove_if(buffers_.begin(), buffers_.end(), [](const auto& w) { return w.expired(); }),
+                 buffers_.end());
   buffers_.push_back(fresh);
   return fresh->id;
 }
@@ -87,7 +88,8 @@ unsigned OpenAlAudioDevice::sourceFor(Voice voice) {
   return id;
 }
 
-void OpenAlAudioDevice::onStart(Voice voice, const AudioClip& clip, float fromSeconds, float volume, float pitch, bool loop) {
+void OpenAlAudioDevice::onStart(Voice voice, const AudioClip& clip, float fromSeconds, float volume, float pitch,
+                                bool loop) {
   ALuint buffer = bufferFor(clip);
   ALuint id = sourceFor(voice);
   if (!buffer || !id) return;
@@ -113,10 +115,12 @@ void OpenAlAudioDevice::onVolume(Voice voice, float volume) {
   if (auto it = sources_.find(voice); it != sources_.end()) alSourcef(it->second, AL_GAIN, std::max(0.0f, volume));
 }
 void OpenAlAudioDevice::onPitch(Voice voice, float pitch) {
-  if (auto it = sources_.find(voice); it != sources_.end()) alSourcef(it->second, AL_PITCH, std::clamp(pitch, 0.01f, 4.0f));
+  if (auto it = sources_.find(voice); it != sources_.end())
+    alSourcef(it->second, AL_PITCH, std::clamp(pitch, 0.01f, 4.0f));
 }
 void OpenAlAudioDevice::onLoop(Voice voice, bool loop) {
-  if (auto it = sources_.find(voice); it != sources_.end()) alSourcei(it->second, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (auto it = sources_.find(voice); it != sources_.end())
+    alSourcei(it->second, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 void OpenAlAudioDevice::onRelease(Voice voice) {
   if (auto it = sources_.find(voice); it != sources_.end()) {

@@ -30,19 +30,35 @@ constexpr float kDeadZone = 0.25f;
 
 Key mapKey(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_MENU: case SDLK_APPLICATION: return Key::Menu;
-    case SDLK_HOME: case SDLK_AC_HOME: return Key::Home;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_KP_ENTER: return Key::KeypadEnter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    default: break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+      return Key::Menu;
+    case SDLK_HOME:
+    case SDLK_AC_HOME:
+      return Key::Home;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::KeypadEnter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    default:
+      break;
   }
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
   return Key::Count;
@@ -73,8 +89,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->options_ = options;
-  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!b->window_) {
     Log::write("SdlBackend: no window: ", SDL_GetError());
     return nullptr;
@@ -89,8 +105,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(b->renderer_, &info);
   b->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-  Log::write("SdlBackend: ", SDL_GetCurrentVideoDriver(), " video, ", info.name, b->accelerated_ ? " (accelerated)" : " (software)",
-             " renderer");
+  Log::write("SdlBackend: ", SDL_GetCurrentVideoDriver(), " video, ", info.name,
+             b->accelerated_ ? " (accelerated)" : " (software)", " renderer");
   b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_);
   if (!options.iconPath.empty() && std::filesystem::exists(options.iconPath)) {
     if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
@@ -119,7 +135,6 @@ void SdlBackend::start() {
                     }});
   updateScreenSize();
 }
-
 
 SdlBackend::~SdlBackend() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -206,17 +221,30 @@ void SdlBackend::pollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: Application::quit(); break;
-      case SDL_APP_WILLENTERBACKGROUND: Engine::current().notifyFocus(false); break;
-      case SDL_APP_DIDENTERFOREGROUND: Engine::current().notifyFocus(true); break;
+      case SDL_QUIT:
+        Application::quit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        Engine::current().notifyFocus(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Engine::current().notifyFocus(true);
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::current().notifyFocus(true); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Engine::current().notifyFocus(true);
+            break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
-          case SDL_WINDOWEVENT_MINIMIZED: Engine::current().notifyFocus(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            Engine::current().notifyFocus(false);
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateScreenSize(); break;
-          default: break;
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            updateScreenSize();
+            break;
+          default:
+            break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -227,14 +255,16 @@ void SdlBackend::pollEvents() {
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        push(InputEvent::Type::PointerMove, windowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        push(InputEvent::Type::PointerMove,
+             windowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const int slot = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (slot < 0) break;
-        const Vec2 at{e.tfinger.x * static_cast<float>(Screen::width()), (1 - e.tfinger.y) * static_cast<float>(Screen::height())};
+        const Vec2 at{e.tfinger.x * static_cast<float>(Screen::width()),
+                      (1 - e.tfinger.y) * static_cast<float>(Screen::height())};
         using T = InputEvent::Type;
         T type = e.type == SDL_FINGERDOWN ? (slot == 0 ? T::PointerDown : T::TouchDown)
                  : e.type == SDL_FINGERUP ? (slot == 0 ? T::PointerUp : T::TouchUp)
@@ -302,11 +332,20 @@ void SdlBackend::pollEvents() {
             Input::push(ev);
             break;
           }
-          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: padX_ = down ? -1.0f : (padX_ < 0 ? 0.0f : padX_); break;
-          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: padX_ = down ? 1.0f : (padX_ > 0 ? 0.0f : padX_); break;
-          case SDL_CONTROLLER_BUTTON_DPAD_UP: padY_ = down ? 1.0f : (padY_ > 0 ? 0.0f : padY_); break;
-          case SDL_CONTROLLER_BUTTON_DPAD_DOWN: padY_ = down ? -1.0f : (padY_ < 0 ? 0.0f : padY_); break;
-          default: break;
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            padX_ = down ? -1.0f : (padX_ < 0 ? 0.0f : padX_);
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            padX_ = down ? 1.0f : (padX_ > 0 ? 0.0f : padX_);
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            padY_ = down ? 1.0f : (padY_ > 0 ? 0.0f : padY_);
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            padY_ = down ? -1.0f : (padY_ < 0 ? 0.0f : padY_);
+            break;
+          default:
+            break;
         }
         handlePadAxes();
         break;
@@ -316,7 +355,8 @@ void SdlBackend::pollEvents() {
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = -stick(e.caxis.value);  // SDL's y points down
         handlePadAxes();
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

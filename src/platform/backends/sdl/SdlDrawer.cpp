@@ -50,7 +50,8 @@ void* SdlDrawer::textureFor(const Texture& t) {
   if (!handle || handle->owner != this || !handle->texture) {
     auto fresh = std::make_shared<Upload>();
     fresh->owner = this;
-    fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    fresh->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
     if (!fresh->texture) {
       Log::write("Render: cannot make a texture for ", t.name(), ": ", SDL_GetError());
       return nullptr;
@@ -60,7 +61,8 @@ void* SdlDrawer::textureFor(const Texture& t) {
     // backendHandle is a cache the engine lets backends fill, even on a const texture.
     const_cast<Texture&>(t).backendHandle = fresh;
     handle = fresh.get();
-    uploads_.erase(std::remove_if(uploads_.begin(), uploads_.end(), [](const auto& w) { return w.expired(); }), uploads_.end());
+    uploads_.erase(std::remove_if(uploads_.begin(), uploads_.end(), [](const auto& w) { return w.expired(); }),
+                   uploads_.end());
     uploads_.push_back(fresh);
     handle->revision = t.revision() + 1;  // forces the first upload below
   }
@@ -122,14 +124,16 @@ void SdlDrawer::drawSoftware(const DrawCommand& c, void* texture) {
     const DrawVertex& tl = verts[static_cast<size_t>(q[5])];
     const bool pattern = q[3] == q[0] && q[4] == q[2];
     const bool aligned = pattern && bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
-    const bool even = aligned && bl.r == br.r && bl.r == tl.r && bl.r == tr.r && bl.g == br.g && bl.g == tl.g && bl.g == tr.g &&
-                      bl.b == br.b && bl.b == tl.b && bl.b == tr.b && bl.a == br.a && bl.a == tl.a && bl.a == tr.a;
+    const bool even = aligned && bl.r == br.r && bl.r == tl.r && bl.r == tr.r && bl.g == br.g && bl.g == tl.g &&
+                      bl.g == tr.g && bl.b == br.b && bl.b == tl.b && bl.b == tr.b && bl.a == br.a && bl.a == tl.a &&
+                      bl.a == tr.a;
     const bool sameUv = aligned && bl.v == br.v && tl.v == tr.v && bl.u == tl.u && br.u == tr.u;
     if (!even || !sameUv) {
       SDL_RenderGeometry(renderer_, tex, all, count, q, 6);
       continue;
     }
-    const float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x), y0 = std::min(tl.y, bl.y), y1 = std::max(tl.y, bl.y);
+    const float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x), y0 = std::min(tl.y, bl.y),
+                y1 = std::max(tl.y, bl.y);
     // Edges snap to whole pixels, so rectangles that meet (the copies of a repeated texture)
     // leave no gap between them.
     const int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
@@ -144,8 +148,10 @@ void SdlDrawer::drawSoftware(const DrawCommand& c, void* texture) {
       SDL_RenderFillRect(renderer_, &dst);
       continue;
     }
-    const float u0 = std::min(bl.u, br.u), u1 = std::max(bl.u, br.u), v0 = std::min(bl.v, tl.v), v1 = std::max(bl.v, tl.v);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+    const float u0 = std::min(bl.u, br.u), u1 = std::max(bl.u, br.u), v0 = std::min(bl.v, tl.v),
+                v1 = std::max(bl.v, tl.v);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(v0 * static_cast<float>(th))),
                  static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
                  static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
     if (src.w <= 0 || src.h <= 0) continue;

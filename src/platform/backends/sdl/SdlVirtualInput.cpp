@@ -13,19 +13,32 @@ namespace engine::sdl {
 namespace {
 SDL_Keycode keycodeOf(Key key) {
   switch (key) {
-    case Key::Escape: return SDLK_ESCAPE;
-    case Key::Menu: return SDLK_MENU;
-    case Key::Home: return SDLK_HOME;
-    case Key::Left: return SDLK_LEFT;
-    case Key::Right: return SDLK_RIGHT;
-    case Key::Up: return SDLK_UP;
-    case Key::Down: return SDLK_DOWN;
-    case Key::Return: return SDLK_RETURN;
-    case Key::KeypadEnter: return SDLK_KP_ENTER;
-    case Key::Space: return SDLK_SPACE;
-    case Key::Backspace: return SDLK_BACKSPACE;
-    case Key::Tab: return SDLK_TAB;
-    default: break;
+    case Key::Escape:
+      return SDLK_ESCAPE;
+    case Key::Menu:
+      return SDLK_MENU;
+    case Key::Home:
+      return SDLK_HOME;
+    case Key::Left:
+      return SDLK_LEFT;
+    case Key::Right:
+      return SDLK_RIGHT;
+    case Key::Up:
+      return SDLK_UP;
+    case Key::Down:
+      return SDLK_DOWN;
+    case Key::Return:
+      return SDLK_RETURN;
+    case Key::KeypadEnter:
+      return SDLK_KP_ENTER;
+    case Key::Space:
+      return SDLK_SPACE;
+    case Key::Backspace:
+      return SDLK_BACKSPACE;
+    case Key::Tab:
+      return SDLK_TAB;
+    default:
+      break;
   }
   if (key >= Key::F1 && key <= Key::F12) return SDLK_F1 + (static_cast<int>(key) - static_cast<int>(Key::F1));
   return SDLK_UNKNOWN;

@@ -45,8 +45,12 @@ void SoftwareCanvas::draw(const DrawList& list) {
   SDL_RenderPresent(renderer_);
 }
 
-int SoftwareCanvas::width() const { return surface_ ? surface_->w : 0; }
-int SoftwareCanvas::height() const { return surface_ ? surface_->h : 0; }
+int SoftwareCanvas::width() const {
+  return surface_ ? surface_->w : 0;
+}
+int SoftwareCanvas::height() const {
+  return surface_ ? surface_->h : 0;
+}
 
 void SoftwareCanvas::pixel(int x, int y, uint8_t rgba[4]) const {
   rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;

@@ -35,7 +35,8 @@ std::shared_ptr<TtfFontRasterizer> TtfFontRasterizer::open() {
   r->regular_ = openFont("DejaVuSans.ttf");
   r->bold_ = openFont("DejaVuSans-Bold.ttf");
   if (!r->regular_) {
-    Log::write("Fonts: DejaVuSans.ttf not found in ", Assets::fontPath(""), " or ", kSystemFonts, "; text is not drawn");
+    Log::write("Fonts: DejaVuSans.ttf not found in ", Assets::fontPath(""), " or ", kSystemFonts,
+               "; text is not drawn");
     return nullptr;  // the destructor closes what was opened
   }
   r->regularSize_ = r->boldSize_ = kOpenSize;
@@ -102,8 +103,7 @@ bool TtfFontRasterizer::glyph(uint32_t codepoint, int pixelSize, bool bold, Glyp
     out.top = TTF_FontAscent(f) - y0;
     out.alpha.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     for (int y = 0; y < out.height; ++y)
-      for (int x = 0; x < out.width; ++x)
-        out.alpha[static_cast<size_t>(y * out.width + x)] = alphaAt(x0 + x, y0 + y);
+      for (int x = 0; x < out.width; ++x) out.alpha[static_cast<size_t>(y * out.width + x)] = alphaAt(x0 + x, y0 + y);
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);

@@ -32,8 +32,10 @@ bool pragmaInt(sqlite3* db, const char* sql, int& out, std::string& why) {
     return false;
   }
   bool ok = sqlite3_step(st) == SQLITE_ROW;
-  if (ok) out = sqlite3_column_int(st, 0);
-  else why = sqlite3_errmsg(db);
+  if (ok)
+    out = sqlite3_column_int(st, 0);
+  else
+    why = sqlite3_errmsg(db);
   sqlite3_finalize(st);
   return ok;
 }
@@ -70,7 +72,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : path_(std::move(pat
   Log::write("KeyValueStore: cannot use ", path_, " (", why, "); settings and progress are kept in memory only");
 }
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { closeDb(); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+  closeDb();
+}
 
 void SqliteKeyValueStore::closeDb() {
   if (db_) sqlite3_close(db_);
@@ -199,7 +203,9 @@ bool SqliteKeyValueStore::persist(const Changes& changes) {
   if (changes.clearAll) ok = exec(db_, "DELETE FROM entries", &why);
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
-  if (ok) ok = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)", -1, &put, nullptr) == SQLITE_OK;
+  if (ok)
+    ok = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)", -1, &put,
+                            nullptr) == SQLITE_OK;
   if (ok) ok = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
   for (auto it = changes.changed.begin(); ok && it != changes.changed.end(); ++it) {
     const std::string& key = it->first;
@@ -209,9 +215,12 @@ bool SqliteKeyValueStore::persist(const Changes& changes) {
     if (it->second) {
       const Entry& e = *it->second;
       sqlite3_bind_int(st, 2, static_cast<int>(e.type));
-      if (e.type == Type::Int) sqlite3_bind_int(st, 3, e.i);
-      else if (e.type == Type::Float) sqlite3_bind_double(st, 3, e.f);
-      else sqlite3_bind_text(st, 3, e.s.c_str(), static_cast<int>(e.s.size()), SQLITE_TRANSIENT);
+      if (e.type == Type::Int)
+        sqlite3_bind_int(st, 3, e.i);
+      else if (e.type == Type::Float)
+        sqlite3_bind_double(st, 3, e.f);
+      else
+        sqlite3_bind_text(st, 3, e.s.c_str(), static_cast<int>(e.s.size()), SQLITE_TRANSIENT);
     }
     ok = sqlite3_step(st) == SQLITE_DONE;
   }
