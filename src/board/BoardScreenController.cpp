@@ -142,6 +142,11 @@ void BoardScreenController::Start() {
 // ---- the frame step ------------------------------------------------------------------------------------
 
 void BoardScreenController::Update() {
+  // The message about a board that cannot be played has been put away: back to the level select.
+  if (mShowsBrokenBoardMessage && !(mMessageDialog && mMessageDialog->IsVisible())) {
+    mShowsBrokenBoardMessage = false;
+    loadSceneThroughLoadingScreen("LevelSelectScene");
+  }
   handlePointerInput();
   if (engine::Screen::width() != mLastScreenWidth || engine::Screen::height() != mLastScreenHeight) AdjustPositions();
   handleKeys();

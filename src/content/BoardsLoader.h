@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardData.h"
+#include "util/BoardData.h"
 
 namespace mahjong::content {
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "board/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -11,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "tiles/TileBoard.h"
 
 namespace mahjong {
 
@@ -58,8 +58,9 @@ void TileController::Start() {
 
 // ---- placement and identity -------------------------------------------------------------------------------
 
-void TileController::setBoard(BoardScreenController* board) {
+void TileController::setBoard(TileBoard* board, int indexOnBoard) {
   mBoard = board;
+  mIndexOnBoard = indexOnBoard;
 }
 
 void TileController::setAnchorRowAndColumn(int row, int col) {
@@ -100,10 +101,15 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
       }
     }
   }
-  mFaceValueFrameNumber = frameNumber;
   if (engine::SceneObject* plane = gameObject().find("Plane"))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
+  storeFace(value, frameNumber);
+}
+
+void TileController::storeFace(const std::string& value, int frameNumber) {
+  mFaceValueFrameNumber = frameNumber;
   mFaceValue = value;
+  if (mBoard) mBoard->onTileFaceChanged(*this);
 }
 
 // ---- geometry ---------------------------------------------------------------------------------------------
@@ -158,11 +164,20 @@ void TileController::setTileAsSelected(bool selected, bool movable) {
 void TileController::setMatched(bool matched) {
   if (!matched) {
     mIsMatched = false;
+    if (mBoard) mBoard->onTileMatchedChanged(*this);
     return;
   }
   mIsMatched = true;
-  if (mBoard) mBoard->removeFromSlot(this);
+  if (mBoard) {
+    mBoard->removeFromSlot(this);
+    mBoard->onTileMatchedChanged(*this);
+  }
   invoke("onMatchingAnimationTweenHalfFinished", 0.25f, [this] { onMatchingAnimationTweenHalfFinished(); });
+}
+
+void TileController::setMatchedWhileGeneratingBoard() {
+  mIsMatched = true;
+  if (mBoard) mBoard->onTileMatchedChanged(*this);
 }
 
 void TileController::darken() {

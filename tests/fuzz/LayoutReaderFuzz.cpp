@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mahjong::BoardLayoutError error;
   auto layout = mahjong::BoardLayout::parse(text, error);
   if (!layout) return 0;
-  if (auto e = layout->validate(true)) return 0;
+  if (auto e = layout->validate()) return 0;
   // A valid layout can be read cell by cell, as the board does.
   int tiles = 0;
   for (int l = 0; l < layout->layerCount(); ++l)
