@@ -33,6 +33,13 @@ using namespace engine;
 
 namespace {
 
+// An engine on the headless backend, which draws pictures in memory.
+EngineConfig headless() {
+  EngineConfig config;
+  config.backend = std::make_unique<HeadlessBackend>();
+  return config;
+}
+
 void useGameData() {
   Log::setStandardError(false);
   if (const char* d = std::getenv("MAHJONG_DATA"); d && *d)
@@ -104,7 +111,7 @@ std::unique_ptr<Engine> turtleInWindow(benchmark::State& state) {
 
 // One frame of play, headless: the frame's steps, then the picture drawn into memory.
 static void BM_GameSceneFrameHeadlessSoftware(benchmark::State& state) {
-  Engine engine;
+  Engine engine(headless());
   useGameData();
   Screen::setSize(1280, 800);
   if (!enterTheTurtle(engine)) {
@@ -125,7 +132,7 @@ BENCHMARK(BM_GameSceneFrameHeadlessSoftware)->Unit(benchmark::kMillisecond);
 
 // The board hit test of a release (the view's part of a press), at each tile's position in turn.
 static void BM_BoardHitTest(benchmark::State& state) {
-  Engine engine;
+  Engine engine(headless());
   useGameData();
   Screen::setSize(1280, 800);
   if (!enterTheTurtle(engine)) {

@@ -10,6 +10,7 @@
 #include "content/Game.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
       config.audio = openal::OpenAlAudioDevice::open();  // null: silent
     }
   }
+  if (headless) config.backend = std::make_unique<HeadlessBackend>();
   config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   config.seed = o.seed;
   Engine engine(std::move(config));

@@ -14,8 +14,6 @@
 
 namespace mahjong {
 
-using engine::Ref;
-
 // ---- the slot grid: the model's cells, read as tile objects -------------------------------------------------
 
 TileId BoardScreenController::idOf(const TileController* tile) const {

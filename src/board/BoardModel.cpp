@@ -60,9 +60,9 @@ std::optional<BoardModel> BoardModel::fromLayout(const BoardLayout& layout, Boar
   grid->columns = layout.width;
   grid->rows = layout.height;
   grid->layers = layout.layerCount();
-  grid->cells.assign(static_cast<size_t>(grid->layers) * static_cast<size_t>(grid->rows) *
-                         static_cast<size_t>(grid->columns),
-                     kNoTile);
+  grid->cells.assign(
+      static_cast<size_t>(grid->layers) * static_cast<size_t>(grid->rows) * static_cast<size_t>(grid->columns),
+      kNoTile);
   for (int l = 0; l < grid->layers; ++l) {
     grid->firstOfLayer.push_back(static_cast<TileId>(grid->places.size()));
     for (int r = 0; r < grid->rows; ++r)

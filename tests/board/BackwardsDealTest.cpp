@@ -98,7 +98,8 @@ TEST(BackwardsDealTest, EveryDealIsAFullSolutionWithEveryTileBackInPlay) {
   };
   const std::vector<Case> cases = {
       {"a pyramid",
-       model(8, 4, {{"10101010", "00000000", "10101010", "00000000"}, {"01010100", "00000000", "01010100", "00000000"}})},
+       model(8, 4,
+             {{"10101010", "00000000", "10101010", "00000000"}, {"01010100", "00000000", "01010100", "00000000"}})},
       {"half-tile steps", model(10, 4, {{"1010101000", "0000000000", "0010101010", "0000000000"}})},
       {"the turtle", turtle()},
   };
