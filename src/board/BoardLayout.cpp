@@ -156,23 +156,21 @@ std::optional<BoardLayoutError> BoardLayout::validate() const {
         if (ch != '1')
           return BoardLayoutError{"row " + std::to_string(r + 1) + " of layer " + std::to_string(l + 1) + " has " +
                                       characterName(ch) + " at column " + std::to_string(c + 1) +
-                                      "; a row holds only 0 (no tile) and 1 (a tile)",
+                                      "; a row holds only 0 and 1",
                                   l, r, c};
         if (c + 1 >= width)
-          return BoardLayoutError{"the tile at " + cellName(l, r, c) + " hangs past the right edge: the board is " +
-                                      std::to_string(width) + " cells wide and a tile covers two",
+          return BoardLayoutError{"the tile at " + cellName(l, r, c) + " hangs past the right edge of a board " +
+                                      std::to_string(width) + " cells wide",
                                   l, r, c};
         if (r + 1 >= height)
-          return BoardLayoutError{"the tile at " + cellName(l, r, c) + " hangs past the bottom edge: the board is " +
-                                      std::to_string(height) + " cells high and a tile covers two",
+          return BoardLayoutError{"the tile at " + cellName(l, r, c) + " hangs past the bottom edge of a board " +
+                                      std::to_string(height) + " cells high",
                                   l, r, c};
         for (const auto& [dr, dc] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
           Anchor& cell = holder[static_cast<size_t>(r + dr) * static_cast<size_t>(width) + static_cast<size_t>(c + dc)];
           if (cell.row >= 0)
             return BoardLayoutError{std::string("Invalid tile on the ") + directionName(r - cell.row, c - cell.column) +
-                                        " direction: the tiles at " + cellName(l, cell.row, cell.column) +
-                                        " and at row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) +
-                                        " share a cell",
+                                        " direction of the tile at " + cellName(l, cell.row, cell.column),
                                     l, cell.row, cell.column};
           cell = {r, c};
         }

@@ -29,8 +29,9 @@ struct BoardLayoutError {
 
 class BoardLayout {
  public:
-  // The largest board a screen can show with tiles a finger can still pick (about half the
-  // turtle's tile size on a 1280x800 window, the turtle's own size zoomed in); README lists them.
+  // The largest board a screen shows with tiles a player can still pick: full layers of 60 x 36
+  // cells (30 x 18 tiles) fit a 1280x800 window with tiles about 26 pixels wide, twice that zoomed
+  // in (the turtle's are about 60). README lists the limits.
   static constexpr int kMaximumWidth = 60;
   static constexpr int kMaximumHeight = 36;
   // The visibility pass looks no further up than this many layers.
@@ -58,7 +59,8 @@ class BoardLayout {
   // The one validation, in reading order (layer by layer, rows from the top, columns from the
   // left), the first fault found: too few or short rows; a character other than 0 and 1 among the
   // cells read; a tile that hangs past the right or bottom edge; a tile that shares a cell with one
-  // read before it ("Invalid tile on the E direction", and S, SE, SW, seen from the earlier tile);
+  // read before it ("Invalid tile on the E direction of the tile at ...", or S, SE, SW: where the
+  // later tile lies, seen from the earlier one, which the error's place names);
   // then no tiles, or an odd number of them. Linear in the number of cells.
   std::optional<BoardLayoutError> validate() const;
 

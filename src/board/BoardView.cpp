@@ -150,7 +150,7 @@ void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
   // The loading indicator would promise a board that will never come.
   setActive(mLoaderMovieClip, false);
   if (!mMessageDialog) return;
-  mMessageDialog->SetText(wrapText("This board cannot be played: " + message, 34) + "\nOK leads back to the boards.");
+  mMessageDialog->SetText("This board cannot be played:\n" + wrapText(message, 30) + "\nOK leads back to the boards.");
   mMessageDialog->SlideToShow();
   mShowsBrokenBoardMessage = mMessageDialog->IsVisible();
 }

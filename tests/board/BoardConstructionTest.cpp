@@ -113,8 +113,7 @@ TEST_F(BoardConstructionTest, TheDebugModeRejectsTilesThatShareACellAndLogsBothR
   auto& b = build(layout(4, 2, {{"1100", "0000"}}));
   ASSERT_TRUE(b.constructionError());
   EXPECT_EQ(b.constructionError()->message,
-            "Invalid tile on the E direction: the tiles at row 1, column 1 of layer 1 and at row 1, column 2 share a "
-            "cell");
+            "Invalid tile on the E direction of the tile at row 1, column 1 of layer 1");
   EXPECT_TRUE(log_.contains("1100"));
   EXPECT_TRUE(b.isStillGenerating());
 }

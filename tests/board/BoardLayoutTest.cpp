@@ -101,10 +101,10 @@ TEST(BoardLayoutTest, ASharedCellIsNamedByItsDirectionFromTheEarlierTileWithItsP
     int row, column;
   };
   const std::vector<Case> cases = {
-      {{"11000", "00000", "00000", "00000"}, "Invalid tile on the E direction: the tiles at row 1, column 1", 0, 0},
-      {{"00000", "10000", "10000", "00000"}, "Invalid tile on the S direction: the tiles at row 2, column 1", 1, 0},
+      {{"11000", "00000", "00000", "00000"}, "Invalid tile on the E direction of the tile at row 1, column 1", 0, 0},
+      {{"00000", "10000", "10000", "00000"}, "Invalid tile on the S direction of the tile at row 2, column 1", 1, 0},
       {{"10000", "01000", "00000", "00000"}, "Invalid tile on the SE direction", 0, 0},
-      {{"01000", "10000", "00000", "00000"}, "Invalid tile on the SW direction: the tiles at row 1, column 2", 0, 1},
+      {{"01000", "10000", "00000", "00000"}, "Invalid tile on the SW direction of the tile at row 1, column 2", 0, 1},
       {{"00100", "00000", "00010", "00000"}, "", -1, -1},  // half a tile off, two rows down: apart
       {{"10100", "00000", "01010", "00000"}, "", -1, -1},
   };

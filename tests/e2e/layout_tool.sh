@@ -27,7 +27,7 @@ echo "$stats" | grep -q '^{"runs":20,"gaveUp":0,"meanFailedAttempts":[0-9.]*,"ms
 # Two tiles sharing a cell: the message, the layer, row and column, exit 1; and what `check`
 # refuses, `info` and `deal` refuse with the same words (the game too: the board tests).
 printf '<board><width>4</width><height>2</height><layer>1100+0000</layer></board>' > "$work/bad.xml"
-expected='{"error":"Invalid tile on the E direction: the tiles at row 1, column 1 of layer 1 and at row 1, column 2 share a cell","layer":0,"row":0,"column":0}'
+expected='{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":0,"row":0,"column":0}'
 for command in check info deal; do
   set +e
   out=$("$tool" "$command" "$work/bad.xml"); code=$?
