@@ -52,11 +52,11 @@ TextureRef loadPicture(std::string_view name, int& scale) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     if (!s.decoder) {
-      Log::write("Assets: no image decoder to read ", path);
+      Log::warning("Assets: no image decoder to read ", path);
       break;
     }
     if (!s.decoder(path, w, h, rgba)) {
-      Log::write("Assets: cannot read ", path);
+      Log::warning("Assets: cannot read ", path);
       continue;
     }
     scale = path.ends_with("@2x.png") ? 2 : 1;
@@ -64,7 +64,7 @@ TextureRef loadPicture(std::string_view name, int& scale) {
     t->setPixels(std::move(rgba));
     return t;
   }
-  Log::write("Assets: missing picture ", name, " (looked in ", s.dataDir, "/assets)");
+  Log::warning("Assets: missing picture ", name, " (looked in ", s.dataDir, "/assets)");
   scale = 1;
   return nullptr;
 }
@@ -133,7 +133,7 @@ AudioClipRef loadClip(std::string_view folder, std::string_view name) {
   clip->name = std::string(name);
   std::string error;
   std::string path = s.dataDir + "/" + key + ".wav";
-  if (!readWav(path, *clip, error)) Log::write("Assets: ", error);
+  if (!readWav(path, *clip, error)) Log::warning("Assets: ", error);
   s.clips.emplace(key, clip);
   return clip;
 }

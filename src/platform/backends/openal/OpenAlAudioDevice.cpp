@@ -3,13 +3,58 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 
 namespace engine::openal {
+
+namespace {
+
+// While the device opens, OpenAL and the ALSA library below it print their own complaints on
+// standard error (a dozen lines on a machine without a sound card). The player's console is not
+// the place for them: this holds standard error in a temporary file and hands its lines to the
+// log file instead.
+class StandardErrorToLog {
+ public:
+  StandardErrorToLog() {
+    std::fflush(stderr);
+    held_ = std::tmpfile();
+    saved_ = held_ ? dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) dup2(fileno(held_), STDERR_FILENO);
+  }
+  ~StandardErrorToLog() {
+    if (saved_ < 0) {
+      if (held_) std::fclose(held_);
+      return;
+    }
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    std::rewind(held_);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, held_)) {
+      std::string line(buffer);
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      if (!line.empty()) Log::write("Audio: ", line);
+    }
+    std::fclose(held_);
+  }
+  StandardErrorToLog(const StandardErrorToLog&) = delete;
+  StandardErrorToLog& operator=(const StandardErrorToLog&) = delete;
+
+ private:
+  std::FILE* held_ = nullptr;
+  int saved_ = -1;
+};
+
+}  // namespace
 
 struct OpenAlAudioDevice::Buffer {
   ALuint id = 0;
@@ -20,14 +65,21 @@ struct OpenAlAudioDevice::Buffer {
 };
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool current = false;
+  {
+    StandardErrorToLog quiet;
+    device = alcOpenDevice(nullptr);
+    if (device) context = alcCreateContext(device, nullptr);
+    if (context) current = alcMakeContextCurrent(context);
+  }
   if (!device) {
     Log::write("Audio: no audio device; sound is silent");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (!context || !alcMakeContextCurrent(context)) {
-    Log::write("Audio: the audio device does not start; sound is silent");
+  if (!context || !current) {
+    Log::warning("Audio: the audio device does not start; sound is silent");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
     return nullptr;
@@ -68,7 +120,7 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
   alBufferData(fresh->id, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
                static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sampleRate);
   if (alGetError() != AL_NO_ERROR) {
-    Log::write("Audio: cannot load ", clip.name, " into the device");
+    Log::warning("Audio: cannot load ", clip.name, " into the device");
     return 0;
   }
   // backendHandle is the cache the engine lets audio backends fill.
