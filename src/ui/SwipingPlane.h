@@ -33,6 +33,7 @@ class SwipingPlane : public PassThroughPlane {
   float fStartTime = 0;
   float mousePosDiff = 0;  // the horizontal drag of the last swipe
   bool bTranslating = false;
+  bool mPressAccepted = false;  // the press now held was taken as the start of a swipe
   engine::Vec3 topLeftPosition, topRightPosition;
   float halfScreenDistance = 0;  // the screen's width in world units
   engine::Ref<GenericButton> backButton;
