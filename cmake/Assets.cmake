@@ -2,7 +2,8 @@
 #
 #   artgen     writes an SVG per picture, the picture manifest and a render list
 #   svgrender  renders every SVG at 1x and 2x with rsvg-convert, in parallel
-#   synth      renders every sound effect and tune as WAV, with its manifest
+#   synth      renders every sound effect as WAV (Ogg Vorbis from two seconds on) and every
+#              tune as Ogg Vorbis, with their manifests
 #
 # The target `assets` (part of ALL) makes everything under ${CMAKE_BINARY_DIR}/data.
 
@@ -78,7 +79,7 @@ add_custom_target(asset_sheets
 # The completeness check reads the manifests and every file they name. Its source is a .cc file so
 # that the glob of tests/CMakeLists.txt (*.cpp) leaves it out of the engine's test program.
 add_executable(asset_check ${CMAKE_CURRENT_SOURCE_DIR}/tests/assets/asset_check.cc)
-target_link_libraries(asset_check PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
+target_link_libraries(asset_check PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::VORBISFILE)
 mahjong_warnings(asset_check)
 add_dependencies(asset_check assets)
 add_test(NAME assets.complete COMMAND asset_check ${ASSET_DATA_DIR})

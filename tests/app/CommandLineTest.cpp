@@ -1,10 +1,10 @@
 // The game's command line: what it accepts, and the mistakes it refuses with a message naming the flag.
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 using mahjong::app::parseCommandLine;
 
