@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   if (!o.screenshotAtQuit.empty()) engine.setScreenshotAtQuit(o.screenshotAtQuit);
 
   content::registerScenes();
+  // Boards the player adds: layout files in the "boards" folder of their data folder.
+  content::BoardsLoader::setAddedBoardsFolder(dataDir + "/boards");
   const size_t boardCount = content::BoardsLoader::gameBoards().size();
   if (o.board > 0 && static_cast<size_t>(o.board) > boardCount) {
     std::fprintf(stderr, "mahjong: there is no board %d; the game has %zu\n", o.board, boardCount);
