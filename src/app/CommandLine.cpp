@@ -37,6 +37,8 @@ const char* usageText() {
          "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
          "  --dpi N                  emulate a screen density\n"
+         "  --capture-thumbnails DIR draw the level select's picture of every board into DIR (headless;\n"
+         "                           the build does this)\n"
          "  --help                   this text\n";
 }
 
@@ -59,6 +61,11 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--capture-thumbnails") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.captureThumbnails = *v;
+      o.headless = true;
     } else if (a == "--data-dir") {
       auto v = value("a folder");
       if (!v) return std::nullopt;

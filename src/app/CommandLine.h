@@ -28,6 +28,7 @@ struct LaunchOptions {
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
   std::optional<float> dpi;
+  std::string captureThumbnails;  // non-empty: draw the boards' pictures into this folder, then quit
   bool help = false;
 };
 

@@ -61,6 +61,8 @@ TEST_F(AddedBoardsTest, PlayableFilesFollowTheBuiltInBoardsInFileNameOrderWithTh
   EXPECT_EQ(boards[25].name, "Pair");
   EXPECT_EQ(boards[25].xmlTextData, kPair);
   EXPECT_FALSE(boards[25].thumbnailSprite) << "the level select builds its miniature";
+  for (int b = 0; b < 24; ++b)
+    EXPECT_TRUE(boards[b].thumbnailSprite) << "the game's own come with the build's pictures";
 }
 
 struct BadFile {
@@ -68,8 +70,9 @@ struct BadFile {
   std::string text;
   const char* reason;
 };
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.file; }
-
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.file;
+}
 
 class AddedBoardsRefusalTest : public AddedBoardsTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -100,13 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"huge.xml", "<board>" + std::string(BoardsLoader::kMaximumAddedFileBytes, ' ') + "</board>",
                 "it is larger than 1048576 bytes"},
         BadFile{"crowded.xml",
-                "<board><width>40</width><height>2</height><layer>" + [] {
-                  std::string r;
-                  for (int i = 0; i < 20; ++i) r += "10";
-                  std::string layers;
-                  for (int l = 0; l < 22; ++l) layers += (l ? "</layer><layer>" : "") + r + "+" + std::string(40, '0');
-                  return layers;
-                }() + "</layer></board>",
+                "<board><width>40</width><height>2</height><layer>" +
+                    [] {
+                      std::string r;
+                      for (int i = 0; i < 20; ++i) r += "10";
+                      std::string layers;
+                      for (int l = 0; l < 22; ++l)
+                        layers += (l ? "</layer><layer>" : "") + r + "+" + std::string(40, '0');
+                      return layers;
+                    }() +
+                    "</layer></board>",
                 "the layout has 440 tiles; a board may have 400 at most"}),
     [](const auto& param) { return std::string(fs::path(param.param.file).stem().string()); });
 
