@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "board/BoardData.h"
 #include "content/BoardsLoader.h"
 #include "content/LevelSelectScene.h"
@@ -126,6 +127,25 @@ static void BM_LevelSelectPageOfMiniatures(benchmark::State& state) {
   state.counters["tiles"] = 6 * 144;
 }
 BENCHMARK(BM_LevelSelectPageOfMiniatures)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing moves (the player looks at a page): the frame's steps only, since an
+// unchanged picture is not drawn again; and what it allocates.
+static void BM_LevelSelectIdleFrame(benchmark::State& state) {
+  Engine engine;
+  useGameData();
+  Screen::setSize(1280, 800);
+  const auto boards = boardsFor(false);
+  if (!openLevelSelect(engine, boards)) {
+    state.SkipWithError("the level select did not open");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) engine.frame();  // the unlock sparkles and the dialog's slide end
+  const long before = bench::allocationCount();
+  for (auto _ : state) engine.frame();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelSelectIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A swipe, headless: the frame's steps and the picture drawn into memory by SDL's software renderer.
 static void BM_LevelSelectSwipeHeadlessSoftware(benchmark::State& state) {

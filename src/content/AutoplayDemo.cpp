@@ -43,6 +43,7 @@ engine::SceneObject* AutoplayDemo::levelSelectTarget() const {
   const int unlocked = LevelManager::GetLastNewlyUnlockedLevelNumber();
   engine::SceneObject* button = unlocked > 0 ? scene().find(std::to_string(unlocked)) : nullptr;
   if (!button) button = scene().find(std::to_string(LevelManager::GetLastPlayedLevelNumber()));
+  if (!button) button = scene().find("1");  // a board played last that the list no longer has
   engine::SceneObject* planeObject = scene().find(names::level_select::kScrollingPlane);
   auto* plane = planeObject ? planeObject->getComponent<SwipingPlane>() : nullptr;
   if (!button || !plane || engine::Tweens::isTweening(*planeObject)) return nullptr;
