@@ -4,6 +4,7 @@
 #   svgrender  renders every SVG at 1x and 2x with rsvg-convert, in parallel
 #   synth      renders every sound effect as WAV (Ogg Vorbis from two seconds on) and every
 #              tune as Ogg Vorbis, with their manifests
+#   mahjong    draws the level select's picture of every built-in board (--capture-thumbnails)
 #
 # The target `assets` (part of ALL) makes everything under ${CMAKE_BINARY_DIR}/data.
 
@@ -65,6 +66,21 @@ add_custom_command(
 
 add_custom_target(assets ALL
   DEPENDS ${ASSET_WORK_DIR}/pictures.stamp ${ASSET_DATA_DIR}/sounds/manifest.txt ${ASSET_FONTS})
+
+# The level select's pictures of the built-in boards, drawn by the game itself in its capture mode
+# (headless, software drawing: the same pictures on every machine) into data/assets/thumbs.
+set(THUMBNAIL_DIR ${ASSET_DATA_DIR}/assets/thumbs)
+add_custom_command(
+  OUTPUT ${ASSET_WORK_DIR}/thumbnails.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${THUMBNAIL_DIR}
+  COMMAND $<TARGET_FILE:mahjong> --capture-thumbnails ${THUMBNAIL_DIR} --data-dir ${ASSET_WORK_DIR}/capture
+          --log ${ASSET_WORK_DIR}/capture.log
+  COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_WORK_DIR}/thumbnails.stamp
+  DEPENDS mahjong ${ASSET_WORK_DIR}/pictures.stamp ${CMAKE_BINARY_DIR}/board_layouts.stamp
+  COMMENT "Drawing the level select's pictures of the boards"
+  VERBATIM)
+add_custom_target(thumbnails ALL DEPENDS ${ASSET_WORK_DIR}/thumbnails.stamp)
+add_dependencies(thumbnails assets board_layouts)
 
 # Contact sheets of the built pictures at the size the game draws them; for a look by eye, not
 # part of ALL:  cmake --build build/release --target asset_sheets  → build/release/art/sheets/*.png

@@ -6,7 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 format=${CLANG_FORMAT:-clang-format}
 if git rev-parse --git-dir >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.cc')
+  # Tracked files and new ones not yet added (but not what .gitignore hides).
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.cc')
 else
   mapfile -t files < <(find src tests bench tools \( -name '*.cpp' -o -name '*.h' -o -name '*.cc' \) | sort)
 fi

@@ -56,6 +56,8 @@ const char* usageText() {
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
          "  --dpi N                  emulate a screen density\n"
          "  --verbose                show the whole log on the console, not only warnings and errors\n"
+         "  --capture-thumbnails DIR draw the level select's picture of every board into DIR (headless;\n"
+         "                           the build does this)\n"
          "  --help                   this text\n";
 }
 
@@ -80,6 +82,11 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       o.help = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--capture-thumbnails") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.captureThumbnails = *v;
+      o.headless = true;
     } else if (a == "--data-dir") {
       auto v = value("a folder");
       if (!v) return std::nullopt;

@@ -35,7 +35,8 @@ struct LaunchOptions {
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
   std::optional<float> dpi;
-  bool verbose = false;  // the whole log on the console
+  bool verbose = false;           // the whole log on the console
+  std::string captureThumbnails;  // non-empty: draw the boards' pictures into this folder, then quit
   bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
+#include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dataDir, ec);
   const std::string logFile = o.logFile.empty() ? dataDir + "/mahjong.log" : o.logFile;
   Log::open(logFile, /*truncate=*/true);
+  // The capture of the boards' pictures runs in the build, whose output stays short.
+  if (!o.captureThumbnails.empty()) Log::setStandardError(false);
 
   EngineConfig config;
   const std::string gameData = gameDataDirectory(argv[0]);
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
       config.audio = openal::OpenAlAudioDevice::open();  // null: silent
     }
   }
-  config.store = openKeyValueStore(dataDir + "/progress.sqlite");
+  // The capture draws pictures for the build and touches no player's progress.
+  if (o.captureThumbnails.empty()) config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   config.seed = o.seed;
   Engine engine(std::move(config));
   Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed(), ", ", engine.backend().name(), " backend, ",
@@ -145,6 +149,13 @@ int main(int argc, char** argv) {
   for (const auto& [at, path] : o.screenshotsAt) engine.addScreenshotAt(at, path);
   if (!o.screenshotAtQuit.empty()) engine.setScreenshotAtQuit(o.screenshotAtQuit);
 
+  if (!o.captureThumbnails.empty()) {
+    Screen::setSize(content::kThumbnailWidth, content::kThumbnailHeight);
+    return content::captureThumbnails(engine, gameData + "/boards", o.captureThumbnails) ? 0 : 1;
+  }
+
+  // Boards the player adds: layout files in the "boards" folder of their data folder.
+  content::BoardsLoader::setAddedBoardsFolder(dataDir + "/boards");
   const size_t boardCount = content::BoardsLoader::gameBoards().size();
   if (o.board > 0 && static_cast<size_t>(o.board) > boardCount) {
     std::fprintf(stderr, "mahjong: there is no board %d; the game has %zu\n", o.board, boardCount);

@@ -43,7 +43,7 @@ bool writeOgg(const std::string& path, const Audio& audio, float quality) {
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    ogg_stream_init(&stream, static_cast<int>(std::hash<std::string>{}(name) & 0x7fffffff));
+    ogg_stream_init(&stream, static_cast<int>(std::hash<std::string>{}(name)&0x7fffffff));
 
     bool ok = true;
     {
