@@ -1,7 +1,8 @@
 // mahjong-layout: the layout tool for content authors. Reads a board layout and prints JSON.
 //
 //   mahjong-layout info FILE                          size, layers and tiles per layer
-//   mahjong-layout check FILE                         the game's own validation of the layout
+//   mahjong-layout check FILE                         the game's own validation of the layout (the rules
+//                                                     of every board, a player's added ones too)
 //   mahjong-layout deal FILE [--board N] [--seed S]   the game's first deal of the board
 //   mahjong-layout stats FILE [--runs N] [--board N]  how often seeded deals give up, and how fast
 //   mahjong-layout --help                             this usage

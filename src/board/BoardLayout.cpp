@@ -182,6 +182,9 @@ std::optional<BoardLayoutError> BoardLayout::validate() const {
   if (tiles % 2 != 0)
     return BoardLayoutError{"the layout has " + std::to_string(tiles) +
                             " tiles; tiles go in pairs, so the count must be even"};
+  if (tiles > kMaximumTiles)
+    return BoardLayoutError{"the layout has " + std::to_string(tiles) + " tiles; a board may have " +
+                            std::to_string(kMaximumTiles) + " at most"};
   return std::nullopt;
 }
 

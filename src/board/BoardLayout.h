@@ -36,6 +36,9 @@ class BoardLayout {
   static constexpr int kMaximumHeight = 36;
   // The visibility pass looks no further up than this many layers.
   static constexpr int kMaximumLayers = 15;
+  // More tiles than this would take long to deal on a phone (three pairs a step); no board needs
+  // as many.
+  static constexpr int kMaximumTiles = 400;
 
   int width = 0;                                 // columns of half-tile cells
   int height = 0;                                // rows of half-tile cells
@@ -61,7 +64,7 @@ class BoardLayout {
   // cells read; a tile that hangs past the right or bottom edge; a tile that shares a cell with one
   // read before it ("Invalid tile on the E direction of the tile at ...", or S, SE, SW: where the
   // later tile lies, seen from the earlier one, which the error's place names);
-  // then no tiles, or an odd number of them. Linear in the number of cells.
+  // then no tiles, an odd number of them, or more than kMaximumTiles. Linear in the number of cells.
   std::optional<BoardLayoutError> validate() const;
 
   // Whether a tile is anchored at (row, column) of the layer; rows must have been checked.

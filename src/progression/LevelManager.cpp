@@ -1,6 +1,8 @@
 // The level progress store.
 #include "progression/LevelManager.h"
 
+#include <map>
+
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -25,7 +27,10 @@ int LevelManager::currentBackgroundTextureIndex;
 std::string LevelManager::COINS_KEY;
 
 namespace {
+std::map<int, std::string> gKeyStems;
+
 const bool kRegistered = engine::ClassState::onReset([] {
+  gKeyStems.clear();
   LevelManager::levelNo = -1;
   LevelManager::numberOfLevels = 24;
   LevelManager::cardSetName.clear();
@@ -48,7 +53,16 @@ KeyValueStore& store() {
 }  // namespace
 
 std::string LevelManager::levelKey(int level, const std::string& suffix) {
+  if (auto stem = gKeyStems.find(level); stem != gKeyStems.end()) return stem->second + suffix;
   return "level" + std::to_string(level) + suffix;
+}
+
+void LevelManager::SetLevelKeyStem(int level, std::string stem) {
+  gKeyStems[level] = std::move(stem);
+}
+
+void LevelManager::ClearLevelKeyStems() {
+  gKeyStems.clear();
 }
 
 int LevelManager::positiveOrZero(const std::string& key) {
