@@ -55,6 +55,9 @@ FNR == 1 {
     to = layerOf(target)
     if (file in plain) {
       if (!(target in plain)) fail(file " is part of the board's model and may not include " target)
+    } else if (target in plain) {
+      # The model includes nothing of the game or the engine, so any folder may use it: the
+      # level select reads layouts with the game's own rules.
     } else if (to == "") {
       fail(file " includes " target ", which lies in no layer")
     } else if (to != from && index(allowed[from], " " to " ") == 0) {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "board/BoardScreenController.h"
-#include "board/TileComparer.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
 
 namespace mahjong {

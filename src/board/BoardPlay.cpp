@@ -4,7 +4,6 @@
 
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
-#include "board/BoardsData.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
@@ -24,6 +23,7 @@
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/BoardsData.h"
 #include "util/Util.h"
 
 namespace mahjong {

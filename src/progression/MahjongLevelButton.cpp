@@ -6,17 +6,17 @@
 #include <limits>
 #include <vector>
 
-#include "board/BoardsData.h"
-#include "board/TileComparer.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/SwipingPlane.h"
+#include "util/BoardsData.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong {

@@ -17,6 +17,9 @@ tree() {
   printf '#include <SDL.h>\n#include "platform/core/Log.h"\n' > "$work/src/platform/backends/sdl/Window.cpp"
   printf '#include <vector>\n#include "board/BoardPosition.h"\n' > "$work/src/board/BoardModel.h"
   printf '#include <cstdint>\n' > "$work/src/board/BoardPosition.h"
+  # The model includes nothing of the game, so a lower folder may use it.
+  mkdir -p "$work/src/util"
+  printf '#include "board/BoardPosition.h"\n' > "$work/src/util/Saved.h"
 }
 
 # expect_failure FILE LINE MESSAGE: the checker fails and names the planted line and the fault.
@@ -36,6 +39,10 @@ expect_failure() {
 
 tree
 "$checker" "$work/src" "$rules" > /dev/null
+
+tree
+printf '#include "board/Board.h"\n' >> "$work/src/util/Saved.h"
+expect_failure util/Saved.h 2 "util may not include board (board/Board.h)"
 
 tree
 printf '#include "board/Board.h"\n' >> "$work/src/tiles/TileBoard.h"
