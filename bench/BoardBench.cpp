@@ -1,6 +1,7 @@
 // The board's model without an engine: reading and validating layouts, a whole first deal (the
-// turtle, and full boards of growing size to show that the deal stays near-linear in the tile
-// count), the rules' questions on a full 144-tile board, and positions copied, compared, hashed.
+// turtle, and boards of growing size up to the most a board may have, to show that the deal stays
+// near-linear in the tile count), the rules' questions on a full 144-tile board, and positions
+// copied, compared, hashed.
 //
 //   build/release/bench/mahjong_bench --benchmark_filter='Deal|Validat|FreeP|Position|Movable|AnyMore'
 #include <benchmark/benchmark.h>
@@ -29,25 +30,25 @@ std::string turtle() {
   return s.str();
 }
 
-// The widest and highest board the game takes, every layer full of tiles side by side, each
-// layer shifted by half a tile against the one below (so tiles lie on two or four others). The
-// shifted layers have 17 rows of 28 tiles, the others 18 of 30, so every count is even.
-std::string fullBoard(int layers) {
-  const int w = BoardLayout::kMaximumWidth, h = BoardLayout::kMaximumHeight;
-  std::string xml = "<board><width>" + std::to_string(w) + "</width><height>" + std::to_string(h) + "</height>";
-  for (int l = 0; l < layers; ++l) {
-    const int shift = l % 2;
-    const int perRow = shift ? 28 : 30;
-    xml += "<layer>";
-    for (int r = 0; r < h; ++r) {
+// A board of `tiles` tiles on the widest grid the game takes: rows of 30 tiles side by side, the
+// last row as long as needed, and a second layer of a third of the tiles on the first, shifted by
+// half a tile (so that tiles lie on one another and wait for the layer above).
+std::string boardOf(int tiles) {
+  const int w = BoardLayout::kMaximumWidth;
+  const int below = tiles * 2 / 3 / 2 * 2, above = tiles - below;
+  const int height = 2 * ((below + 29) / 30) + 1;
+  auto layer = [&](int count, int shift) {
+    std::string text;
+    for (int r = 0; r < height; ++r) {
       std::string row(static_cast<size_t>(w), '0');
-      if (r % 2 == shift && r + 1 < h)
-        for (int k = 0; k < perRow; ++k) row[static_cast<size_t>(shift + 2 * k)] = '1';
-      xml += (r ? "+" : "") + row;
+      if (r % 2 == 0 && r + 1 < height)
+        for (int k = 0; k < 30 - shift && count > 0; ++k, --count) row[static_cast<size_t>(shift + 2 * k)] = '1';
+      text += (r ? "+" : "") + row;
     }
-    xml += "</layer>";
-  }
-  return xml + "</board>";
+    return text;
+  };
+  return "<board><width>" + std::to_string(w) + "</width><height>" + std::to_string(height) + "</height><layer>" +
+         layer(below, 0) + "</layer><layer>" + layer(above, 1) + "</layer></board>";
 }
 
 int tilesOf(const std::string& xml) {
@@ -77,29 +78,32 @@ static void BM_FirstDealOfTheTurtle(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstDealOfTheTurtle)->Unit(benchmark::kMicrosecond);
 
-// Full boards of 1 to 15 layers (540 to 8100 tiles): time per deal against the tile count.
-static void BM_FirstDealOfAFullBoard(benchmark::State& state) {
-  const std::string xml = fullBoard(static_cast<int>(state.range(0)));
+// Boards of 40 to 400 tiles (the most a board may have): time per deal against the tile count.
+static void BM_FirstDealOfABoard(benchmark::State& state) {
+  const std::string xml = boardOf(static_cast<int>(state.range(0)));
   uint64_t seed = 1;
+  int gaveUp = 0;
   for (auto _ : state) {
     HeadlessBoard board(xml, {3, seed++});
-    if (board.run() == HeadlessBoard::Outcome::Failed) state.SkipWithError(board.error()->message.c_str());
+    const auto outcome = board.run();
+    if (outcome == HeadlessBoard::Outcome::Failed) state.SkipWithError(board.error()->message.c_str());
+    gaveUp += outcome == HeadlessBoard::Outcome::GaveUp ? 1 : 0;
   }
+  state.counters["gave_up"] = gaveUp;
   state.SetComplexityN(tilesOf(xml));
 }
-BENCHMARK(BM_FirstDealOfAFullBoard)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(15)
-    ->ArgName("layers")
+BENCHMARK(BM_FirstDealOfABoard)
+    ->Arg(40)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->ArgName("tiles")
     ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
-// Reading and validating a full board and making its model, against the tile count.
-static void BM_ValidateAFullBoard(benchmark::State& state) {
-  const std::string xml = fullBoard(static_cast<int>(state.range(0)));
+// Reading and validating a board and making its model, against the tile count.
+static void BM_ValidateABoard(benchmark::State& state) {
+  const std::string xml = boardOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     BoardLayoutError e;
     auto layout = BoardLayout::parse(xml, e);
@@ -109,13 +113,14 @@ static void BM_ValidateAFullBoard(benchmark::State& state) {
   }
   state.SetComplexityN(tilesOf(xml));
 }
-BENCHMARK(BM_ValidateAFullBoard)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(15)
-    ->ArgName("layers")
+BENCHMARK(BM_ValidateABoard)
+    ->Arg(40)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->ArgName("tiles")
     ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
 // The rules' questions on the full turtle; each reports the allocations per query (none).
 static void BM_IsThereAnyMoreMoveOnAFullBoard(benchmark::State& state) {
