@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -533,4 +534,17 @@ TEST_F(KeyValueStoreTest, ValuesTheGameCannotHoldReadClampedOrAbsentAndAreReplac
   EXPECT_EQ(stored(path(), "level1wins"), "7");
   EXPECT_EQ(stored(path(), "level4wins"), "1");
   EXPECT_EQ(stored(path(), "level2wins"), "-1099511627776");
+}
+
+TEST_F(KeyValueStoreTest, AFloatThatIsNotANumberDoesNotHoldBackTheRestOfAFlush) {
+  SqliteKeyValueStore s(path());
+  s.setFloat("soundVolume", 0.5f);
+  ASSERT_TRUE(s.flush());
+  Log::Capture log;
+  s.setFloat("soundVolume", std::numeric_limits<float>::quiet_NaN());  // SQLite would store it as NULL
+  s.setInt("level1wins", 1);
+  EXPECT_TRUE(s.flush());
+  EXPECT_EQ(stored(path(), "level1wins"), "1") << "the win is saved";
+  EXPECT_EQ(stored(path(), "soundVolume"), "0.5") << "the file keeps the last number";
+  EXPECT_TRUE(log.contains("soundVolume is not a number"));
 }

@@ -389,6 +389,12 @@ bool SqliteKeyValueStore::persist(const Changes& changes) {
   if (ok) ok = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
   for (auto it = changes.changed.begin(); ok && it != changes.changed.end(); ++it) {
     const std::string& key = it->first;
+    // SQLite stores a NaN as NULL, which the table refuses: the whole flush, a win with it, would
+    // fail every time. The file keeps the key's last number instead.
+    if (it->second && it->second->type == Type::Float && std::isnan(it->second->f)) {
+      Log::write("KeyValueStore: ", key, " is not a number; the file keeps its earlier value");
+      continue;
+    }
     sqlite3_stmt* st = it->second ? put : del;
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

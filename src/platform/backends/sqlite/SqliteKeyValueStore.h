@@ -18,7 +18,8 @@
 //
 // Values the game cannot hold as they are (ints beyond 32 bits, floats beyond float range, a
 // value whose storage class does not match its type) read clamped or as absent, with a log line;
-// the file keeps them until the game writes the key, which the log also reports.
+// the file keeps them until the game writes the key, which the log also reports. A float that is
+// not a number is not written (SQLite would store NULL, which the table refuses).
 #pragma once
 
 #include <string>
