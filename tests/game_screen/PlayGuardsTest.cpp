@@ -6,6 +6,7 @@
 #include "audio/SoundFxManager.h"
 #include "board/BoardSceneTest.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -92,6 +93,9 @@ TEST_F(PlayGuardsTest, ADragOfAZoomedBoardBeyondTheClickLimitSelectsNoTileButASm
   ASSERT_TRUE(b.isBoardReady());
   b.onZoomInButtonClicked();
   advance(1.0);
+  auto& zoom = *scene().find("TilesContainer")->getComponent<mahjong::PinchZoom>();
+  ASSERT_EQ(zoom.parentObject->transform().localScale().x, 2.0f);
+  SceneObject& container = *scene().find("TilesContainer");
   struct Case {
     const char* what;
     Vec2 stepPixels;
@@ -106,8 +110,12 @@ TEST_F(PlayGuardsTest, ADragOfAZoomedBoardBeyondTheClickLimitSelectsNoTileButASm
     SCOPED_TRACE(c.what);
     b.unselectAllTiles();
     const Vec2 from = screenOf(*tileAt(0, 0, 6));
+    const Vec3 before = container.transform().position();
     drag(from, c.stepPixels, c.steps);
     EXPECT_EQ(b.selectedTile() != nullptr, c.selects);
+    if (!c.selects) {
+      EXPECT_NE(container.transform().position(), before) << "the drag moved the zoomed board";
+    }
   }
 }
 
