@@ -11,12 +11,13 @@ data="$work/data"
 "$game" --headless --scene GameScene --board 3 --autoplay --seed 11 --data-dir "$data" --seconds 100000 \
   --log "$work/first.log" 2>/dev/null &
 first=$!
+value() { sqlite3 -cmd ".timeout 2000" "$data/progress.sqlite" "SELECT value FROM entries WHERE key = '$1' AND type = 1" 2>/dev/null; }
+# The win is in the log a moment before it is in the file.
 for _ in $(seq 600); do
-  grep -q "won level 3" "$work/first.log" 2>/dev/null && break
+  [ "$(value level3wins)" = 1 ] && break
   sleep 0.1
 done
 grep -q "won level 3" "$work/first.log"
-value() { sqlite3 "$data/progress.sqlite" "SELECT value FROM entries WHERE key = '$1' AND type = 1"; }
 test "$(value level3wins)" = 1
 lines=$(wc -l <"$work/first.log")
 
