@@ -6,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController2D.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -37,6 +38,8 @@ void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 si
   o.addComponent<engine::BoxCollider2D>().size = size;
 }
 
+// Sparkles of a tile. They start near its middle and fly slowly, so that they die on the tile
+// they belong to (a tile is 8 x 10 units here; the board scales it down to about 0.7 x 0.9).
 void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
   SceneObject& o = s.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
@@ -45,18 +48,32 @@ void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engi
   p.colorStart = color;
   p.colorEnd = color.withAlpha(0);
   p.duration = 0.5f;
+  p.emitterRadius = 0.18f;
+  p.speedMin = 0.05f;
+  p.speedMax = 0.3f;
+  p.lifetimeMin = 0.4f;
+  p.lifetimeMax = 0.8f;
 }
 
-// The face pieces: the picture and its shadow, in the face area.
-void facePieces(engine::Scene& s, SceneObject& tile) {
+// The hint's mark; the tile switches it off when it wakes and on while it is hinted.
+void hintMark(engine::Scene& s, SceneObject& tile);
+
+// The face pieces: the picture and, when asked, its shadow, in the face area.
+void facePieces(engine::Scene& s, SceneObject& tile, bool withShadow = true) {
   using G = TileGeometry;
-  SceneObject& shadow = s.createObject("ImageShadow", &tile);
-  shadow.transform().setLocalPosition({G::kShadowOffset.x, G::kShadowOffset.y, 0});
-  shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
+  if (withShadow) {
+    SceneObject& shadow = s.createObject("ImageShadow", &tile);
+    shadow.transform().setLocalPosition({G::kShadowOffset.x, G::kShadowOffset.y, 0});
+    shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
+  }
   SceneObject& image = s.createObject("Image", &tile);
   image.addComponent<engine::SpriteRenderer>();
   SceneObject& face = s.createObject("FaceDimensions", &tile);
   face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
+}
+
+void hintMark(engine::Scene& s, SceneObject& tile) {
+  canvasSprite(s, tile, std::string(names::kHintMark), "fx/tile_hint");
 }
 
 }  // namespace
@@ -77,6 +94,7 @@ engine::Template spriteTileTemplate(const std::string& style) {
     canvasSprite(s, tile, "Tile", "tiles/" + style + "/body");
     canvasSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected");
     canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect");
+    hintMark(s, tile);
     facePieces(s, tile);
     effect(s, tile, "PickupParticleSystem", {1, 1, 0.7f, 1}, 12);
     effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
@@ -89,20 +107,30 @@ engine::Template tintedTileTemplate() {
     using G = TileGeometry;
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("TileTinted", parent);
-    // The footprint quad carries the tint; the picture of the body is the tile canvas's top face.
+    // The footprint quad carries the tint and shows the top face of the body picture; the whole
+    // picture (its two sides and the shadow it casts) lies under it as "TileSides", which takes
+    // the same tint. Without the sides the lower tiles' faces would show past the tiles above.
+    // Tinted tiles have no draw orders by layer: their pieces draw by distance, so the sides lie
+    // a little behind the tile and everything else at its depth, in the order made here.
     auto& quad = tile.addComponent<engine::QuadRenderer>();
     quad.size = G::kFootprint;
     quad.material.name = "tiles/tinted/body";
     quad.material.mainTexture = engine::Assets::texture("tiles/tinted/body");
-    quad.material.textureScale = {64.0f / 80.0f, 80.0f / 96.0f};
-    quad.material.textureOffset = {4.0f / 80.0f, 12.0f / 96.0f};
+    quad.material.textureScale = {G::kTopFaceTextureScale.x, G::kTopFaceTextureScale.y};
+    quad.material.textureOffset = {G::kTopFaceTextureOffset.x, G::kTopFaceTextureOffset.y};
     quad.material.color = engine::Color::white();
+    SceneObject& sides = canvasSprite(s, tile, std::string(names::kTileSides), "tiles/tinted/body").gameObject();
+    sides.transform().setLocalPosition({G::kCanvasCentre.x, G::kCanvasCentre.y, 0.01f});
     auto& controller = tile.addComponent<TileController>();
     controller.initialNormalColor = quad.material.color;
     controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.mDarkMaterial = quad.material;
     controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
-    facePieces(s, tile);
+    canvasSprite(s, tile, "SelectedOverlay", "tiles/tinted/selected");
+    canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/tinted/cantselect");
+    hintMark(s, tile);
+    // No shadow under the face: the sides cost a picture more per tile, the shadow one less.
+    facePieces(s, tile, false);
     effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
     return tile;
   });

@@ -31,6 +31,11 @@ class TileController : public engine::Component {
   engine::Color canBeMovedColor2{0.85f, 1.0f, 0.85f, 1};
   engine::Material mDarkMaterial;
   engine::AudioClipRef pickupSound;
+  // Shown while the tile is selected as a free tile / as a blocked one; left empty, the children
+  // "SelectedOverlay" and "CantBeSelectedOverlay" are taken when they exist. The material-tinted
+  // look shows them too, so that a selection looks the same in every tile style.
+  engine::Ref<engine::SceneObject> mSelectedOverlay;
+  engine::Ref<engine::SceneObject> mCantBeSelectedOverlay;
 
   // ---- written by the board's layer ordering --------------------------------------------------------
   float sortingDistance = 0;
@@ -83,6 +88,9 @@ class TileController : public engine::Component {
   bool isVisible() const;
   virtual void updateVisibility() {}
   virtual void makeFaceVisible() {}
+  // The hint's mark: the child "HintMark" shown or hidden (a template without one shows nothing).
+  void setHinted(bool hinted);
+  bool isHinted() const { return mIsHinted; }
   void OnMouseUpFromBoard();
   // Hooks the board calls that change nothing on a tile.
   void setReadyForCaching(bool) {}
@@ -102,8 +110,13 @@ class TileController : public engine::Component {
   virtual void FadeOutOnMatch();
   virtual void OnFadeoutColorUpdated(engine::Color c);
   virtual void OnColorUpdated(engine::Color c);
-  // The colour the material-tinted look shows now (its material's colour).
+  // The colour the material-tinted look shows now (its material's colour, before the shade of
+  // its layer).
   engine::Color materialColor() const;
+  // The shade of a layer: lower layers are drawn a little darker than the ones above them, so
+  // that a stack reads at a glance. 1 for a tile not yet placed in a layer.
+  static float layerShade(int layer);
+  float shade() const { return mLayerShade; }
 
   // ---- the match sequence ---------------------------------------------------------------------------
   virtual void onMatchingAnimationTweenHalfFinished();
@@ -126,6 +139,11 @@ class TileController : public engine::Component {
   engine::Vec3 GetHitPoint() const;
   void playEffect(const engine::Ref<engine::ParticleSystem>& effect);
   void stopEffect(const engine::Ref<engine::ParticleSystem>& effect);
+  // The material-tinted look's colour: the material (and the body's sides, "TileSides", when the
+  // template has them) take it with the shade of the layer.
+  void paintMaterial(engine::Color c);
+  static engine::Color shaded(engine::Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+  void showOverlays(bool selected, bool cantBeSelected);
 
   engine::Ref<BoardScreenController> mBoard;
   int mAnchorRow = 0, mAnchorColumn = 0;
@@ -135,6 +153,9 @@ class TileController : public engine::Component {
   bool mIsSelected = false;
   bool mIsMatched = false;
   bool mIsDarkened = false;
+  bool mIsHinted = false;
+  float mLayerShade = 1;
+  engine::Color mMaterialColor = engine::Color::white();
   engine::Vec3 mClickWorldPosition;
   engine::Vec2 mClickScreenPosition;
   float mMouseDownTime = 0;
@@ -142,6 +163,8 @@ class TileController : public engine::Component {
   engine::Ref<engine::Renderer> mRenderer;
   engine::Ref<engine::BoxCollider2D> mFaceDimensionsCollider;
   engine::Ref<engine::SceneObject> mHighlighter;
+  engine::Ref<engine::SceneObject> mHintMark;
+  engine::Ref<engine::SpriteRenderer> mSidesRenderer;
   engine::Ref<engine::ParticleSystem> matchParticleSystem;
   engine::Ref<engine::ParticleSystem> pickupParticleSystem;
   engine::Ref<engine::ParticleSystem> hintParticleSystem;

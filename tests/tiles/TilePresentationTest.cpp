@@ -44,6 +44,7 @@ class TilePresentationTest : public testsupport::SceneTest {
     return t.gameObject().find("Image")->getComponent<engine::SpriteRenderer>()->color;
   }
   static bool active(const TileController2D& t, const char* child) { return t.gameObject().find(child)->activeSelf(); }
+  static bool active(const SceneObject& o, const char* child) { return o.find(child)->activeSelf(); }
 };
 
 }  // namespace
@@ -158,4 +159,98 @@ TEST_F(TilePresentationTest, TheMaterialTintedTileSwitchesToItsDarkMaterialAndPu
   EXPECT_EQ(t.target2PulsationColor, (Color{n.r, 0.5f, n.b, n.a}));
   EXPECT_FLOAT_EQ(t.getWidth(), mahjong::content::TileGeometry::kFootprint.x);
   EXPECT_FLOAT_EQ(t.getOffsetWidth(), mahjong::content::TileGeometry::kFootprint.x / 10);
+}
+
+TEST_F(TilePresentationTest, LowerLayersAreDrawnDarkerInTheBodyWhileTheLookKeepsItsColours) {
+  // The shade darkens what is drawn and nothing else: the body's logical colour (what the
+  // animations work from) stays N, and the face keeps its own colours.
+  float above = 0;
+  for (int layer : {4, 3, 2, 1, 0}) {
+    SCOPED_TRACE(layer);
+    TileController2D& t = spriteTile();
+    t.setLayerIndex(layer);
+    const Color drawn = t.gameObject().find("Tile")->getComponent<engine::SpriteRenderer>()->color;
+    EXPECT_EQ(t.bodyColor(), t.initialNormalColor);
+    EXPECT_EQ(faceColor(t), Color::white());
+    EXPECT_FLOAT_EQ(drawn.r, t.initialNormalColor.r * TileController::layerShade(layer));
+    EXPECT_EQ(drawn.a, 1.0f);
+    if (layer < 4) {
+      EXPECT_LT(drawn.r, above) << "darker than the layer above";
+    }
+    EXPECT_GT(drawn.r, 0.85f) << "but only a little";
+    above = drawn.r;
+    // Dimming keeps the shade: a dimmed tile low down is darker than a dimmed tile higher up.
+    t.darken();
+    advance(0.3);
+    EXPECT_FLOAT_EQ(t.gameObject().find("Tile")->getComponent<engine::SpriteRenderer>()->color.g,
+                    t.initialDarkColor.g * TileController::layerShade(layer));
+  }
+}
+
+TEST_F(TilePresentationTest, TheTintedTileHasSidesThatTakeItsTintAndTheSameSelectionFrameAsTheOthers) {
+  SceneObject& o = scene().instantiate(mahjong::content::tintedTileTemplate());
+  step();
+  TileController& t = *o.getComponent<TileController>();
+  t.setLayerIndex(1);
+  auto* sides = o.find("TileSides")->getComponent<engine::SpriteRenderer>();
+  auto* top = o.getComponent<engine::QuadRenderer>();
+  ASSERT_NE(sides, nullptr);
+  // The sides lie behind the top face and reach past it on the right and below, where the tile
+  // above a lower one would otherwise leave the lower face in sight.
+  EXPECT_GT(sides->transform().position().z, o.transform().position().z);
+  EXPECT_GT(sides->bounds().max().x, top->bounds().max().x);
+  EXPECT_LT(sides->bounds().min().y, top->bounds().min().y);
+  t.darken();
+  advance(0.3);
+  EXPECT_EQ(sides->color, top->material.color) << "dimmed together";
+  EXPECT_LT(top->material.color.r, t.initialDarkColor.r) << "with the layer's shade";
+  EXPECT_EQ(t.materialColor(), t.initialDarkColor);
+
+  t.setTileAsSelected(true, true);
+  EXPECT_TRUE(active(o, "SelectedOverlay"));
+  EXPECT_FALSE(active(o, "CantBeSelectedOverlay"));
+  t.setTileAsSelected(false, true);
+  EXPECT_FALSE(active(o, "SelectedOverlay"));
+  t.setTileAsSelected(true, false);
+  EXPECT_TRUE(active(o, "CantBeSelectedOverlay"));
+  t.setTileAsSelected(false, false);
+  EXPECT_FALSE(active(o, "CantBeSelectedOverlay"));
+}
+
+TEST_F(TilePresentationTest, TheHintMarkLiesOverTheBodyAndUnderTheFaceInEveryStyleAndGoesWithTheMatch) {
+  for (bool tinted : {false, true}) {
+    SCOPED_TRACE(tinted ? "tinted" : "sprite");
+    SceneObject& o = scene().instantiate(tinted ? mahjong::content::tintedTileTemplate()
+                                                : mahjong::content::spriteTileTemplate("jade"));
+    step();
+    TileController& t = *o.getComponent<TileController>();
+    t.setLayerIndex(2);
+    t.setFaceValue("dots1", 0, false, spriteOfPixels(100, 100));
+    EXPECT_FALSE(active(o, "HintMark"));
+    t.setHinted(true);
+    EXPECT_TRUE(active(o, "HintMark"));
+    const auto* mark = o.find("HintMark")->getComponent<engine::SpriteRenderer>();
+    const auto* face = o.find("Image")->getComponent<engine::SpriteRenderer>();
+    if (tinted) {
+      // One draw order for every piece: the mark comes after the top face and before the face.
+      auto created = [&](const char* name) {
+        for (size_t i = 0; i < o.childCount(); ++i)
+          if (o.child(i).name() == name) return i;
+        return o.childCount();
+      };
+      EXPECT_EQ(mark->sortingOrder, face->sortingOrder);
+      EXPECT_LT(created("HintMark"), created("Image"));
+      EXPECT_EQ(mark->transform().position().z, face->transform().position().z);
+    } else {
+      auto& sprite = static_cast<TileController2D&>(t);
+      const int body = o.find("Tile")->getComponent<engine::SpriteRenderer>()->sortingOrder;
+      EXPECT_GT(mark->sortingOrder, body);
+      EXPECT_LT(mark->sortingOrder, face->sortingOrder);
+      EXPECT_EQ(mark->sortingOrder, 10 * sprite.getLayerIndex() + 2);
+    }
+    t.setMatched(true);
+    advance(0.3);
+    EXPECT_FALSE(t.isHinted());
+    EXPECT_FALSE(active(o, "HintMark"));
+  }
 }
