@@ -153,7 +153,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     board.lastTileParticleSystems[i] =
         &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
     // The hint's golden sparkles: a dense ring around each of its two tiles that stays until they
-    // are played (HintMarker puts it just under the tile, beside its steady mark).
+    // are played (HintMarker draws it under the faces, with the steady mark).
     auto& hint = effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
     hint.rate = 36;
     hint.burstCount = 12;

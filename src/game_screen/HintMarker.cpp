@@ -18,18 +18,18 @@ void HintMarker::mark(TileController* tile, size_t effectIndex, bool on) {
   if (!on || !board) return;
   engine::ParticleSystem* effect = board->hintParticleSystems[effectIndex].get();
   if (!effect) return;
-  // Just behind the tile's body: the sparkles glitter around the tile, above the layers below,
-  // and never over its face. A sprite tile's body draws at its layer's order plus one; the pieces
-  // of a material-tinted tile all draw at one order, by distance.
-  const float scale = tile->transform().lossyScale().x;
+  // Under every face: a sprite tile's sparkles draw with its hint mark, over the bodies of its
+  // layer and under all of its layer's faces (and under the layers above); the pieces of a
+  // material-tinted tile all draw at one order, by distance, so its sparkles lie just behind it
+  // and glitter around it.
   engine::Vec3 p = tile->transform().position();
-  p.z += 0.02f * scale;
-  effect->transform().setPosition(p);
   if (auto* sprite = dynamic_cast<TileController2D*>(tile)) {
-    effect->sortingOrder = 10 * sprite->getLayerIndex();
-  } else if (auto* body = tile->getComponent<engine::Renderer>()) {
-    effect->sortingOrder = body->sortingOrder;
+    effect->sortingOrder = 10 * sprite->getLayerIndex() + 2;
+  } else {
+    p.z += 0.02f * tile->transform().lossyScale().x;
+    if (auto* body = tile->getComponent<engine::Renderer>()) effect->sortingOrder = body->sortingOrder;
   }
+  effect->transform().setPosition(p);
 }
 
 void HintMarker::LateUpdate() {

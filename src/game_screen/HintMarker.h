@@ -3,8 +3,8 @@
 //
 // The board shows a hint with its sparkles (the hint effects) and remembers the pair; this
 // component follows that pair and marks its tiles with their own hint mark (a violet rim and
-// ground under the face, TileController::setHinted), and puts the sparkles just under the hinted
-// tile's body, so that they glitter around the tile and never over its face. The mark goes when
+// ground under the face, TileController::setHinted), and draws the sparkles under the faces, so
+// that they glitter on and around the tile and never over a face. The mark goes when
 // the board lets the hint go (a selection, a match, a zoom, a new deal).
 #pragma once
 

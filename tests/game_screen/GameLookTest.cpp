@@ -123,13 +123,14 @@ TEST_F(GameLookTest, TheHintMarksBothTilesSteadilyUnderTheirFacesAndAZoomedBoard
     EXPECT_LE(x.hi, 1280);
     EXPECT_GE(y.lo, 0);
     EXPECT_LE(y.hi, barBottom()) << "in sight, under the bar";
-    // The sparkles glitter just under the tile's body: around it, never over its face.
+    // The sparkles glitter over the bodies of the tile's layer and under every face.
     const auto* body = t->gameObject().find("Tile")->getComponent<SpriteRenderer>();
+    const auto* face = t->gameObject().find("ImageShadow")->getComponent<SpriteRenderer>();
     const auto* effect = b.hintParticleSystems[k].get();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isPlaying());
-    EXPECT_LT(effect->sortingOrder, body->sortingOrder);
-    EXPECT_GT(effect->transform().position().z, t->transform().position().z) << "and behind it";
+    EXPECT_GT(effect->sortingOrder, body->sortingOrder);
+    EXPECT_LT(effect->sortingOrder, face->sortingOrder) << "the lowest piece of the face";
     ++k;
   }
   advance(5);
@@ -169,8 +170,8 @@ TEST_F(GameLookTest, TheUnlimitedBadgesStayInsideTheBarAndClearOfTheMiddleOfThei
     EXPECT_GT(gui().worldToScreenPoint(mine.min()).y, barBottom()) << "on the bar";
     // The middle third of the icon, where its glyph is, stays in sight.
     const Vec3 c = icon.center, e = icon.size * (1.0f / 6);
-    const bool covers = mine.min().x < c.x + e.x && mine.max().x > c.x - e.x && mine.min().y < c.y + e.y &&
-                        mine.max().y > c.y - e.y;
+    const bool covers =
+        mine.min().x < c.x + e.x && mine.max().x > c.x - e.x && mine.min().y < c.y + e.y && mine.max().y > c.y - e.y;
     EXPECT_FALSE(covers);
   }
 }
