@@ -199,7 +199,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   caption(s, options, "Options");
   caption(s, hint, "Hint");
   caption(s, showMovable, "Free tiles");
-  caption(s, hideMovable, "All tiles");
+  caption(s, hideMovable, "Free tiles");
   caption(s, shuffle, "Shuffle");
   caption(s, zoomIn, "Zoom in", true);
   caption(s, zoomOut, "Zoom out", true);
