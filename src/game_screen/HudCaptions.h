@@ -2,8 +2,9 @@
 //
 // The buttons of the bar and the zoom buttons show only icons. In the player's first game each
 // of them carries a short caption (its child "Caption": "Hint", "Shuffle", ...) from the moment
-// the board is dealt until kSeconds of play have passed; the store then remembers that the captions were seen ("hasSeenHudCaptions" = 1) and later games
-// start without them. Nothing runs once they are gone.
+// the board is dealt until kSeconds of play have passed; the store then remembers that they were
+// seen ("hasSeenHudCaptions" = 1) and later games start without them. Nothing runs once they are
+// gone.
 #pragma once
 
 #include <vector>
