@@ -1,6 +1,8 @@
 // The tile templates and their children, as the tile classes look them up.
 #include "content/TileTemplates.h"
 
+#include <vector>
+
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
@@ -55,17 +57,29 @@ void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engi
   p.lifetimeMax = 0.8f;
 }
 
+// The body pictures of the layers from the bottom (darker) to those above (tiles/<style>/body).
+std::vector<engine::SpriteRef> layerBodies(const std::string& style) {
+  std::vector<std::string> names;
+  for (int layer = 0; layer < TileGeometry::kShadedLayers; ++layer)
+    names.push_back("tiles/" + style + "/body_layer" + std::to_string(layer));
+  names.push_back("tiles/" + style + "/body");
+  // Without the layer pictures (a data folder of an older build) every layer keeps the one body.
+  std::vector<engine::SpriteRef> bodies;
+  for (const std::string& name : names) {
+    if (!engine::Assets::hasPicture(name)) return {};
+    bodies.push_back(engine::Assets::sprite(name));
+  }
+  return bodies;
+}
+
 // The hint's mark; the tile switches it off when it wakes and on while it is hinted.
 void hintMark(engine::Scene& s, SceneObject& tile);
 
-// The face pieces: the picture and, when asked, its shadow, in the face area.
-void facePieces(engine::Scene& s, SceneObject& tile, bool withShadow = true) {
+// The face piece: the picture in the face area. The face pictures carry their own print shadow, so
+// no "ImageShadow" is drawn: a second, tinted copy of every face took a fifth of a frame's
+// drawing with the software renderer.
+void facePieces(engine::Scene& s, SceneObject& tile) {
   using G = TileGeometry;
-  if (withShadow) {
-    SceneObject& shadow = s.createObject("ImageShadow", &tile);
-    shadow.transform().setLocalPosition({G::kShadowOffset.x, G::kShadowOffset.y, 0});
-    shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
-  }
   SceneObject& image = s.createObject("Image", &tile);
   image.addComponent<engine::SpriteRenderer>();
   SceneObject& face = s.createObject("FaceDimensions", &tile);
@@ -79,7 +93,9 @@ void hintMark(engine::Scene& s, SceneObject& tile) {
 }  // namespace
 
 engine::Template spriteTileTemplate(const std::string& style) {
-  return engine::Template("Tile2D_" + style, [style](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+  // Looked up once for every tile the template makes.
+  const std::vector<engine::SpriteRef> bodies = layerBodies(style);
+  return engine::Template("Tile2D_" + style, [style, bodies](engine::Scene& s, SceneObject* parent) -> SceneObject& {
     using G = TileGeometry;
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("Tile2D", parent);
@@ -89,6 +105,7 @@ engine::Template spriteTileTemplate(const std::string& style) {
     controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.canBeMovedColor1 = {1, 0.93f, 0.62f, 1};
     controller.canBeMovedColor2 = engine::Color::white();
+    controller.layerBodies = bodies;
     box(s, tile, "Dimensions", G::kFootprint);
     box(s, tile, "Offset", G::kLayerOffset);
     canvasSprite(s, tile, "Tile", "tiles/" + style + "/body");
@@ -103,7 +120,8 @@ engine::Template spriteTileTemplate(const std::string& style) {
 }
 
 engine::Template tintedTileTemplate() {
-  return engine::Template("TileTinted", [](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+  const std::vector<engine::SpriteRef> bodies = layerBodies("tinted");
+  return engine::Template("TileTinted", [bodies](engine::Scene& s, SceneObject* parent) -> SceneObject& {
     using G = TileGeometry;
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("TileTinted", parent);
@@ -126,11 +144,11 @@ engine::Template tintedTileTemplate() {
     controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.mDarkMaterial = quad.material;
     controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
+    controller.layerBodies = bodies;
     canvasSprite(s, tile, "SelectedOverlay", "tiles/tinted/selected");
     canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/tinted/cantselect");
     hintMark(s, tile);
-    // No shadow under the face: the sides cost a picture more per tile, the shadow one less.
-    facePieces(s, tile, false);
+    facePieces(s, tile);
     effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
     return tile;
   });

@@ -26,7 +26,8 @@ struct TileGeometry {
   // material-tinted tile's quad shows only that part of the body picture).
   static constexpr engine::Vec2 kTopFaceTextureScale{64 / 84.0f, 80 / 100.0f};
   static constexpr engine::Vec2 kTopFaceTextureOffset{4 / 84.0f, 16 / 100.0f};
-  static constexpr engine::Vec2 kShadowOffset{1.5f / kPixelsPerUnit, -1.5f / kPixelsPerUnit};
+  // The layers from the bottom that have a darker body picture of their own (body_layer<n>).
+  static constexpr int kShadedLayers = 3;
   // The face pictures keep their own margin inside the face area, so none is added.
   static constexpr float kFacePadding = 0;
 };

@@ -78,14 +78,17 @@ void TileController::setAnchorRowAndColumn(int row, int col) {
 
 void TileController::setLayerIndex(int layer) {
   mLayerIndex = layer;
-  mLayerShade = layerShade(layer);
-  paintMaterial(mMaterialColor);
+  // The layer's body picture on the top face's quad (and the dark material's), and on the sides.
+  if (engine::SpriteRef body = layerBody(layer)) {
+    if (mRenderer) mRenderer->material.mainTexture = body->texture;
+    mDarkMaterial.mainTexture = body->texture;
+    if (mSidesRenderer) mSidesRenderer->sprite = body;
+  }
 }
 
-float TileController::layerShade(int layer) {
-  // The bottom layer 12 % darker than a tile high up, each layer closing half the gap: the top of
-  // a stack reads brightest however many layers a board has, and no layer goes dark.
-  return 1.0f - 0.12f * std::pow(0.5f, static_cast<float>(std::max(0, layer)));
+engine::SpriteRef TileController::layerBody(int layer) const {
+  if (layerBodies.empty()) return nullptr;
+  return layerBodies[static_cast<size_t>(std::clamp(layer, 0, static_cast<int>(layerBodies.size()) - 1))];
 }
 
 void TileController::setHinted(bool hinted) {
@@ -236,8 +239,8 @@ Color TileController::materialColor() const {
 
 void TileController::paintMaterial(Color c) {
   mMaterialColor = c;
-  if (mRenderer) mRenderer->material.color = shaded(c, mLayerShade);
-  if (mSidesRenderer) mSidesRenderer->color = shaded(c, mLayerShade);
+  if (mRenderer) mRenderer->material.color = c;
+  if (mSidesRenderer) mSidesRenderer->color = c;
 }
 
 void TileController::showOverlays(bool selected, bool cantBeSelected) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -36,6 +37,10 @@ class TileController : public engine::Component {
   // look shows them too, so that a selection looks the same in every tile style.
   engine::Ref<engine::SceneObject> mSelectedOverlay;
   engine::Ref<engine::SceneObject> mCantBeSelectedOverlay;
+  // The body's picture for each layer from the bottom; the last one serves every layer above.
+  // The lower layers' pictures are a little darker, so that a stack reads at a glance. Empty: the
+  // template's own picture on every layer.
+  std::vector<engine::SpriteRef> layerBodies;
 
   // ---- written by the board's layer ordering --------------------------------------------------------
   float sortingDistance = 0;
@@ -110,13 +115,10 @@ class TileController : public engine::Component {
   virtual void FadeOutOnMatch();
   virtual void OnFadeoutColorUpdated(engine::Color c);
   virtual void OnColorUpdated(engine::Color c);
-  // The colour the material-tinted look shows now (its material's colour, before the shade of
-  // its layer).
+  // The colour the material-tinted look shows now (its material's colour).
   engine::Color materialColor() const;
-  // The shade of a layer: lower layers are drawn a little darker than the ones above them, so
-  // that a stack reads at a glance. 1 for a tile not yet placed in a layer.
-  static float layerShade(int layer);
-  float shade() const { return mLayerShade; }
+  // The body picture of a layer (see layerBodies), or null.
+  engine::SpriteRef layerBody(int layer) const;
 
   // ---- the match sequence ---------------------------------------------------------------------------
   virtual void onMatchingAnimationTweenHalfFinished();
@@ -139,10 +141,9 @@ class TileController : public engine::Component {
   engine::Vec3 GetHitPoint() const;
   void playEffect(const engine::Ref<engine::ParticleSystem>& effect);
   void stopEffect(const engine::Ref<engine::ParticleSystem>& effect);
-  // The material-tinted look's colour: the material (and the body's sides, "TileSides", when the
-  // template has them) take it with the shade of the layer.
+  // The material-tinted look's colour: the material and the body's sides ("TileSides", when the
+  // template has them) take it.
   void paintMaterial(engine::Color c);
-  static engine::Color shaded(engine::Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
   void showOverlays(bool selected, bool cantBeSelected);
 
   engine::Ref<BoardScreenController> mBoard;
@@ -154,7 +155,6 @@ class TileController : public engine::Component {
   bool mIsMatched = false;
   bool mIsDarkened = false;
   bool mIsHinted = false;
-  float mLayerShade = 1;
   engine::Color mMaterialColor = engine::Color::white();
   engine::Vec3 mClickWorldPosition;
   engine::Vec2 mClickScreenPosition;

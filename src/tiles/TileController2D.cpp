@@ -59,13 +59,12 @@ void TileController2D::Start() {
 
 void TileController2D::paintBody(Color c) {
   mBodyColor = c;
-  if (mSpriteRenderer) mSpriteRenderer->color = shaded(c, mLayerShade);
+  if (mSpriteRenderer) mSpriteRenderer->color = c;
 }
 
 void TileController2D::setLayerIndex(int layer) {
   mLayerIndex = layer;
-  mLayerShade = layerShade(layer);
-  paintBody(mBodyColor);
+  if (engine::SpriteRef body = layerBody(layer); body && mSpriteRenderer) mSpriteRenderer->sprite = body;
   const int base = 10 * layer;
   if (mSpriteRenderer) mSpriteRenderer->sortingOrder = base + 1;
   if (mSelectedOverlayRenderer) mSelectedOverlayRenderer->sortingOrder = base + 1;

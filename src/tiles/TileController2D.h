@@ -46,7 +46,7 @@ class TileController2D : public TileController {
 
   // ---- read by tests and the drawing code -----------------------------------------------------------
   const std::vector<engine::Ref<engine::SpriteRenderer>>& faceRenderers() const { return mFaceRenderers; }
-  // The body's colour as the look animates it; the sprite shows it with the shade of the layer.
+  // The body's colour as the look animates it.
   engine::Color bodyColor() const { return mBodyColor; }
   float imageOffset() const { return mImageOffset; }
 

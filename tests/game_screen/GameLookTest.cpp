@@ -125,12 +125,12 @@ TEST_F(GameLookTest, TheHintMarksBothTilesSteadilyUnderTheirFacesAndAZoomedBoard
     EXPECT_LE(y.hi, barBottom()) << "in sight, under the bar";
     // The sparkles glitter over the bodies of the tile's layer and under every face.
     const auto* body = t->gameObject().find("Tile")->getComponent<SpriteRenderer>();
-    const auto* face = t->gameObject().find("ImageShadow")->getComponent<SpriteRenderer>();
+    const auto* face = t->gameObject().find("Image")->getComponent<SpriteRenderer>();
     const auto* effect = b.hintParticleSystems[k].get();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isPlaying());
     EXPECT_GT(effect->sortingOrder, body->sortingOrder);
-    EXPECT_LT(effect->sortingOrder, face->sortingOrder) << "the lowest piece of the face";
+    EXPECT_LT(effect->sortingOrder, face->sortingOrder);
     ++k;
   }
   advance(5);

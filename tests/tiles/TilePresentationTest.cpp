@@ -131,7 +131,11 @@ TEST_F(TilePresentationTest, DarkeningAnimatesOnceAndADeselectedDarkTileReturnsT
 
 TEST_F(TilePresentationTest, AMatchedSpriteTileFadesOutAndHidesItself) {
   TileController2D& t = spriteTile();
+  // The game's faces carry their shadow in the picture; a template may still have the piece.
+  SceneObject& shadow = scene().createObject("ImageShadow", &t.gameObject());
+  shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
   t.setFaceValue("dots1", 0, false, spriteOfPixels(100, 100));
+  ASSERT_TRUE(shadow.getComponent<engine::SpriteRenderer>()->enabled());
   t.setMatched(true);
   EXPECT_TRUE(t.isMatched());
   advance(0.3);
@@ -161,29 +165,46 @@ TEST_F(TilePresentationTest, TheMaterialTintedTileSwitchesToItsDarkMaterialAndPu
   EXPECT_FLOAT_EQ(t.getOffsetWidth(), mahjong::content::TileGeometry::kFootprint.x / 10);
 }
 
-TEST_F(TilePresentationTest, LowerLayersAreDrawnDarkerInTheBodyWhileTheLookKeepsItsColours) {
-  // The shade darkens what is drawn and nothing else: the body's logical colour (what the
-  // animations work from) stays N, and the face keeps its own colours.
-  float above = 0;
-  for (int layer : {4, 3, 2, 1, 0}) {
-    SCOPED_TRACE(layer);
-    TileController2D& t = spriteTile();
-    t.setLayerIndex(layer);
-    const Color drawn = t.gameObject().find("Tile")->getComponent<engine::SpriteRenderer>()->color;
-    EXPECT_EQ(t.bodyColor(), t.initialNormalColor);
-    EXPECT_EQ(faceColor(t), Color::white());
-    EXPECT_FLOAT_EQ(drawn.r, t.initialNormalColor.r * TileController::layerShade(layer));
-    EXPECT_EQ(drawn.a, 1.0f);
-    if (layer < 4) {
-      EXPECT_LT(drawn.r, above) << "darker than the layer above";
+TEST_F(TilePresentationTest, LowerLayersGetDarkerBodyPicturesWhileTheLookKeepsItsColours) {
+  // The mean brightness of a body picture's opaque pixels.
+  auto brightness = [](const engine::SpriteRef& sprite) {
+    double sum = 0, count = 0;
+    const auto& px = sprite->texture->pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+      if (px[i + 3] == 255) sum += px[i] + px[i + 1] + px[i + 2], count += 1;
+    return count > 0 ? sum / count : 0;
+  };
+  for (bool tinted : {false, true}) {
+    SCOPED_TRACE(tinted ? "tinted" : "sprite");
+    double above = 1e9;
+    for (int layer : {6, 3, 2, 1, 0}) {
+      SCOPED_TRACE(layer);
+      SceneObject& o = scene().instantiate(tinted ? mahjong::content::tintedTileTemplate()
+                                                  : mahjong::content::spriteTileTemplate("ivory"));
+      step();
+      TileController& t = *o.getComponent<TileController>();
+      t.setLayerIndex(layer);
+      const engine::SpriteRef body = t.layerBody(layer);
+      ASSERT_TRUE(body);
+      if (tinted) {
+        EXPECT_EQ(o.getComponent<engine::QuadRenderer>()->material.mainTexture, body->texture);
+        EXPECT_EQ(t.mDarkMaterial.mainTexture, body->texture) << "the dimmed look keeps the layer's picture";
+        EXPECT_EQ(o.find("TileSides")->getComponent<engine::SpriteRenderer>()->sprite, body);
+        EXPECT_EQ(t.materialColor(), t.initialNormalColor);
+      } else {
+        EXPECT_EQ(o.find("Tile")->getComponent<engine::SpriteRenderer>()->sprite, body);
+        EXPECT_EQ(static_cast<TileController2D&>(t).bodyColor(), t.initialNormalColor) << "drawn untinted, as before";
+        EXPECT_EQ(faceColor(static_cast<TileController2D&>(t)), Color::white());
+      }
+      const double b = brightness(body);
+      if (layer >= 3) {
+        EXPECT_EQ(body, t.layerBody(99)) << "the top picture serves every layer from the fourth up";
+      } else {
+        EXPECT_LT(b, above) << "darker than the layer above";
+        EXPECT_GT(b, 0.85 * above) << "but only a little";
+      }
+      above = b;
     }
-    EXPECT_GT(drawn.r, 0.85f) << "but only a little";
-    above = drawn.r;
-    // Dimming keeps the shade: a dimmed tile low down is darker than a dimmed tile higher up.
-    t.darken();
-    advance(0.3);
-    EXPECT_FLOAT_EQ(t.gameObject().find("Tile")->getComponent<engine::SpriteRenderer>()->color.g,
-                    t.initialDarkColor.g * TileController::layerShade(layer));
   }
 }
 
@@ -203,7 +224,6 @@ TEST_F(TilePresentationTest, TheTintedTileHasSidesThatTakeItsTintAndTheSameSelec
   t.darken();
   advance(0.3);
   EXPECT_EQ(sides->color, top->material.color) << "dimmed together";
-  EXPECT_LT(top->material.color.r, t.initialDarkColor.r) << "with the layer's shade";
   EXPECT_EQ(t.materialColor(), t.initialDarkColor);
 
   t.setTileAsSelected(true, true);

@@ -242,6 +242,7 @@ SvgDoc bonus(const std::string& picture, int number, const char* name, bool seas
 }  // namespace
 
 void addClassicFaces(AssetList& out) {
+    const size_t first = out.size();
     const std::string base = "faces/classic/";
     for (int n = 1; n <= 9; ++n) out.push_back({base + "dots" + std::to_string(n), dots(n)});
     for (int n = 1; n <= 9; ++n) out.push_back({base + "bamboo" + std::to_string(n), bamboo(n)});
@@ -261,6 +262,9 @@ void addClassicFaces(AssetList& out) {
     out.push_back({base + "flower_orchid", bonus(orchid(false), 2, "蘭", false)});
     out.push_back({base + "flower_chrysanthemum", bonus(chrysanthemum(false), 3, "菊", false)});
     out.push_back({base + "flower_bamboo", bonus(bambooPlant(false), 4, "竹", false)});
+    // Each face carries its own soft print shadow (1.5 px down and right, a quarter black), the
+    // look the tile templates once drew as a second, tinted copy of every face.
+    for (size_t i = first; i < out.size(); ++i) out[i].doc.castShadow(1.5, 1.5, 0.25);
 }
 
 }  // namespace art

@@ -91,6 +91,7 @@ SvgDoc bonus(const std::string& picture, int number, bool season) {
 }  // namespace
 
 void addLargePrintFaces(AssetList& out) {
+    const size_t first = out.size();
     const std::string base = "faces/largeprint/";
     for (int n = 1; n <= 9; ++n) out.push_back({base + "dots" + std::to_string(n), dotsFace(n)});
     for (int n = 1; n <= 9; ++n) out.push_back({base + "bamboo" + std::to_string(n), bambooFace(n)});
@@ -110,6 +111,9 @@ void addLargePrintFaces(AssetList& out) {
     out.push_back({base + "flower_orchid", bonus(orchid(true), 2, false)});
     out.push_back({base + "flower_chrysanthemum", bonus(chrysanthemum(true), 3, false)});
     out.push_back({base + "flower_bamboo", bonus(bambooPlant(true), 4, false)});
+    // Each face carries its own soft print shadow (1.5 px down and right, a quarter black), the
+    // look the tile templates once drew as a second, tinted copy of every face.
+    for (size_t i = first; i < out.size(); ++i) out[i].doc.castShadow(1.5, 1.5, 0.25);
 }
 
 }  // namespace art

@@ -35,6 +35,9 @@ constexpr BodyStyle kJade{"jade",    "#fffcf0", "#f0e6cc", "#1d5a40", "#3fae7e",
 constexpr BodyStyle kTinted{"tinted",  "#ffffff", "#e6e6e6", "#7c7c7c", "",        "",
                             "#c4c4c4", "#9c9c9c", 0.0,       "#c4c4c4", "#9c9c9c", "#505050"};
 
+// Layers 0 to kShadedLayers - 1 have a darker picture of their own; the layers above use "body".
+constexpr int kShadedLayers = 3;
+
 std::string silhouette(double depthFraction) {
     return sweptRoundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius, kDepthX * depthFraction,
                                 kDepthY * depthFraction);
@@ -67,7 +70,9 @@ void castShadow(SvgDoc& doc) {
                   path(silhouette(1), fill("#000000"))));
 }
 
-SvgDoc body(const BodyStyle& style) {
+// `shade` below 1 darkens the whole body (not its cast shadow) by that factor: the pictures of the
+// lower layers, which the game draws a little darker than the layers above them.
+SvgDoc body(const BodyStyle& style, double shade = 1) {
     SvgDoc doc(kCanvasWidth, kCanvasHeight);
     doc.def(linearGradient("face", {kMargin, kMargin}, {kMargin + kWidth, kMargin + kHeight},
                            {std::string("0:") + style.faceLight, std::string("1:") + style.faceDark}));
@@ -106,6 +111,8 @@ SvgDoc body(const BodyStyle& style) {
                  fill("none") + stroke("url(#cushion)", 1.6)));
     // The same outline once more over everything, so the silhouette stays crisp when scaled down.
     doc.add(path(silhouette(1), fill("none") + stroke(style.outline, 0.9) + opacity(0.85)));
+    // Black at 1 - shade over the opaque body multiplies its colours by the shade.
+    if (shade < 1) doc.add(path(silhouette(1), fill("#000000") + stroke("#000000", 0.9) + opacity(1 - shade)));
     return doc;
 }
 
@@ -147,6 +154,11 @@ void addTiles(AssetList& out) {
     for (const BodyStyle* style : {&kIvory, &kJade, &kTinted}) {
         const std::string base = std::string("tiles/") + style->name + "/";
         out.push_back({base + "body", body(*style)});
+        // The lower layers a little darker, so that a stack reads at a glance: the bottom layer
+        // 12 % darker than the top ones, each layer up halving the gap. Separate pictures rather
+        // than a tint, so that a tile in its normal state is drawn untinted (the cheap way).
+        for (int layer = 0; layer < kShadedLayers; ++layer)
+            out.push_back({base + "body_layer" + std::to_string(layer), body(*style, 1 - 0.12 / (1 << layer))});
         out.push_back({base + "selected", selectedOverlay()});
         out.push_back({base + "cantselect", cantSelectOverlay()});
     }
