@@ -40,8 +40,8 @@ void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 si
   o.addComponent<engine::BoxCollider2D>().size = size;
 }
 
-// Sparkles of a tile. They start near its middle and fly slowly, so that they die on the tile
-// they belong to (a tile is 8 x 10 units here; the board scales it down to about 0.7 x 0.9).
+// Sparkles of a tile, in world units. They start near its middle and fly slowly, so that they die
+// on the tile they belong to (on a 1280x800 window a tile is about 0.8 x 1 world units).
 void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
   SceneObject& o = s.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
@@ -50,11 +50,11 @@ void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engi
   p.colorStart = color;
   p.colorEnd = color.withAlpha(0);
   p.duration = 0.5f;
-  p.emitterRadius = 0.18f;
-  p.speedMin = 0.05f;
-  p.speedMax = 0.3f;
-  p.lifetimeMin = 0.4f;
-  p.lifetimeMax = 0.8f;
+  p.emitterRadius = 0.12f;
+  p.speedMin = 0.04f;
+  p.speedMax = 0.25f;
+  p.lifetimeMin = 0.35f;
+  p.lifetimeMax = 0.7f;
 }
 
 // The body pictures of the layers from the bottom (darker) to those above (tiles/<style>/body).
