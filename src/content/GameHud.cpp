@@ -31,8 +31,9 @@ constexpr int kBadge = order::kHud + 14;
 // A badge's place on an icon button: its upper right corner, clear of the glyph in the middle and
 // inside the bar's band (whose top is the top of the safe area). The unlimited badge takes the
 // place of the counter's red disc, at a size that covers the disc and no more.
-constexpr Vec3 kBadgeCorner{0.37f, 0.29f, -0.02f};
-constexpr float kUnlimitedScale = 0.85f;
+constexpr Vec3 kBadgeCorner{0.39f, 0.3f, -0.02f};
+constexpr float kUnlimitedScale = 0.9f;  // 36 x 23 pixels
+constexpr float kCounterScale = 0.75f;   // 22 x 22 pixels: the unlimited badge hides it whole
 // Above the tiles of the highest layer (their orders are 10 per layer).
 constexpr int kCursorOrder = 500;
 
@@ -66,8 +67,10 @@ HintButton& hintButton(Scene& s, SceneObject& bar, Vec3 at) {
   auto& hint = ui::iconButton<HintButton>(s, "HintButton", &bar, at, "hint", HudLayout::kButtonBox, kButton);
   hint.numOfRemainingHint = hint.numOfTotalHints = 3;
   const Vec3 corner = kBadgeCorner;
-  ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner);
-  ui::textChild(s, hint.gameObject(), "CounterText", "", corner + Vec3{0, 0.01f, -0.01f}, 0.27f, colour::kPaper,
+  ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner)
+      .transform()
+      .setLocalScale({kCounterScale, kCounterScale, 1});
+  ui::textChild(s, hint.gameObject(), "CounterText", "", corner + Vec3{0, 0.01f, -0.01f}, 0.22f, colour::kPaper,
                 kBadge + 1, true);
   SceneObject& unlimited = ui::pictureChild(s, hint.gameObject(), "UnlimitedIndicator", "ui/unlimited", kBadge + 2,
                                             corner + Vec3{0, 0, -0.02f});
