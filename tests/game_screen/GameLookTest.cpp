@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BoardSceneTest.h"
 #include "content/GameHud.h"
@@ -174,6 +175,13 @@ TEST_F(GameLookTest, TheUnlimitedBadgesStayInsideTheBarAndClearOfTheMiddleOfThei
         mine.min().x < c.x + e.x && mine.max().x > c.x - e.x && mine.min().y < c.y + e.y && mine.max().y > c.y - e.y;
     EXPECT_FALSE(covers);
   }
+  // The hint's counter disc lies wholly under its unlimited badge.
+  const Bounds disc = scene().find("HintButton/CounterBadge")->getComponent<SpriteRenderer>()->bounds();
+  const Bounds badge = scene().find("HintButton/UnlimitedIndicator")->getComponent<SpriteRenderer>()->bounds();
+  EXPECT_LE(badge.min().x, disc.min().x);
+  EXPECT_GE(badge.max().x, disc.max().x);
+  EXPECT_LE(badge.min().y, disc.min().y);
+  EXPECT_GE(badge.max().y, disc.max().y);
 }
 
 TEST_F(GameLookTest, TheIconButtonsAreCaptionedForTenSecondsOfTheFirstGameOnly) {
@@ -201,4 +209,34 @@ TEST_F(GameLookTest, TheIconButtonsAreCaptionedForTenSecondsOfTheFirstGameOnly) 
   ASSERT_TRUE(board().isBoardReady());
   step();
   EXPECT_EQ(captionsShown(), 0) << "a later game starts without them";
+}
+
+TEST_F(GameLookTest, ThePickUpSparklesOfASelectedTileStayOnIt) {
+  Screen::setSize(1280, 800);
+  auto& b = build(gameBoard(3));
+  ASSERT_TRUE(b.isBoardReady());
+  advance(3.5);
+  TileController* picked = nullptr;
+  for (const auto& t : b.unmatchedTiles())
+    if (b.canTileBeMoved(t.get())) picked = t.get();
+  ASSERT_NE(picked, nullptr);
+  pressTile(*picked);
+  ASSERT_EQ(b.selectedTile(), picked);
+  // The tile's top face in the world, with the particles' own half size for a margin.
+  const float s = containerScale();
+  const Vec3 c = picked->transform().position();
+  const float halfW = b.tileWidth() * s / 2, halfH = b.tileHeight() * s / 2;
+  size_t seen = 0;
+  for (float t = 0; t < 1.0f; t += 0.1f) {
+    advance(0.1);
+    for (const ParticleSystem* effect :
+         {b.pickupParticleSystems[0].get(),
+          picked->gameObject().find("PickupParticleSystem")->getComponent<ParticleSystem>()})
+      for (const auto& p : effect->particles()) {
+        ++seen;
+        EXPECT_LE(std::fabs(p.position.x - c.x), halfW + p.size / 2);
+        EXPECT_LE(std::fabs(p.position.y - c.y), halfH + p.size / 2);
+      }
+  }
+  EXPECT_GT(seen, 0u) << "there are sparkles";
 }
