@@ -41,6 +41,7 @@ const char* usageText() {
          "  --headless               no window and no audio device; a simulated clock in fixed steps\n"
          "                           (stops after 60 s of game time unless --seconds or --frames is given)\n"
          "  --data-dir DIR           where the player's progress and settings are kept\n"
+         "                           (one game at a time: a second copy on it exits with status 3)\n"
          "  --scene NAME             the scene to start in\n"
          "  --board N                the board to play (with --scene GameScene)\n"
          "  --seed N                 seed of the random source, for a replayable run\n"

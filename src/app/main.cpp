@@ -14,11 +14,13 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 
 using namespace engine;
@@ -93,8 +95,21 @@ int main(int argc, char** argv) {
   const std::string dataDir = o.dataDir.empty() ? Device::defaultDataDirectory() : o.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
+  // One game per data folder, held until the process ends: a second copy would write its own
+  // progress over the first's. It stops before it touches anything there, the log included.
+  const DataFolderLock folderLock = DataFolderLock::acquire(dataDir);
+  if (folderLock.state() == DataFolderLock::State::HeldElsewhere) {
+    const std::string message = "Mahjong Solitaire is already running with the data folder " + dataDir + " (" +
+                                folderLock.holder() + "); this copy exits without changing anything there.";
+    std::fprintf(stderr, "mahjong: %s\n", message.c_str());
+    if (!o.headless) sdl::showMessageBox("Mahjong Solitaire", message);
+    return 3;
+  }
   const std::string logFile = o.logFile.empty() ? dataDir + "/mahjong.log" : o.logFile;
   Log::open(logFile, /*truncate=*/true);
+  if (folderLock.state() == DataFolderLock::State::Unavailable)
+    Log::warning("mahjong: the data folder cannot be locked (", folderLock.why(),
+                 "); the game runs, but a second copy on it would not be stopped");
   // The capture of the boards' pictures runs in the build, whose output stays short.
   if (!o.captureThumbnails.empty()) Log::setStandardError(false);
 

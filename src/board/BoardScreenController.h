@@ -215,6 +215,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   float topMouseTileClickPositionToCheck() const { return mTopMouseTileClickPositionToCheck; }
   // The tiles the hint effect shows, or empty ones.
   const TilesPair& hintedPair() const override { return mHintedPair; }
+  engine::ParticleSystem* hintEffect(int index) const override {
+    return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
+  }
   struct Extents {
     float leftMostX, rightMostX, topMostY, bottomMostY;
   };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
 #include "tiles/TilesPair.h"
 
 namespace mahjong {
@@ -17,7 +18,7 @@ class GameBoard {
  public:
   virtual ~GameBoard() = default;
 
-  // ---- for the key cursor -------------------------------------------------------------------------
+  // ---- for the key cursor, the hint's mark and the HUD's captions ----------------------------------
   virtual const std::vector<engine::Ref<TileController>>& unmatchedTiles() const = 0;
   virtual bool hasTilesAbove(const TileController* tile) const = 0;
   virtual float tileWidth() const = 0;
@@ -25,8 +26,9 @@ class GameBoard {
   virtual bool isBoardReady() const = 0;
   virtual bool isGameOver() const = 0;
   virtual bool acceptsTilePresses() const = 0;
-  // The tiles the hint effect shows, or empty ones.
+  // The tiles the hint effect shows, or empty ones; and the hint's sparkles on each (0 and 1).
   virtual const TilesPair& hintedPair() const = 0;
+  virtual engine::ParticleSystem* hintEffect(int index) const = 0;
   virtual void pressTileFromKeys(TileController* tile) = 0;
 
   // ---- for the dialogs and the reward listeners ---------------------------------------------------

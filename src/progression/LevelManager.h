@@ -3,6 +3,9 @@
 //
 // Every operation is class-wide and reads the store afresh: the store is the single source of
 // truth. Keys are "level" + number + suffix ("level7bestTime"); README.md lists them with types.
+// Stored values are made safe where they are read: counts stop at the largest int instead of
+// wrapping, and a last played level that names no board reads as 1, so that callers may step
+// from any value these operations return without overflowing.
 #pragma once
 
 #include <string>
@@ -56,6 +59,7 @@ class LevelManager {
   static int GetTotalScore();
 
   // ---- the level select's memory ---------------------------------------------------------------
+  // 1 to numberOfLevels: a stored number outside them reads as 1.
   static int GetLastPlayedLevelNumber();
   static void SetLastPlayedLevelNumber(int level);
 

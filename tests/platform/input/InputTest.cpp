@@ -151,6 +151,36 @@ TEST(InputScript, LoadReadsOnlyRegularFilesOfAPageOrSo) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(InputScript, AnActionAtTimeZeroParsesAndEveryPressReleasesAtFiveHundredthsOfASecond) {
+  using Type = InputEvent::Type;
+  std::string error;
+  auto script = InputScript::parse("0 tap 10 20\n1 key Return\n2 pad 1\n2.5 pad down 0\n", error);
+  ASSERT_TRUE(script) << error;
+  struct Expected {
+    double time;
+    Type type;
+    Key key;
+    int button;
+  };
+  const Expected expected[] = {
+      {0.0, Type::PointerDown, Key::Count, 0},   {0.05, Type::PointerUp, Key::Count, 0},
+      {1.0, Type::KeyDown, Key::Return, 0},      {1.05, Type::KeyUp, Key::Return, 0},
+      {2.0, Type::PadButtonDown, Key::Count, 1}, {2.05, Type::PadButtonUp, Key::Count, 1},
+      {2.5, Type::PadButtonDown, Key::Count, 0},  // a plain "down" has no release of its own
+  };
+  const auto& actions = script->actions();
+  ASSERT_EQ(actions.size(), std::size(expected));
+  for (size_t i = 0; i < actions.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(actions[i].time, expected[i].time, 1e-9);
+    EXPECT_EQ(actions[i].event.type, expected[i].type);
+    EXPECT_EQ(actions[i].event.key, expected[i].key);
+    EXPECT_EQ(actions[i].event.button, expected[i].button);
+  }
+  EXPECT_EQ(actions[0].event.position, (Vec2{10, 20}));
+  EXPECT_EQ(actions[1].event.position, (Vec2{10, 20})) << "a tap goes up where it went down";
+}
+
 TEST_F(InputTest, AScriptPlaysItsEventsAtTheirTimesInScreenshotCoordinates) {
   Screen::setSize(800, 600);
   std::string error;
