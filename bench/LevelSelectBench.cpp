@@ -51,7 +51,7 @@ std::vector<mahjong::BoardData> boardsFor(bool miniatures) {
   if (miniatures)
     for (auto& b : boards) {
       b = boards[2];
-      b.thumbnailSprite.reset();
+      b.thumbnailName.clear();
     }
   return boards;
 }

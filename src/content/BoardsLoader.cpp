@@ -93,7 +93,7 @@ std::vector<BoardData> BoardsLoader::load(const std::string& folder) {
     }
     // The picture the build made of the board, for the level select.
     const std::string thumbnail = "thumbs/" + stem;
-    if (engine::Assets::hasPicture(thumbnail)) board.thumbnailSprite = engine::Assets::sprite(thumbnail);
+    if (engine::Assets::hasPicture(thumbnail)) board.thumbnailName = thumbnail;
     boards.push_back(std::move(board));
   }
   if (boards.empty()) engine::Log::write("BoardsLoader: no boards in ", folder);

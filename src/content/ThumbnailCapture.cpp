@@ -63,7 +63,7 @@ bool captureThumbnails(Engine& engine, const std::string& boardsFolder, const st
       std::ifstream in(file, std::ios::binary);
       std::ostringstream text;
       text << in.rdbuf();
-      list->boardsData.assign(1, BoardData{file.stem().string(), text.str(), nullptr});
+      list->boardsData.assign(1, BoardData{file.stem().string(), text.str(), {}});
       MahjongLevelButton::boardsData = list;
       MahjongLevelButton* button = nullptr;
       {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -99,7 +100,7 @@ void MahjongLevelButton::showFirstTime() {
   isThumbImageAvailable = false;
   SceneObject* thumb = gameObject().find(n::kThumb);
   SceneObject* image = gameObject().find(n::kThumbImage);
-  const bool hasPicture = boardData && boardData->thumbnailSprite;
+  const bool hasPicture = boardData && !boardData->thumbnailName.empty();
   if (thumb && !DEBUG && hasPicture) {
     isThumbImageAvailable = true;
     showPicture();
@@ -125,7 +126,7 @@ void MahjongLevelButton::showPicture() {
   SceneObject* image = gameObject().find(n::kThumbImage);
   auto* renderer = image ? image->getComponent<SpriteRenderer>() : nullptr;
   if (!renderer) return;
-  const SpriteRef& picture = boardData->thumbnailSprite;
+  const SpriteRef picture = Assets::sprite(boardData->thumbnailName);
   renderer->sprite = picture;
   const Vec2 box = boxOf(image), size = picture->size();
   if (size.x > 0 && size.y > 0) {
@@ -138,6 +139,8 @@ void MahjongLevelButton::Hide() {
   // A page out of view draws nothing: the picture goes, the miniature is switched off.
   if (SceneObject* image = gameObject().find(n::kThumbImage))
     if (auto* renderer = image->getComponent<SpriteRenderer>()) renderer->sprite.reset();
+  // and its texture leaves memory with it, unless another button still shows it.
+  if (boardData && !boardData->thumbnailName.empty()) Assets::release(boardData->thumbnailName);
   if (SceneObject* container = gameObject().find(std::string(n::kThumb) + "/" + std::string(n::kThumbContainer)))
     container->setActive(false);
 }

@@ -60,9 +60,9 @@ TEST_F(AddedBoardsTest, PlayableFilesFollowTheBuiltInBoardsInFileNameOrderWithTh
   EXPECT_EQ(boards[24].name, "a-first") << "no name: the file's";
   EXPECT_EQ(boards[25].name, "Pair");
   EXPECT_EQ(boards[25].xmlTextData, kPair);
-  EXPECT_FALSE(boards[25].thumbnailSprite) << "the level select builds its miniature";
+  EXPECT_TRUE(boards[25].thumbnailName.empty()) << "the level select builds its miniature";
   for (int b = 0; b < 24; ++b)
-    EXPECT_TRUE(boards[b].thumbnailSprite) << "the game's own come with the build's pictures";
+    EXPECT_FALSE(boards[b].thumbnailName.empty()) << "the game's own come with the build's pictures";
 }
 
 struct BadFile {

@@ -45,7 +45,7 @@ mahjong::BoardData rowBoard(const std::string& name, int pairs) {
   return {name,
           "<board><name>" + name + "</name><width>" + std::to_string(row.size()) + "</width><height>2</height><layer>" +
               row + "+" + empty + "</layer></board>",
-          nullptr};
+          {}};
 }
 
 class LevelSelectSceneTest : public testsupport::SceneTest {
@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelSelectFocusTest,
                              // First pass: the page of board 1 with the plane's default 0.25 s; the second pass finds
                              // the board played last (1 by default) and focuses again with 0.1 s.
                              FocusCase{"fresh install", 0, 0, 1, 0.1f},
-                             // A board played last that the list no longer has: only the first pass's 0.25 s.
-                             FocusCase{"last played gone", 0, 99, 1, 0.25f},
+                             // A board played last that the list no longer has reads as board 1 (the
+                             // store's safe reading), so the second pass finds it on page 1, in 0.1 s.
+                             FocusCase{"last played gone", 0, 99, 1, 0.1f},
                              // Played board 9 (page 2) after winning board 4: its page, in 0.1 s.
                              FocusCase{"after a win", 5, 9, 2, 0.1f}),
                          [](const auto& param) {
@@ -282,7 +283,7 @@ TEST_F(LevelSelectSceneTest, TheMiniatureHasEveryTileOfTheLayoutAndFitsCentredIn
 }
 
 TEST_F(LevelSelectSceneTest, ABoardWithAPictureShowsItFittedInsteadOfAMiniatureAndDropsItOutOfView) {
-  for (auto& b : boards) b.thumbnailSprite = Assets::sprite("ui/medal");
+  for (auto& b : boards) b.thumbnailName = "ui/medal";
   open();
   auto* image = button(1).gameObject().find("ThumbImage");
   auto* renderer = image->getComponent<SpriteRenderer>();

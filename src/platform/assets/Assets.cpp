@@ -86,6 +86,11 @@ void Assets::setPreferHighResolution(bool prefer) {
 void Assets::setImageDecoder(ImageDecoder decoder) {
   state().decoder = std::move(decoder);
 }
+void Assets::release(std::string_view name) {
+  AssetState& s = state();
+  if (auto it = s.textures.find(name); it != s.textures.end()) s.textures.erase(it);
+}
+
 void Assets::clearCache() {
   state().textures.clear();
   state().clips.clear();

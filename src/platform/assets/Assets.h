@@ -46,6 +46,9 @@ class Assets {
   // Opens compressed sounds (Ogg Vorbis) for decoding a piece at a time.
   static void setAudioStreamOpener(AudioStreamOpener opener);
   static void clearCache();
+  // Forgets one picture: its texture is freed once nothing draws it any more, and the next
+  // texture() or sprite() of that name loads it again.
+  static void release(std::string_view name);
   static void reset();
 };
 
