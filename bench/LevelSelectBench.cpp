@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "board/BoardData.h"
 #include "content/BoardsLoader.h"
 #include "content/LevelSelectScene.h"
 #include "platform/Engine.h"
@@ -32,6 +31,7 @@
 #include "platform/tween/Tween.h"
 #include "progression/MahjongLevelButton.h"
 #include "ui/SwipingPlane.h"
+#include "util/BoardData.h"
 
 using namespace engine;
 

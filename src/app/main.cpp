@@ -11,6 +11,7 @@
 #include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/backends/sdl/SdlMessageBox.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
       config.audio = openal::OpenAlAudioDevice::open();  // null: silent
     }
   }
+  if (headless) config.backend = std::make_unique<HeadlessBackend>();
   // The capture draws pictures for the build and touches no player's progress.
   if (o.captureThumbnails.empty()) config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   config.seed = o.seed;

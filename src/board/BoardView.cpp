@@ -139,18 +139,7 @@ void BoardScreenController::AdjustPositions() {
 // ---- visibility ----------------------------------------------------------------------------------------------------
 
 bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) const {
-  const int l = tile.getLayerIndex(), a = tile.getAnchorRow(), b = tile.getAnchorColumn();
-  auto occupied = [this](int layer, int row, int column) { return isOccupied(layer, row, column); };
-  if (!(l + 1 < MAX_NUMBER_OF_LAYERS && l + 1 < mNumberOfLayers)) return false;
-  if (!(occupied(l + 1, a, b) && occupied(l + 1, a, b + 1) && occupied(l + 1, a + 1, b) &&
-        occupied(l + 1, a + 1, b + 1)))
-    return false;
-  if (!(b > 0 && occupied(l, a, b - 1) && occupied(l, a + 1, b - 1))) return false;
-  if (!(b + 2 < mNumberOfColumns && occupied(l, a, b + 2) && occupied(l, a + 1, b + 2))) return false;
-  if (!(a + 2 < mNumberOfRows && occupied(l, a + 2, b) && occupied(l, a + 2, b + 1))) return false;
-  if (!occupied(l, a + 2, b + 2)) return false;
-  return occupied(l + 1, a + 2, b + 2) && occupied(l + 1, a, b + 2) && occupied(l + 1, a + 1, b + 2) &&
-         occupied(l + 1, a + 2, b) && occupied(l + 1, a + 2, b + 1);
+  return mModel.isCompletelyEnclosed(idOf(&tile), MAX_NUMBER_OF_LAYERS);
 }
 
 void BoardScreenController::updateVisibility() {
@@ -166,6 +155,46 @@ void BoardScreenController::updateVisibility() {
     // Surrounded on its layer and overlapped from above: nothing of it can be seen.
     if (isCompletelyEnclosed(*tile)) tile->gameObject().setActive(false);
   }
+}
+
+// ---- a board that cannot be played ----------------------------------------------------------------------------
+
+namespace {
+// Breaks a message into lines of at most `width` characters at spaces (a longer word stands alone).
+std::string wrapText(const std::string& text, size_t width) {
+  std::string out, line, word;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    word.clear();
+  };
+  for (char ch : text + "\n") {
+    if (ch == ' ') {
+      flushWord();
+    } else if (ch == '\n') {
+      flushWord();
+      out += line + "\n";
+      line.clear();
+    } else {
+      word += ch;
+    }
+  }
+  out.pop_back();
+  return out;
+}
+}  // namespace
+
+void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
+  // The loading indicator would promise a board that will never come.
+  setActive(mLoaderMovieClip, false);
+  if (!mMessageDialog) return;
+  mMessageDialog->SetText("This board cannot be played:\n" + wrapText(message, 30) + "\nOK leads back to the boards.");
+  mMessageDialog->SlideToShow();
+  mShowsBrokenBoardMessage = mMessageDialog->IsVisible();
 }
 
 // ---- the movable-tiles mode

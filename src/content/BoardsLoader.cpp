@@ -67,12 +67,8 @@ std::optional<BoardLayoutError> BoardsLoader::layoutFault(const std::string& xml
   BoardLayoutError error;
   auto layout = BoardLayout::parse(xml, error);
   if (!layout) return error;
-  // With the debug check: tiles that share a cell would stand in one another on the board.
-  if (auto fault = layout->validate(true)) return fault;
-  if (layout->tileCount() > kMaximumTiles)
-    return BoardLayoutError{"the layout has " + std::to_string(layout->tileCount()) + " tiles; a board may have " +
-                            std::to_string(kMaximumTiles) + " at most"};
-  return std::nullopt;
+  // The game's one validation: what it refuses, the game refuses with the same words.
+  return layout->validate();
 }
 
 std::vector<BoardData> BoardsLoader::load(const std::string& folder) {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardData.h"
 #include "board/BoardLayout.h"
+#include "util/BoardData.h"
 
 namespace mahjong::content {
 
@@ -23,7 +23,7 @@ class BoardsLoader {
   // Files larger than this are refused unread: no board needs a hundredth of it.
   static constexpr long kMaximumAddedFileBytes = 1 << 20;
   // More tiles than this would take long to build on a phone; no board needs as many.
-  static constexpr int kMaximumTiles = 400;
+  static constexpr int kMaximumTiles = BoardLayout::kMaximumTiles;
   // The level select has room for this many added boards.
   static constexpr int kMaximumAddedBoards = 96;
 

@@ -5,7 +5,6 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardScreenController.h"
-#include "board/BoardsData.h"
 #include "content/AudioManagers.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
@@ -25,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileNames.h"
+#include "util/BoardsData.h"
 #include "util/Util.h"
 
 namespace mahjong::content {

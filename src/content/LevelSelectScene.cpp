@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/BoardsData.h"
 #include "content/BoardsLoader.h"
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
@@ -21,6 +20,7 @@
 #include "ui/PagerButton.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
+#include "util/BoardsData.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "board/BoardData.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
+#include "util/BoardData.h"
 
 namespace mahjong {
 class IButtonHandler;

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <vector>
 
-#include "board/BoardsData.h"
 #include "content/BoardsLoader.h"
 #include "content/LevelSelectScene.h"
 #include "content/UiKit.h"
@@ -19,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "progression/MahjongLevelButton.h"
+#include "util/BoardsData.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {

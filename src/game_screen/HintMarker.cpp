@@ -1,7 +1,7 @@
 // The steady mark on the hinted pair.
 #include "game_screen/HintMarker.h"
 
-#include "board/BoardScreenController.h"
+#include "game_screen/GameBoard.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "tiles/TileController2D.h"
@@ -9,14 +9,14 @@
 namespace mahjong {
 
 void HintMarker::Awake() {
-  if (!board) board = scene().findObjectOfType<BoardScreenController>(true);
+  if (!board) board = scene().findObjectOfType<GameBoard>(true);
 }
 
 void HintMarker::mark(TileController* tile, size_t effectIndex, bool on) {
   if (!tile) return;
   tile->setHinted(on);
   if (!on || !board) return;
-  engine::ParticleSystem* effect = board->hintParticleSystems[effectIndex].get();
+  engine::ParticleSystem* effect = board->hintEffect(static_cast<int>(effectIndex));
   if (!effect) return;
   // Under every face: a sprite tile's sparkles draw with its hint mark, over the bodies of its
   // layer and under all of its layer's faces (and under the layers above); the pieces of a

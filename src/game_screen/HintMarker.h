@@ -8,19 +8,19 @@
 // the board lets the hint go (a selection, a match, a zoom, a new deal).
 #pragma once
 
-#include "board/TilesPair.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "tiles/TilesPair.h"
 
 namespace mahjong {
 
-class BoardScreenController;
+class GameBoard;
 
 class HintMarker : public engine::Component {
   ENGINE_COMPONENT(HintMarker)
 
  public:
-  engine::Ref<BoardScreenController> board;  // default: the scene's board
+  engine::Ref<GameBoard> board;  // default: the scene's board
 
   // The tiles marked now (empty references when none).
   const TilesPair& marked() const { return mMarked; }

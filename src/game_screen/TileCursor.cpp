@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "board/BoardScreenController.h"
+#include "game_screen/GameBoard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -30,7 +30,7 @@ constexpr float kSideReach = 2;
 }  // namespace
 
 void TileCursor::Awake() {
-  if (!board) board = scene().findObjectOfType<BoardScreenController>(true);
+  if (!board) board = scene().findObjectOfType<GameBoard>(true);
   if (!hudFocus)
     if (SceneObject* o = scene().find("HudFocus")) hudFocus = o->getComponent<ButtonController>();
   if (!frame) frame = gameObject().find("Frame");

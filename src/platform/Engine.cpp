@@ -4,9 +4,9 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/NullBackend.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -48,7 +48,7 @@ Engine::Engine(EngineConfig config) {
   gCurrent = this;
   SceneLoader::reset();
   resetFacilities();
-  backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
+  backend_ = config.backend ? std::move(config.backend) : std::make_unique<NullBackend>();
   backend_->start();
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
   KeyValueStore::setInstance(store_.get());

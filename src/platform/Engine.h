@@ -21,7 +21,7 @@
 namespace engine {
 
 struct EngineConfig {
-  std::unique_ptr<Backend> backend;      // null: the headless backend
+  std::unique_ptr<Backend> backend;      // null: the null backend (a simulated clock, no pictures)
   std::unique_ptr<KeyValueStore> store;  // null: a memory store
   std::optional<uint64_t> seed;          // null: a seed from the clock
   std::unique_ptr<AudioDevice> audio;    // null: the silent device

@@ -6,8 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include "board/BoardsData.h"
-#include "board/TileComparer.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
@@ -15,9 +13,11 @@
 #include "platform/physics/Collider.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/SwipingPlane.h"
+#include "util/BoardsData.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong {

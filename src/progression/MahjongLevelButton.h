@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "board/BoardData.h"
 #include "board/BoardLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
 #include "progression/LevelButton.h"
+#include "util/BoardData.h"
 
 namespace mahjong {
 

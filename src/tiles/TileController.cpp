@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "tiles/TileBoard.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong {
@@ -67,8 +67,9 @@ void TileController::Start() {
 
 // ---- placement and identity -------------------------------------------------------------------------------
 
-void TileController::setBoard(BoardScreenController* board) {
+void TileController::setBoard(TileBoard* board, int indexOnBoard) {
   mBoard = board;
+  mIndexOnBoard = indexOnBoard;
 }
 
 void TileController::setAnchorRowAndColumn(int row, int col) {
@@ -125,10 +126,15 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
       }
     }
   }
-  mFaceValueFrameNumber = frameNumber;
   if (engine::SceneObject* plane = gameObject().find("Plane"))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
+  storeFace(value, frameNumber);
+}
+
+void TileController::storeFace(const std::string& value, int frameNumber) {
+  mFaceValueFrameNumber = frameNumber;
   mFaceValue = value;
+  if (mBoard) mBoard->onTileFaceChanged(*this);
 }
 
 // ---- geometry ---------------------------------------------------------------------------------------------
@@ -183,11 +189,20 @@ void TileController::setTileAsSelected(bool selected, bool movable) {
 void TileController::setMatched(bool matched) {
   if (!matched) {
     mIsMatched = false;
+    if (mBoard) mBoard->onTileMatchedChanged(*this);
     return;
   }
   mIsMatched = true;
-  if (mBoard) mBoard->removeFromSlot(this);
+  if (mBoard) {
+    mBoard->removeFromSlot(this);
+    mBoard->onTileMatchedChanged(*this);
+  }
   invoke("onMatchingAnimationTweenHalfFinished", 0.25f, [this] { onMatchingAnimationTweenHalfFinished(); });
+}
+
+void TileController::setMatchedWhileGeneratingBoard() {
+  mIsMatched = true;
+  if (mBoard) mBoard->onTileMatchedChanged(*this);
 }
 
 void TileController::darken() {

@@ -1,5 +1,7 @@
 // TileController: one tile of the board. It knows its place in the slot grid, its face, whether
-// it is selected, matched or darkened, and runs its own match sequence; the board drives it.
+// it is selected, matched or darkened, and runs its own match sequence; the board drives it. The
+// board's model holds the truth the rules read; the tile mirrors it, and tells its board when its
+// matched flag or face is set on the tile itself.
 //
 // This base class has the material-tinted look (the colour of its renderer's material);
 // TileController2D overrides the geometry and look for tiles built from flat sprites.
@@ -18,7 +20,7 @@
 
 namespace mahjong {
 
-class BoardScreenController;
+class TileBoard;
 
 class TileController : public engine::Component {
   ENGINE_COMPONENT(TileController)
@@ -52,8 +54,10 @@ class TileController : public engine::Component {
   engine::Color target2PulsationColor;
 
   // ---- placement and identity ---------------------------------------------------------------------
-  void setBoard(BoardScreenController* board);
-  BoardScreenController* board() const { return mBoard.get(); }
+  // The board the tile lies on, and the tile's number there (its place in the board's model).
+  void setBoard(TileBoard* board, int indexOnBoard = -1);
+  TileBoard* board() const { return mBoard.get(); }
+  int indexOnBoard() const { return mIndexOnBoard; }
   void setAnchorRowAndColumn(int row, int col);
   int getAnchorRow() const { return mAnchorRow; }
   int getAnchorColumn() const { return mAnchorColumn; }
@@ -83,7 +87,7 @@ class TileController : public engine::Component {
   virtual void setTileAsSelected(bool selected, bool movable);
   bool isTileSelected() const { return mIsSelected; }
   void setMatched(bool matched);
-  void setMatchedWhileGeneratingBoard() { mIsMatched = true; }
+  void setMatchedWhileGeneratingBoard();
   bool isMatched() const { return mIsMatched; }
   void darken();
   void undarken();
@@ -146,7 +150,11 @@ class TileController : public engine::Component {
   void paintMaterial(engine::Color c);
   void showOverlays(bool selected, bool cantBeSelected);
 
-  engine::Ref<BoardScreenController> mBoard;
+  // Sets the face's value and picture number and tells the board (both looks call it).
+  void storeFace(const std::string& value, int frameNumber);
+
+  engine::Ref<TileBoard> mBoard;
+  int mIndexOnBoard = -1;
   int mAnchorRow = 0, mAnchorColumn = 0;
   int mLayerIndex = 0;
   std::string mFaceValue;

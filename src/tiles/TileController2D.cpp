@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "board/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
+#include "tiles/TileBoard.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong {
@@ -92,10 +92,9 @@ void TileController2D::setFaceValue(const std::string& value, int frameNumber, b
       o->transform().setLocalScale({s, s, 1});
     }
   }
-  mFaceValueFrameNumber = frameNumber;
   if (engine::SceneObject* plane = gameObject().find("Plane"))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
-  mFaceValue = value;
+  storeFace(value, frameNumber);
 }
 
 void TileController2D::makeFaceVisible() {

@@ -96,20 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"odd.xml", "<board><width>6</width><height>2</height><layer>101010+000000</layer></board>",
                 "the layout has 3 tiles; tiles go in pairs, so the count must be even"},
         BadFile{"overlap.xml", "<board><width>4</width><height>2</height><layer>1100+0000</layer></board>",
-                "Invalid tile on the NE direction (layer 1, row 1)"},
+                "Invalid tile on the E direction of the tile at row 1, column 1 of layer 1"},
         BadFile{"short.xml", "<board><width>4</width><height>2</height><layer>10+00</layer></board>",
                 "row 1 of layer 1 has 2 characters; the board is 4 wide"},
         BadFile{"empty.xml", "", "the layout is not well-formed XML"},
         BadFile{"huge.xml", "<board>" + std::string(BoardsLoader::kMaximumAddedFileBytes, ' ') + "</board>",
                 "it is larger than 1048576 bytes"},
         BadFile{"crowded.xml",
-                "<board><width>40</width><height>2</height><layer>" +
+                "<board><width>40</width><height>4</height><layer>" +
                     [] {
                       std::string r;
                       for (int i = 0; i < 20; ++i) r += "10";
+                      const std::string empty(40, '0');
                       std::string layers;
-                      for (int l = 0; l < 22; ++l)
-                        layers += (l ? "</layer><layer>" : "") + r + "+" + std::string(40, '0');
+                      for (int l = 0; l < 11; ++l)
+                        layers += (l ? "</layer><layer>" : "") + r + "+" + empty + "+" + r + "+" + empty;
                       return layers;
                     }() +
                     "</layer></board>",

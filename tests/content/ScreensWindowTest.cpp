@@ -7,7 +7,6 @@
 #include <string>
 
 #include "board/BoardScreenController.h"
-#include "board/BoardsData.h"
 #include "content/Game.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
@@ -22,6 +21,7 @@
 #include "support/WindowRun.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController2D.h"
+#include "util/BoardsData.h"
 
 using namespace engine;
 using testsupport::runFor;

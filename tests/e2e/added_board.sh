@@ -31,7 +31,8 @@ cat >"$data/boards/castle.xml" <<'LAYOUT'
 LAYOUT
 printf '<board><width>4</width><height>2</height><layer>1100+0000</layer></board>' >"$data/boards/broken.xml"
 test "$("$tool" check "$data/boards/castle.xml")" = '{"ok":true}'
-test "$("$tool" check "$data/boards/broken.xml" || true)" = '{"error":"Invalid tile on the NE direction","layer":0,"row":0}'
+test "$("$tool" check "$data/boards/broken.xml" || true)" = \
+  '{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":0,"row":0,"column":0}'
 
 # A first run makes the save file; then, as after a win of board 24 (on page 4), the castle is the
 # board newly unlocked, and the demo turns to its page to play it.
@@ -42,7 +43,7 @@ set_key 'board[castle.xml]isUnlocked' 2
 "$game" --headless --scene LevelSelectScene --autoplay --seed 5 --data-dir "$data" --seconds 60 --log "$work/run.log" \
   2>/dev/null
 log="$work/run.log"
-grep -q "BoardsLoader: the added board $data/boards/broken.xml is left out: Invalid tile on the NE direction (layer 1, row 1)" "$log"
+grep -q "BoardsLoader: the added board $data/boards/broken.xml is left out: Invalid tile on the E direction of the tile at row 1, column 1 of layer 1" "$log"
 test "$(grep -c "is left out" "$log")" -eq 1
 grep -q "BoardsLoader: 1 added boards from $data/boards" "$log"
 grep -q "AutoplayDemo taps Pager5" "$log"
