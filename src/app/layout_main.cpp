@@ -3,12 +3,12 @@
 //   mahjong-layout info FILE                          size, layers and tiles per layer
 //   mahjong-layout check FILE                         the game's own validation of the layout (the rules
 //                                                     of every board, a player's added ones too)
-//   mahjong-layout deal FILE [--board N] [--seed S]   the game's first deal of the board
+//   mahjong-layout deal FILE [--board N] [--game G]   the game's first deal of the board
 //   mahjong-layout stats FILE [--runs N] [--board N]  how often seeded deals give up, and how fast
 //   mahjong-layout --help                             this usage
 //
 // The tool runs the game's board model (the validation and the deal the game uses, with the
-// game's draws for a seed) and starts no engine. Errors are printed as {"error": "..."} (with the
+// game's draws for a game number) and starts no engine. Errors are printed as {"error": "..."} (with the
 // layer, row and column where they were found) and the tool exits with 1; a mistake on the
 // command line exits with 2.
 #include <chrono>
@@ -36,14 +36,15 @@ namespace {
 const char* const kUsage =
     "usage: mahjong-layout info FILE\n"
     "       mahjong-layout check FILE\n"
-    "       mahjong-layout deal FILE [--board N] [--seed S]\n"
+    "       mahjong-layout deal FILE [--board N] [--game G]\n"
     "       mahjong-layout stats FILE [--runs N] [--board N]\n"
     "       mahjong-layout --help\n"
     "\n"
     "info   the layout's size, layers and tiles per layer\n"
     "check  the game's validation: {\"ok\":true}, or the first fault with its layer, row and column\n"
-    "deal   the game's first deal of board N (default 3) from seed S (default 1): its pairs in\n"
-    "       order (a full solution) and every tile's face\n"
+    "deal   the game's deal of board N (default 3) for game number G (default 1; --seed is the\n"
+    "       same): its pairs in order (a full solution) and every tile's face, as\n"
+    "       `mahjong --board N --game G` deals it\n"
     "stats  N seeded deals (default 1000): how many give up, failed attempts, time per deal\n"
     "\n"
     "Output is JSON on standard output; a fault in the layout exits with 1, a mistake on the\n"
@@ -211,7 +212,7 @@ int main(int argc, char** argv) {
     auto v = number(a[++i]);
     if (flag == "--board" && v && *v >= 1 && *v <= 100000) {
       args.board = static_cast<int>(*v);
-    } else if (flag == "--seed" && v && *v >= 0) {
+    } else if ((flag == "--seed" || flag == "--game") && v && *v >= 0) {
       args.seed = static_cast<uint64_t>(*v);
     } else if (flag == "--runs" && v && *v >= 1 && *v <= 10000000) {
       args.runs = static_cast<int>(*v);

@@ -5,6 +5,7 @@
 #include "board/BoardScreenController.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
@@ -51,7 +52,17 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   xmlStringData = xml;
   mCurrentBoardLevel = level;
   mIsLeaderboardMode = isLeaderboardMode;
-  engine::Log::write("Board initialize ", xmlStringData);
+  // The game number is the deal's seed. One asked for is taken once; otherwise a new one is drawn
+  // from the engine's generator, so that a run started with --seed still replays exactly.
+  if (requestedGameNumber && *requestedGameNumber >= 1) {
+    mGameNumber = *requestedGameNumber;
+  } else {
+    mGameNumber = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
+  }
+  requestedGameNumber.reset();
+  mHistory.clear();
+  mPositionBeforeShuffle.reset();
+  engine::Log::write("Board initialize game ", mGameNumber, " ", xmlStringData);
   clearPairsArray();
   restart();
 }
@@ -297,6 +308,7 @@ void BoardScreenController::finishConstruction() {
   }
   FitTilesIntoStage(false);
   mIsInitialShuffle = true;
+  mDealRandom = DealRandom(mGameNumber);
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   beginShufflingBoard();

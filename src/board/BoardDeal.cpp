@@ -8,7 +8,6 @@
 // and makes the tiles follow.
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
-#include "board/EngineRandom.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
@@ -79,8 +78,7 @@ void BoardScreenController::beginShufflingBoard() {
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
   deanimateMovableTiles();
   clearPairsArray();
-  EngineRandom random;
-  mDeal.beginAttempt(mModel, random, dealOptions());
+  mDeal.beginAttempt(mModel, mDealRandom, dealOptions());
   syncUnmatchedTiles();
   for (const auto& t : mUnmatchedTileControllersArray) {
     t->setMatched(false);
@@ -95,8 +93,7 @@ void BoardScreenController::beginShufflingBoard() {
 BoardScreenController::PairStep BoardScreenController::formOnePair() {
   const bool debug = LevelManager::DEBUG_MODE;
   const size_t unmatched = mUnmatchedTileControllersArray.size();
-  EngineRandom random;
-  const BackwardsDeal::PairStep step = mDeal.formPair(mModel, random);
+  const BackwardsDeal::PairStep step = mDeal.formPair(mModel, mDealRandom);
   // The model draws without a log; the debug mode gets the step's figures when it is over.
   if (debug)
     engine::Log::write("onEnterFrameWhileArrangingTiles, there are ", unmatched, " pieces unmatched and ", step.movable,
@@ -230,8 +227,12 @@ void BoardScreenController::finishHandOver() {
     const int best = LevelManager::GetBestTimeMiliseconds(mCurrentBoardLevel);
     mPreviousBestTimeString =
         best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
-  } else if (!isThereAnyMoreMove()) {
-    checkBoardState();
+  } else {
+    // A reshuffle is a step of its own: undoing it gives back the faces it changed.
+    if (mPositionBeforeShuffle)
+      recordStep(MoveHistory::difference(MoveHistory::Kind::Shuffle, *mPositionBeforeShuffle, mModel.position()));
+    mPositionBeforeShuffle.reset();
+    if (!isThereAnyMoreMove()) checkBoardState();
   }
   if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
   mIsInitialShuffle = false;
@@ -302,6 +303,8 @@ void BoardScreenController::onShuffleButtonClicked() {
     return;
   }
   mNumberOfFailedReshuffleAttempts = 0;
+  mPositionBeforeShuffle = mModel.position();
+  mDealRandom = DealRandom(DealRandom::reshuffleSeed(mGameNumber, mHistory.shufflesDone()));
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   chargePenalty(120000);

@@ -141,6 +141,7 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
     const bool isMatch =
         isMovable && selected != tile && canTileBeMoved(selected) && selected->getFaceValue() == tile->getFaceValue();
     if (isMatch) {
+      const BoardPosition before = mModel.position();
       placeAndStartEffect(pickupParticleSystems[1], *tile);
       tile->setTileAsSelected(true, true);
       showHighlight(1, *tile);
@@ -157,6 +158,7 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
       checkBoardState();
       mModel.setInPlay(idOf(tile), false);
       mModel.setInPlay(idOf(selected), false);
+      recordStep(MoveHistory::difference(MoveHistory::Kind::Match, before, mModel.position()));
       syncUnmatchedTiles();
       mSelectedTileController.reset();
       return;

@@ -34,11 +34,13 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible;
 bool BoardScreenController::ZOOM_ENABLED;
+std::optional<uint32_t> BoardScreenController::requestedGameNumber;
 
 namespace {
 const bool kRegistered = engine::ClassState::onReset([] {
   BoardScreenController::isHelpDialogVisible = false;
   BoardScreenController::ZOOM_ENABLED = true;
+  BoardScreenController::requestedGameNumber.reset();
 });
 }  // namespace
 

@@ -23,6 +23,8 @@
 #include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/DealRandom.h"
+#include "board/MoveHistory.h"
 #include "board/TileHighlighter.h"
 #include "game_screen/GameBoard.h"
 #include "platform/audio/AudioClip.h"
@@ -73,6 +75,12 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
+  // The number of the next board's deal (`--game N`, "Play again" with the same deal); taken by
+  // the next board that starts. Unset, a board draws a new number.
+  static std::optional<uint32_t> requestedGameNumber;
+  // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
+  static constexpr uint32_t kDrawnGameNumbers = 999999;
+  static constexpr uint32_t kMaxGameNumber = 999999999;
 
   // ==== scene values =============================================================================
   engine::AudioClipRef click1aSound, click1bSound, badClickSound, lastTilesSound, noMoreHintSound, noMoreMovesSound,
@@ -155,6 +163,20 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void onCheatMoveButtonClicked();
   void CheatBoard(int direction);
   int FindCurrentBoardInBoardData() const;
+
+  // ==== undo and redo (BoardUndo.cpp) ==============================================================
+  // The number of this board's deal: the same number deals the same faces on every machine.
+  uint32_t gameNumber() const { return mGameNumber; }
+  const MoveHistory& history() const { return mHistory; }
+  // Whether a move can be taken back or done again now: the board is in play, no dialog but the
+  // no-more-moves one is up, and the history has a step that way.
+  bool canUndo() const;
+  bool canRedo() const;
+  // Takes back the last match or reshuffle (the tiles fade back in, the faces a reshuffle changed
+  // come back), or does again the last one taken back. Hints, shuffles left and the clock stay as
+  // they are: undo gives nothing back and costs nothing.
+  void undoMove();
+  void redoMove();
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
@@ -267,6 +289,13 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void chargePenalty(int penaltyMiliseconds);
   void stopBoardRoutines();
 
+  // ---- undo ------------------------------------------------------------------------------------------
+  bool acceptsUndoOrRedo() const;
+  // The tiles follow the model after a step was undone or redone.
+  void showStep(const MoveHistory::Step& step, bool undone);
+  // A move made: recorded (which drops what was undone).
+  void recordStep(MoveHistory::Step step);
+
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
   bool isCompletelyEnclosed(const TileController& tile) const;
@@ -324,6 +353,13 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== deal state ====================================================================================
   BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
   int mNumberOfFailedReshuffleAttempts = 0;
+  uint32_t mGameNumber = 0;
+  // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
+  // afresh for each reshuffle.
+  DealRandom mDealRandom{0};
+  // The position before the reshuffle being dealt, to record it as a step when it is over.
+  std::optional<BoardPosition> mPositionBeforeShuffle;
+  MoveHistory mHistory;
   int mCachingCount = 0;
   bool mHasGivenUp = false;
 
