@@ -61,6 +61,8 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   }
   requestedGameNumber.reset();
   mHistory.clear();
+  // The deal is a way to clear the board, so the start is known to be clearable.
+  mVerdicts.assign(1, BoardSolver::Verdict::Clearable);
   mPositionBeforeShuffle.reset();
   engine::Log::write("Board initialize game ", mGameNumber, " ", xmlStringData);
   clearPairsArray();

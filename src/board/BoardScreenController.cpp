@@ -151,6 +151,7 @@ void BoardScreenController::Update() {
     mShowsBrokenBoardMessage = false;
     loadSceneThroughLoadingScreen("LevelSelectScene");
   }
+  takeSolverAnswer();
   handlePointerInput();
   if (engine::Screen::width() != mLastScreenWidth || engine::Screen::height() != mLastScreenHeight) AdjustPositions();
   handleKeys();

@@ -25,6 +25,7 @@
 #include "board/BoardModel.h"
 #include "board/DealRandom.h"
 #include "board/MoveHistory.h"
+#include "board/SolverWorker.h"
 #include "board/TileHighlighter.h"
 #include "game_screen/GameBoard.h"
 #include "platform/audio/AudioClip.h"
@@ -177,6 +178,20 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // they are: undo gives nothing back and costs nothing.
   void undoMove();
   void redoMove();
+  // Undoes back to the last position the solver found could still be cleared (the start at the
+  // latest: a deal can always be cleared).
+  void undoToLastClearablePosition();
+
+  // ==== is the board still winnable (BoardUndo.cpp) ==================================================
+  // The solver's budget after each move: it answers on its own thread, so a frame never waits.
+  static constexpr int kSolverBudgetMilliseconds = 1500;
+  // What the solver found for the position now: Unknown until it has answered (or when its
+  // budget ran out). A deal and a reshuffle are clearable by their making.
+  BoardSolver::Verdict solverVerdict() const;
+  // The number of steps done at the last position found clearable.
+  size_t lastClearableStep() const;
+  // Whether the solver is still looking at the position now.
+  bool isSolverBusy() const;
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
@@ -295,6 +310,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void showStep(const MoveHistory::Step& step, bool undone);
   // A move made: recorded (which drops what was undone).
   void recordStep(MoveHistory::Step step);
+  // The solver is asked about the position now, unless its answer is known.
+  void askSolver();
+  void takeSolverAnswer();
 
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
@@ -360,6 +378,18 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The position before the reshuffle being dealt, to record it as a step when it is over.
   std::optional<BoardPosition> mPositionBeforeShuffle;
   MoveHistory mHistory;
+  // The solver's answers by the count of steps done (the entries past the steps are dropped with
+  // them), and the question out.
+  std::vector<BoardSolver::Verdict> mVerdicts;
+  long long mSolverTicket = 0;
+  size_t mSolverAskedStep = 0;
+  // The worker is made on the first question; a copy of the board gets a worker of its own.
+  struct SolverSlot {
+    std::unique_ptr<SolverWorker> worker;
+    SolverSlot() = default;
+    SolverSlot(const SolverSlot&) {}
+    SolverSlot& operator=(const SolverSlot&) { return *this; }
+  } mSolver;
   int mCachingCount = 0;
   bool mHasGivenUp = false;
 

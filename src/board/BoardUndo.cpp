@@ -32,6 +32,7 @@ void BoardScreenController::undoMove() {
   const MoveHistory::Step* step = mHistory.undo(mModel);
   engine::Log::write("undo: ", step->changes.size(), " tiles back, ", mHistory.doneCount(), " steps done");
   showStep(*step, true);
+  askSolver();
 }
 
 void BoardScreenController::redoMove() {
@@ -40,10 +41,61 @@ void BoardScreenController::redoMove() {
   const MoveHistory::Step* step = mHistory.redo(mModel);
   engine::Log::write("redo: ", step->changes.size(), " tiles, ", mHistory.doneCount(), " steps done");
   showStep(*step, false);
+  askSolver();
 }
 
 void BoardScreenController::recordStep(MoveHistory::Step step) {
+  const bool shuffle = step.kind == MoveHistory::Kind::Shuffle;
+  const size_t before = mHistory.steps().size();
   mHistory.record(std::move(step));
+  if (mHistory.steps().size() == before && mHistory.doneCount() == before) return;  // nothing changed
+  mVerdicts.resize(mHistory.doneCount(), BoardSolver::Verdict::Unknown);
+  // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
+  mVerdicts.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);
+  askSolver();
+}
+
+void BoardScreenController::undoToLastClearablePosition() {
+  const size_t target = lastClearableStep();
+  while (mHistory.doneCount() > target && canUndo()) undoMove();
+}
+
+// ---- the solver -------------------------------------------------------------------------------------------
+
+BoardSolver::Verdict BoardScreenController::solverVerdict() const {
+  const size_t done = mHistory.doneCount();
+  return done < mVerdicts.size() ? mVerdicts[done] : BoardSolver::Verdict::Unknown;
+}
+
+size_t BoardScreenController::lastClearableStep() const {
+  if (mVerdicts.empty()) return 0;
+  for (size_t d = std::min(mHistory.doneCount(), mVerdicts.size() - 1);; --d)
+    if (mVerdicts[d] == BoardSolver::Verdict::Clearable || d == 0) return d;
+}
+
+bool BoardScreenController::isSolverBusy() const {
+  return mSolver.worker && mSolver.worker->isBusy();
+}
+
+void BoardScreenController::askSolver() {
+  const size_t done = mHistory.doneCount();
+  if (mVerdicts.size() <= done) mVerdicts.resize(done + 1, BoardSolver::Verdict::Unknown);
+  if (mVerdicts[done] != BoardSolver::Verdict::Unknown || mModel.inPlayCount() == 0) return;
+  if (!mSolver.worker) mSolver.worker = std::make_unique<SolverWorker>();
+  BoardSolver::Budget budget;
+  budget.time = std::chrono::milliseconds(kSolverBudgetMilliseconds);
+  mSolver.worker->ask(mModel, ++mSolverTicket, budget);
+  mSolverAskedStep = done;
+}
+
+void BoardScreenController::takeSolverAnswer() {
+  if (!mSolver.worker) return;
+  const std::optional<SolverWorker::Answer> answer = mSolver.worker->takeAnswer();
+  if (!answer || answer->ticket != mSolverTicket || mSolverAskedStep >= mVerdicts.size()) return;
+  const BoardSolver::Result& r = answer->result;
+  mVerdicts[mSolverAskedStep] = r.verdict;
+  engine::Log::write("solver: the position after ", mSolverAskedStep, " steps is ", BoardSolver::verdictName(r.verdict),
+                     " (", r.positions, " positions, ", engine::roundToInt(r.milliseconds), " ms)");
 }
 
 void BoardScreenController::showStep(const MoveHistory::Step& step, bool undone) {

@@ -8,8 +8,8 @@ namespace mahjong::content {
 // What the command line asks of the game's content.
 struct LaunchSettings {
   int board = 0;          // 0: none given (the scenes' own choice)
-  long game = 0;          // the first board's game number; 0: none given (a new one is drawn)
   bool autoplay = false;  // demo mode: play the deal's own solution through the pointer
+  long game = 0;          // the first board's game number; 0: none given (a new one is drawn)
 };
 
 // Registers every scene builder with the engine's scene loader.

@@ -4,6 +4,8 @@
 // same number deals the same faces, another number another deal.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "board/BoardSceneTest.h"
@@ -61,6 +63,15 @@ class BoardUndoTest : public BoardSceneTest {
     pressTile(*board().allTiles()[static_cast<size_t>(b)]);
     ASSERT_TRUE(board().allTiles()[static_cast<size_t>(a)]->isMatched());
     advance(3);
+  }
+  // Steps frames (letting the solver's thread work in real time) until the board has its answer.
+  mahjong::BoardSolver::Verdict awaitVerdict(BoardScreenController& b) {
+    for (int k = 0; k < 4000 && (b.isSolverBusy() || b.solverVerdict() == mahjong::BoardSolver::Verdict::Unknown);
+         ++k) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return b.solverVerdict();
   }
   void shuffle() {
     board().onShuffleButtonClicked();
@@ -204,4 +215,28 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
   auto& drawn = build(gameBoard(3));
   EXPECT_GE(drawn.gameNumber(), 1u);
   EXPECT_LE(drawn.gameNumber(), BoardScreenController::kDrawnGameNumbers);
+}
+
+TEST_F(BoardUndoTest, AfterEachMoveTheSolverSaysWhetherTheBoardCanStillBeCleared) {
+  BoardScreenController::requestedGameNumber = 12;
+  auto& b = build(gameBoard(3));
+  EXPECT_EQ(b.solverVerdict(), mahjong::BoardSolver::Verdict::Clearable) << "a deal is a way to clear its board";
+  matchAPair();
+  EXPECT_EQ(awaitVerdict(b), mahjong::BoardSolver::Verdict::Clearable);
+
+  // Two rows, faces set by hand: the upper one, a b c b c a, can never be cleared (its ends go
+  // first, then b and c face each other); the lower one, d e e d, still has moves.
+  clearScene();
+  auto& lost = build(layout(12, 4, {{"101010101010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
+  const char* faces[] = {"a", "b", "c", "b", "c", "a", "d", "e", "e", "d"};
+  for (size_t k = 0; k < 10; ++k) lost.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  pressTile(*lost.allTiles()[6]);
+  pressTile(*lost.allTiles()[9]);
+  advance(1);
+  ASSERT_TRUE(lost.isThereAnyMoreMove()) << "moves are left, so only the solver can tell";
+  EXPECT_EQ(awaitVerdict(lost), mahjong::BoardSolver::Verdict::Lost);
+  EXPECT_EQ(lost.lastClearableStep(), 0u);
+  lost.undoToLastClearablePosition();
+  EXPECT_EQ(lost.history().doneCount(), 0u);
+  EXPECT_EQ(lost.unmatchedTiles().size(), 10u);
 }
