@@ -60,6 +60,10 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
     mGameNumber = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
   }
   requestedGameNumber.reset();
+  mResumeRequested = requestedResume;
+  requestedResume = false;
+  mWasResumed = false;
+  mResumedClock.reset();
   mHistory.clear();
   // The deal is a way to clear the board, so the start is known to be clearable.
   mVerdicts.assign(1, BoardSolver::Verdict::Clearable);
@@ -310,6 +314,7 @@ void BoardScreenController::finishConstruction() {
   }
   FitTilesIntoStage(false);
   mIsInitialShuffle = true;
+  if (mResumeRequested && restoreGameInProgress()) return;
   mDealRandom = DealRandom(mGameNumber);
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();

@@ -227,6 +227,12 @@ void BoardScreenController::finishHandOver() {
     const int best = LevelManager::GetBestTimeMiliseconds(mCurrentBoardLevel);
     mPreviousBestTimeString =
         best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
+    // A game carried on keeps its clock; the start is moved back by it, as penalties move it.
+    if (mResumedClock) {
+      mGameLengthMiliseconds = *mResumedClock;
+      mStartTimeMiliseconds -= *mResumedClock;
+      mResumedClock.reset();
+    }
   } else {
     // A reshuffle is a step of its own: undoing it gives back the faces it changed.
     if (mPositionBeforeShuffle)
@@ -248,6 +254,9 @@ void BoardScreenController::finishHandOver() {
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
+  // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
+  if (wasFirstDeal && !mWasResumed) saveGameInProgress();
+  if (mWasResumed) askSolver();
 }
 
 void BoardScreenController::giveUpDealing() {

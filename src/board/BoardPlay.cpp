@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
+#include "progression/GameInProgress.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
@@ -239,6 +240,8 @@ void BoardScreenController::recordWin() {
   if (previousBestSeconds > 0)
     previousBestTimeText =
         "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
+  // The game is over: it is no longer in progress (dropped in the win's own flush).
+  if (GameInProgress::existsFor(mCurrentBoardLevel)) GameInProgress::deleteKeys();
   setActive(mOptionsButton, false);
   showOptionsBoard(false);
   showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds, timeText, previousBestTimeText);

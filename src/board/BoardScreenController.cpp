@@ -35,12 +35,14 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREAT
 bool BoardScreenController::isHelpDialogVisible;
 bool BoardScreenController::ZOOM_ENABLED;
 std::optional<uint32_t> BoardScreenController::requestedGameNumber;
+bool BoardScreenController::requestedResume;
 
 namespace {
 const bool kRegistered = engine::ClassState::onReset([] {
   BoardScreenController::isHelpDialogVisible = false;
   BoardScreenController::ZOOM_ENABLED = true;
   BoardScreenController::requestedGameNumber.reset();
+  BoardScreenController::requestedResume = false;
 });
 }  // namespace
 

@@ -79,6 +79,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The number of the next board's deal (`--game N`, "Play again" with the same deal); taken by
   // the next board that starts. Unset, a board draws a new number.
   static std::optional<uint32_t> requestedGameNumber;
+  // The next board that starts carries on the game in progress of the store when it is of that
+  // board (else it is dealt afresh); taken by that board.
+  static bool requestedResume;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;
@@ -192,6 +195,13 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   size_t lastClearableStep() const;
   // Whether the solver is still looking at the position now.
   bool isSolverBusy() const;
+
+  // ==== the game in progress (BoardResume.cpp) ====================================================
+  // Writes the game in progress into the store and flushes (one transaction): the board, the game
+  // number, the position, the steps, the clock, the hints and shuffles left.
+  void saveGameInProgress();
+  // Whether this board was carried on from the store.
+  bool wasResumed() const { return mWasResumed; }
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
@@ -314,6 +324,18 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void askSolver();
   void takeSolverAnswer();
 
+  // ---- the game in progress ----------------------------------------------------------------------
+  // Lays the store's game in progress on the built board; false (and the saved game dropped, with
+  // a log line) when there is none for this board or it does not fit.
+  bool restoreGameInProgress();
+  bool readGameInProgress(std::string& why);
+  // The clock now, without moving the timer's own count.
+  int clockNowMiliseconds() const;
+  void saveClock();
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
   bool isCompletelyEnclosed(const TileController& tile) const;
@@ -378,6 +400,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The position before the reshuffle being dealt, to record it as a step when it is over.
   std::optional<BoardPosition> mPositionBeforeShuffle;
   MoveHistory mHistory;
+  bool mResumeRequested = false;
+  bool mWasResumed = false;
+  std::optional<int> mResumedClock;  // the clock to set when the hand-over is done
+  int mSavedStepCount = 0;           // the step keys the store holds
   // The solver's answers by the count of steps done (the entries past the steps are dropped with
   // them), and the question out.
   std::vector<BoardSolver::Verdict> mVerdicts;

@@ -32,6 +32,7 @@ void BoardScreenController::undoMove() {
   const MoveHistory::Step* step = mHistory.undo(mModel);
   engine::Log::write("undo: ", step->changes.size(), " tiles back, ", mHistory.doneCount(), " steps done");
   showStep(*step, true);
+  saveGameInProgress();
   askSolver();
 }
 
@@ -41,6 +42,7 @@ void BoardScreenController::redoMove() {
   const MoveHistory::Step* step = mHistory.redo(mModel);
   engine::Log::write("redo: ", step->changes.size(), " tiles, ", mHistory.doneCount(), " steps done");
   showStep(*step, false);
+  saveGameInProgress();
   askSolver();
 }
 
@@ -52,6 +54,7 @@ void BoardScreenController::recordStep(MoveHistory::Step step) {
   mVerdicts.resize(mHistory.doneCount(), BoardSolver::Verdict::Unknown);
   // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
   mVerdicts.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);
+  saveGameInProgress();
   askSolver();
 }
 
