@@ -32,15 +32,8 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_CLEANING_UP = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_MAKING_LAYERS = "BOARD_CREATION_STEP_MAKING_LAYERS";
 const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOARD_CREATION_STEP_ALMOST_DONE";
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
-bool BoardScreenController::isHelpDialogVisible;
-bool BoardScreenController::ZOOM_ENABLED;
-
-namespace {
-const bool kRegistered = engine::ClassState::onReset([] {
-  BoardScreenController::isHelpDialogVisible = false;
-  BoardScreenController::ZOOM_ENABLED = true;
-});
-}  // namespace
+bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
+bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();

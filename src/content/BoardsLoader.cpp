@@ -17,8 +17,8 @@ namespace mahjong::content {
 namespace fs = std::filesystem;
 
 namespace {
-std::optional<std::vector<BoardData>> gCache;
-const bool kRegistered = engine::ClassState::onReset([] { gCache.reset(); });
+// The boards as read from the data folder, read again by each engine.
+std::optional<std::vector<BoardData>> gCache = engine::ClassState::field(gCache, std::nullopt);
 }  // namespace
 
 std::string BoardsLoader::layoutName(const std::string& xml, const std::string& fallback) {

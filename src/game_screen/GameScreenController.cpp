@@ -21,17 +21,15 @@ namespace mahjong {
 
 using namespace engine;
 
-Ref<GameScreenController> GameScreenController::instance;
+Ref<GameScreenController> GameScreenController::instance = ClassState::field(instance, {});
 
 namespace {
-const bool kRegistered = ClassState::onReset([] { GameScreenController::instance.reset(); });
 // The TV box's overscan: the main camera shows this much more of the world around the board, so
 // that the board stands clear of the screen's edges.
 constexpr float kTvOrthographicGrowth = 1.2f;
 }  // namespace
 
 GameScreenController::GameScreenController() {
-  (void)kRegistered;
   addReceiver<&GameScreenController::OnHelpScreenClosed>("OnHelpScreenClosed");
 }
 

@@ -47,6 +47,7 @@ Engine::Engine(EngineConfig config) {
   assert(!gCurrent && "only one Engine at a time");
   gCurrent = this;
   SceneLoader::reset();
+  SceneLoader::clearRegistry();
   resetFacilities();
   backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
   backend_->start();
@@ -61,6 +62,7 @@ Engine::Engine(EngineConfig config) {
 Engine::~Engine() {
   // Scenes go before the facilities their objects use.
   SceneLoader::reset();
+  SceneLoader::clearRegistry();
   resetFacilities();
   KeyValueStore::setInstance(nullptr);
   AudioDevice::setCurrent(nullptr);

@@ -17,14 +17,11 @@ namespace mahjong {
 
 using namespace engine;
 
-bool GenericDialogController::isDialogVisible = false;
-Ref<GenericDialogController> GenericDialogController::currentlyVisibleDialog;
+bool GenericDialogController::isDialogVisible = ClassState::field(isDialogVisible, false);
+Ref<GenericDialogController> GenericDialogController::currentlyVisibleDialog =
+    ClassState::field(currentlyVisibleDialog, {});
 
 namespace {
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] {
-  GenericDialogController::isDialogVisible = false;
-  GenericDialogController::currentlyVisibleDialog.reset();
-});
 constexpr const char* kHideLater = "HideWithoutAnimation";
 }  // namespace
 

@@ -10,15 +10,8 @@ namespace mahjong {
 
 using namespace engine;
 
-std::string LoadingScreenController::nextSceneName;
-bool LoadingScreenController::isFirstTime = true;
-
-namespace {
-const bool kRegistered = ClassState::onReset([] {
-  LoadingScreenController::nextSceneName.clear();
-  LoadingScreenController::isFirstTime = true;
-});
-}  // namespace
+std::string LoadingScreenController::nextSceneName = ClassState::field(nextSceneName, "");
+bool LoadingScreenController::isFirstTime = ClassState::field(isFirstTime, true);
 
 void LoadingScreenController::GoTo(const std::string& sceneName) {
   nextSceneName = sceneName;
@@ -26,7 +19,6 @@ void LoadingScreenController::GoTo(const std::string& sceneName) {
 }
 
 void LoadingScreenController::Start() {
-  (void)kRegistered;
   if (nextSceneName.empty()) nextSceneName = firstSceneName;
   Log::write("LoadingScreenController nextSceneName=", nextSceneName);
   Util::FitAspectRatio(14, 10);

@@ -5,6 +5,9 @@
 // A background load builds the new scene a frame later and holds it at progress 0.9 until
 // allowSceneActivation is set; then it becomes the active scene and the operation is done.
 //
+// Scenes are registered for the life of one engine: a new Engine starts with none, so a test
+// cannot find a scene that an earlier test registered.
+//
 // Objects that outlive a scene: SceneObject::dontDestroyOnLoad() moves a root object into the
 // keep, whose objects look-ups on the active scene also see. A single live instance is a class
 // that remembers its instance and destroys later copies in its Awake.
@@ -49,8 +52,8 @@ class SceneLoader {
   static bool isLoading();
 
   // ---- driven by the frame loop ---------------------------------------------------------------
-  static void reset();  // destroys every scene, forgets nothing registered
-  static void clearRegistry();
+  static void reset();                // destroys every scene, forgets nothing registered
+  static void clearRegistry();        // forgets every registered scene (the Engine, when it starts and ends)
   static void processPendingLoads();  // at the end of each frame
   // Builds a scene by name and makes it active at once (start-up, tests).
   static bool loadNow(std::string_view name);
