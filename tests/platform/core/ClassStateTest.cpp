@@ -1,12 +1,11 @@
 // Class-wide state and the scene registry start afresh with every engine.
-#include "platform/core/ClassState.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 
