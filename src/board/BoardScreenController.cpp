@@ -15,7 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
@@ -134,9 +133,9 @@ void BoardScreenController::Start() {
 
 // ---- the frame step ------------------------------------------------------------------------------------
 
+// The screen-size watch (AdjustPositions) runs before it, driven by the engine for every screen.
 void BoardScreenController::Update() {
   handlePointerInput();
-  if (engine::Screen::width() != mLastScreenWidth || engine::Screen::height() != mLastScreenHeight) AdjustPositions();
   handleKeys();
 }
 

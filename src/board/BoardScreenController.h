@@ -313,7 +313,6 @@ class BoardScreenController : public ScreenController {
   engine::Ref<engine::Camera> guiCamera;
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
-  int mLastScreenWidth = 0, mLastScreenHeight = 0;
 
   // ==== scene objects found on creation ==================================================================
   engine::Ref<engine::SceneObject> mZoomInButton, mZoomOutButton, mShowMovableButton, mHideMovableButton;

@@ -90,8 +90,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
 
 void BoardScreenController::AdjustPositions() {
   if (!mIsGeneratingBoard) FitTilesIntoStage(false);
-  mLastScreenWidth = engine::Screen::width();
-  mLastScreenHeight = engine::Screen::height();
+  SectionController::AdjustPositions();  // records the screen size
 }
 
 // ---- visibility ----------------------------------------------------------------------------------------------------

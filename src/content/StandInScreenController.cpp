@@ -97,7 +97,6 @@ void StandInScreenController::HandleButtonClick(GenericButton* button) {
 }
 
 void StandInScreenController::Update() {
-  SectionController::Update();
   if (Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0)) play();
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) back();
   if (kind != Kind::LevelSelect) return;

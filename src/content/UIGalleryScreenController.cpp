@@ -43,7 +43,6 @@ void UIGalleryScreenController::Start() {
 }
 
 void UIGalleryScreenController::Update() {
-  ScreenController::Update();
   if (Input::getKeyDown(Key::Escape)) {
     if (GenericDialogController::isDialogVisible)
       GenericDialogController::DismissCurrentlyVisibleDialog();

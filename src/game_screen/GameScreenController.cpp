@@ -113,7 +113,6 @@ void GameScreenController::AdjustPositions() {
 }
 
 void GameScreenController::Update() {
-  SectionController::Update();
   if (Input::getKeyDown(Key::F1))
     GameEventManager::TriggerGamePause();
   else if (Input::getKeyDown(Key::F2))

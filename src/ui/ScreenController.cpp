@@ -48,6 +48,12 @@ void ScreenController::Start() {
   SetupAds();
 }
 
+void ScreenController::baseFrameStep() {
+  watchScreenSize();
+}
+
+void ScreenController::Update() {}
+
 void ScreenController::OnApplicationQuit() {
   // Nothing written while the game ran may be lost, whatever the platform does after this.
   KeyValueStore::instance().flush();

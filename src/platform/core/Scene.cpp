@@ -359,7 +359,10 @@ void Scene::runStarts() {
 void Scene::runUpdates() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !c->destroyPending_) c->Update();
+    if (!c || !c->live_ || !c->started_ || c->destroyPending_) continue;
+    c->baseFrameStep();
+    // The base step may have switched the component off or queued it for destruction.
+    if (c->live_ && !c->destroyPending_) c->Update();
   }
 }
 
