@@ -249,7 +249,7 @@ class BoardScreenController : public ScreenController {
   // question to a missing button gets the answer the game has without it (hints and shuffles
   // allowed, not unlimited).
   void playSound(const engine::AudioClipRef& clip, bool loop = false);
-  void loadSceneThroughLoadingScreen(const std::string& sceneName);
+  void loadSceneThroughLoadingScreen(std::string_view sceneName);
   void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
@@ -257,10 +257,9 @@ class BoardScreenController : public ScreenController {
                           const std::string& previousBestTimeText);
   bool hudShuffleButtonCanShuffle() const;
   bool isOptionsBoardVisible() const;
-  void showOptionsBoard(bool show);
   // The options board belongs to the options screens; it is found by name and told by name that
   // it serves a game.
-  static constexpr const char* kOptionsBoardName = "OptionsBoard";
+  void showOptionsBoard(bool show);
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;

@@ -11,6 +11,7 @@
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "ui/LoadingScreenController.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -19,7 +20,7 @@ LaunchSettings gLaunch;
 }
 
 void registerScenes() {
-  engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
+  engine::SceneLoader::registerScene(names::kGameScene, [](engine::Scene& scene) {
     GameSceneOptions options;
     options.autoplay = gLaunch.autoplay;
     // A board named on the command line wins the first time; after that the level select's
@@ -44,14 +45,14 @@ void registerScenes() {
     buildGameScene(scene, options);
   });
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
-  engine::SceneLoader::registerScene("TitleScene", buildTitleScene);
-  engine::SceneLoader::registerScene("LevelSelectScene", buildLevelSelectScene);
+  engine::SceneLoader::registerScene(names::kTitleScene, buildTitleScene);
+  engine::SceneLoader::registerScene(names::kLevelSelectScene, buildLevelSelectScene);
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }
 
 std::string firstSceneName() {
-  return "GameScene";
+  return std::string(names::kGameScene);
 }
 
 void applyLaunchSettings(const LaunchSettings& settings) {

@@ -16,6 +16,7 @@
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/Spinner.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -30,7 +31,7 @@ constexpr int kContent = 10;
 
 // The camera and the background of the player's chosen look (felt on a first start).
 void stage(Scene& s) {
-  SceneObject& cam = ui::object(s, "Main Camera", nullptr, {0, 0, -100});
+  SceneObject& cam = ui::object(s, names::kMainCamera, nullptr, {0, 0, -100});
   cam.setTag("MainCamera");
   auto& c = cam.addComponent<Camera>();
   c.orthographicSize = 5;
@@ -52,7 +53,7 @@ void stage(Scene& s) {
 }
 
 StandInScreenController& screen(Scene& s, StandInScreenController::Kind kind, const char* music) {
-  auto& c = s.createObject("ScreenController").addComponent<StandInScreenController>();
+  auto& c = s.createObject(names::kScreenController).addComponent<StandInScreenController>();
   c.kind = kind;
   c.musicAudioClip = Assets::music(music);
   return c;
@@ -91,7 +92,7 @@ void tileFan(Scene& s, Vec3 at) {
 void buildLoadingScene(Scene& s) {
   Scene::BuildScope build(s);
   stage(s);
-  s.createObject("ScreenController").addComponent<LoadingScreenController>();
+  s.createObject(names::kScreenController).addComponent<LoadingScreenController>();
   SceneObject& ring = ui::object(s, "LoadingRing", nullptr, {0, 0.3f, 0});
   ui::picture(ring, "ui/loading", kContent);
   auto& spin = ring.addComponent<Spinner>();
@@ -108,7 +109,8 @@ void buildTitleScene(Scene& s) {
   shadowedText(s, "Title", "Mahjong Solitaire", {0, 0.7f, 0}, 1.05f, colour::kGold);
   shadowedText(s, "Subtitle", "Clear the board, pair by pair", {0, -0.25f, 0}, 0.4f, colour::kPaper);
   SceneObject& buttons = ui::object(s, "Buttons", nullptr, {0, -2.0f, -1});
-  ui::dialogButton<RubberButton>(s, "PlayButton", buttons, {}, 1.0f, "gold", "continue", "Play", kContent + 20, &c);
+  ui::dialogButton<RubberButton>(s, names::kPlayButton, buttons, {}, 1.0f, "gold", "continue", "Play", kContent + 20,
+                                 &c);
   footnote(s, "Return plays  \u00b7  Escape leaves the game");
 }
 
@@ -129,22 +131,24 @@ void buildLevelSelectScene(Scene& s) {
       textOf(ui::textChild(s, card, "BoardStats", "", {0, -0.65f, -0.01f}, 0.36f, colour::kInk, kContent + 2));
 
   for (const bool previous : {true, false}) {
-    SceneObject& o = ui::object(s, previous ? "PreviousBoardButton" : "FollowingBoardButton", nullptr,
+    SceneObject& o = ui::object(s, previous ? names::kPreviousBoardButton : names::kFollowingBoardButton, nullptr,
                                 {previous ? -4.6f : 4.6f, 0.5f, -1});
     ui::picture(o, previous ? "ui/arrow_left" : "ui/arrow_right", kContent + 20);
     o.addComponent<BoxCollider2D>().size = {1.0f, 1.0f};
-    ui::pictureChild(s, o, "Highlighter", "ui/focus_square", kContent + 19, {0, 0, 0.01f});
+    ui::pictureChild(s, o, names::kHighlighter, "ui/focus_square", kContent + 19, {0, 0, 0.01f});
     o.addComponent<RubberButton>().mButtonHandler = &c;
   }
   SceneObject& buttons = ui::object(s, "Buttons", nullptr, {0, -2.4f, -1});
-  ui::dialogButton<RubberButton>(s, "PlayButton", buttons, {}, 0.9f, "green", "continue", "Play", kContent + 20, &c);
+  ui::dialogButton<RubberButton>(s, names::kPlayButton, buttons, {}, 0.9f, "green", "continue", "Play", kContent + 20,
+                                 &c);
 
   SceneObject& corner = ui::object(s, "BackCorner", nullptr, {-6, 4, -1});
   auto& anchor = corner.addComponent<SafeAreaAnchor>();
   anchor.anchor = {0, 1};
   anchor.offset = {0.7f, -0.7f};
-  anchor.camera = s.find("Main Camera")->getComponent<Camera>();
-  ui::iconButton<RubberButton>(s, "BackButton", &corner, {}, "back", {1.0f, 1.0f}, kContent + 20).mButtonHandler = &c;
+  anchor.camera = s.find(names::kMainCamera)->getComponent<Camera>();
+  ui::iconButton<RubberButton>(s, names::kBackButton, &corner, {}, "back", {1.0f, 1.0f}, kContent + 20).mButtonHandler =
+      &c;
   footnote(s, "Left and Right choose  \u00b7  Return plays  \u00b7  Escape goes back");
 }
 

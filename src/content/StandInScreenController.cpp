@@ -13,6 +13,7 @@
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -66,7 +67,7 @@ void StandInScreenController::showChoice() {
 
 void StandInScreenController::play() {
   if (kind == Kind::Title) {
-    LoadingScreenController::GoTo("LevelSelectScene");
+    LoadingScreenController::GoTo(names::kLevelSelectScene);
     return;
   }
   const auto& boards = BoardsLoader::gameBoards();
@@ -76,12 +77,12 @@ void StandInScreenController::play() {
   if (CurrentGameSettings* settings = CurrentGameSettings::instance.get())
     settings->boardData = boards[static_cast<size_t>(mChosen) - 1];
   Log::write("StandInScreenController play board ", mChosen);
-  LoadingScreenController::GoTo("GameScene");
+  LoadingScreenController::GoTo(names::kGameScene);
 }
 
 void StandInScreenController::back() {
   if (kind == Kind::LevelSelect) {
-    LoadingScreenController::GoTo("TitleScene");
+    LoadingScreenController::GoTo(names::kTitleScene);
   } else {
     Util::CustomApplicationQuit();
   }
@@ -90,10 +91,15 @@ void StandInScreenController::back() {
 void StandInScreenController::HandleButtonClick(GenericButton* button) {
   const std::string& name = buttonName(button);
   Log::write("StandInScreenController::HandleButtonClick ", name);
-  if (name == "PlayButton") play();
-  if (name == "BackButton") back();
-  if (name == "PreviousBoardButton") choose(mChosen - 1);
-  if (name == "FollowingBoardButton") choose(mChosen + 1);
+  using StandIn = StandInScreenController;
+  static constexpr std::pair<std::string_view, void (*)(StandIn&)> kButtons[] = {
+      {names::kPlayButton, [](StandIn& c) { c.play(); }},
+      {names::kBackButton, [](StandIn& c) { c.back(); }},
+      {names::kPreviousBoardButton, [](StandIn& c) { c.choose(c.mChosen - 1); }},
+      {names::kFollowingBoardButton, [](StandIn& c) { c.choose(c.mChosen + 1); }},
+  };
+  for (const auto& [known, action] : kButtons)
+    if (known == name) action(*this);
 }
 
 void StandInScreenController::Update() {

@@ -6,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController2D.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -17,7 +18,7 @@ namespace {
 
 // A child drawing a picture of the tile canvas, placed so the canvas's footprint centre is the
 // tile's origin, at the templates' pixel density.
-engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, const std::string& name,
+engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, std::string_view name,
                                      const std::string& sprite) {
   using G = TileGeometry;
   SceneObject& o = s.createObject(name, &parent);
@@ -32,12 +33,12 @@ engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, cons
   return r;
 }
 
-void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 size) {
+void box(engine::Scene& s, SceneObject& parent, std::string_view name, Vec2 size) {
   SceneObject& o = s.createObject(name, &parent);
   o.addComponent<engine::BoxCollider2D>().size = size;
 }
 
-void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
+void effect(engine::Scene& s, SceneObject& parent, std::string_view name, engine::Color color, int burst) {
   SceneObject& o = s.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
   p.sprite = engine::Assets::sprite("fx/sparkle");
@@ -50,12 +51,12 @@ void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engi
 // The face pieces: the picture and its shadow, in the face area.
 void facePieces(engine::Scene& s, SceneObject& tile) {
   using G = TileGeometry;
-  SceneObject& shadow = s.createObject("ImageShadow", &tile);
+  SceneObject& shadow = s.createObject(names::kImageShadow, &tile);
   shadow.transform().setLocalPosition({G::kShadowOffset.x, G::kShadowOffset.y, 0});
   shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
-  SceneObject& image = s.createObject("Image", &tile);
+  SceneObject& image = s.createObject(names::kImage, &tile);
   image.addComponent<engine::SpriteRenderer>();
-  SceneObject& face = s.createObject("FaceDimensions", &tile);
+  SceneObject& face = s.createObject(names::kFaceDimensions, &tile);
   face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
 }
 
@@ -72,14 +73,14 @@ engine::Template spriteTileTemplate(const std::string& style) {
     controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.canBeMovedColor1 = {1, 0.93f, 0.62f, 1};
     controller.canBeMovedColor2 = engine::Color::white();
-    box(s, tile, "Dimensions", G::kFootprint);
-    box(s, tile, "Offset", G::kLayerOffset);
-    canvasSprite(s, tile, "Tile", "tiles/" + style + "/body");
-    canvasSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected");
-    canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect");
+    box(s, tile, names::kDimensions, G::kFootprint);
+    box(s, tile, names::kOffset, G::kLayerOffset);
+    canvasSprite(s, tile, names::kTileBody, "tiles/" + style + "/body");
+    canvasSprite(s, tile, names::kSelectedOverlay, "tiles/" + style + "/selected");
+    canvasSprite(s, tile, names::kCantBeSelectedOverlay, "tiles/" + style + "/cantselect");
     facePieces(s, tile);
-    effect(s, tile, "PickupParticleSystem", {1, 1, 0.7f, 1}, 12);
-    effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
+    effect(s, tile, names::kPickupParticleSystem, {1, 1, 0.7f, 1}, 12);
+    effect(s, tile, names::kMatchParticleSystem, {1, 0.9f, 0.4f, 1}, 24);
     return tile;
   });
 }
@@ -103,7 +104,7 @@ engine::Template tintedTileTemplate() {
     controller.mDarkMaterial = quad.material;
     controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
     facePieces(s, tile);
-    effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
+    effect(s, tile, names::kMatchParticleSystem, {1, 0.9f, 0.4f, 1}, 24);
     return tile;
   });
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -118,7 +119,7 @@ class GenericButton : public engine::Component {
   // The sound manager's click sound, when there is a manager.
   static void playButtonClickSound();
   static void playSound(const engine::AudioClipRef& clip);
-  engine::SceneObject* findChild(const char* name) const;
+  engine::SceneObject* findChild(std::string_view name) const;
   // True (once) for the release of a press that was refused because a confirmation was open:
   // that release must not click either.
   bool consumeRefusedPress();

@@ -13,8 +13,8 @@ using namespace engine;
 std::string LoadingScreenController::nextSceneName = ClassState::field(nextSceneName, "");
 bool LoadingScreenController::isFirstTime = ClassState::field(isFirstTime, true);
 
-void LoadingScreenController::GoTo(const std::string& sceneName) {
-  nextSceneName = sceneName;
+void LoadingScreenController::GoTo(std::string_view sceneName) {
+  nextSceneName = std::string(sceneName);
   SceneLoader::load(kSceneName);
 }
 

@@ -21,9 +21,9 @@ Scene::~Scene() {
 
 // ---- making objects ------------------------------------------------------------------------------
 
-SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+SceneObject& Scene::createObject(std::string_view name, SceneObject* parent) {
   assert((!parent || &parent->scene() == this) && "createObject: the parent belongs to another scene");
-  auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+  auto obj = std::make_unique<SceneObject>(*this, std::string(name));
   SceneObject& ref = *obj;
   if (parent) {
     obj->parent_ = parent;

@@ -39,7 +39,7 @@ class SceneLoader {
  public:
   using Builder = std::function<void(Scene&)>;
 
-  static void registerScene(std::string name, Builder builder);
+  static void registerScene(std::string_view name, Builder builder);
   static bool hasScene(std::string_view name);
   static std::vector<std::string> sceneNames();
 
