@@ -95,8 +95,8 @@ engine::Template tintedTileTemplate() {
     quad.size = G::kFootprint;
     quad.material.name = "tiles/tinted/body";
     quad.material.mainTexture = engine::Assets::texture("tiles/tinted/body");
-    quad.material.textureScale = {64.0f / 80.0f, 80.0f / 96.0f};
-    quad.material.textureOffset = {4.0f / 80.0f, 12.0f / 96.0f};
+    quad.material.textureScale = G::kTopFaceTextureScale;
+    quad.material.textureOffset = G::kTopFaceTextureOffset;
     quad.material.color = engine::Color::white();
     auto& controller = tile.addComponent<TileController>();
     controller.initialNormalColor = quad.material.color;

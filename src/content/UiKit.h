@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ArtUnits.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
@@ -21,8 +22,8 @@ namespace mahjong::content::ui {
 
 // The render layer the GUI camera draws (and the main camera leaves out).
 constexpr int kGuiLayer = 5;
-// Interface pictures: 80 pixels per world unit at 1x.
-constexpr float kPixelsPerUnit = 80;
+// Interface pictures: 80 pixels per world unit at 1x (the design window's, content/ArtUnits.h).
+constexpr float kPixelsPerUnit = art_units::kInterfacePixelsPerUnit;
 
 // Sorting orders on the GUI camera, back to front.
 namespace order {
