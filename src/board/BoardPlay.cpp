@@ -346,10 +346,10 @@ void BoardScreenController::deanimateMovableTiles() {
 
 // ---- the timer ---------------------------------------------------------------------------------------------------
 
-void BoardScreenController::chargePenalty(int penaltyMiliseconds) {
+void BoardScreenController::chargePenalty(int penaltyMilliseconds) {
   // The timer counts double in the movable-tiles mode, so half the penalty there is the same time.
-  mStartTimeMiliseconds -= penaltyMiliseconds;
-  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMiliseconds / 2 : penaltyMiliseconds);
+  mStartTimeMiliseconds -= penaltyMilliseconds;
+  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMilliseconds / 2 : penaltyMilliseconds);
 }
 
 void BoardScreenController::UpdateTime() {

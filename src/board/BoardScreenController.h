@@ -186,9 +186,9 @@ class BoardScreenController : public ScreenController {
   TileController* selectedTile() const { return mSelectedTileController.get(); }
   bool isGameOver() const { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mShouldShowMovableTiles; }
-  int gameLengthMiliseconds() const { return mGameLengthMiliseconds; }
-  int startTimeMiliseconds() const { return mStartTimeMiliseconds; }
-  float lastTimeMiliseconds() const { return mLastTimeMiliseconds; }
+  int gameLengthMilliseconds() const { return mGameLengthMiliseconds; }
+  int startTimeMilliseconds() const { return mStartTimeMiliseconds; }
+  float lastTimeMilliseconds() const { return mLastTimeMiliseconds; }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
   float tileWidth() const { return mTileWidth; }
@@ -237,7 +237,7 @@ class BoardScreenController : public ScreenController {
   void placeAndStartEffect(const engine::Ref<engine::ParticleSystem>& effect, TileController& at);
   void showHighlight(int index, TileController& tile);
   void recordWin();
-  void chargePenalty(int penaltyMiliseconds);
+  void chargePenalty(int penaltyMilliseconds);
   void stopBoardRoutines();
 
   // ---- view -----------------------------------------------------------------------------------------
