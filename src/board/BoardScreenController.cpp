@@ -60,6 +60,8 @@ void BoardScreenController::Awake() {
   tileNames = s.findObjectOfType<TileNames>();
   mTilesContainer = find(names::kTilesContainer);
   mPinchZoom = mTilesContainer ? mTilesContainer->getComponent<PinchZoom>() : nullptr;
+  // However the zoom changes (the buttons, a double tap), the button that undoes it is shown.
+  if (mPinchZoom) mPinchZoom->onZoomChanged.bind<&BoardScreenController::showZoomButtonsFor>(*this);
   mZoomInButton = find(names::kZoomInButton);
   mZoomOutButton = find(names::kZoomOutButton);
   mShowMovableButton = find(names::kShowMovableButton);

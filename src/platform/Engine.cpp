@@ -47,7 +47,6 @@ Engine::Engine(EngineConfig config) {
   assert(!gCurrent && "only one Engine at a time");
   gCurrent = this;
   SceneLoader::reset();
-  SceneLoader::clearRegistry();
   resetFacilities();
   backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
   backend_->start();
@@ -60,7 +59,8 @@ Engine::Engine(EngineConfig config) {
 }
 
 Engine::~Engine() {
-  // Scenes go before the facilities their objects use.
+  // Scenes go before the facilities their objects use. The scenes registered during this engine's
+  // life go with it, so the next engine (the next test) finds only what it registers itself.
   SceneLoader::reset();
   SceneLoader::clearRegistry();
   resetFacilities();
@@ -102,7 +102,9 @@ void Engine::addScreenshotAt(double seconds, std::string path) {
 }
 
 bool Engine::saveScreenshot(const std::string& path) {
-  return backend_->saveScreenshot(path, liveScenes());
+  const bool saved = backend_->saveScreenshot(path, liveScenes());
+  if (!saved) ++failedScreenshots_;
+  return saved;
 }
 
 void Engine::frame() {
@@ -174,7 +176,13 @@ void Engine::shutdown() {
   Application::setQuitting(true);
   for (Scene* s : liveScenes()) s->runQuit();
   if (!screenshotAtQuit_.empty()) saveScreenshot(screenshotAtQuit_);
-  if (!store_->flush()) Log::write("Engine: the store could not be written at quit");
+  // A picture asked for a moment the run never reached is as missing as one that failed to save.
+  for (const Shot& shot : shots_) {
+    Log::warning("Screenshot ", shot.path, " not saved: the run ended before ", shot.at, " s");
+    ++failedScreenshots_;
+  }
+  shots_.clear();
+  if (!store_->flush()) Log::error("Engine: the store could not be written at quit");
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The level progress store.
 #include "progression/LevelManager.h"
 
+#include <map>
+
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -26,13 +28,25 @@ int LevelManager::currentBackgroundTextureIndex = ClassState::field(currentBackg
 std::string LevelManager::COINS_KEY = ClassState::field(COINS_KEY, "coins");
 
 namespace {
+// The key stem of each board number ("level3", "board[castle.xml]"), learned from the board list.
+std::map<int, std::string> gKeyStems = ClassState::field(gKeyStems, {});
+
 KeyValueStore& store() {
   return KeyValueStore::instance();
 }
 }  // namespace
 
 std::string LevelManager::levelKey(int level, const std::string& suffix) {
+  if (auto stem = gKeyStems.find(level); stem != gKeyStems.end()) return stem->second + suffix;
   return "level" + std::to_string(level) + suffix;
+}
+
+void LevelManager::SetLevelKeyStem(int level, std::string stem) {
+  gKeyStems[level] = std::move(stem);
+}
+
+void LevelManager::ClearLevelKeyStems() {
+  gKeyStems.clear();
 }
 
 int LevelManager::positiveOrZero(const std::string& key) {

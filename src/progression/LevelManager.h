@@ -30,8 +30,14 @@ class LevelManager {
   static std::string COINS_KEY;
 
   // ---- keys ------------------------------------------------------------------------------------
-  // "level" + n + suffix, with no separator.
+  // "level" + n + suffix, with no separator; for a board with a key stem of its own, the stem +
+  // suffix.
   static std::string levelKey(int level, const std::string& suffix);
+  // Boards a player adds keep their progress under a stem of their own ("board[castle.xml]"), so
+  // that no built-in board, and no file added or removed later, takes it over. The board list names
+  // them here when it is read; a level without a stem uses "level" + n.
+  static void SetLevelKeyStem(int level, std::string stem);
+  static void ClearLevelKeyStems();
 
   // ---- unlocking -------------------------------------------------------------------------------
   static bool IsUnlocked(int level);

@@ -18,6 +18,7 @@ inline constexpr std::string_view kGuiCamera = "GUICamera";
 // The scenes, by the names they are registered and loaded under.
 inline constexpr std::string_view kTitleScene = "TitleScene";
 inline constexpr std::string_view kLevelSelectScene = "LevelSelectScene";
+inline constexpr std::string_view kTileSelectScene = "TileSelectScene";
 inline constexpr std::string_view kGameScene = "GameScene";
 inline constexpr std::string_view kLoadingScene = "LoadingScene";
 
@@ -132,15 +133,45 @@ inline constexpr std::string_view kContinueLevelButton = "ContinueLevelButton";
 // ==== options, help, info, tutorial and confirmations ===============================================
 
 // ==== level select ===================================================================================
+// In a namespace of its own, so that names such as "BackButton" can stand in every section.
+namespace level_select {
+// The swiping plane of the board pages, and the objects of the scene the screen looks up.
+inline constexpr std::string_view kScrollingPlane = "ScrollingPlane";
+inline constexpr std::string_view kTileThumb = "TileThumb";  // the template tile of the miniatures
+inline constexpr std::string_view kTv = "TV";                // hidden on a TV box: touch-only hints
+inline constexpr std::string_view kCantPlayLevelDialog = "CantPlayLevelDialog";
+inline constexpr std::string_view kBackButton = "BackButton";
+inline constexpr std::string_view kRateButton = "RateButton";
+// Children of a level button.
+inline constexpr std::string_view kDownState = "DownState";
+inline constexpr std::string_view kLockIcon = "LockIcon";
+inline constexpr std::string_view kTimeText = "TimeText";
+inline constexpr std::string_view kNumberOfTiles = "NumberOfTiles";
+inline constexpr std::string_view kNumberOfWins = "NumberOfWins";
+inline constexpr std::string_view kMedalIcon = "MedalIcon";
+inline constexpr std::string_view kName = "Name";
+inline constexpr std::string_view kLevelNumber = "Number";
+inline constexpr std::string_view kThumb = "Thumb";
+inline constexpr std::string_view kThumbImage = "ThumbImage";
+inline constexpr std::string_view kThumbContainer = "Container";
+inline constexpr std::string_view kCameraButton = "CameraButton";
+}  // namespace level_select
 
 // ==== tile-style screen ==============================================================================
+namespace tile_style {
+// The board of the screen, which holds every button as its direct child (one focus group).
+inline constexpr std::string_view kTileSettingsBoard = "TileSettingsBoard";
+inline constexpr std::string_view kSelectedState = "SelectedState";
+inline constexpr std::string_view kBackgroundPicture = "Bgr";  // a background button's picture
+inline constexpr std::string_view kHomeButton = "HomeButton";
+inline constexpr std::string_view kBackButton = "BackButton";
+inline constexpr std::string_view kContinueButton = "ContinueButton";
+}  // namespace tile_style
 
 // ==== services: ads, consent, rate prompt ============================================================
 
-// ==== stand-in title and level select, and the interface gallery (content/) =========================
+// ==== the stand-in title screen and the interface gallery (content/) ================================
 inline constexpr std::string_view kPlayButton = "PlayButton";
-inline constexpr std::string_view kPreviousBoardButton = "PreviousBoardButton";
-inline constexpr std::string_view kFollowingBoardButton = "FollowingBoardButton";
 inline constexpr std::string_view kGalleryRubberButton = "RubberButton";
 inline constexpr std::string_view kGalleryMessageButton = "MessageButton";
 inline constexpr std::string_view kGalleryQuestionButton = "QuestionButton";

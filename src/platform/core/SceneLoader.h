@@ -5,8 +5,9 @@
 // A background load builds the new scene a frame later and holds it at progress 0.9 until
 // allowSceneActivation is set; then it becomes the active scene and the operation is done.
 //
-// Scenes are registered for the life of one engine: a new Engine starts with none, so a test
-// cannot find a scene that an earlier test registered.
+// Scenes are registered for the life of one engine: when an Engine ends, the registry is emptied,
+// so a test cannot find a scene that an earlier test registered. (A program may register its
+// scenes before its engine starts, to check a scene name on the command line.)
 //
 // Objects that outlive a scene: SceneObject::dontDestroyOnLoad() moves a root object into the
 // keep, whose objects look-ups on the active scene also see. A single live instance is a class
@@ -53,7 +54,7 @@ class SceneLoader {
 
   // ---- driven by the frame loop ---------------------------------------------------------------
   static void reset();                // destroys every scene, forgets nothing registered
-  static void clearRegistry();        // forgets every registered scene (the Engine, when it starts and ends)
+  static void clearRegistry();        // forgets every registered scene (the Engine, when it ends)
   static void processPendingLoads();  // at the end of each frame
   // Builds a scene by name and makes it active at once (start-up, tests).
   static bool loadNow(std::string_view name);
