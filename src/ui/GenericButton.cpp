@@ -68,8 +68,8 @@ void GenericButton::Start() {
         mesh->setText(mLabel);
     }
   if (!mButtonHandler)
-    mButtonHandler = SceneLookup(scene(), "GenericButton::Start " + gameObject().name())
-                         .component<IButtonHandler>(names::kScreenController);
+    mButtonHandler =
+        SceneLookup(scene(), "GenericButton::Start", &gameObject()).component<IButtonHandler>(names::kScreenController);
 }
 
 void GenericButton::Update() {}

@@ -8,12 +8,14 @@
 //
 // A look-up that comes back empty still returns null, so optional objects stay optional; they are
 // just no longer missing without a word. The same line is written once per engine, so a template
-// copied for every tile of a board reports its gaps once.
+// copied for every tile of a board reports its gaps once. Nothing is allocated unless something
+// is missing, and then only to remember the line, so tiles and buttons can use it freely. The
+// names and `who` are kept as views: pass constants (names::k..., string literals).
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -29,10 +31,11 @@ class SceneLookup {
   };
 
   // Names or paths in the scene and among the objects kept across loads, as Scene::find. `who`
-  // starts the log line: the class and step that looks ("GameUI::Start").
-  SceneLookup(const engine::Scene& scene, std::string who);
+  // starts the log line: the class and step that looks ("GameUI::Start"); the line also names
+  // `about` when there is one (the button whose handler is looked up).
+  SceneLookup(const engine::Scene& scene, std::string_view who, const engine::SceneObject* about = nullptr);
   // Names below `root`; the log line also names the root object.
-  SceneLookup(engine::SceneObject& root, std::string who, Depth depth = Depth::Path);
+  SceneLookup(engine::SceneObject& root, std::string_view who, Depth depth = Depth::Path);
   // Writes the line, when something was missing.
   ~SceneLookup();
   SceneLookup(const SceneLookup&) = delete;
@@ -45,24 +48,27 @@ class SceneLookup {
   T* component(std::string_view name) {
     engine::SceneObject* o = (*this)(name);
     T* c = o ? o->getComponent<T>() : nullptr;
-    if (o && !c) missing_.push_back(std::string(name) + " (without the expected component)");
+    if (o && !c) note(name, true);
     return c;
   }
-
   // Notes a name as missing, for a look-up made some other way (by what children's names contain).
-  void note(std::string_view name) { missing_.emplace_back(name); }
-
-  // The names noted so far, in the order they were asked for.
-  const std::vector<std::string>& missing() const { return missing_; }
+  void note(std::string_view name) { note(name, false); }
 
  private:
-  engine::SceneObject* find(std::string_view name);
+  struct Missing {
+    std::string_view name;
+    bool withoutComponent = false;  // the object is there, but not of the expected kind
+  };
+  void note(std::string_view name, bool withoutComponent);
 
   const engine::Scene* scene_ = nullptr;
   engine::SceneObject* root_ = nullptr;
+  const engine::SceneObject* about_ = nullptr;
   Depth depth_ = Depth::Path;
-  std::string who_;
-  std::vector<std::string> missing_;
+  std::string_view who_;
+  // No creation step looks up more names than this; any beyond are counted, not named.
+  std::array<Missing, 32> missing_{};
+  size_t missingCount_ = 0;
 };
 
 }  // namespace mahjong
