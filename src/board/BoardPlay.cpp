@@ -24,6 +24,7 @@
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -87,7 +88,8 @@ void BoardScreenController::delegateMouseUp() {
   if (!acceptsTilePresses()) return;
   engine::Camera* cam = targetCamera.get();
   if (!cam) {
-    if (engine::SceneObject* main = scene().find("Main Camera")) targetCamera = main->getComponent<engine::Camera>();
+    if (engine::SceneObject* main = scene().find(names::kMainCamera))
+      targetCamera = main->getComponent<engine::Camera>();
     cam = targetCamera.get();
   }
   if (!cam) return;
@@ -128,7 +130,7 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
   if (!ignoreBarClick && guiCamera) {
     const auto hits = engine::Physics::raycastAll(guiCamera->screenPointToRay(Input::mousePosition()), 100);
     for (const auto& h : hits)
-      if (h.gameObject() && h.gameObject()->name() == "Bar") return;
+      if (h.gameObject() && h.gameObject()->name() == names::kBar) return;
   }
   if (tile->isTileSelected()) {
     mSelectedTileController.reset();
@@ -345,10 +347,10 @@ void BoardScreenController::deanimateMovableTiles() {
 
 // ---- the timer ---------------------------------------------------------------------------------------------------
 
-void BoardScreenController::chargePenalty(int penaltyMiliseconds) {
+void BoardScreenController::chargePenalty(int penaltyMilliseconds) {
   // The timer counts double in the movable-tiles mode, so half the penalty there is the same time.
-  mStartTimeMiliseconds -= penaltyMiliseconds;
-  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMiliseconds / 2 : penaltyMiliseconds);
+  mStartTimeMiliseconds -= penaltyMilliseconds;
+  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMilliseconds / 2 : penaltyMilliseconds);
 }
 
 void BoardScreenController::UpdateTime() {

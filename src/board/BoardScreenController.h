@@ -205,9 +205,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   TileController* selectedTile() const { return mSelectedTileController.get(); }
   bool isGameOver() const override { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mShouldShowMovableTiles; }
-  int gameLengthMiliseconds() const { return mGameLengthMiliseconds; }
-  int startTimeMiliseconds() const { return mStartTimeMiliseconds; }
-  float lastTimeMiliseconds() const { return mLastTimeMiliseconds; }
+  int gameLengthMilliseconds() const { return mGameLengthMiliseconds; }
+  int startTimeMilliseconds() const { return mStartTimeMiliseconds; }
+  float lastTimeMilliseconds() const { return mLastTimeMiliseconds; }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
   float tileWidth() const override { return mTileWidth; }
@@ -264,7 +264,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void placeAndStartEffect(const engine::Ref<engine::ParticleSystem>& effect, TileController& at);
   void showHighlight(int index, TileController& tile);
   void recordWin();
-  void chargePenalty(int penaltyMiliseconds);
+  void chargePenalty(int penaltyMilliseconds);
   void stopBoardRoutines();
 
   // ---- view -----------------------------------------------------------------------------------------
@@ -279,7 +279,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // question to a missing button gets the answer the game has without it (hints and shuffles
   // allowed, not unlimited).
   void playSound(const engine::AudioClipRef& clip, bool loop = false);
-  void loadSceneThroughLoadingScreen(const std::string& sceneName);
+  void loadSceneThroughLoadingScreen(std::string_view sceneName);
   void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
@@ -287,10 +287,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
                           const std::string& previousBestTimeText);
   bool hudShuffleButtonCanShuffle() const;
   bool isOptionsBoardVisible() const;
-  void showOptionsBoard(bool show);
   // The options board belongs to the options screens; it is found by name and told by name that
   // it serves a game.
-  static constexpr const char* kOptionsBoardName = "OptionsBoard";
+  void showOptionsBoard(bool show);
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
@@ -342,7 +341,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::Camera> guiCamera;
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
-  int mLastScreenWidth = 0, mLastScreenHeight = 0;
   bool mShowsBrokenBoardMessage = false;
 
   // ==== scene objects found on creation ==================================================================

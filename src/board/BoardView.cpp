@@ -22,6 +22,7 @@
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -61,7 +62,7 @@ std::optional<float> barBottomOnMainCamera(engine::Scene& scene, engine::Camera&
 void BoardScreenController::FitTilesIntoStage(bool) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam)
-    if (engine::SceneObject* main = scene().find("Main Camera")) cam = main->getComponent<engine::Camera>();
+    if (engine::SceneObject* main = scene().find(names::kMainCamera)) cam = main->getComponent<engine::Camera>();
   if (!cam || !mTilesContainer) return;
   Util::FitAspectRatio(14, 10, cam);
   float depth = 0;
@@ -132,8 +133,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
 
 void BoardScreenController::AdjustPositions() {
   if (!mIsGeneratingBoard) FitTilesIntoStage(false);
-  mLastScreenWidth = engine::Screen::width();
-  mLastScreenHeight = engine::Screen::height();
+  SectionController::AdjustPositions();  // records the screen size
 }
 
 // ---- visibility ----------------------------------------------------------------------------------------------------
@@ -279,57 +279,77 @@ bool BoardScreenController::HandleTabbingDown(GenericButton*) {
 void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   if (mIsGeneratingBoard) return;
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
-  if (name == "SwapTileSetButton") showOptionsBoard(false);
-  if (name == "ZoomInButton") onZoomInButtonClicked();
-  if (name == "ZoomOutButton") onZoomOutButtonClicked();
-  if (name == "CloseOptionsDialogButton") showOptionsBoard(false);
-  if (name == "HintButton") onHintButtonClicked();
-  if (name == "ShowRewardVideoForHintYesButton") {
-    if (mRewardDialog) mRewardDialog->SlideToHide();
-    if (IsRewardAdAvailable()) {
-      ShowRewardAd();
-    } else {
-      // No video to show does not deny the reward: every reward listener gets it at once.
-      for (RewardAdListener* listener : scene().findObjectsOfType<RewardAdListener>()) {
-        listener->OnRewardVideoCompleted();
-        listener->OnRewardVideoClosed();
-      }
+  using Board = BoardScreenController;
+  static constexpr auto shuffle = [](Board& b) {
+    if (b.mNoMoreMovesDialog) b.mNoMoreMovesDialog->SlideToHide();
+    b.onShuffleButtonClicked();
+  };
+  // The buttons the board answers and what each does; any other name does nothing.
+  static constexpr std::pair<std::string_view, void (*)(Board&)> kButtons[] = {
+      {names::kSwapTileSetButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kZoomInButton, [](Board& b) { b.onZoomInButtonClicked(); }},
+      {names::kZoomOutButton, [](Board& b) { b.onZoomOutButtonClicked(); }},
+      {names::kCloseOptionsDialogButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kHintButton, [](Board& b) { b.onHintButtonClicked(); }},
+      {names::kShowRewardVideoForHintYesButton,
+       [](Board& b) {
+         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
+         if (b.IsRewardAdAvailable()) {
+           b.ShowRewardAd();
+         } else {
+           // No video to show does not deny the reward: every reward listener gets it at once.
+           for (RewardAdListener* listener : b.scene().findObjectsOfType<RewardAdListener>()) {
+             listener->OnRewardVideoCompleted();
+             listener->OnRewardVideoClosed();
+           }
+         }
+       }},
+      // A dialog is put away by its own slide, which also clears the record of the dialog that is
+      // up; the section's plain Hide would leave the board frozen behind a dialog that is gone.
+      {names::kShowRewardVideoForHintNoButton,
+       [](Board& b) {
+         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
+       }},
+      {names::kShuffleButton, shuffle},
+      {names::kShuffleOnNoMoreMovesButton, shuffle},
+      {names::kShowMovableButton, [](Board& b) { b.onShowMovableButtonClicked(); }},
+      {names::kHideMovableButton, [](Board& b) { b.onHideMovableButtonClicked(); }},
+      {names::kHelpButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kNextBoardButton,
+       [](Board& b) {
+         b.stopBoardRoutines();
+         engine::KeyValueStore::instance().flush();
+         b.stopMusicAndSounds();
+         b.ShowInterstitial();
+         b.loadSceneThroughLoadingScreen(names::kLevelSelectScene);
+       }},
+      {names::kOptionsButton,
+       [](Board& b) {
+         if (b.mMessageDialog) b.mMessageDialog->SlideToHide();
+         b.showOptionsBoard(true);
+       }},
+      {names::kRestartButton,
+       [](Board& b) {
+         b.stopBoardRoutines();
+         b.stopMusicAndSounds();
+         b.ShowInterstitial();
+         b.loadSceneThroughLoadingScreen(names::kGameScene);
+       }},
+      {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
+      {names::kCheatToNextBoardButton, [](Board& b) { b.CheatBoard(1); }},
+      {names::kCheatToPrevBoardButton, [](Board& b) { b.CheatBoard(-1); }},
+      {names::kQuitButton,
+       [](Board& b) {
+         b.stopBoardRoutines();
+         b.stopMusicAndSounds();
+         b.loadSceneThroughLoadingScreen(names::kTitleScene);
+       }},
+  };
+  for (const auto& [button, action] : kButtons) {
+    if (button == name) {
+      action(*this);
+      return;
     }
-  }
-  // A dialog is put away by its own slide, which also clears the record of the dialog that is up;
-  // the section's plain Hide would leave the board frozen behind a dialog that is gone.
-  if (name == "ShowRewardVideoForHintNoButton" && mRewardDialog) mRewardDialog->SlideToHide();
-  if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
-    if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
-    onShuffleButtonClicked();
-  }
-  if (name == "ShowMovableButton") onShowMovableButtonClicked();
-  if (name == "HideMovableButton") onHideMovableButtonClicked();
-  if (name == "HelpButton") showOptionsBoard(false);
-  if (name == "NextBoardButton") {
-    stopBoardRoutines();
-    engine::KeyValueStore::instance().flush();
-    stopMusicAndSounds();
-    ShowInterstitial();
-    loadSceneThroughLoadingScreen("LevelSelectScene");
-  }
-  if (name == "OptionsButton") {
-    if (mMessageDialog) mMessageDialog->SlideToHide();
-    showOptionsBoard(true);
-  }
-  if (name == "RestartButton") {
-    stopBoardRoutines();
-    stopMusicAndSounds();
-    ShowInterstitial();
-    loadSceneThroughLoadingScreen("GameScene");
-  }
-  if (name == "CheatButton") onCheatMoveButtonClicked();
-  if (name == "CheatToNextBoardButton") CheatBoard(1);
-  if (name == "CheatToPrevBoardButton") CheatBoard(-1);
-  if (name == "QuitButton") {
-    stopBoardRoutines();
-    stopMusicAndSounds();
-    loadSceneThroughLoadingScreen("TitleScene");
   }
 }
 
@@ -338,11 +358,11 @@ void BoardScreenController::handleKeys() {
   using engine::Key;
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
     if (mIsGeneratingBoard) {
-      loadSceneThroughLoadingScreen("LevelSelectScene");
+      loadSceneThroughLoadingScreen(names::kLevelSelectScene);
     } else if (mIsGameOver) {
       stopBoardRoutines();
       if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
-      loadSceneThroughLoadingScreen("TitleScene");
+      loadSceneThroughLoadingScreen(names::kTitleScene);
     } else {
       showOptionsBoard(!isOptionsBoardVisible());
     }

@@ -31,7 +31,7 @@ TileController* AutoplayDemo::nextTile() const {
 
 // The end-of-level dialog's "next board" button, once it is shown and the dialog has come to rest.
 engine::SceneObject* AutoplayDemo::nextBoardButton() const {
-  engine::SceneObject* button = scene().find("NextBoardButton");
+  engine::SceneObject* button = scene().find(names::kNextBoardButton);
   auto* dialog = scene().findObjectOfType<EndLevelDialogController>();
   if (!button || !dialog || !dialog->IsVisible() || engine::Tweens::isTweening(dialog->gameObject())) return nullptr;
   return button;
@@ -90,7 +90,7 @@ void AutoplayDemo::Update() {
   if (mBoard->isGameOver()) {
     // After the win, on to the next board the way a player goes: through the dialog's button.
     engine::SceneObject* button = mPressedNextBoard ? nullptr : nextBoardButton();
-    engine::SceneObject* gui = scene().find("GUICamera");
+    engine::SceneObject* gui = scene().find(names::kGuiCamera);
     auto* camera = gui ? gui->getComponent<engine::Camera>() : nullptr;
     if (!button || !camera) return;
     // The dialog stands a moment, so that a watcher can read it.

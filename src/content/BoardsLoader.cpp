@@ -18,14 +18,10 @@ namespace mahjong::content {
 namespace fs = std::filesystem;
 
 namespace {
-std::optional<std::vector<BoardData>> gCache;
-int gBuiltIn = 0;
-std::string gAddedFolder;
-const bool kRegistered = engine::ClassState::onReset([] {
-  gCache.reset();
-  gBuiltIn = 0;
-  gAddedFolder.clear();
-});
+// The boards as read from the data folder, read again by each engine.
+std::optional<std::vector<BoardData>> gCache = engine::ClassState::field(gCache, std::nullopt);
+int gBuiltIn = engine::ClassState::field(gBuiltIn, 0);
+std::string gAddedFolder = engine::ClassState::field(gAddedFolder, "");
 
 std::string readWhole(const fs::path& path, bool& ok) {
   std::ifstream in(path, std::ios::binary);

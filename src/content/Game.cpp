@@ -14,6 +14,7 @@
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "ui/LoadingScreenController.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -30,7 +31,7 @@ engine::SceneLoader::Builder withAutoplay(void (*build)(engine::Scene&)) {
 }  // namespace
 
 void registerScenes() {
-  engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
+  engine::SceneLoader::registerScene(names::kGameScene, [](engine::Scene& scene) {
     GameSceneOptions options;
     options.autoplay = gLaunch.autoplay;
     // A board named on the command line wins the first time; after that the level select's
@@ -55,16 +56,16 @@ void registerScenes() {
     buildGameScene(scene, options);
   });
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
-  engine::SceneLoader::registerScene("TitleScene", buildTitleScene);
-  engine::SceneLoader::registerScene("LevelSelectScene",
+  engine::SceneLoader::registerScene(names::kTitleScene, buildTitleScene);
+  engine::SceneLoader::registerScene(names::kLevelSelectScene,
                                      withAutoplay(static_cast<void (*)(engine::Scene&)>(buildLevelSelectScene)));
-  engine::SceneLoader::registerScene("TileSelectScene", withAutoplay(buildTileSelectScene));
+  engine::SceneLoader::registerScene(names::kTileSelectScene, withAutoplay(buildTileSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }
 
 std::string firstSceneName() {
-  return "GameScene";
+  return std::string(names::kGameScene);
 }
 
 void applyLaunchSettings(const LaunchSettings& settings) {

@@ -14,6 +14,7 @@
 #include "ui/LoadingScreenController.h"
 #include "ui/RubberButton.h"
 #include "ui/Spinner.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -28,7 +29,7 @@ constexpr int kContent = 10;
 
 // The camera and the background of the player's chosen look (felt on a first start).
 void stage(Scene& s) {
-  SceneObject& cam = ui::object(s, "Main Camera", nullptr, {0, 0, -100});
+  SceneObject& cam = ui::object(s, names::kMainCamera, nullptr, {0, 0, -100});
   cam.setTag("MainCamera");
   auto& c = cam.addComponent<Camera>();
   c.orthographicSize = 5;
@@ -50,7 +51,7 @@ void stage(Scene& s) {
 }
 
 StandInScreenController& screen(Scene& s, StandInScreenController::Kind kind, const char* music) {
-  auto& c = s.createObject("ScreenController").addComponent<StandInScreenController>();
+  auto& c = s.createObject(names::kScreenController).addComponent<StandInScreenController>();
   c.kind = kind;
   c.musicAudioClip = Assets::music(music);
   return c;
@@ -89,7 +90,7 @@ void tileFan(Scene& s, Vec3 at) {
 void buildLoadingScene(Scene& s) {
   Scene::BuildScope build(s);
   stage(s);
-  s.createObject("ScreenController").addComponent<LoadingScreenController>();
+  s.createObject(names::kScreenController).addComponent<LoadingScreenController>();
   SceneObject& ring = ui::object(s, "LoadingRing", nullptr, {0, 0.3f, 0});
   ui::picture(ring, "ui/loading", kContent);
   auto& spin = ring.addComponent<Spinner>();
@@ -106,7 +107,8 @@ void buildTitleScene(Scene& s) {
   shadowedText(s, "Title", "Mahjong Solitaire", {0, 0.7f, 0}, 1.05f, colour::kGold);
   shadowedText(s, "Subtitle", "Clear the board, pair by pair", {0, -0.25f, 0}, 0.4f, colour::kPaper);
   SceneObject& buttons = ui::object(s, "Buttons", nullptr, {0, -2.0f, -1});
-  ui::dialogButton<RubberButton>(s, "PlayButton", buttons, {}, 1.0f, "gold", "continue", "Play", kContent + 20, &c);
+  ui::dialogButton<RubberButton>(s, names::kPlayButton, buttons, {}, 1.0f, "gold", "continue", "Play", kContent + 20,
+                                 &c);
   footnote(s, "Return plays  \u00b7  Escape leaves the game");
 }
 

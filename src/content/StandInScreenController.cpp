@@ -6,6 +6,7 @@
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -20,7 +21,7 @@ void StandInScreenController::Start() {
 }
 
 void StandInScreenController::play() {
-  LoadingScreenController::GoTo("LevelSelectScene");
+  LoadingScreenController::GoTo(names::kLevelSelectScene);
 }
 
 void StandInScreenController::back() {
@@ -30,12 +31,11 @@ void StandInScreenController::back() {
 void StandInScreenController::HandleButtonClick(GenericButton* button) {
   const std::string& name = buttonName(button);
   Log::write("StandInScreenController::HandleButtonClick ", name);
-  if (name == "PlayButton") play();
-  if (name == "BackButton") back();
+  if (name == names::kPlayButton) play();
+  if (name == names::kBackButton) back();
 }
 
 void StandInScreenController::Update() {
-  SectionController::Update();
   if (Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0)) play();
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) back();
 }

@@ -15,23 +15,23 @@
 #include "ui/GenericButton.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
 
 using namespace engine;
 
-Ref<GameScreenController> GameScreenController::instance;
+Ref<GameScreenController> GameScreenController::instance = ClassState::field(instance, {});
 
 namespace {
-const bool kRegistered = ClassState::onReset([] { GameScreenController::instance.reset(); });
 // The TV box's overscan: the main camera shows this much more of the world around the board, so
 // that the board stands clear of the screen's edges.
 constexpr float kTvOrthographicGrowth = 1.2f;
 }  // namespace
 
 GameScreenController::GameScreenController() {
-  (void)kRegistered;
   addReceiver<&GameScreenController::OnHelpScreenClosed>("OnHelpScreenClosed");
 }
 
@@ -79,9 +79,14 @@ void GameScreenController::Awake() {
       {this, "MonoAllObjectWaitingHadBeenStarted",
        [this](SceneObject* o) { OnMonoAllObjectWaitingHadBeenStarted(o); }});
   instance = this;
-  tutorialDialogController = scene().find("TutorialDialog");
+  {
+    // The tutorial and options dialogs come with the options and help screens; until then the
+    // game scene has neither, and the line says so.
+    SceneLookup find(scene(), "GameScreenController::Awake");
+    tutorialDialogController = find(names::kTutorialDialog);
+    optionsDialogController = find(names::kOptionsDialog);
+  }
   endLevelDialogController = scene().findObjectOfType<EndLevelDialogController>(true);
-  optionsDialogController = scene().find("OptionsDialog");
   subscribe();
   AdjustPositions();
 }
@@ -92,9 +97,12 @@ void GameScreenController::Start() {
   if (yesNoDialogController) yesNoDialogController->SlideToHide();
   AdjustPositions();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->StopAllSounds();
-  if (!optionsDialogController) optionsDialogController = scene().find("OptionsDialog");
+  {
+    SceneLookup find(scene(), "GameScreenController::Start");
+    if (!optionsDialogController) optionsDialogController = find(names::kOptionsDialog);
+    pausedText = find(names::kPausedText);
+  }
   showOptionsDialog(false);
-  pausedText = scene().find("PausedText");
   // With nothing else registered at the barrier, this starts the game at once (GameStart).
   GameEventManager::TriggerMonoStartedEvent(gameObject());
   setEnabled(true);
@@ -106,7 +114,7 @@ void GameScreenController::Start() {
 void GameScreenController::AdjustPositions() {
   Camera* main = Camera::main();
   Util::FitAspectRatio(14, 10, main);
-  if (SceneObject* gui = scene().find("GUICamera")) guiCamera = gui->getComponent<Camera>();
+  if (SceneObject* gui = scene().find(names::kGuiCamera)) guiCamera = gui->getComponent<Camera>();
   // The growth is taken from the size the scene gave the camera, not added at each layout: a TV
   // starts with it, and a resized window would otherwise shrink the board a little more each time.
   if (main && mBaseOrthographicSize < 0) mBaseOrthographicSize = main->orthographicSize;
@@ -115,7 +123,6 @@ void GameScreenController::AdjustPositions() {
 }
 
 void GameScreenController::Update() {
-  SectionController::Update();
   if (Input::getKeyDown(Key::F1))
     GameEventManager::TriggerGamePause();
   else if (Input::getKeyDown(Key::F2))
@@ -158,30 +165,41 @@ void GameScreenController::OnDestroy() {
 
 void GameScreenController::HandleButtonClick(GenericButton* button) {
   const std::string name = button ? button->name() : std::string();
-  if (name == "BackButton") {
-    LoadingScreenController::GoTo("TitleScene");
-  } else if (name == "ContinueLevelButton") {
-    LevelManager::levelNo = LevelManager::levelNo + 1;
-  } else if (name == "OptionsButton") {
-    if (scene().find("OptionsDialog")) {
-      showOptionsDialog(true);
-      GameEventManager::TriggerGamePause();
+  using GameScreen = GameScreenController;
+  // The buttons the game screen answers and what each does; any other name does nothing.
+  static constexpr std::pair<std::string_view, void (*)(GameScreen&)> kButtons[] = {
+      {names::kBackButton, [](GameScreen&) { LoadingScreenController::GoTo(names::kTitleScene); }},
+      {names::kContinueLevelButton, [](GameScreen&) { LevelManager::levelNo = LevelManager::levelNo + 1; }},
+      {names::kOptionsButton,
+       [](GameScreen& s) {
+         if (s.scene().find(names::kOptionsDialog)) {
+           s.showOptionsDialog(true);
+           GameEventManager::TriggerGamePause();
+         }
+       }},
+      {names::kHelpButton, [](GameScreen& s) { s.showHelpBoard(); }},
+      {names::kQuitButton, [](GameScreen&) { SceneLoader::load(names::kTitleScene); }},
+  };
+  for (const auto& [buttonName, action] : kButtons) {
+    if (buttonName == name) {
+      action(*this);
+      break;
     }
-  } else if (name == "HelpButton") {
-    SceneObject* board = scene().find("HelpBoard");
-    if (!board && helpBoard) {
-      board = &scene().instantiate(helpBoard);
-      if (guiCamera) guiCamera->gameObject().setActive(false);
-    }
-    if (board) {
-      if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
-      board->broadcastMessage("HideAcknowledgementButton");
-      board->transform().setPosition({0, 0, 0});
-    }
-  } else if (name == "QuitButton") {
-    SceneLoader::load("TitleScene");
   }
   Log::write("GamsScreenController::HandleButtonClick ", name);
+}
+
+void GameScreenController::showHelpBoard() {
+  SceneObject* board = scene().find(names::kHelpBoard);
+  if (!board && helpBoard) {
+    board = &scene().instantiate(helpBoard);
+    if (guiCamera) guiCamera->gameObject().setActive(false);
+  }
+  if (board) {
+    if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
+    board->broadcastMessage("HideAcknowledgementButton");
+    board->transform().setPosition({0, 0, 0});
+  }
 }
 
 void GameScreenController::OnHelpScreenClosed() {
@@ -201,7 +219,7 @@ void GameScreenController::OnGameOverLost() {
 }
 
 void GameScreenController::OnGameOverWin() {
-  if (SceneObject* keypad = scene().find("KeypadButtons")) keypad->setActive(false);
+  if (SceneObject* keypad = scene().find(names::kKeypadButtons)) keypad->setActive(false);
   showOptionsDialog(false);
   ShowGameWinScreen();
 }
@@ -237,7 +255,7 @@ void GameScreenController::Unpause() {
 }
 
 void GameScreenController::ShowGameWinScreen() {
-  if (SceneObject* options = scene().find("OptionsButton")) options->setActive(false);
+  if (SceneObject* options = scene().find(names::kOptionsButton)) options->setActive(false);
   Unpause();
   showOptionsDialog(false);
   if (endLevelDialogController) endLevelDialogController->Show(true, false);

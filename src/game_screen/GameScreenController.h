@@ -65,6 +65,8 @@ class GameScreenController : public ScreenController {
   void ShowGameWinScreen();
   bool isOptionsDialogVisible() const;
   void showOptionsDialog(bool show);
+  // Opens the help board (made from helpBoard when the scene has none) over the game.
+  void showHelpBoard();
   bool isTutorialVisible() const;
   void hidePausedText();
 

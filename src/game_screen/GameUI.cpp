@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -31,7 +33,7 @@ void place(SceneObject* o, float x, float y, float z) {
 }  // namespace
 
 void GameUI::Awake() {
-  if (SceneObject* cam = scene().find("GUICamera")) cameraObject = cam->getComponent<Camera>();
+  if (auto* cam = SceneLookup(scene(), "GameUI::Awake").component<Camera>(names::kGuiCamera)) cameraObject = cam;
   Util::FitAspectRatio(14, 10, cameraObject.get());
 }
 
@@ -54,7 +56,7 @@ void GameUI::AdjustPosition() {
   const float left = guiWorldPoint(safe.x, static_cast<float>(Screen::height())).x;
   const float right = guiWorldPoint(safe.xMax(), safe.y).x;
 
-  SceneObject* options = scene().find("OptionsButton");
+  SceneObject* options = scene().find(names::kOptionsButton);
   const Vec2 box = boxSize(options);
   const float W = box.x, H = box.y;
   const float y = options ? options->transform().position().y : centerTopPosition.y;
@@ -64,18 +66,18 @@ void GameUI::AdjustPosition() {
   // The top row, right to left; the two movable-tiles buttons share a place (one is hidden).
   const float x0 = right - W / 2 - inset;
   place(options, x0, y, z);
-  place(scene().find("HintButton"), x0 - W, y, z);
+  place(scene().find(names::kHintButton), x0 - W, y, z);
   place(showMovableButton.get(), x0 - 2 * W, y, z);
   place(hideMovableButton.get(), x0 - 2 * W, y, z);
-  place(scene().find("ShuffleButton"), x0 - 3 * W, y, z);
+  place(scene().find(names::kShuffleButton), x0 - 3 * W, y, z);
 
-  if (SceneObject* timer = scene().find("Timer")) {
+  if (SceneObject* timer = scene().find(names::kTimer)) {
     place(timer, left + inset + boxSize(timer).x / 2, y, timer->transform().position().z);
     disableBox(timer);
   }
   // The remaining-tiles display is laid out once and then switched off, so later layouts do not
   // find it again.
-  if (SceneObject* stat = scene().find("TileStat")) {
+  if (SceneObject* stat = scene().find(names::kTileStat)) {
     place(stat, right - W - boxSize(stat).x / 2 - inset, centerTopPosition.y - 1.5f * H,
           stat->transform().position().z);
     disableBox(stat);
@@ -84,7 +86,7 @@ void GameUI::AdjustPosition() {
   lastScreenWidth = Screen::width();
   lastScreenHeight = Screen::height();
 
-  if (SceneObject* help = scene().find("HelpPopup")) {
+  if (SceneObject* help = scene().find(names::kHelpPopup)) {
     Vec3 p = help->transform().position();
     place(help, left + boxSize(help).x / 2 * help->transform().localScale().x, p.y, p.z);
     disableBox(help);
@@ -93,7 +95,7 @@ void GameUI::AdjustPosition() {
   // The bar hangs a little lower under a notch, so that the cut-out does not eat its buttons.
   const bool fullHeight = static_cast<int>(safe.height) == Screen::displayHeight();
   const float k = fullHeight ? 1.25f : 1.5f;
-  if (SceneObject* bar = scene().find("Bar")) {
+  if (SceneObject* bar = scene().find(names::kBar)) {
     Vec3 b = bar->transform().position();
     barVisiblePosition = {b.x, centerTopPosition.y - k * H, b.z};
   } else {
@@ -105,7 +107,7 @@ void GameUI::AdjustPosition() {
 }
 
 void GameUI::moveBar(Vec3 to) {
-  SceneObject* bar = scene().find("Bar");
+  SceneObject* bar = scene().find(names::kBar);
   if (!bar) return;
   Tweens::cancel(*bar);
   Tweens::move(*bar, to, 1.0f);
@@ -123,8 +125,9 @@ void GameUI::HideBar() {
 void GameUI::HideAfterWin() {
   HideBar();
   // The zoom buttons stand apart from the row, but they are game buttons too.
-  for (const char* name : {"Timer", "MenuBarBgr", "ShuffleButton", "HideMovableButton", "ShowMovableButton",
-                           "HintButton", "TileStat", "ZoomInButton", "ZoomOutButton"})
+  for (std::string_view name :
+       {names::kTimer, names::kMenuBarBgr, names::kShuffleButton, names::kHideMovableButton, names::kShowMovableButton,
+        names::kHintButton, names::kTileStat, names::kZoomInButton, names::kZoomOutButton})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

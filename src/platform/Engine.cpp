@@ -59,8 +59,10 @@ Engine::Engine(EngineConfig config) {
 }
 
 Engine::~Engine() {
-  // Scenes go before the facilities their objects use.
+  // Scenes go before the facilities their objects use. The scenes registered during this engine's
+  // life go with it, so the next engine (the next test) finds only what it registers itself.
   SceneLoader::reset();
+  SceneLoader::clearRegistry();
   resetFacilities();
   KeyValueStore::setInstance(nullptr);
   AudioDevice::setCurrent(nullptr);

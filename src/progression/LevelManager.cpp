@@ -12,43 +12,27 @@
 
 namespace mahjong {
 
+using engine::ClassState;
 using engine::KeyValueStore;
 
-int LevelManager::levelNo;
-int LevelManager::numberOfLevels;
-std::string LevelManager::cardSetName;
-int LevelManager::targetFrameRate;
-int LevelManager::FRAME_RATE;
-int LevelManager::QUICKJOB_FRAME_RATE;
-bool LevelManager::DEBUG_MODE;
-bool LevelManager::STATE_TILE_USE_SHADE;
-bool LevelManager::STATE_TILE_USE_GLOW;
-engine::Color LevelManager::STATE_TILE_GLOW_GOLOR;
-std::string LevelManager::STATE_TILE_CUBE_NAME;
-bool LevelManager::doQuickGame;
-int LevelManager::currentBackgroundTextureIndex;
-std::string LevelManager::COINS_KEY;
+int LevelManager::levelNo = ClassState::field(levelNo, -1);
+int LevelManager::numberOfLevels = ClassState::field(numberOfLevels, 24);
+std::string LevelManager::cardSetName = ClassState::field(cardSetName, "");
+int LevelManager::targetFrameRate = ClassState::field(targetFrameRate, 30);
+int LevelManager::FRAME_RATE = ClassState::field(FRAME_RATE, 25);
+int LevelManager::QUICKJOB_FRAME_RATE = ClassState::field(QUICKJOB_FRAME_RATE, 100);
+bool LevelManager::DEBUG_MODE = ClassState::field(DEBUG_MODE, false);
+bool LevelManager::STATE_TILE_USE_SHADE = ClassState::field(STATE_TILE_USE_SHADE, false);
+bool LevelManager::STATE_TILE_USE_GLOW = ClassState::field(STATE_TILE_USE_GLOW, false);
+engine::Color LevelManager::STATE_TILE_GLOW_GOLOR = ClassState::field(STATE_TILE_GLOW_GOLOR, engine::Color::yellow());
+std::string LevelManager::STATE_TILE_CUBE_NAME = ClassState::field(STATE_TILE_CUBE_NAME, "");
+bool LevelManager::doQuickGame = ClassState::field(doQuickGame, false);
+int LevelManager::currentBackgroundTextureIndex = ClassState::field(currentBackgroundTextureIndex, -1);
+std::string LevelManager::COINS_KEY = ClassState::field(COINS_KEY, "coins");
 
 namespace {
-std::map<int, std::string> gKeyStems;
-
-const bool kRegistered = engine::ClassState::onReset([] {
-  gKeyStems.clear();
-  LevelManager::levelNo = -1;
-  LevelManager::numberOfLevels = 24;
-  LevelManager::cardSetName.clear();
-  LevelManager::targetFrameRate = 30;
-  LevelManager::FRAME_RATE = 25;
-  LevelManager::QUICKJOB_FRAME_RATE = 100;
-  LevelManager::DEBUG_MODE = false;
-  LevelManager::STATE_TILE_USE_SHADE = false;
-  LevelManager::STATE_TILE_USE_GLOW = false;
-  LevelManager::STATE_TILE_GLOW_GOLOR = engine::Color::yellow();
-  LevelManager::STATE_TILE_CUBE_NAME.clear();
-  LevelManager::doQuickGame = false;
-  LevelManager::currentBackgroundTextureIndex = -1;
-  LevelManager::COINS_KEY = "coins";
-});
+// The key stem of each board number ("level3", "board[castle.xml]"), learned from the board list.
+std::map<int, std::string> gKeyStems = ClassState::field(gKeyStems, {});
 
 KeyValueStore& store() {
   return KeyValueStore::instance();

@@ -10,23 +10,15 @@ namespace mahjong {
 
 using namespace engine;
 
-std::string LoadingScreenController::nextSceneName;
-bool LoadingScreenController::isFirstTime = true;
+std::string LoadingScreenController::nextSceneName = ClassState::field(nextSceneName, "");
+bool LoadingScreenController::isFirstTime = ClassState::field(isFirstTime, true);
 
-namespace {
-const bool kRegistered = ClassState::onReset([] {
-  LoadingScreenController::nextSceneName.clear();
-  LoadingScreenController::isFirstTime = true;
-});
-}  // namespace
-
-void LoadingScreenController::GoTo(const std::string& sceneName) {
-  nextSceneName = sceneName;
+void LoadingScreenController::GoTo(std::string_view sceneName) {
+  nextSceneName = std::string(sceneName);
   SceneLoader::load(kSceneName);
 }
 
 void LoadingScreenController::Start() {
-  (void)kRegistered;
   if (nextSceneName.empty()) nextSceneName = firstSceneName;
   Log::write("LoadingScreenController nextSceneName=", nextSceneName);
   Util::FitAspectRatio(14, 10);

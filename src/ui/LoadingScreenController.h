@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/ScreenController.h"
+#include "util/ObjectNames.h"
 
 namespace engine {
 class AsyncOperation;
@@ -18,7 +20,7 @@ class LoadingScreenController : public ScreenController {
   ENGINE_COMPONENT(LoadingScreenController)
 
  public:
-  static constexpr const char* kSceneName = "LoadingScene";
+  static constexpr std::string_view kSceneName = names::kLoadingScene;
 
   // The scene the loading scene opens; never cleared, so it keeps the last target.
   static std::string nextSceneName;
@@ -26,11 +28,11 @@ class LoadingScreenController : public ScreenController {
   static bool isFirstTime;
 
   int counter = 10;
-  std::string firstSceneName = "TitleScene";
+  std::string firstSceneName = std::string(names::kTitleScene);
   std::shared_ptr<engine::AsyncOperation> async;
 
   // Sets nextSceneName and loads "LoadingScene": the one way the game changes scenes.
-  static void GoTo(const std::string& sceneName);
+  static void GoTo(std::string_view sceneName);
 
  protected:
   void Start() override;

@@ -15,17 +15,11 @@ namespace mahjong {
 
 using namespace engine;
 
-float ScreenController::lastInterstitialDisplayTimeInSeconds = 0;
-float ScreenController::lastInterstitialLoadRequestTimeInSeconds = 0;
-float ScreenController::lastBannerAdDisplayTimeInSeconds = 0;
-
-namespace {
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] {
-  ScreenController::lastInterstitialDisplayTimeInSeconds = 0;
-  ScreenController::lastInterstitialLoadRequestTimeInSeconds = 0;
-  ScreenController::lastBannerAdDisplayTimeInSeconds = 0;
-});
-}
+float ScreenController::lastInterstitialDisplayTimeInSeconds =
+    ClassState::field(lastInterstitialDisplayTimeInSeconds, 0);
+float ScreenController::lastInterstitialLoadRequestTimeInSeconds =
+    ClassState::field(lastInterstitialLoadRequestTimeInSeconds, 0);
+float ScreenController::lastBannerAdDisplayTimeInSeconds = ClassState::field(lastBannerAdDisplayTimeInSeconds, 0);
 
 ScreenController::ScreenController() {
   addReceiver<&ScreenController::OnSoundVolumeChanged>("OnSoundVolumeChanged");
@@ -53,6 +47,12 @@ void ScreenController::Start() {
   }
   SetupAds();
 }
+
+void ScreenController::baseFrameStep() {
+  watchScreenSize();
+}
+
+void ScreenController::Update() {}
 
 void ScreenController::OnApplicationQuit() {
   // Nothing written while the game ran may be lost, whatever the platform does after this.

@@ -5,10 +5,6 @@
 
 namespace mahjong {
 
-int UIEvents::visibleDialogCount = 0;
-
-namespace {
-[[maybe_unused]] const bool kRegistered = engine::ClassState::onReset([] { UIEvents::visibleDialogCount = 0; });
-}
+int UIEvents::visibleDialogCount = engine::ClassState::field(visibleDialogCount, 0);
 
 }  // namespace mahjong
