@@ -1,0 +1,39 @@
+// HelpDialog: a card of the menu layer with a title ("TitleText") and a text ("Text"), brought in
+// and out by its animator (trigger and flag "Running"). It hides itself whenever it is switched
+// on, so it is up only after Show. Its close button (a standard-interface button, selected while
+// the card is up) answers the confirm key; the back key presses it too.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/render/Animator.h"
+#include "platform/widgets/UIButton.h"
+
+namespace mahjong {
+
+class HelpDialog : public engine::Component {
+  ENGINE_COMPONENT(HelpDialog)
+
+ public:
+  engine::Ref<engine::Animator> dialogAnimator;  // default: its own
+  engine::Ref<engine::UIButton> closeButton;     // default: the first button on it
+
+  void Show();
+  void Hide();
+  bool IsShown() const { return mShown; }
+  void SetTitleText(const std::string& text);
+  void SetText(const std::string& text);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void setChildText(std::string_view child, const std::string& text);
+  bool mShown = false;
+  int mShownFrame = -1;
+};
+
+}  // namespace mahjong
