@@ -24,6 +24,7 @@
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/OptionsBoardController.h"
 #include "ui/YesNoDialogController.h"
 
 namespace mahjong {
@@ -84,8 +85,8 @@ void BoardScreenController::Awake() {
   mTileStatText = componentOf<engine::TextMesh>(s.find("TileStat/Text"));
   mTimerText = componentOf<engine::TextMesh>(s.find("Timer/Text"));
   mBestTimeText = componentOf<engine::TextMesh>(s.find("Timer/BestTimeText"));
-  if (!mOptionsBoard) mOptionsBoard = componentOf<SectionController>(s.find(kOptionsBoardName));
-  if (mOptionsBoard) mOptionsBoard->gameObject().sendMessage("setIsDuringGame", true);
+  if (!mOptionsBoard) mOptionsBoard = s.findObjectOfType<OptionsBoardController>(true);
+  if (mOptionsBoard) mOptionsBoard->isDuringGame = true;
   mOptionsButton = s.find("OptionsButton");
   if (!mNoMoreMovesDialog) mNoMoreMovesDialog = componentOf<NoMoreMovesDialog>(s.find("NoMoreMovesPopupDialog"));
   mMessageDialog = componentOf<MessageDialogController>(s.find("MessagePopupDialog"));
@@ -115,10 +116,7 @@ void BoardScreenController::Start() {
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
     if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
-    // The volume sliders are the options board's; they take their value by name.
-    for (const auto& [slider, volume] : {std::pair{"SoundVolume", soundVolume}, std::pair{"MusicVolume", musicVolume}})
-      if (engine::SceneObject* o = scene().find(slider))
-        o->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
+    mOptionsBoard->SetVolumeSliders(soundVolume, musicVolume);
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);

@@ -38,7 +38,7 @@ class HintButton;
 class MessageDialogController;
 class NoMoreMovesDialog;
 class PinchZoom;
-class SectionController;
+class OptionsBoardController;
 class ShuffleButton;
 class TileController;
 class TileNames;
@@ -258,9 +258,6 @@ class BoardScreenController : public ScreenController {
   bool hudShuffleButtonCanShuffle() const;
   bool isOptionsBoardVisible() const;
   void showOptionsBoard(bool show);
-  // The options board belongs to the options screens; it is found by name and told by name that
-  // it serves a game.
-  static constexpr const char* kOptionsBoardName = "OptionsBoard";
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
@@ -322,7 +319,7 @@ class BoardScreenController : public ScreenController {
   engine::Ref<HintButton> mHintButton;
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
-  engine::Ref<SectionController> mOptionsBoard;
+  engine::Ref<OptionsBoardController> mOptionsBoard;
   engine::Ref<engine::SceneObject> mOptionsButton;
   engine::Ref<EndLevelDialogController> mEndLevelDialog;
   engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;

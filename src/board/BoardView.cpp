@@ -4,6 +4,7 @@
 
 #include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
+#include "game_screen/GameScreenController.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/TileCursor.h"
@@ -18,6 +19,7 @@
 #include "services/RewardAdListener.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/Util.h"
 
@@ -228,6 +230,10 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   }
   if (name == "ShowMovableButton") onShowMovableButtonClicked();
   if (name == "HideMovableButton") onHideMovableButtonClicked();
+  // The first time a player uses the switch, a page says what it shows and what it costs.
+  if (name == "ShowMovableButton" || name == "HideMovableButton")
+    if (GameScreenController* game = GameScreenController::instance.get())
+      game->ShowOneTimeOnlyTutorial(TutorialDialogsController::kMovableTiles);
   if (name == "HelpButton") showOptionsBoard(false);
   if (name == "NextBoardButton") {
     stopBoardRoutines();

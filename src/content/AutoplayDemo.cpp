@@ -3,6 +3,7 @@
 
 #include "board/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -10,10 +11,18 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "tiles/TileController.h"
+#include "ui/TutorialDialogsController.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
 using engine::InputEvent;
+
+bool AutoplayDemo::hasWonAGame = false;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = engine::ClassState::onReset([] { AutoplayDemo::hasWonAGame = false; });
+}
 
 TileController* AutoplayDemo::nextTile() const {
   for (const TilesPair& pair : mBoard->pairs()) {
@@ -32,15 +41,70 @@ engine::SceneObject* AutoplayDemo::nextBoardButton() const {
   return button;
 }
 
+void AutoplayDemo::press(const engine::Camera& camera, engine::Vec3 world) {
+  mPressPosition = camera.worldToScreenPoint(world).xy();
+  engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});
+  mReleasePending = true;
+}
+
+namespace {
+// The frontmost camera that draws the object's layer.
+engine::Camera* cameraFor(const engine::SceneObject& o) {
+  engine::Camera* best = nullptr;
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if (c->isActiveAndEnabled() && c->seesLayer(o.layer()) && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
+bool isMoving(const engine::SceneObject& o) {
+  for (const engine::SceneObject* p = &o; p; p = p->parent())
+    if (engine::Tweens::isTweening(*p)) return true;
+  return false;
+}
+}  // namespace
+
+void AutoplayDemo::playFromMenu() {
+  if (mPressedPlay || hasWonAGame) return;
+  engine::SceneObject* play = scene().find(mahjong::names::kPlayButton);
+  engine::Camera* camera = play ? cameraFor(*play) : nullptr;
+  const double now = engine::Time::unscaledTimeExact();
+  if (!camera || isMoving(*play)) {
+    mStillSince = -1;
+    return;
+  }
+  if (mStillSince < 0) mStillSince = now;
+  if (now - mStillSince + 1e-6 < kSecondsToRead) return;
+  engine::Log::write("AutoplayDemo presses PlayButton");
+  press(*camera, play->transform().position());
+  mPressedPlay = true;
+}
+
+bool AutoplayDemo::readTutorial() {
+  auto* tutorial = scene().findObjectOfType<TutorialDialogsController>();
+  if (!tutorial || !tutorial->IsVisible()) return false;
+  engine::Camera* camera = cameraFor(tutorial->gameObject());
+  const double since = engine::Time::unscaledTimeExact() - tutorial->timeWhenShown;
+  if (camera && since + 1e-6 >= kSecondsToRead) {
+    engine::Log::write("AutoplayDemo closes the tutorial page ", tutorial->shownPage());
+    press(*camera, tutorial->transform().position());
+  }
+  return true;
+}
+
 void AutoplayDemo::Update() {
-  if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
-  if (!mBoard) return;
   if (mReleasePending) {
     engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
     mReleasePending = false;
     return;
   }
+  if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
+  if (!mBoard) {
+    playFromMenu();
+    return;
+  }
+  if (readTutorial()) return;
   if (mBoard->isGameOver()) {
+    hasWonAGame = true;
     // After the win, on to the next board the way a player goes: through the dialog's button.
     engine::SceneObject* button = mPressedNextBoard ? nullptr : nextBoardButton();
     engine::SceneObject* gui = scene().find("GUICamera");

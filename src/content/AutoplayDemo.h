@@ -1,11 +1,19 @@
 // AutoplayDemo: once the board is ready, plays the deal's own solution through the pointer, one
 // tile press every half second of game time, the way a player's finger would; after the win it
 // presses the end-of-level dialog's "next board" button once it has been shown for a moment.
+// A tutorial page that comes up is read for a moment and tapped away. On the screens before the
+// game (the title, the level select) it presses their "PlayButton" once it has stood still for a
+// moment, so that a demo started at launch plays its way into a game. It plays one game: back on
+// the level select after its win, it stays there.
 #pragma once
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace mahjong {
 class BoardScreenController;
@@ -21,7 +29,11 @@ class AutoplayDemo : public engine::Component {
   static constexpr float kSecondsBetweenPresses = 0.5f;
   // How long the end-of-level dialog stands with its buttons before the demo goes on.
   static constexpr float kSecondsBeforeNextBoard = 1.5f;
+  // How long a tutorial page, or a menu with its play button, stands before the demo goes on.
+  static constexpr float kSecondsToRead = 1.5f;
   int pressesMade() const { return mPresses; }
+  // Set once the demo has won its game, for the rest of the run.
+  static bool hasWonAGame;
 
  protected:
   void Update() override;
@@ -30,6 +42,12 @@ class AutoplayDemo : public engine::Component {
   // The first tile of the deal's pairs, in order, that is still in play.
   TileController* nextTile() const;
   engine::SceneObject* nextBoardButton() const;
+  // Presses and (next frame) releases the pointer over a world point seen by `camera`.
+  void press(const engine::Camera& camera, engine::Vec3 world);
+  // The menus: their play button, once it has stood still for a moment.
+  void playFromMenu();
+  // True while a tutorial page is up (and taps it away once it has been read).
+  bool readTutorial();
 
   engine::Ref<BoardScreenController> mBoard;
   bool mReleasePending = false;
@@ -38,6 +56,8 @@ class AutoplayDemo : public engine::Component {
   int mPresses = 0;
   bool mPressedNextBoard = false;
   double mButtonsUpSince = -1;
+  double mStillSince = -1;
+  bool mPressedPlay = false;
 };
 
 }  // namespace mahjong::content

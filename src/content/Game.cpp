@@ -1,22 +1,36 @@
 // The registry of the game's scenes.
 #include "content/Game.h"
 
+#include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
+#include "content/FirstScene.h"
 #include "content/GameScene.h"
+#include "content/LoadingScene.h"
 #include "content/RenderDemoScene.h"
 #include "content/StandInScenes.h"
+#include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "ui/FirstScreenController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/TitleScreenController.h"
 
 namespace mahjong::content {
 
 namespace {
 LaunchSettings gLaunch;
+
+// The demo goes through the menus the way a player would: a scene's builder, then the autoplay.
+engine::SceneLoader::Builder withAutoplay(void (*build)(engine::Scene&)) {
+  return [build](engine::Scene& scene) {
+    build(scene);
+    if (gLaunch.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>();
+  };
 }
+}  // namespace
 
 void registerScenes() {
   engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
@@ -43,15 +57,16 @@ void registerScenes() {
     }
     buildGameScene(scene, options);
   });
+  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, buildFirstScene);
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
-  engine::SceneLoader::registerScene("TitleScene", buildTitleScene);
-  engine::SceneLoader::registerScene("LevelSelectScene", buildLevelSelectScene);
+  engine::SceneLoader::registerScene(TitleScreenController::kSceneName, withAutoplay(buildTitleScene));
+  engine::SceneLoader::registerScene("LevelSelectScene", withAutoplay(buildLevelSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }
 
 std::string firstSceneName() {
-  return "GameScene";
+  return FirstScreenController::kSceneName;
 }
 
 void applyLaunchSettings(const LaunchSettings& settings) {

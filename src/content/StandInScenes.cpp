@@ -1,7 +1,5 @@
-// Building the loading scene and the stand-in title and level-select scenes.
+// Building the stand-in level-select scene.
 #include "content/StandInScenes.h"
-
-#include <cmath>
 
 #include "content/AudioManagers.h"
 #include "content/GameLooks.h"
@@ -12,10 +10,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "tiles/CurrentGameSettings.h"
-#include "ui/LoadingScreenController.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
-#include "ui/Spinner.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -51,9 +47,8 @@ void stage(Scene& s) {
   addAudioManagers(s);
 }
 
-StandInScreenController& screen(Scene& s, StandInScreenController::Kind kind, const char* music) {
+StandInScreenController& screen(Scene& s, const char* music) {
   auto& c = s.createObject("ScreenController").addComponent<StandInScreenController>();
-  c.kind = kind;
   c.musicAudioClip = Assets::music(music);
   return c;
 }
@@ -72,50 +67,12 @@ void footnote(Scene& s, const std::string& content) {
   ui::text(o, content, 0.28f, colour::kPaper.withAlpha(0.75f), kContent);
 }
 
-// Three tiles, fanned: the dragons.
-void tileFan(Scene& s, Vec3 at) {
-  SceneObject& fan = ui::object(s, "TileFan", nullptr, at);
-  const char* faces[] = {"dragon_red", "dragon_green", "dragon_white"};
-  for (int i = 0; i < 3; ++i) {
-    const float k = static_cast<float>(i - 1);
-    SceneObject& tile = ui::pictureChild(s, fan, std::string("Tile") + faces[i], "tiles/ivory/body", kContent + 2 * i,
-                                         {k * 0.95f, -std::abs(k) * 0.12f, -0.01f * static_cast<float>(i)});
-    tile.transform().setLocalEulerAngles({0, 0, -k * 9});
-    ui::pictureChild(s, tile, "Face", std::string("faces/classic/") + faces[i], kContent + 2 * i + 1,
-                     {-0.05f, 0.05f, -0.001f});
-  }
-}
-
 }  // namespace
-
-void buildLoadingScene(Scene& s) {
-  Scene::BuildScope build(s);
-  stage(s);
-  s.createObject("ScreenController").addComponent<LoadingScreenController>();
-  SceneObject& ring = ui::object(s, "LoadingRing", nullptr, {0, 0.3f, 0});
-  ui::picture(ring, "ui/loading", kContent);
-  auto& spin = ring.addComponent<Spinner>();
-  spin.degreesPerSecond = -360;
-  spin.stepDegrees = 30;
-  shadowedText(s, "LoadingText", "Loading", {0, -0.8f, 0}, 0.45f, colour::kPaper);
-}
-
-void buildTitleScene(Scene& s) {
-  Scene::BuildScope build(s);
-  stage(s);
-  auto& c = screen(s, StandInScreenController::Kind::Title, "title1");
-  tileFan(s, {0, 2.7f, 0});
-  shadowedText(s, "Title", "Mahjong Solitaire", {0, 0.7f, 0}, 1.05f, colour::kGold);
-  shadowedText(s, "Subtitle", "Clear the board, pair by pair", {0, -0.25f, 0}, 0.4f, colour::kPaper);
-  SceneObject& buttons = ui::object(s, "Buttons", nullptr, {0, -2.0f, -1});
-  ui::dialogButton<RubberButton>(s, "PlayButton", buttons, {}, 1.0f, "gold", "continue", "Play", kContent + 20, &c);
-  footnote(s, "Return plays  \u00b7  Escape leaves the game");
-}
 
 void buildLevelSelectScene(Scene& s) {
   Scene::BuildScope build(s);
   stage(s);
-  auto& c = screen(s, StandInScreenController::Kind::LevelSelect, "title2");
+  auto& c = screen(s, "title2");
   shadowedText(s, "Heading", "Choose a board", {0, 3.7f, 0}, 0.75f, colour::kGold);
 
   SceneObject& card = ui::object(s, "BoardCard", nullptr, {0, 0.5f, 0});

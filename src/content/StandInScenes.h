@@ -1,13 +1,10 @@
-// The scenes around the game until the real ones are built: "LoadingScene", through which every
-// change of scene passes, and plain "TitleScene" and "LevelSelectScene" stand-ins.
+// The level select until the real one is built: a plain "LevelSelectScene" stand-in.
 #pragma once
 
 #include "platform/core/Scene.h"
 
 namespace mahjong::content {
 
-void buildLoadingScene(engine::Scene& scene);
-void buildTitleScene(engine::Scene& scene);
 void buildLevelSelectScene(engine::Scene& scene);
 
 }  // namespace mahjong::content

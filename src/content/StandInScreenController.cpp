@@ -1,4 +1,4 @@
-// The stand-in title and level-select screens.
+// The stand-in level-select screen.
 #include "content/StandInScreenController.h"
 
 #include <cmath>
@@ -33,7 +33,6 @@ void StandInScreenController::Start() {
   // No dialog of the game scene is up here, whatever the record says after the end of a game.
   GenericDialogController::isDialogVisible = false;
   GenericDialogController::currentlyVisibleDialog.reset();
-  if (kind != Kind::LevelSelect) return;
   // After a won board the next one is offered, else the one last played.
   int board = LevelManager::levelNo > 0 ? LevelManager::levelNo : LevelManager::GetLastPlayedLevelNumber();
   if (board > 0 && LevelManager::IsBeaten(board)) ++board;
@@ -65,10 +64,6 @@ void StandInScreenController::showChoice() {
 }
 
 void StandInScreenController::play() {
-  if (kind == Kind::Title) {
-    LoadingScreenController::GoTo("LevelSelectScene");
-    return;
-  }
   const auto& boards = BoardsLoader::gameBoards();
   if (mChosen < 1 || mChosen > static_cast<int>(boards.size())) return;
   LevelManager::levelNo = mChosen;
@@ -80,11 +75,7 @@ void StandInScreenController::play() {
 }
 
 void StandInScreenController::back() {
-  if (kind == Kind::LevelSelect) {
-    LoadingScreenController::GoTo("TitleScene");
-  } else {
-    Util::CustomApplicationQuit();
-  }
+  LoadingScreenController::GoTo("TitleScene");
 }
 
 void StandInScreenController::HandleButtonClick(GenericButton* button) {
@@ -100,7 +91,6 @@ void StandInScreenController::Update() {
   SectionController::Update();
   if (Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0)) play();
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) back();
-  if (kind != Kind::LevelSelect) return;
   if (Input::getKeyDown(Key::Left)) choose(mChosen - 1);
   if (Input::getKeyDown(Key::Right)) choose(mChosen + 1);
   // The stick (and the D-pad of a game pad) steps through the boards while held.

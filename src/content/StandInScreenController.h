@@ -1,9 +1,8 @@
-// StandInScreenController: the screen of the plain title and level-select scenes that stand in
-// for the real ones until the flow of screens is built, so that a player who leaves a game is
-// never stuck: the title leads to the level select, the level select picks a board and plays it.
+// StandInScreenController: the screen of the plain level-select scene that stands in for the real
+// one until it is built, so that a player is never stuck: it picks a board and plays it.
 //
 // Keys: Left and Right (or the stick) pick the board, Return (or pad button 0) plays, Escape (or
-// pad button 1) goes back: from the level select to the title, from the title out of the game.
+// pad button 1) goes back to the title.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -19,9 +18,6 @@ class StandInScreenController : public ScreenController {
   ENGINE_COMPONENT(StandInScreenController)
 
  public:
-  enum class Kind { Title, LevelSelect };
-  Kind kind = Kind::Title;
-
   // The level select's texts: the board's number, its name, its record.
   engine::Ref<engine::TextMesh> boardNumberText, boardNameText, boardStatsText;
 

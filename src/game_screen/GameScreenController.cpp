@@ -4,17 +4,23 @@
 #include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/KeyValueStore.h"
 #include "progression/LevelManager.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
+#include "ui/HelpBoardController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/OptionsDialogController.h"
+#include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -79,9 +85,10 @@ void GameScreenController::Awake() {
       {this, "MonoAllObjectWaitingHadBeenStarted",
        [this](SceneObject* o) { OnMonoAllObjectWaitingHadBeenStarted(o); }});
   instance = this;
-  tutorialDialogController = scene().find("TutorialDialog");
+  tutorialDialogController = scene().findObjectOfType<TutorialDialogsController>(true);
   endLevelDialogController = scene().findObjectOfType<EndLevelDialogController>(true);
-  optionsDialogController = scene().find("OptionsDialog");
+  optionsDialogController = scene().findObjectOfType<OptionsDialogController>(true);
+  mNoMoreMovesDialog = scene().findObjectOfType<NoMoreMovesDialog>(true);
   subscribe();
   AdjustPositions();
 }
@@ -92,7 +99,7 @@ void GameScreenController::Start() {
   if (yesNoDialogController) yesNoDialogController->SlideToHide();
   AdjustPositions();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->StopAllSounds();
-  if (!optionsDialogController) optionsDialogController = scene().find("OptionsDialog");
+  if (!optionsDialogController) optionsDialogController = scene().findObjectOfType<OptionsDialogController>(true);
   showOptionsDialog(false);
   pausedText = scene().find("PausedText");
   // With nothing else registered at the barrier, this starts the game at once (GameStart).
@@ -121,11 +128,19 @@ void GameScreenController::Update() {
   else if (Input::getKeyDown(Key::F2))
     GameEventManager::TriggerGameUnpause();
 
+  // The first dead end of a player's games explains the ways out (the dialog stays under the page).
+  if (!mDeadEndTutorialAsked && mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) {
+    mDeadEndTutorialAsked = true;
+    ShowOneTimeOnlyTutorial(TutorialDialogsController::kNoMoreMoves);
+  }
+
   const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Menu) || Input::getJoystickButtonDown(1) ||
                     Input::getKeyDown(Key::Home);
   if (!back) return;
+  // The help page answers the back key itself (in this frame too, if it has just closed).
+  if (mHelpBoard || mHelpClosedFrame == Time::frameCount()) return;
   if (isTutorialVisible()) {
-    tutorialDialogController->setActive(false);
+    tutorialDialogController->Hide();
     return;
   }
   if (!optionsDialogController || GameEventManager::state == GameEventManager::GameStateGameOverWin ||
@@ -163,30 +178,63 @@ void GameScreenController::HandleButtonClick(GenericButton* button) {
   } else if (name == "ContinueLevelButton") {
     LevelManager::levelNo = LevelManager::levelNo + 1;
   } else if (name == "OptionsButton") {
-    if (scene().find("OptionsDialog")) {
+    if (optionsDialogController) {
       showOptionsDialog(true);
       GameEventManager::TriggerGamePause();
     }
-  } else if (name == "HelpButton") {
-    SceneObject* board = scene().find("HelpBoard");
-    if (!board && helpBoard) {
-      board = &scene().instantiate(helpBoard);
-      if (guiCamera) guiCamera->gameObject().setActive(false);
-    }
-    if (board) {
-      BoardScreenController::isHelpDialogVisible = true;
-      board->broadcastMessage("HideAcknowledgementButton");
-      board->transform().setPosition({0, 0, 0});
-    }
+  } else if (name == names::kHelpButton) {
+    openHelp();
   } else if (name == "QuitButton") {
     SceneLoader::load("TitleScene");
   }
   Log::write("GamsScreenController::HandleButtonClick ", name);
 }
 
+// Help over the game: a fresh page from the template each time (the one the scene may hold is
+// used instead when there is one), drawn by its own camera while the HUD's is off. The game waits
+// while the player reads.
+void GameScreenController::openHelp() {
+  if (mHelpBoard) return;
+  if (isOptionsDialogVisible()) showOptionsDialog(false);
+  HelpBoardController* board = scene().findObjectOfType<HelpBoardController>();
+  if (!board && helpBoard) {
+    board = scene().instantiate(helpBoard).getComponent<HelpBoardController>();
+    if (guiCamera) guiCamera->gameObject().setActive(false);
+  }
+  if (!board) return;
+  mHelpBoard = board;
+  Ref<GameScreenController> self(this);
+  board->onClosedDuringGame = [self] {
+    if (self) self->OnHelpScreenClosed();
+  };
+  BoardScreenController::isHelpDialogVisible = true;
+  board->HideAcknowledgementButton();
+  board->transform().setPosition({0, 0, 0});
+  board->Show();
+  GameEventManager::TriggerGamePause();
+}
+
 void GameScreenController::OnHelpScreenClosed() {
   BoardScreenController::isHelpDialogVisible = false;
   if (guiCamera) guiCamera->gameObject().setActive(true);
+  mHelpBoard.reset();
+  mHelpClosedFrame = Time::frameCount();
+  GameEventManager::TriggerGameUnpause();
+}
+
+// ---- tutorials -----------------------------------------------------------------------------------------------
+
+void GameScreenController::ShowTutorial(const std::string& topic) {
+  KeyValueStore::instance().setInt(tutorialKey(topic), 1);
+  TutorialDialogsController* tutorial = tutorialDialogController.get();
+  if (!tutorial) return;
+  tutorial->Show(true, false, topic);
+  Pause();
+}
+
+void GameScreenController::ShowOneTimeOnlyTutorial(const std::string& topic) {
+  if (KeyValueStore::instance().getInt(tutorialKey(topic), 0) != 0) return;
+  ShowTutorial(topic);
 }
 
 // ---- events -----------------------------------------------------------------------------------------------
@@ -194,6 +242,11 @@ void GameScreenController::OnHelpScreenClosed() {
 void GameScreenController::OnGameStart() {
   Unpause();
   hidePausedText();
+}
+
+// The first board a player sees starts with the page on how to take a pair.
+void GameScreenController::OnBoardCreated() {
+  ShowOneTimeOnlyTutorial(TutorialDialogsController::kFirstGame);
 }
 
 void GameScreenController::OnGameOverLost() {
@@ -228,6 +281,8 @@ void GameScreenController::Pause() {
   if (isPaused) return;
   setEnabled(true);
   isPaused = true;
+  // The clock of the game (and everything else on game time) stands still while it is paused.
+  Time::setTimeScale(0);
 }
 
 void GameScreenController::Unpause() {
@@ -245,18 +300,18 @@ void GameScreenController::ShowGameWinScreen() {
   LevelManager::SetBeaten(LevelManager::levelNo);
 }
 
-// ---- the dialogs of later screens -----------------------------------------------------------------------
+// ---- the dialogs ----------------------------------------------------------------------------------------------
 
 bool GameScreenController::isOptionsDialogVisible() const {
-  return optionsDialogController && optionsDialogController->activeInHierarchy();
+  return optionsDialogController && optionsDialogController->IsVisible();
 }
 
 void GameScreenController::showOptionsDialog(bool show) {
-  if (optionsDialogController) optionsDialogController->sendMessage("Show", show);
+  if (optionsDialogController) optionsDialogController->Show(show);
 }
 
 bool GameScreenController::isTutorialVisible() const {
-  return tutorialDialogController && tutorialDialogController->activeInHierarchy();
+  return tutorialDialogController && tutorialDialogController->IsVisible();
 }
 
 void GameScreenController::hidePausedText() {

@@ -1,4 +1,4 @@
-// The stand-in title and level-select scenes: the way on from a finished game, by keys.
+// The title and the stand-in level select: the way on from a finished game, by keys.
 #include <gtest/gtest.h>
 
 #include "content/BoardsLoader.h"
@@ -53,7 +53,7 @@ TEST_F(StandInScenesTest, AfterAWonBoardTheLevelSelectOffersTheNextAndArrowsChoo
   EXPECT_EQ(LoadingScreenController::nextSceneName, "GameScene");
   EXPECT_EQ(LevelManager::levelNo, 2);
   EXPECT_EQ(store().getInt("lastPlayedLevelNumber"), 2);
-  step(12);
+  advance(1.0);
   ASSERT_EQ(scene().name(), "GameScene") << "through the loading scene";
   ASSERT_NE(mahjong::CurrentGameSettings::instance.get(), nullptr);
   EXPECT_EQ(mahjong::CurrentGameSettings::instance->boardData.xmlTextData, boards[1].xmlTextData) << "the board chosen";
@@ -61,10 +61,11 @@ TEST_F(StandInScenesTest, AfterAWonBoardTheLevelSelectOffersTheNextAndArrowsChoo
 
 TEST_F(StandInScenesTest, TheTitleLeadsToTheLevelSelectAndEscapeLeadsBack) {
   ASSERT_TRUE(SceneLoader::loadNow("TitleScene"));
-  step();
+  advance(0.5);  // the title board drops in; the focus is on its play button
   pressKey(Key::Return);
+  advance(0.3);  // the button's press animation
   EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
-  step(12);
+  advance(1.0);
   ASSERT_EQ(scene().name(), "LevelSelectScene") << "through the loading scene";
   pressKey(Key::Escape);
   EXPECT_EQ(LoadingScreenController::nextSceneName, "TitleScene");
