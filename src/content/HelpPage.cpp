@@ -114,10 +114,10 @@ float flowersAndSeasonsPicture(Scene& s, SceneObject& column, float top) {
     tile(s, picture, flowers[i], {-4.6f + kStep * static_cast<float>(i), 0, 0}, kText + 2 * i, kScale);
     tile(s, picture, seasons[i], {1.75f + kStep * static_cast<float>(i), 0, 0}, kText + 2 * i, kScale);
   }
-  ui::textChild(s, picture, "FlowersCaption", "Flowers: any two make a pair", {-3.2f, -0.85f, 0}, 0.27f,
-                colour::kInk, kText);
-  ui::textChild(s, picture, "SeasonsCaption", "Seasons: any two make a pair", {3.15f, -0.85f, 0}, 0.27f,
-                colour::kInk, kText);
+  ui::textChild(s, picture, "FlowersCaption", "Flowers: any two make a pair", {-3.2f, -0.85f, 0}, 0.27f, colour::kInk,
+                kText);
+  ui::textChild(s, picture, "SeasonsCaption", "Seasons: any two make a pair", {3.15f, -0.85f, 0}, 0.27f, colour::kInk,
+                kText);
   return 2.2f;
 }
 
@@ -160,8 +160,8 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   SceneObject& tv = ui::textChild(s, bottom, std::string(names::kTvForm), "Up and Down scroll  \u00b7  Back returns",
                                   {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
   SceneObject& touch = ui::textChild(s, bottom, std::string(names::kNonTvForm),
-                                     "Drag the page or use Up and Down to scroll  \u00b7  Escape returns", {0, 0, -0.01f}, 0.3f,
-                                     colour::kPaper, kBarContent);
+                                     "Drag the page or use Up and Down to scroll  \u00b7  Escape returns",
+                                     {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
   (void)tv;
   (void)touch;
 
@@ -194,8 +194,8 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   auto& controls = ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {}, 0.55f,
                                                   "blue", "help", "Controls", kBarContent, &board);
   SceneObject& thanksCorner = corner(bottom, std::string(names::kAcknowledgementsButton), {1, 0}, {-1.55f, 0.475f});
-  auto& thanks = ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {},
-                                                0.55f, "green", "info", "Thanks", kBarContent, &board);
+  auto& thanks = ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {}, 0.55f,
+                                                "green", "info", "Thanks", kBarContent, &board);
 
   SceneObject& planeObject = ui::object(s, std::string(names::kHelpScrollingPlane), &root, {0, 5, 0});
   const float height = column(s, planeObject);
@@ -227,9 +227,8 @@ SceneObject& build(Scene& s, SceneObject* parent) {
 }  // namespace
 
 Template helpPageTemplate() {
-  return Template(std::string(names::kHelpBoard), [](Scene& s, SceneObject* parent) -> SceneObject& {
-    return build(s, parent);
-  });
+  return Template(std::string(names::kHelpBoard),
+                  [](Scene& s, SceneObject* parent) -> SceneObject& { return build(s, parent); });
 }
 
 }  // namespace mahjong::content

@@ -78,8 +78,8 @@ UIButton& answerButton(Scene& s, SceneObject& root, std::string_view name, Vec3 
   SceneObject& o = ui::object(s, std::string(name), &root, at);
   o.transform().setLocalScale({kScale, kScale, 1});
   ui::picture(o, "ui/button_" + colour, kButtons);
-  SceneObject& focus = ui::pictureChild(s, o, std::string(names::kHighlighter), "ui/focus_button", kButtons - 1,
-                                        {0, 0, 0.01f});
+  SceneObject& focus =
+      ui::pictureChild(s, o, std::string(names::kHighlighter), "ui/focus_button", kButtons - 1, {0, 0, 0.01f});
   focus.setActive(false);
   const Color ink = colour == "gold" ? colour::kGoldButtonInk : colour::kPaper;
   ui::textChild(s, o, "Caption", caption, {0.3f, 0.03f, -0.01f}, 0.42f, ink, kButtons + 2, true);
@@ -90,8 +90,7 @@ UIButton& answerButton(Scene& s, SceneObject& root, std::string_view name, Vec3 
   return button;
 }
 
-SceneObject& questionRoot(Scene& s, std::string_view name, const std::string& title, const std::string& text,
-                          float z) {
+SceneObject& questionRoot(Scene& s, std::string_view name, const std::string& title, const std::string& text, float z) {
   SceneObject& root = ui::object(s, std::string(name), nullptr, {0, 0.2f, z});
   root.transform().setLocalScale({0, 0, 1});
   ui::picture(root, "ui/panel_small", kPanel);

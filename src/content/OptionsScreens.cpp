@@ -79,9 +79,8 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   SceneObject& reset = ui::object(s, std::string(names::kResetGame), &root, {0, kActionsY, -0.1f});
   auto& resetButton = ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, kScale, "red",
                                                      "reset", "Erase all progress", kButtons, &board);
-  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root,
-                                                 {-2.2f, kActionsY, -0.1f}, kScale, "gold", "restart", "Restart",
-                                                 kButtons, &board);
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-2.2f, kActionsY, -0.1f},
+                                                 kScale, "gold", "restart", "Restart", kButtons, &board);
   auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {2.2f, kActionsY, -0.1f},
                                               kScale, "red", "quit", "Quit", kButtons, &board);
 
@@ -103,8 +102,8 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   close.mButtonHandler = closeHandler;
 
   // Remotes and game pads: down the column, Left and Right on a slider move its volume.
-  for (GenericButton* b : std::initializer_list<GenericButton*>{&close, soundButton, musicButton, &resetButton,
-                                                                &restart, &quit})
+  for (GenericButton* b :
+       std::initializer_list<GenericButton*>{&close, soundButton, musicButton, &resetButton, &restart, &quit})
     focus.listOfButtons.emplace_back(b);
   for (GenericButton* b : bottomRow) focus.listOfButtons.emplace_back(b);
   linkColumn(close, *soundButton);
@@ -135,8 +134,7 @@ ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleNa
                         const std::string& caption, std::string_view offName, std::string_view onName, Vec3 at,
                         IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn) {
   SceneObject& row = ui::object(s, std::string(toggleName), &dialog, at);
-  SceneObject& iconObject =
-      ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.55f, 0, -0.01f});
+  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.55f, 0, -0.01f});
   iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
   SceneObject& label =
       ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, 0.4f, colour::kInk, order::kPanel + 2, true);
@@ -178,15 +176,15 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
   constexpr float kScale = 0.74f, kLeft = -2.05f, kRight = 2.05f;
   auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, -0.35f, -0.1f},
                                                 kScale, "green", "continue", "Resume", order::kPanel + 4, &d);
-  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, -0.35f, -0.1f},
-                                              kScale, "blue", "help", "How to play", order::kPanel + 4, helpHandler);
+  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, -0.35f, -0.1f}, kScale,
+                                              "blue", "help", "How to play", order::kPanel + 4, helpHandler);
   auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, -1.6f, -0.1f},
                                                  kScale, "gold", "restart", "Restart", order::kPanel + 4, &d);
-  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, -1.6f, -0.1f},
-                                              kScale, "red", "quit", "Quit", order::kPanel + 4, &d);
+  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, -1.6f, -0.1f}, kScale,
+                                              "red", "quit", "Quit", order::kPanel + 4, &d);
 
-  for (GenericButton* b : std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, &resume, &help,
-                                                                &restart, &quit})
+  for (GenericButton* b :
+       std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, &resume, &help, &restart, &quit})
     focus.listOfButtons.emplace_back(b);
   // Each switch is two buttons in one place (one of them is hidden): neighbours list both.
   for (GenericButton* sound : {static_cast<GenericButton*>(soundOff), static_cast<GenericButton*>(soundOn)}) {

@@ -66,16 +66,16 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
                                               "blue", "help", "How to play", kButtons, &screen);
   auto& info = ui::dialogButton<InfoButton>(s, std::string(names::kInfoIcon), root, {2.1f, -2.85f, -0.1f}, 0.8f,
                                             "green", "info", "About", kButtons, &board);
-  auto& more = ui::dialogButton<RubberButton>(s, std::string(names::kMoreGamesButton), root, {0, -3.75f, -0.1f},
-                                              0.6f, "blue", "next", "More games", kButtons, &board);
+  auto& more = ui::dialogButton<RubberButton>(s, std::string(names::kMoreGamesButton), root, {0, -3.75f, -0.1f}, 0.6f,
+                                              "blue", "next", "More games", kButtons, &board);
   for (auto [name, x] : {std::pair{names::kTwitterIcon, -2.6f}, std::pair{names::kFacebookIcon, 2.6f}}) {
     auto& social =
         ui::iconButton<RubberButton>(s, std::string(name), &root, {x, -3.75f, -0.1f}, "help", {0.9f, 0.9f}, kButtons);
     social.mButtonHandler = &screen;
   }
   // The corner icons: the layout puts them in the safe area's top corners.
-  auto& options = ui::iconButton<RubberButton>(s, std::string(names::kOptionsIcon), &root, {-7, 4.3f, -0.1f},
-                                               "options", {0.9f, 0.9f}, kButtons);
+  auto& options = ui::iconButton<RubberButton>(s, std::string(names::kOptionsIcon), &root, {-7, 4.3f, -0.1f}, "options",
+                                               {0.9f, 0.9f}, kButtons);
   options.mButtonHandler = &screen;
   auto& quit = ui::iconButton<RubberButton>(s, std::string(names::kQuitIcon), &root, {7, 4.3f, -0.1f}, "quit",
                                             {0.9f, 0.9f}, kButtons);
@@ -102,8 +102,8 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
 
 void creditRows(Scene& s, SceneObject& parent, const std::vector<Credit>& credits, float& y) {
   for (const Credit& c : credits) {
-    for (auto [text, x, bold] : {std::tuple{c.what, -4.75f, true}, std::tuple{c.use, -1.35f, false},
-                                 std::tuple{c.licence, 1.85f, false}}) {
+    for (auto [text, x, bold] :
+         {std::tuple{c.what, -4.75f, true}, std::tuple{c.use, -1.35f, false}, std::tuple{c.licence, 1.85f, false}}) {
       SceneObject& o = ui::textChild(s, parent, "Credit", text, {x, y, -0.01f}, 0.27f, colour::kInk, kBoard + 2, bold);
       auto* t = o.getComponent<TextMesh>();
       t->anchor = TextMesh::Anchor::MiddleLeft;

@@ -11,7 +11,8 @@ namespace mahjong {
 using namespace engine;
 
 void EscapeEvent::Update() {
-  if (!Input::getKeyDown(Key::Escape)) return;
+  // An open question answers the back key itself (and one just answered is still settling).
+  if (!Input::getKeyDown(Key::Escape) || UIEvents::visibleDialogCount > 0) return;
   if (leaveTheApplication) {
     if (UIEvents* events = scene().findObjectOfType<UIEvents>()) events->ShowExitConfirmDialog();
   } else if (!sceneName.empty()) {

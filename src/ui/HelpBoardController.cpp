@@ -54,7 +54,7 @@ void HelpBoardController::Awake() {
 // Its screen set-up is the layout; a page of help has no music or ads of its own.
 void HelpBoardController::Start() {
   mOriginalTimeScale = Time::timeScale();
-  AdjustPositions();
+  if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) AdjustPositions();
 }
 
 ScrollingPlane* HelpBoardController::plane() const {
@@ -98,8 +98,12 @@ void HelpBoardController::AdjustPositions() {
   if (SceneObject* o = gameObject().findInDescendants(names::kHelpScrollingPlane)) {
     const float quarter = boxHeight(*o) / 4;
     Log::write("topBarHalfHeight=", barHeight, " scrollingPanelHalfHeight=", quarter);
-    Vec3 p = o->transform().position();
-    o->transform().setPosition({p.x, topCorner.y - barHeight - quarter, p.z});
+    // The first layout places the list; later ones (a resize) leave it where the player scrolled
+    // it, and the list only moves back inside its new ends.
+    if (lastLaidOutWidth == 0) {
+      Vec3 p = o->transform().position();
+      o->transform().setPosition({p.x, topCorner.y - barHeight - quarter, p.z});
+    }
     if (auto* scrolling = o->getComponent<ScrollingPlane>()) scrolling->AdjustPositions();
   }
   SectionController::AdjustPositions();
@@ -155,8 +159,8 @@ void HelpBoardController::Update() {
   if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) AdjustPositions();
   // A card of the menu layer answers the keys while it is up.
   if (UIEvents::visibleDialogCount > 0) return;
-  const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Home) ||
-                    Input::getKeyDown(Key::Menu) || Input::getJoystickButtonDown(1);
+  const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu) ||
+                    Input::getJoystickButtonDown(1);
   if (back) {
     if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->PlayClickSound();
     Close();

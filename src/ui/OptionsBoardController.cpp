@@ -34,8 +34,8 @@ void OptionsBoardController::Awake() {
   gdpr = child(names::kGdpr);
   restartButton = child(names::kRestartButton);
   quitButton = child(names::kQuitButton);
-  for (auto [slider, name] : {std::pair{&soundVolumeSlider, names::kSoundVolume},
-                              std::pair{&musicVolumeSlider, names::kMusicVolume}}) {
+  for (auto [slider, name] :
+       {std::pair{&soundVolumeSlider, names::kSoundVolume}, std::pair{&musicVolumeSlider, names::kMusicVolume}}) {
     if (!*slider)
       if (SceneObject* o = child(name)) *slider = o->getComponent<Slider>();
   }

@@ -11,6 +11,7 @@
 #include "platform/widgets/Widget.h"
 #include "ui/GenericButton.h"
 #include "ui/TitleScreenController.h"
+#include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
 
@@ -127,6 +128,8 @@ void TitleBoardController::AdjustPositions() {
 }
 
 void TitleBoardController::HandleButtonClick(GenericButton* button) {
+  // A key may still activate a focused button while a question of the menu layer is up.
+  if (UIEvents::visibleDialogCount > 0) return;
   if (TitleScreenController::isMoreAppDialogOpen || (titleScreen && titleScreen->consentWindowIsVisible())) return;
   if (Widget::isPointerOverWidget()) {
     Log::write("Clicked on the UI");

@@ -23,10 +23,8 @@ SvgDoc titleLogo() {
     // A soft shadow, a dark outline, then the gold face with a light edge.
     doc.add(text(w / 2.0 + 4, 146, "Mahjong", Font::SansBold, 132,
                  fill("#000000") + opacity(0.45) + attr("filter", "url(#logoShadow)") + big));
-    doc.add(text(w / 2.0, 140, "Mahjong", Font::SansBold, 132,
-                 fill("none") + stroke("#062a20", 12) + big));
-    doc.add(text(w / 2.0, 140, "Mahjong", Font::SansBold, 132,
-                 fill("url(#goldText)") + stroke("#fff6d8", 1.5) + big));
+    doc.add(text(w / 2.0, 140, "Mahjong", Font::SansBold, 132, fill("none") + stroke("#062a20", 12) + big));
+    doc.add(text(w / 2.0, 140, "Mahjong", Font::SansBold, 132, fill("url(#goldText)") + stroke("#fff6d8", 1.5) + big));
     // The rule with a diamond at each end and one in the middle under the letters.
     doc.add(rect(150, 172, w - 300, 3, 1.5, fill(kGold)));
     for (double x : {150.0, w / 2.0, w - 150.0})
