@@ -86,11 +86,11 @@ const std::vector<TutorialPage>& tutorialPages() {
        "with the same face: both leave the board.\n"
        "A tile is free when nothing lies on it and\n"
        "its left or right side is open.",
-       "Move the frame with the arrows and press OK\n"
+       "Move the frame with the arrows, press OK\n"
        "on a free tile, then on another free tile\n"
        "with the same face: both leave the board.\n"
-       "A tile is free when nothing lies on it and\n"
-       "its left or right side is open."},
+       "A tile is free when nothing lies on it\n"
+       "and its left or right side is open."},
       {"MovableTiles", "Movable tiles",
        "The eye dims the tiles you cannot take yet.\n"
        "While it is on, your clock runs at double\n"

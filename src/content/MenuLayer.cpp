@@ -114,7 +114,7 @@ std::string acknowledgementsShort() {
   for (size_t i = 0; i < libs.size(); ++i) {
     libraries += libs[i].what;
     libraries += i + 2 < libs.size() ? ", " : i + 1 < libs.size() ? " and " : "";
-    if (i == 3) libraries += "\n";
+    if (i == 2) libraries += "\n";
   }
   return "Made with " + libraries + ";\nset in " + fonts + ".";
 }
@@ -141,7 +141,7 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
     SceneObject& reset =
         questionRoot(s, names::kResetGameConfirmDialog, ConfirmTexts::kResetTitle, ConfirmTexts::kResetText, -1.2f);
     confirmation(reset);
-    answerButton(s, reset, names::kNoButton, {-1.5f, -1.25f, -0.1f}, "green", "no", "Keep")
+    answerButton(s, reset, names::kNoButton, {-1.5f, -1.25f, -0.1f}, "green", "ok", "Keep")
         .onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
     answerButton(s, reset, names::kYesButton, {1.5f, -1.25f, -0.1f}, "red", "reset", "Erase")
         .onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
@@ -157,9 +157,9 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
 
   if (options.controlsCard) {
     SceneObject& card = questionRoot(s, names::kHelpDialog, kControlsTitle, kControlsText, -1.6f);
-    card.find(names::kTitleText)->transform().setLocalPosition({0, 1.4f, -0.01f});
-    card.find(names::kDialogText)->getComponent<TextMesh>()->characterSize = 0.031f;
-    card.find(names::kDialogText)->transform().setLocalPosition({0, 0.25f, -0.01f});
+    card.find(names::kTitleText)->transform().setLocalPosition({0, 1.38f, -0.01f});
+    card.find(names::kDialogText)->getComponent<TextMesh>()->characterSize = 0.03f;
+    card.find(names::kDialogText)->transform().setLocalPosition({0, 0.1f, -0.01f});
     popAnimator(card, "Running", "Running", true);
     auto& help = card.addComponent<HelpDialog>();
     (void)help;

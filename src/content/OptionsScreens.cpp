@@ -45,12 +45,12 @@ void linkColumn(GenericButton& upper, GenericButton& lower) {
 SceneObject& volumeRow(Scene& s, SceneObject& board, std::string_view slider, const std::string& icon,
                        const std::string& caption, float y, IButtonHandler* handler, Slider** out) {
   SceneObject& row = ui::object(s, std::string(slider) + "Row", &board, {0, y, -0.05f});
-  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, kContent, {-4.3f, 0, 0});
+  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, kContent, {-3.55f, 0, 0});
   iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
-  SceneObject& label = ui::textChild(s, row, "Label", caption, {-3.75f, 0, 0}, 0.4f, colour::kInk, kContent, true);
+  SceneObject& label = ui::textChild(s, row, "Label", caption, {-3.0f, 0, 0}, 0.4f, colour::kInk, kContent, true);
   label.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   label.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
-  *out = &stage::volumeSlider(s, std::string(slider), row, {1.1f, 0, -0.01f}, 5.6f, kContent, handler);
+  *out = &stage::volumeSlider(s, std::string(slider), row, {1.15f, 0, -0.01f}, 4.4f, kContent, handler);
   return row;
 }
 
@@ -58,47 +58,47 @@ SceneObject& volumeRow(Scene& s, SceneObject& board, std::string_view slider, co
 
 OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler) {
   SceneObject& root = ui::object(s, std::string(names::kOptionsBoard), nullptr, {0, -12, -0.5f});
-  ui::picture(root, "ui/panel_large", kPanel);
+  ui::picture(root, "ui/panel", kPanel);
   // Presses that miss the board's controls stop at the board.
-  root.addComponent<BoxCollider2D>().size = {11, 7.5f};
+  root.addComponent<BoxCollider2D>().size = {9, 6};
   auto& focus = root.addComponent<ButtonController>();
   auto& board = root.addComponent<OptionsBoardController>();
-  ui::textChild(s, root, "Title", "Options", {0, 2.85f, -0.01f}, 0.62f, colour::kJadeInk, kContent, true);
+  ui::textChild(s, root, "Title", "Options", {0, 2.05f, -0.01f}, 0.6f, colour::kJadeInk, kContent, true);
 
   Slider* sound = nullptr;
   Slider* music = nullptr;
-  volumeRow(s, root, names::kSoundVolume, "sound", "Sound", 1.45f, &board, &sound);
-  volumeRow(s, root, names::kMusicVolume, "music", "Music", 0.2f, &board, &music);
+  volumeRow(s, root, names::kSoundVolume, "sound", "Sound", 0.95f, &board, &sound);
+  volumeRow(s, root, names::kMusicVolume, "music", "Music", -0.1f, &board, &music);
   board.soundVolumeSlider = sound;
   board.musicVolumeSlider = music;
   auto* soundButton = sound->getComponent<GenericButton>();
   auto* musicButton = music->getComponent<GenericButton>();
 
   // The title screen's actions, and the game's: the board shows one set.
-  constexpr float kActionsY = -1.35f, kScale = 0.8f;
+  constexpr float kActionsY = -1.45f, kScale = 0.78f;
   SceneObject& reset = ui::object(s, std::string(names::kResetGame), &root, {0, kActionsY, -0.1f});
-  auto& resetButton = ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, kScale, "red",
-                                                     "reset", "Erase all progress", kButtons, &board);
-  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-2.2f, kActionsY, -0.1f},
+  auto& resetButton = ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, 0.9f, "red",
+                                                     "reset", "Reset all", kButtons, &board);
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-1.8f, kActionsY, -0.1f},
                                                  kScale, "gold", "restart", "Restart", kButtons, &board);
-  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {2.2f, kActionsY, -0.1f},
+  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {1.8f, kActionsY, -0.1f},
                                               kScale, "red", "quit", "Quit", kButtons, &board);
 
   std::vector<GenericButton*> bottomRow;
   if (OptionsBoardController::consentDialogAvailable()) {
-    SceneObject& gdpr = ui::object(s, std::string(names::kGdpr), &root, {-2.2f, -2.6f, -0.1f});
+    SceneObject& gdpr = ui::object(s, std::string(names::kGdpr), &root, {-1.8f, -2.45f, -0.1f});
     auto& b = ui::dialogButton<RubberButton>(s, std::string(names::kGdprButton), gdpr, {}, 0.66f, "blue", "privacy",
                                              "Ads and consent", kButtons, &board);
     bottomRow.push_back(&b);
   }
   if (OptionsBoardController::privacyPolicyAvailable()) {
-    auto& b = ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), root, {2.2f, -2.6f, -0.1f},
+    auto& b = ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), root, {1.8f, -2.45f, -0.1f},
                                              0.66f, "blue", "privacy", "Privacy policy", kButtons, &board);
     bottomRow.push_back(&b);
   }
 
   auto& close = ui::iconButton<RubberButton>(s, std::string(names::kCloseOptionsDialogButton), &root,
-                                             {4.85f, 3.2f, -0.1f}, "back", {0.9f, 0.9f}, kButtons);
+                                             {3.95f, 2.5f, -0.1f}, "back", {0.9f, 0.9f}, kButtons);
   close.mButtonHandler = closeHandler;
 
   // Remotes and game pads: down the column, Left and Right on a slider move its volume.

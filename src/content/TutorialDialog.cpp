@@ -36,11 +36,11 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
 
   for (const TutorialPage& page : tutorialPages()) {
     SceneObject& p = ui::object(s, page.topic, &root, {0, 0.2f, -0.02f});
-    ui::textChild(s, p, "Title", page.title, {0, 1.3f, 0}, 0.48f, colour::kJadeInk, order::kPanel + 22, true);
+    ui::textChild(s, p, "Title", page.title, {0, 1.4f, 0}, 0.48f, colour::kJadeInk, order::kPanel + 22, true);
     for (auto [form, text, hint] : {std::tuple{names::kNonTvForm, page.touchText, "Tap to go on"},
                                     std::tuple{names::kTvForm, page.remoteText, "Press OK to go on"}}) {
       SceneObject& f = ui::object(s, std::string(form), &p, {});
-      SceneObject& body = ui::textChild(s, f, "Text", text, {0, 0.15f, 0}, 0.31f, colour::kInk, order::kPanel + 22);
+      SceneObject& body = ui::textChild(s, f, "Text", text, {0, 0.05f, 0}, 0.3f, colour::kInk, order::kPanel + 22);
       body.getComponent<TextMesh>()->lineSpacing = 1.15f;
       ui::textChild(s, f, "Hint", hint, {0, -1.45f, 0}, 0.26f, colour::kInk.withAlpha(0.7f), order::kPanel + 22);
     }

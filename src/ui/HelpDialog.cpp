@@ -1,11 +1,13 @@
 // The menu layer's help card.
 #include "ui/HelpDialog.h"
 
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "util/ObjectNames.h"
+#include "util/Util.h"
 
 namespace mahjong {
 
@@ -13,6 +15,9 @@ using namespace engine;
 
 void HelpDialog::Awake() {
   if (!dialogAnimator) dialogAnimator = getComponent<Animator>();
+  if (!blackAreaAnimator)
+    if (SceneObject* black = scene().findIncludingInactive(names::kBlackArea))
+      blackAreaAnimator = black->getComponent<Animator>();
   if (!closeButton) closeButton = getComponentInChildren<UIButton>(true);
 }
 
@@ -22,20 +27,30 @@ void HelpDialog::OnEnable() {
 
 void HelpDialog::Show() {
   gameObject().setActive(true);
-  if (dialogAnimator) {
-    dialogAnimator->setBool("Running", true);
-    dialogAnimator->setTrigger("Running");
+  for (Animator* a : {dialogAnimator.get(), blackAreaAnimator.get()}) {
+    if (!a) continue;
+    a->setBool("Running", true);
+    a->setTrigger("Running");
   }
   mShown = true;
   mShownFrame = Time::frameCount();
   if (closeButton) closeButton->select();
+  showFocusFrame(!Util::IsTouchDetected());
 }
 
 void HelpDialog::Hide() {
   stopAllRoutines();
+  // Switched on for the first time, the card was never up: the layer behind is not its to lower.
   if (dialogAnimator) dialogAnimator->setBool("Running", false);
+  if (mShown && blackAreaAnimator) blackAreaAnimator->setBool("Running", false);
   if (closeButton && closeButton->isSelected()) Widget::clearSelection();
   mShown = false;
+  showFocusFrame(false);
+}
+
+void HelpDialog::showFocusFrame(bool on) {
+  if (!closeButton) return;
+  if (SceneObject* frame = closeButton->gameObject().find(names::kHighlighter)) frame->setActive(on);
 }
 
 void HelpDialog::setChildText(std::string_view child, const std::string& text) {

@@ -5,6 +5,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/widgets/Slider.h"
 #include "progression/LevelManager.h"
@@ -32,7 +33,6 @@ T* componentOf(Scene& s, std::string_view name, std::string& missing) {
   if (!t) missing += (missing.empty() ? "" : ", ") + std::string(name);
   return t;
 }
-constexpr const char* kDecrease = "DecreaseVisibleDialogCount";
 }  // namespace
 
 void UIEvents::Awake() {
@@ -53,9 +53,20 @@ void UIEvents::Start() {
   }
 }
 
+void UIEvents::Update() {
+  if (mPendingDecreases.empty()) return;
+  const double now = Time::unscaledTimeExact();
+  std::erase_if(mPendingDecreases, [now](double due) {
+    if (now + 1e-6 < due) return false;
+    DecreaseVisibleDialogCount();
+    return true;
+  });
+}
+
 void UIEvents::OnDestroy() {
-  // A timed call dies with its component: the count must not stay up in the next scene.
-  for (; mPendingDecreases > 0; --mPendingDecreases) DecreaseVisibleDialogCount();
+  // The count must not stay up in the next scene for answers given just before leaving.
+  for (size_t i = 0; i < mPendingDecreases.size(); ++i) DecreaseVisibleDialogCount();
+  mPendingDecreases.clear();
 }
 
 bool UIEvents::IsAnyDialogShown() const {
@@ -144,11 +155,7 @@ void UIEvents::HelpDialogEvent(SceneObject* button) {
 }
 
 void UIEvents::DelayDecreasingVisibleDialogCount() {
-  ++mPendingDecreases;
-  invoke(kDecrease, kDecreaseDelaySeconds, [this] {
-    --mPendingDecreases;
-    DecreaseVisibleDialogCount();
-  });
+  mPendingDecreases.push_back(Time::unscaledTimeExact() + kDecreaseDelaySeconds);
 }
 
 void UIEvents::DecreaseVisibleDialogCount() {

@@ -3,13 +3,15 @@
 // acknowledgements) and to the volume sliders, and it keeps the class-wide count of open menu
 // dialogs, which every framework button and the screens check before they accept a press.
 //
-// The count rule: a showing adds one at once, an answer takes one away 0.5 s (game time) later,
-// so that the tap that answered cannot also press what lay under the dialog. A question that is
+// The count rule: a showing adds one at once, an answer takes one away 0.5 s later, so that the
+// tap that answered cannot also press what lay under the dialog. The half second is real time: a
+// card opened over a paused game (help during play) must not lock the page it came from. A question that is
 // already up is not counted a second time, and an answer from a dialog that is not up is ignored,
 // so a back key pressed twice cannot leave the interface locked.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -49,7 +51,7 @@ class UIEvents : public engine::Component {
   void AcknowledgementDialogEvent(engine::SceneObject* button);
   void HelpDialogEvent(engine::SceneObject* button);
 
-  // One less open dialog, 0.5 s from now.
+  // One less open dialog, 0.5 s (real time) from now.
   void DelayDecreasingVisibleDialogCount();
   static void DecreaseVisibleDialogCount();
 
@@ -64,11 +66,13 @@ class UIEvents : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
-  // Each answer that has not yet taken its one away; a scene left early takes them at once.
-  int mPendingDecreases = 0;
+  // When each answer that has not yet taken its one away is due (real time); a scene left early
+  // takes them at once.
+  std::vector<double> mPendingDecreases;
 };
 
 }  // namespace mahjong

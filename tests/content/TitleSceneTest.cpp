@@ -202,9 +202,9 @@ TEST_F(TitleSceneTest, TheDeveloperModeNeedsTheOptionsOnceThenSevenHelpOpeningsI
 TEST_F(TitleSceneTest, TheCornerIconsStandInTheSafeAreaBelowTheBannerAndFurtherInOnATv) {
   struct Case {
     const char* what;
-    Rect safe;             // pixels from the bottom-left
-    const char* model;     // "AFTB": a TV box
-    float adAreaHeight;    // 0: no banner
+    Rect safe;           // pixels from the bottom-left
+    const char* model;   // "AFTB": a TV box
+    float adAreaHeight;  // 0: no banner
     float insetTop, insetRight, insetLeft;
   };
   const Case cases[] = {

@@ -14,6 +14,7 @@
 #include "ui/OptionsDialogController.h"
 #include "ui/ScrollingPlane.h"
 #include "ui/TutorialDialogsController.h"
+#include "ui/UIEvents.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -190,4 +191,20 @@ TEST_F(GameMenusTest, TheTutorialsOptionsButtonPutsThePageAwayWithoutResumingUnt
   EXPECT_FALSE(tutorial().IsVisible());
   EXPECT_TRUE(options().IsVisible());
   EXPECT_TRUE(game().isPaused) << "the options dialog's own first click resumes the game";
+}
+
+TEST_F(GameMenusTest, TheControlsCardOverThePausedGamesHelpPageLeavesThePageUsableAfterwards) {
+  game().HandleButtonClick(scene().findIncludingInactive("OptionsDialog/HelpButton")->getComponent<GenericButton>());
+  ASSERT_NE(game().openHelpBoard(), nullptr);
+  advance(0.5);
+  Ref<HelpBoardController> page(game().openHelpBoard());
+  tapGui("HelpBoard/HelpScrollingPlaneBottomBar/ControlsButtonCorner/ControlsButton");
+  ASSERT_EQ(UIEvents::visibleDialogCount, 1) << "the card is up";
+  pressKey(Key::Escape);
+  EXPECT_TRUE(page) << "the back key closed the card, not the page";
+  advance(0.6);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 0) << "the half second passes though the game is paused";
+  tapGui("HelpBoard/HelpScrollingPlaneTopBar/CloseHelpDialogButtonCorner/CloseHelpDialogButton");
+  step();
+  EXPECT_FALSE(page) << "the page's own button works again";
 }
