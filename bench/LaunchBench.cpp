@@ -75,7 +75,8 @@ bool launch(MakeEngine makeEngine, Phases& phases) {
   phases.activate += msSince(t2b);
   const auto t3 = Clock::now();
   engine->frame();
-  if (auto* headless = dynamic_cast<HeadlessBackend*>(&engine->backend())) benchmark::DoNotOptimize(headless->drawPicture());
+  if (auto* headless = dynamic_cast<HeadlessBackend*>(&engine->backend()))
+    benchmark::DoNotOptimize(headless->drawPicture());
   phases.titleFrame += msSince(t3);
   SceneLoader::clearRegistry();
   return true;

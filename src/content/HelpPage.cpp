@@ -82,7 +82,7 @@ void badge(Scene& s, SceneObject& parent, bool free, Vec3 at, int order) {
 
 // The ends of a row are free, the middle is not; a tile on two others leaves both blocked.
 float freeTilesPicture(Scene& s, SceneObject& column, float top) {
-  SceneObject& picture = ui::object(s, "FreeTilesPicture", &column, {0, top - 0.95f, -0.02f});
+  SceneObject& picture = ui::object(s, "FreeTilesPicture", &column, {0, top - 1.25f, -0.02f});
   const float row = 0.8f;  // tiles in a row stand half a tile (64 px) apart: 0.8 units at 80 per unit
   const char* faces[] = {"bamboo3", "dots5", "characters2"};
   for (int i = 0; i < 3; ++i) {
@@ -102,7 +102,7 @@ float freeTilesPicture(Scene& s, SceneObject& column, float top) {
   badge(s, picture, false, {x0 + row + 0.45f, -0.55f, -0.02f}, kText + 10);
   ui::textChild(s, picture, "StackCaption", "A tile on top blocks those below", {x0 + 0.4f, -0.95f, 0}, 0.27f,
                 colour::kInk, kText);
-  return 2.5f;
+  return 2.8f;
 }
 
 float flowersAndSeasonsPicture(Scene& s, SceneObject& column, float top) {

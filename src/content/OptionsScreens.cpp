@@ -165,7 +165,7 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
   auto& focus = root.addComponent<ButtonController>();
   auto& d = root.addComponent<OptionsDialogController>();
   d.useSlidingAnimation = true;
-  ui::textChild(s, root, "Title", "Paused", {0, 2.15f, -0.01f}, 0.6f, colour::kJadeInk, order::kPanel + 2, true);
+  ui::textChild(s, root, "Title", "Options", {0, 2.15f, -0.01f}, 0.6f, colour::kJadeInk, order::kPanel + 2, true);
 
   RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
   d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,

@@ -74,7 +74,9 @@ TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLead
   mahjong::content::registerScenes();
   engine.store().setInt("hasSeenTutorial_FirstGame", 1);
   ASSERT_TRUE(SceneLoader::loadNow(mahjong::content::firstSceneName()));
-  ASSERT_TRUE(runUntil(engine, [] { return active().name() == "TitleScene"; }, 20)) << (log.lines().empty() ? "" : log.lines().back());
+  ASSERT_TRUE(runUntil(
+      engine, [] { return active().name() == "TitleScene"; }, 20))
+      << (log.lines().empty() ? "" : log.lines().back());
   runFor(engine, 1.0);
   auto titleUp = [] {
     auto* b = the<mahjong::TitleBoardController>();
@@ -85,22 +87,27 @@ TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLead
   // The mouse on "How to play"; the back key returns.
   const Camera& gui = *active().find("GUICamera")->getComponent<Camera>();
   click(engine, testsupport::windowPoint(gui, active().find("TitleBoard/HelpButton")->transform().position()));
-  ASSERT_TRUE(runUntil(engine, [] { return the<mahjong::HelpBoardController>()->IsVisible(); }, 2));
+  ASSERT_TRUE(runUntil(
+      engine, [] { return the<mahjong::HelpBoardController>()->IsVisible(); }, 2));
   key(engine, Key::Escape);
-  ASSERT_TRUE(runUntil(engine, [&] { return !the<mahjong::HelpBoardController>()->IsVisible() && titleUp(); }, 2));
+  ASSERT_TRUE(runUntil(
+      engine, [&] { return !the<mahjong::HelpBoardController>()->IsVisible() && titleUp(); }, 2));
 
   // The keys: Up from Play to the options icon, Return opens the options; Escape returns.
   key(engine, Key::Up);
   key(engine, Key::Return);
-  ASSERT_TRUE(runUntil(engine, [] { return the<mahjong::OptionsBoardController>()->IsVisible(); }, 2));
+  ASSERT_TRUE(runUntil(
+      engine, [] { return the<mahjong::OptionsBoardController>()->IsVisible(); }, 2));
   runFor(engine, 1.0);
   key(engine, Key::Escape);
-  ASSERT_TRUE(runUntil(engine, [&] { return !the<mahjong::OptionsBoardController>()->IsVisible() && titleUp(); }, 2));
+  ASSERT_TRUE(runUntil(
+      engine, [&] { return !the<mahjong::OptionsBoardController>()->IsVisible() && titleUp(); }, 2));
 
   // A game pad: B asks whether to leave, A answers with the selected "stay".
   auto gamePad = sdl::VirtualGamePad::attach();
   ASSERT_NE(gamePad, nullptr);
-  ASSERT_TRUE(runUntil(engine, [&] { return log.contains("SdlBackend: game controller"); }, 2));
+  ASSERT_TRUE(runUntil(
+      engine, [&] { return log.contains("SdlBackend: game controller"); }, 2));
   auto* exit = active().findIncludingInactive("ExitConfirmDialog")->getComponent<mahjong::ConfirmDialog>();
   pad(engine, *gamePad, 1);
   ASSERT_TRUE(exit->IsShown());
@@ -112,16 +119,21 @@ TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLead
   // The focus is still on the options icon: Down reaches Play; then the level select's Return.
   key(engine, Key::Down);
   key(engine, Key::Return);
-  ASSERT_TRUE(runUntil(engine, [] { return active().name() == "LevelSelectScene"; }, 3));
+  ASSERT_TRUE(runUntil(
+      engine, [] { return active().name() == "LevelSelectScene"; }, 3));
   runFor(engine, 0.3);
   key(engine, Key::Return);
-  ASSERT_TRUE(runUntil(engine, [] { return active().name() == "GameScene"; }, 3));
+  ASSERT_TRUE(runUntil(
+      engine, [] { return active().name() == "GameScene"; }, 3));
   auto* board = the<mahjong::BoardScreenController>();
-  ASSERT_TRUE(runUntil(engine, [&] { return board->isBoardReady(); }, 15));
+  ASSERT_TRUE(runUntil(
+      engine, [&] { return board->isBoardReady(); }, 15));
   key(engine, Key::Escape);
-  ASSERT_TRUE(runUntil(engine, [] { return the<mahjong::OptionsDialogController>()->IsVisible(); }, 2));
+  ASSERT_TRUE(runUntil(
+      engine, [] { return the<mahjong::OptionsDialogController>()->IsVisible(); }, 2));
   key(engine, Key::Escape);
-  EXPECT_TRUE(runUntil(engine, [] { return !the<mahjong::OptionsDialogController>()->IsVisible(); }, 2));
+  EXPECT_TRUE(runUntil(
+      engine, [] { return !the<mahjong::OptionsDialogController>()->IsVisible(); }, 2));
   gamePad.reset();
   Log::setStandardError(true);
 }
