@@ -3,26 +3,24 @@
 
 #include "board/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
-#include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "progression/LevelManager.h"
+#include "progression/LevelSelectScreenController.h"
 #include "tiles/TileController.h"
+#include "tiles/TileSettingsBoardController.h"
+#include "ui/SwipingPlane.h"
+#include "ui/TitleScreenController.h"
 #include "ui/TutorialDialogsController.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
 using engine::InputEvent;
-
-bool AutoplayDemo::hasWonAGame = false;
-
-namespace {
-[[maybe_unused]] const bool kRegistered = engine::ClassState::onReset([] { AutoplayDemo::hasWonAGame = false; });
-}
 
 TileController* AutoplayDemo::nextTile() const {
   for (const TilesPair& pair : mBoard->pairs()) {
@@ -39,6 +37,45 @@ engine::SceneObject* AutoplayDemo::nextBoardButton() const {
   auto* dialog = scene().findObjectOfType<EndLevelDialogController>();
   if (!button || !dialog || !dialog->IsVisible() || engine::Tweens::isTweening(dialog->gameObject())) return nullptr;
   return button;
+}
+
+// The button of the board to play, or the pager dot of its page while another page is in view;
+// nothing while the pages move.
+engine::SceneObject* AutoplayDemo::levelSelectTarget() const {
+  const int unlocked = LevelManager::GetLastNewlyUnlockedLevelNumber();
+  engine::SceneObject* button = unlocked > 0 ? scene().find(std::to_string(unlocked)) : nullptr;
+  if (!button) button = scene().find(std::to_string(LevelManager::GetLastPlayedLevelNumber()));
+  if (!button) button = scene().find("1");  // a board played last that the list no longer has
+  engine::SceneObject* planeObject = scene().find(names::level_select::kScrollingPlane);
+  auto* plane = planeObject ? planeObject->getComponent<SwipingPlane>() : nullptr;
+  if (!button || !plane || engine::Tweens::isTweening(*planeObject)) return nullptr;
+  const int page = plane->GetPageNumberForObject(*button);
+  if (page == plane->currentPageIndex + 1) return button;
+  return scene().find("Pager/Pager" + std::to_string(page));
+}
+
+void AutoplayDemo::tapThroughTheScreensBeforeTheGame() {
+  if (mReleasePending) {
+    engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
+    mReleasePending = false;
+    return;
+  }
+  const double now = engine::Time::unscaledTimeExact();
+  if (mNextPressTime < 0) mNextPressTime = now + kSecondsOnEachScreen;
+  if (now + 1e-6 < mNextPressTime) return;
+  engine::SceneObject* target = nullptr;
+  if (scene().findObjectOfType<TileSettingsBoardController>())
+    target = scene().find(std::string(names::tile_style::kTileSettingsBoard) + "/" +
+                          std::string(names::tile_style::kContinueButton));
+  else if (scene().findObjectOfType<LevelSelectScreenController>())
+    target = levelSelectTarget();
+  engine::Camera* camera = engine::Camera::main();
+  if (!target || !camera) return;
+  engine::Log::write("AutoplayDemo taps ", target->name());
+  mPressPosition = camera->worldToScreenPoint(target->transform().position()).xy();
+  engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});
+  mReleasePending = true;
+  mNextPressTime = now + kSecondsOnEachScreen;
 }
 
 void AutoplayDemo::press(const engine::Camera& camera, engine::Vec3 world) {
@@ -63,9 +100,14 @@ bool isMoving(const engine::SceneObject& o) {
 }
 }  // namespace
 
-void AutoplayDemo::playFromMenu() {
-  if (mPressedPlay || hasWonAGame) return;
-  engine::SceneObject* play = scene().find(mahjong::names::kPlayButton);
+void AutoplayDemo::playFromTheTitle() {
+  if (mReleasePending) {
+    engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
+    mReleasePending = false;
+    return;
+  }
+  if (mPressedPlay) return;
+  engine::SceneObject* play = scene().find(names::kPlayButton);
   engine::Camera* camera = play ? cameraFor(*play) : nullptr;
   const double now = engine::Time::unscaledTimeExact();
   if (!camera || isMoving(*play)) {
@@ -92,19 +134,21 @@ bool AutoplayDemo::readTutorial() {
 }
 
 void AutoplayDemo::Update() {
+  if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
+  if (!mBoard) {
+    if (scene().findObjectOfType<TitleScreenController>())
+      playFromTheTitle();
+    else
+      tapThroughTheScreensBeforeTheGame();
+    return;
+  }
   if (mReleasePending) {
     engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
     mReleasePending = false;
     return;
   }
-  if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
-  if (!mBoard) {
-    playFromMenu();
-    return;
-  }
   if (readTutorial()) return;
   if (mBoard->isGameOver()) {
-    hasWonAGame = true;
     // After the win, on to the next board the way a player goes: through the dialog's button.
     engine::SceneObject* button = mPressedNextBoard ? nullptr : nextBoardButton();
     engine::SceneObject* gui = scene().find("GUICamera");

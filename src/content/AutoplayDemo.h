@@ -1,10 +1,10 @@
 // AutoplayDemo: once the board is ready, plays the deal's own solution through the pointer, one
 // tile press every half second of game time, the way a player's finger would; after the win it
 // presses the end-of-level dialog's "next board" button once it has been shown for a moment.
-// A tutorial page that comes up is read for a moment and tapped away. On the screens before the
-// game (the title, the level select) it presses their "PlayButton" once it has stood still for a
-// moment, so that a demo started at launch plays its way into a game. It plays one game: back on
-// the level select after its win, it stays there.
+// On the way to the next game it taps through the screens before it as a player would: on the
+// title "Play", on the level select the board after the one won last (else the one played last),
+// turning to its page with the pager dots first; on the tile-style screen "Play". A tutorial page
+// that comes up is read for a moment and tapped away.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -29,11 +29,12 @@ class AutoplayDemo : public engine::Component {
   static constexpr float kSecondsBetweenPresses = 0.5f;
   // How long the end-of-level dialog stands with its buttons before the demo goes on.
   static constexpr float kSecondsBeforeNextBoard = 1.5f;
-  // How long a tutorial page, or a menu with its play button, stands before the demo goes on.
+  // How long each screen before the game stands before the demo taps on.
+  static constexpr float kSecondsOnEachScreen = 1.0f;
+  // How long a tutorial page, or the title with its play button at rest, stands before the demo
+  // goes on.
   static constexpr float kSecondsToRead = 1.5f;
   int pressesMade() const { return mPresses; }
-  // Set once the demo has won its game, for the rest of the run.
-  static bool hasWonAGame;
 
  protected:
   void Update() override;
@@ -42,10 +43,13 @@ class AutoplayDemo : public engine::Component {
   // The first tile of the deal's pairs, in order, that is still in play.
   TileController* nextTile() const;
   engine::SceneObject* nextBoardButton() const;
-  // Presses and (next frame) releases the pointer over a world point seen by `camera`.
+  // The level select and the tile-style screen.
+  void tapThroughTheScreensBeforeTheGame();
+  engine::SceneObject* levelSelectTarget() const;
+  // Presses (and next frame releases) the pointer over a world point seen by `camera`.
   void press(const engine::Camera& camera, engine::Vec3 world);
-  // The menus: their play button, once it has stood still for a moment.
-  void playFromMenu();
+  // The title: its play button, once it has stood still for a moment.
+  void playFromTheTitle();
   // True while a tutorial page is up (and taps it away once it has been read).
   bool readTutorial();
 

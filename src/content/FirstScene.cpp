@@ -14,7 +14,6 @@ void buildFirstScene(Scene& s) {
   Scene::BuildScope build(s);
   stage::backgroundAndCamera(s);
   stage::guiCamera(s);
-  stage::essentials(s);
   SceneObject& splash = ui::object(s, "Splash", nullptr, {0, 0, 0});
   ui::pictureChild(s, splash, "Logo", "ui/title_logo", 20, {0, 1.0f, 0});
   Slider& bar = stage::progressBar(s, std::string(names::kProgressBar), &splash, {0, -1.9f, 0}, 6.0f, 20);

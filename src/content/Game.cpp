@@ -5,9 +5,10 @@
 #include "content/BoardsLoader.h"
 #include "content/FirstScene.h"
 #include "content/GameScene.h"
+#include "content/LevelSelectScene.h"
 #include "content/LoadingScene.h"
 #include "content/RenderDemoScene.h"
-#include "content/StandInScenes.h"
+#include "content/TileSelectScene.h"
 #include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ namespace mahjong::content {
 namespace {
 LaunchSettings gLaunch;
 
-// The demo goes through the menus the way a player would: a scene's builder, then the autoplay.
+// A scene the autoplay demo taps through on its way to the next game.
 engine::SceneLoader::Builder withAutoplay(void (*build)(engine::Scene&)) {
   return [build](engine::Scene& scene) {
     build(scene);
@@ -60,7 +61,9 @@ void registerScenes() {
   engine::SceneLoader::registerScene(FirstScreenController::kSceneName, buildFirstScene);
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
   engine::SceneLoader::registerScene(TitleScreenController::kSceneName, withAutoplay(buildTitleScene));
-  engine::SceneLoader::registerScene("LevelSelectScene", withAutoplay(buildLevelSelectScene));
+  engine::SceneLoader::registerScene("LevelSelectScene",
+                                     withAutoplay(static_cast<void (*)(engine::Scene&)>(buildLevelSelectScene)));
+  engine::SceneLoader::registerScene("TileSelectScene", withAutoplay(buildTileSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }

@@ -15,7 +15,6 @@ void buildLoadingScene(Scene& s) {
   Scene::BuildScope build(s);
   stage::backgroundAndCamera(s);
   stage::guiCamera(s);
-  stage::essentials(s);
   SceneObject& holder = ui::object(s, "Loading", nullptr, {0, 0, 0});
   stage::shadowedText(s, &holder, "LoadingText", "Loading", {0, 0.55f, 0}, 0.5f, ui::colour::kPaper, 20);
   ProgressBarAnimator* animator = nullptr;

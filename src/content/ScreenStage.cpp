@@ -1,4 +1,4 @@
-// The shared pieces of the screens around the game.
+// The stage of the menu screens and the shared pieces of the screens around the game.
 #include "content/ScreenStage.h"
 
 #include "content/AudioManagers.h"
@@ -6,18 +6,61 @@
 #include "content/UiKit.h"
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/widgets/FilledImage.h"
 #include "tiles/CurrentGameSettings.h"
 #include "ui/GenericButton.h"
 #include "ui/ProgressBarAnimator.h"
 #include "util/Util.h"
 
+namespace mahjong::content {
+
+using namespace engine;
+
+namespace {
+constexpr float kHalfHeight = 5;  // the camera shows 10 units of height
+}
+
+float visibleWidth() {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return h > 0 ? 2 * kHalfHeight * w / h : 14;
+}
+
+Camera& buildScreenStage(Scene& s) {
+  SceneObject& cam = ui::object(s, "Main Camera", nullptr, {0, 0, -100});
+  cam.setTag("MainCamera");
+  auto& c = cam.addComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = kHalfHeight;
+  c.backgroundColor = {0.08f, 0.22f, 0.16f, 1};
+  // The player's table, the same picture the game will show. Not tinted: a tinted picture this
+  // size costs the software renderer several times an untinted one.
+  const CurrentGameSettings& settings = gameSettingsFor(s);
+  SceneObject& ground = ui::object(s, "Background", nullptr, {0, 0, 50});
+  auto& q = ground.addComponent<QuadRenderer>();
+  q.size = {64, 64};
+  q.sortingOrder = -100;
+  if (TextureRef texture = settings.backgroundTexture) {
+    texture->repeat = true;
+    q.material.mainTexture = texture;
+    const float repeat = 20.0f;  // 3.2 units a copy, as in the game
+    q.material.textureScale = {repeat, repeat};
+  } else {
+    q.material.color = {0.10f, 0.30f, 0.22f, 1};
+  }
+  s.createObject("Util").addComponent<Util>();
+  addAudioManagers(s);
+  return c;
+}
+
+}  // namespace mahjong::content
+
 namespace mahjong::content::stage {
 
 using namespace engine;
 
 namespace {
-constexpr int kBackground = -100;
 
 Camera& camera(Scene& s, const std::string& name, float depth, uint32_t layers) {
   SceneObject& o = ui::object(s, name, nullptr, {0, 0, -100});
@@ -46,22 +89,8 @@ FilledImage& fillOf(Scene& s, SceneObject& parent, const std::string& name, Vec2
 }  // namespace
 
 Camera& backgroundAndCamera(Scene& s) {
-  Camera& main = camera(s, "Main Camera", 0, ~((1u << ui::kGuiLayer) | (1u << kHelpLayer) | (1u << kMenuLayer)));
-  main.gameObject().setTag("MainCamera");
-  main.clearFlags = Camera::ClearFlags::SolidColor;
-  main.backgroundColor = {0.08f, 0.22f, 0.16f, 1};
-  SceneObject& ground = ui::object(s, "Background", nullptr, {0, 0, 50});
-  auto& q = ground.addComponent<QuadRenderer>();
-  q.size = {48, 48};
-  q.sortingOrder = kBackground;
-  const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
-  TextureRef texture =
-      settings && settings->backgroundTexture ? settings->backgroundTexture : backgroundFor("BackgroundButton1");
-  if (texture) {
-    texture->repeat = true;
-    q.material.mainTexture = texture;
-    q.material.textureScale = {15, 15};
-  }
+  Camera& main = buildScreenStage(s);
+  main.cullingMask = ~((1u << ui::kGuiLayer) | (1u << kHelpLayer) | (1u << kMenuLayer));
   return main;
 }
 
@@ -71,11 +100,6 @@ Camera& guiCamera(Scene& s) {
 
 Camera& menuCamera(Scene& s) {
   return camera(s, "MenuCamera", kMenuDepth, 1u << kMenuLayer);
-}
-
-void essentials(Scene& s) {
-  s.createObject("Util").addComponent<Util>();
-  addAudioManagers(s);
 }
 
 TextMesh& shadowedText(Scene& s, SceneObject* parent, const std::string& name, const std::string& content, Vec3 at,

@@ -1,6 +1,8 @@
-// ScreenStage: the pieces the screens around the game share: the cameras (the background's, the
-// interface's, the menu layer's on top of everything), the player's chosen background, big
-// shadowed titles, progress bars and volume sliders.
+// ScreenStage: the stage the menu screens stand on (the first screen, the loading bar, the title,
+// the level select, the tile-style screen): the main camera over the background of the player's
+// chosen look, the engine utilities and the audio managers; and the pieces the screens around the
+// game share: the cameras of the interface and the menu layer, big shadowed titles, progress bars
+// and volume sliders.
 #pragma once
 
 #include <string>
@@ -16,26 +18,32 @@ class IButtonHandler;
 class ProgressBarAnimator;
 }  // namespace mahjong
 
+namespace mahjong::content {
+
+// Builds the stage into the scene; returns the main camera.
+engine::Camera& buildScreenStage(engine::Scene& scene);
+// The visible width of the main camera's view, in world units, for the screen the scene is built on.
+float visibleWidth();
+
+}  // namespace mahjong::content
+
 namespace mahjong::content::stage {
 
 // Render layers: the interface (the GUI camera's, as in the game scene), a help page, and the
 // menu layer (fader, confirmations), which stands in front of all of them.
-constexpr int kHelpLayer = 6;
-constexpr int kMenuLayer = 7;
+constexpr int kHelpLayer = 9;
+constexpr int kMenuLayer = 10;
 // Camera depths, back to front.
 constexpr float kGuiDepth = 1;
 constexpr float kHelpDepth = 5;
 constexpr float kMenuDepth = 10;
 
-// The background camera ("Main Camera", tagged MainCamera), over the player's chosen background
-// (felt on a first start).
+// The stage (buildScreenStage), its main camera leaving the interface's layers to the cameras below.
 engine::Camera& backgroundAndCamera(engine::Scene& s);
 // "GUICamera": draws the interface layer over the background.
 engine::Camera& guiCamera(engine::Scene& s);
 // "MenuCamera": draws the menu layer over everything else.
 engine::Camera& menuCamera(engine::Scene& s);
-// The Util component (remote mode) and the audio managers every screen has.
-void essentials(engine::Scene& s);
 
 // A big text with a soft dark copy under it, so that it reads on every background.
 engine::TextMesh& shadowedText(engine::Scene& s, engine::SceneObject* parent, const std::string& name,

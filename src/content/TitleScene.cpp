@@ -162,7 +162,6 @@ void buildTitleScene(Scene& s) {
   Scene::BuildScope build(s);
   stage::backgroundAndCamera(s);
   stage::guiCamera(s);
-  stage::essentials(s);
   auto& screen = s.createObject("ScreenController").addComponent<TitleScreenController>();
   screen.musicAudioClip = Assets::music("title1");
   screen.musicAudioClip2 = Assets::music("title2");

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/KeyValueStore.h"
 #include "progression/LevelManager.h"
 
 namespace testsupport {
@@ -20,9 +21,10 @@ using mahjong::TileController;
 BoardSceneTest::BoardSceneTest() = default;
 
 BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, int layerContainers) {
-  // A player who has seen the tutorial pages: they would pause the game the tests play.
+  // A player who has seen the tutorial pages: they would pause the game the tests play. (Into the
+  // store the game reads, which a test may have replaced.)
   for (const auto& page : mahjong::content::tutorialPages())
-    store().setInt(mahjong::GameScreenController::tutorialKey(page.topic), 1);
+    engine::KeyValueStore::instance().setInt(mahjong::GameScreenController::tutorialKey(page.topic), 1);
   mahjong::LevelManager::levelNo = level;
   data_.xmlTextData = xml;
   static const std::vector<mahjong::BoardData> kNoBoards;

@@ -1,7 +1,8 @@
 // From launch in a real window (SDL, offscreen driver), driven through SDL's own event queue: the
 // first screen gives way to the title; the mouse opens the help page and the back key returns; the
 // keys reach the options and back; a game pad's B asks whether to leave and A answers "stay"; then
-// Play leads through the level select into a game, whose back key opens its options dialog.
+// Play leads through the level select and the tile-style screen into a game, whose back key opens
+// its options dialog.
 #include <gtest/gtest.h>
 
 #include "board/BoardScreenController.h"
@@ -120,11 +121,15 @@ TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLead
   key(engine, Key::Down);
   key(engine, Key::Return);
   ASSERT_TRUE(runUntil(
-      engine, [] { return active().name() == "LevelSelectScene"; }, 3));
-  runFor(engine, 0.3);
+      engine, [] { return active().name() == "LevelSelectScene"; }, 5));
+  runFor(engine, 1.0);  // the page of the board played last comes into view
   key(engine, Key::Return);
   ASSERT_TRUE(runUntil(
-      engine, [] { return active().name() == "GameScene"; }, 3));
+      engine, [] { return active().name() == "TileSelectScene"; }, 5));
+  runFor(engine, 0.5);
+  key(engine, Key::Return);  // the tile-style screen starts on Play
+  ASSERT_TRUE(runUntil(
+      engine, [] { return active().name() == "GameScene"; }, 15));
   auto* board = the<mahjong::BoardScreenController>();
   ASSERT_TRUE(runUntil(
       engine, [&] { return board->isBoardReady(); }, 15));

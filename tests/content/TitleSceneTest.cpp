@@ -237,3 +237,15 @@ TEST_F(TitleSceneTest, TheCornerIconsStandInTheSafeAreaBelowTheBannerAndFurtherI
   }
   Screen::clearSafeArea();
 }
+
+TEST_F(TitleSceneTest, TheTitleLeadsToTheLevelSelectAndEscapeLeadsBack) {
+  open();  // the focus is on the play button
+  pressKey(Key::Return);
+  advance(0.3);  // the button's press animation
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
+  advance(1.0);
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "through the loading scene";
+  pressKey(Key::Escape);
+  step();
+  EXPECT_EQ(scene().name(), "TitleScene") << "the level select goes back to the title at once";
+}

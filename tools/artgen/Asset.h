@@ -33,5 +33,6 @@ void addWidgets(AssetList& out);
 void addEffects(AssetList& out);
 void addIcon(AssetList& out);
 void addTitleScreens(AssetList& out);
+void addLevelSelect(AssetList& out);
 
 }  // namespace art

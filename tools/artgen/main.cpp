@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     art::addEffects(assets);
     art::addIcon(assets);
     art::addTitleScreens(assets);
+    art::addLevelSelect(assets);
 
     std::set<std::string> seen;
     std::string manifest;
