@@ -7,10 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
+#include "util/LevelManager.h"
 
 namespace mahjong {
 

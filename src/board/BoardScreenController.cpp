@@ -15,15 +15,16 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/storage/KeyValueStore.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/OptionsBoardController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -76,8 +77,8 @@ void BoardScreenController::Awake() {
   mTileStatText = find.component<engine::TextMesh>(names::kTileStatText);
   mTimerText = find.component<engine::TextMesh>(names::kTimerText);
   mBestTimeText = find.component<engine::TextMesh>(names::kTimerBestTimeText);
-  if (!mOptionsBoard) mOptionsBoard = find.component<SectionController>(names::kOptionsBoard);
-  if (mOptionsBoard) mOptionsBoard->gameObject().sendMessage("setIsDuringGame", true);
+  if (!mOptionsBoard) mOptionsBoard = s.findObjectOfType<OptionsBoardController>(true);
+  if (mOptionsBoard) mOptionsBoard->isDuringGame = true;
   mOptionsButton = find(names::kOptionsButton);
   if (!mNoMoreMovesDialog) mNoMoreMovesDialog = find.component<NoMoreMovesDialog>(names::kNoMoreMovesPopupDialog);
   mMessageDialog = find.component<MessageDialogController>(names::kMessagePopupDialog);
@@ -107,12 +108,7 @@ void BoardScreenController::Start() {
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
     if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
-    // The volume sliders are the options board's; they take their value by name.
-    SceneLookup find(scene(), "BoardScreenController::Start");
-    for (const auto& [slider, volume] :
-         {std::pair{names::kSoundVolume, soundVolume}, std::pair{names::kMusicVolume, musicVolume}})
-      if (engine::SceneObject* o = find(slider))
-        o->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
+    if (mOptionsBoard) mOptionsBoard->SetVolumeSliders(soundVolume, musicVolume);
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);

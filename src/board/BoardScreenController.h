@@ -46,7 +46,7 @@ class HintButton;
 class MessageDialogController;
 class NoMoreMovesDialog;
 class PinchZoom;
-class SectionController;
+class OptionsBoardController;
 class ShuffleButton;
 class TileController;
 class TileNames;
@@ -287,8 +287,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
                           const std::string& previousBestTimeText);
   bool hudShuffleButtonCanShuffle() const;
   bool isOptionsBoardVisible() const;
-  // The options board belongs to the options screens; it is found by name and told by name that
-  // it serves a game.
   void showOptionsBoard(bool show);
 
   // ==== construction state =========================================================================
@@ -350,7 +348,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<HintButton> mHintButton;
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
-  engine::Ref<SectionController> mOptionsBoard;
+  engine::Ref<OptionsBoardController> mOptionsBoard;
   engine::Ref<engine::SceneObject> mOptionsButton;
   engine::Ref<EndLevelDialogController> mEndLevelDialog;
   engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;

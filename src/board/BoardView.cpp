@@ -6,6 +6,7 @@
 
 #include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
+#include "game_screen/GameScreenController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
@@ -21,6 +22,7 @@
 #include "services/RewardAdListener.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -276,6 +278,15 @@ bool BoardScreenController::HandleTabbingDown(GenericButton*) {
   return true;
 }
 
+namespace {
+// The first time a player uses the movable-tiles switch, a page says what it shows and what it
+// costs.
+void showMovableTilesTutorial() {
+  if (GameScreenController* game = GameScreenController::instance.get())
+    game->ShowOneTimeOnlyTutorial(TutorialDialogsController::kMovableTiles);
+}
+}  // namespace
+
 void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   if (mIsGeneratingBoard) return;
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
@@ -312,8 +323,16 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        }},
       {names::kShuffleButton, shuffle},
       {names::kShuffleOnNoMoreMovesButton, shuffle},
-      {names::kShowMovableButton, [](Board& b) { b.onShowMovableButtonClicked(); }},
-      {names::kHideMovableButton, [](Board& b) { b.onHideMovableButtonClicked(); }},
+      {names::kShowMovableButton,
+       [](Board& b) {
+         b.onShowMovableButtonClicked();
+         showMovableTilesTutorial();
+       }},
+      {names::kHideMovableButton,
+       [](Board& b) {
+         b.onHideMovableButtonClicked();
+         showMovableTilesTutorial();
+       }},
       {names::kHelpButton, [](Board& b) { b.showOptionsBoard(false); }},
       {names::kNextBoardButton,
        [](Board& b) {

@@ -11,7 +11,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/xml/XmlDocument.h"
-#include "progression/LevelManager.h"
+#include "util/LevelManager.h"
 
 namespace mahjong::content {
 

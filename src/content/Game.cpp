@@ -3,17 +3,21 @@
 
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
+#include "content/FirstScene.h"
 #include "content/GameScene.h"
 #include "content/LevelSelectScene.h"
+#include "content/LoadingScene.h"
 #include "content/RenderDemoScene.h"
-#include "content/StandInScenes.h"
 #include "content/TileSelectScene.h"
+#include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "ui/FirstScreenController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/TitleScreenController.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
@@ -55,8 +59,9 @@ void registerScenes() {
     }
     buildGameScene(scene, options);
   });
+  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, buildFirstScene);
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
-  engine::SceneLoader::registerScene(names::kTitleScene, buildTitleScene);
+  engine::SceneLoader::registerScene(names::kTitleScene, withAutoplay(buildTitleScene));
   engine::SceneLoader::registerScene(names::kLevelSelectScene,
                                      withAutoplay(static_cast<void (*)(engine::Scene&)>(buildLevelSelectScene)));
   engine::SceneLoader::registerScene(names::kTileSelectScene, withAutoplay(buildTileSelectScene));
@@ -65,7 +70,7 @@ void registerScenes() {
 }
 
 std::string firstSceneName() {
-  return std::string(names::kGameScene);
+  return std::string(FirstScreenController::kSceneName);
 }
 
 void applyLaunchSettings(const LaunchSettings& settings) {

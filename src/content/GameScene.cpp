@@ -11,7 +11,11 @@
 #include "content/GameDialogs.h"
 #include "content/GameHud.h"
 #include "content/GameLooks.h"
+#include "content/HelpPage.h"
+#include "content/MenuLayer.h"
+#include "content/OptionsScreens.h"
 #include "content/TileTemplates.h"
+#include "content/TutorialDialog.h"
 #include "content/UiKit.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButtonRewardAdListener.h"
@@ -174,8 +178,17 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   scene.createObject("HintMarker").addComponent<HintMarker>();
 
   // The game screen beside the board, on its own object: buttons report to the board, the
-  // object named "ScreenController".
-  scene.createObject("GameScreen").addComponent<GameScreenController>();
+  // object named "ScreenController", except the gear (which opens the options dialog) and the
+  // dialogs' own buttons.
+  auto& gameScreen = scene.createObject("GameScreen").addComponent<GameScreenController>();
+  gameScreen.helpBoard = helpPageTemplate();
+  if (engine::SceneObject* gear = scene.find("Bar/OptionsButton"))
+    if (auto* button = gear->getComponent<GenericButton>()) button->mButtonHandler = &gameScreen;
+  buildOptionsDialog(scene, &gameScreen);
+  buildTutorialDialog(scene);
+  MenuLayerOptions menu;
+  menu.confirmations = false;
+  buildMenuLayer(scene, menu);
   SceneObject& rewards = scene.createObject("RewardListeners");
   rewards.addComponent<HintButtonRewardAdListener>().afterBonusVideoSound = Assets::clip("after_bonus_video");
   rewards.addComponent<ShuffleButtonRewardAdListener>();

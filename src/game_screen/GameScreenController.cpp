@@ -4,17 +4,22 @@
 #include "audio/SoundFxManager.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameBoard.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "progression/LevelManager.h"
+#include "platform/storage/KeyValueStore.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
+#include "ui/HelpBoardController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/OptionsDialogController.h"
+#include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 #include "util/Util.h"
@@ -79,14 +84,10 @@ void GameScreenController::Awake() {
       {this, "MonoAllObjectWaitingHadBeenStarted",
        [this](SceneObject* o) { OnMonoAllObjectWaitingHadBeenStarted(o); }});
   instance = this;
-  {
-    // The tutorial and options dialogs come with the options and help screens; until then the
-    // game scene has neither, and the line says so.
-    SceneLookup find(scene(), "GameScreenController::Awake");
-    tutorialDialogController = find(names::kTutorialDialog);
-    optionsDialogController = find(names::kOptionsDialog);
-  }
+  tutorialDialogController = scene().findObjectOfType<TutorialDialogsController>(true);
   endLevelDialogController = scene().findObjectOfType<EndLevelDialogController>(true);
+  optionsDialogController = scene().findObjectOfType<OptionsDialogController>(true);
+  mNoMoreMovesDialog = scene().findObjectOfType<NoMoreMovesDialog>(true);
   subscribe();
   AdjustPositions();
 }
@@ -97,11 +98,8 @@ void GameScreenController::Start() {
   if (yesNoDialogController) yesNoDialogController->SlideToHide();
   AdjustPositions();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->StopAllSounds();
-  {
-    SceneLookup find(scene(), "GameScreenController::Start");
-    if (!optionsDialogController) optionsDialogController = find(names::kOptionsDialog);
-    pausedText = find(names::kPausedText);
-  }
+  if (!optionsDialogController) optionsDialogController = scene().findObjectOfType<OptionsDialogController>(true);
+  pausedText = SceneLookup(scene(), "GameScreenController::Start")(names::kPausedText);
   showOptionsDialog(false);
   // With nothing else registered at the barrier, this starts the game at once (GameStart).
   GameEventManager::TriggerMonoStartedEvent(gameObject());
@@ -128,11 +126,19 @@ void GameScreenController::Update() {
   else if (Input::getKeyDown(Key::F2))
     GameEventManager::TriggerGameUnpause();
 
+  // The first dead end of a player's games explains the ways out (the dialog stays under the page).
+  if (!mDeadEndTutorialAsked && mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) {
+    mDeadEndTutorialAsked = true;
+    ShowOneTimeOnlyTutorial(TutorialDialogsController::kNoMoreMoves);
+  }
+
   const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Menu) || Input::getJoystickButtonDown(1) ||
                     Input::getKeyDown(Key::Home);
   if (!back) return;
+  // The help page answers the back key itself (in this frame too, if it has just closed).
+  if (mHelpBoard || mHelpClosedFrame == Time::frameCount()) return;
   if (isTutorialVisible()) {
-    tutorialDialogController->setActive(false);
+    tutorialDialogController->Hide();
     return;
   }
   if (!optionsDialogController || GameEventManager::state == GameEventManager::GameStateGameOverWin ||
@@ -172,12 +178,12 @@ void GameScreenController::HandleButtonClick(GenericButton* button) {
       {names::kContinueLevelButton, [](GameScreen&) { LevelManager::levelNo = LevelManager::levelNo + 1; }},
       {names::kOptionsButton,
        [](GameScreen& s) {
-         if (s.scene().find(names::kOptionsDialog)) {
+         if (s.optionsDialogController) {
            s.showOptionsDialog(true);
            GameEventManager::TriggerGamePause();
          }
        }},
-      {names::kHelpButton, [](GameScreen& s) { s.showHelpBoard(); }},
+      {names::kHelpButton, [](GameScreen& s) { s.openHelp(); }},
       {names::kQuitButton, [](GameScreen&) { SceneLoader::load(names::kTitleScene); }},
   };
   for (const auto& [buttonName, action] : kButtons) {
@@ -189,22 +195,51 @@ void GameScreenController::HandleButtonClick(GenericButton* button) {
   Log::write("GamsScreenController::HandleButtonClick ", name);
 }
 
-void GameScreenController::showHelpBoard() {
-  SceneObject* board = scene().find(names::kHelpBoard);
+// Help over the game: a fresh page from the template each time (the one the scene may hold is
+// used instead when there is one), drawn by its own camera while the HUD's is off. The game waits
+// while the player reads.
+void GameScreenController::openHelp() {
+  if (mHelpBoard) return;
+  if (isOptionsDialogVisible()) showOptionsDialog(false);
+  HelpBoardController* board = scene().findObjectOfType<HelpBoardController>();
   if (!board && helpBoard) {
-    board = &scene().instantiate(helpBoard);
+    board = scene().instantiate(helpBoard).getComponent<HelpBoardController>();
     if (guiCamera) guiCamera->gameObject().setActive(false);
   }
-  if (board) {
-    if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
-    board->broadcastMessage("HideAcknowledgementButton");
-    board->transform().setPosition({0, 0, 0});
-  }
+  if (!board) return;
+  mHelpBoard = board;
+  Ref<GameScreenController> self(this);
+  board->onClosedDuringGame = [self] {
+    if (self) self->OnHelpScreenClosed();
+  };
+  if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
+  board->HideAcknowledgementButton();
+  board->transform().setPosition({0, 0, 0});
+  board->Show();
+  GameEventManager::TriggerGamePause();
 }
 
 void GameScreenController::OnHelpScreenClosed() {
   if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(false);
   if (guiCamera) guiCamera->gameObject().setActive(true);
+  mHelpBoard.reset();
+  mHelpClosedFrame = Time::frameCount();
+  GameEventManager::TriggerGameUnpause();
+}
+
+// ---- tutorials -----------------------------------------------------------------------------------------------
+
+void GameScreenController::ShowTutorial(const std::string& topic) {
+  KeyValueStore::instance().setInt(tutorialKey(topic), 1);
+  TutorialDialogsController* tutorial = tutorialDialogController.get();
+  if (!tutorial) return;
+  tutorial->Show(true, false, topic);
+  Pause();
+}
+
+void GameScreenController::ShowOneTimeOnlyTutorial(const std::string& topic) {
+  if (KeyValueStore::instance().getInt(tutorialKey(topic), 0) != 0) return;
+  ShowTutorial(topic);
 }
 
 // ---- events -----------------------------------------------------------------------------------------------
@@ -212,6 +247,11 @@ void GameScreenController::OnHelpScreenClosed() {
 void GameScreenController::OnGameStart() {
   Unpause();
   hidePausedText();
+}
+
+// The first board a player sees starts with the page on how to take a pair.
+void GameScreenController::OnBoardCreated() {
+  ShowOneTimeOnlyTutorial(TutorialDialogsController::kFirstGame);
 }
 
 void GameScreenController::OnGameOverLost() {
@@ -246,6 +286,8 @@ void GameScreenController::Pause() {
   if (isPaused) return;
   setEnabled(true);
   isPaused = true;
+  // The clock of the game (and everything else on game time) stands still while it is paused.
+  Time::setTimeScale(0);
 }
 
 void GameScreenController::Unpause() {
@@ -263,18 +305,18 @@ void GameScreenController::ShowGameWinScreen() {
   LevelManager::SetBeaten(LevelManager::levelNo);
 }
 
-// ---- the dialogs of later screens -----------------------------------------------------------------------
+// ---- the dialogs ----------------------------------------------------------------------------------------------
 
 bool GameScreenController::isOptionsDialogVisible() const {
-  return optionsDialogController && optionsDialogController->activeInHierarchy();
+  return optionsDialogController && optionsDialogController->IsVisible();
 }
 
 void GameScreenController::showOptionsDialog(bool show) {
-  if (optionsDialogController) optionsDialogController->sendMessage("Show", show);
+  if (optionsDialogController) optionsDialogController->Show(show);
 }
 
 bool GameScreenController::isTutorialVisible() const {
-  return tutorialDialogController && tutorialDialogController->activeInHierarchy();
+  return tutorialDialogController && tutorialDialogController->IsVisible();
 }
 
 void GameScreenController::hidePausedText() {

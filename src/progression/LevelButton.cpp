@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
-#include "progression/LevelManager.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
 

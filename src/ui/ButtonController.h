@@ -5,7 +5,8 @@
 // the direction changes; the dominant axis wins. Return, keypad Enter or game-pad button 0
 // activates the focused button. In touch mode nothing is highlighted; while a dialog is up, a
 // group whose buttons report to another handler is frozen, unless the group belongs to that
-// dialog. A group on a dialog takes keys only while its dialog is shown.
+// dialog. A group on a dialog takes keys only while its dialog is shown. While a question of the
+// menu layer is open (UIEvents::visibleDialogCount), every group is frozen.
 #pragma once
 
 #include <vector>

@@ -16,6 +16,7 @@ inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kGuiCamera = "GUICamera";
 
 // The scenes, by the names they are registered and loaded under.
+inline constexpr std::string_view kFirstScene = "FirstScene";
 inline constexpr std::string_view kTitleScene = "TitleScene";
 inline constexpr std::string_view kLevelSelectScene = "LevelSelectScene";
 inline constexpr std::string_view kTileSelectScene = "TileSelectScene";
@@ -135,8 +136,65 @@ inline constexpr std::string_view kCloseOptionsDialogButton = "CloseOptionsDialo
 inline constexpr std::string_view kContinueLevelButton = "ContinueLevelButton";
 
 // ==== first, loading and title scenes ==============================================================
+inline constexpr std::string_view kProgressBar = "ProgressBar";
+inline constexpr std::string_view kProgressBarAnimation = "ProgressBarAnimation";
+inline constexpr std::string_view kFader = "Fader";
+inline constexpr std::string_view kTitleBoard = "TitleBoard";
+inline constexpr std::string_view kPlayButton = "PlayButton";
+inline constexpr std::string_view kOptionsIcon = "OptionsIcon";
+inline constexpr std::string_view kQuitIcon = "QuitIcon";
+inline constexpr std::string_view kHelpIcon = "HelpIcon";
+inline constexpr std::string_view kInfoIcon = "InfoIcon";
+inline constexpr std::string_view kMoreGamesButton = "MoreGamesButton";
+inline constexpr std::string_view kTwitterIcon = "TwitterIcon";
+inline constexpr std::string_view kFacebookIcon = "FacebookIcon";
+inline constexpr std::string_view kAdArea = "AdArea";
+inline constexpr std::string_view kHorizontalPadding = "HorizontalPadding";
+inline constexpr std::string_view kCantLoginDialog = "CantLoginToGameServiceslDialog";
+inline constexpr std::string_view kLoginGameServiceButton = "LoginGameServiceButton";
+inline constexpr std::string_view kLeaderboardButton = "LeaderboardButton";
+inline constexpr std::string_view kAchievementButton = "AchievementButton";
 
 // ==== options, help, info, tutorial and confirmations ===============================================
+// The options board and the options dialog.
+inline constexpr std::string_view kResetGame = "ResetGame";
+inline constexpr std::string_view kResetGameButton = "ResetGameButton";
+inline constexpr std::string_view kGdpr = "GDPR";
+inline constexpr std::string_view kGdprButton = "GDPRButton";
+inline constexpr std::string_view kPrivacyPolicy = "PrivacyPolicy";  // part of every privacy link's name
+inline constexpr std::string_view kPrivacyPolicyButton = "PrivacyPolicyButton";
+inline constexpr std::string_view kSoundToggle = "SoundToggle";
+inline constexpr std::string_view kMusicToggle = "MusicToggle";
+inline constexpr std::string_view kTurnOffSoundButton = "TurnOffSoundButton";
+inline constexpr std::string_view kTurnOnSoundButton = "TurnOnSoundButton";
+inline constexpr std::string_view kTurnOffMusicButton = "TurnOffMusicButton";
+inline constexpr std::string_view kTurnOnMusicButton = "TurnOnMusicButton";
+inline constexpr std::string_view kKeypadToggle = "KeypadToggle";
+inline constexpr std::string_view kCloseButton = "CloseButton";
+// Help and info.
+inline constexpr std::string_view kHelpScrollingPlane = "HelpScrollingPlane";
+inline constexpr std::string_view kHelpScrollingPlaneTopBar = "HelpScrollingPlaneTopBar";
+inline constexpr std::string_view kHelpScrollingPlaneBottomBar = "HelpScrollingPlaneBottomBar";
+inline constexpr std::string_view kTvForm = "TV";
+inline constexpr std::string_view kNonTvForm = "NonTV";
+inline constexpr std::string_view kAcknowledgementsButton = "AcknowledgementsButton";
+inline constexpr std::string_view kControlsButton = "ControlsButton";
+inline constexpr std::string_view kCloseHelpDialogButton = "CloseHelpDialogButton";
+inline constexpr std::string_view kHomeButton = "HomeButton";
+inline constexpr std::string_view kInfoBoard = "InfoBoard";
+// The tutorial dialog: its pages are named after their topics.
+inline constexpr std::string_view kDialogBackground = "DialogBackground";
+inline constexpr std::string_view kCloseIcon = "CloseIcon";
+// The confirmations of the menu layer.
+inline constexpr std::string_view kExitConfirmDialog = "ExitConfirmDialog";
+inline constexpr std::string_view kResetGameConfirmDialog = "ResetGameConfirmDialog";
+inline constexpr std::string_view kAcknowledgementDialog = "AcknowledgementDialog";
+inline constexpr std::string_view kHelpDialog = "HelpDialog";
+inline constexpr std::string_view kBlackArea = "BlackArea";
+inline constexpr std::string_view kNoButton = "NoButton";
+inline constexpr std::string_view kTitleText = "TitleText";
+inline constexpr std::string_view kDialogText = "Text";
+inline constexpr std::string_view kUiEvents = "UIEvents";
 
 // ==== level select ===================================================================================
 // In a namespace of its own, so that names such as "BackButton" can stand in every section.
@@ -177,13 +235,10 @@ inline constexpr std::string_view kContinueButton = "ContinueButton";
 // ==== services: ads, consent, rate prompt ============================================================
 
 // ==== the stand-in title screen and the interface gallery (content/) ================================
-inline constexpr std::string_view kPlayButton = "PlayButton";
 inline constexpr std::string_view kGalleryRubberButton = "RubberButton";
 inline constexpr std::string_view kGalleryMessageButton = "MessageButton";
 inline constexpr std::string_view kGalleryQuestionButton = "QuestionButton";
 inline constexpr std::string_view kGalleryChoicePrefix = "Choice";  // "Choice1", "Choice2", ...
 inline constexpr std::string_view kGalleryItemPrefix = "Item";      // the list's "Item1", ...
-inline constexpr std::string_view kSoundToggle = "SoundToggle";
-inline constexpr std::string_view kMusicToggle = "MusicToggle";
 
 }  // namespace mahjong::names

@@ -9,11 +9,11 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/LevelManager.h"
 #include "util/Util.h"
 
 using mahjong::BoardScreenController;

@@ -1,5 +1,5 @@
 // The level progress store.
-#include "progression/LevelManager.h"
+#include "util/LevelManager.h"
 
 #include <algorithm>
 #include <climits>
