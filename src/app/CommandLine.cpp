@@ -37,6 +37,7 @@ const char* usageText() {
          "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
          "  --dpi N                  emulate a screen density\n"
+         "  --ads none|test          the ad network (default: ads.backend of data/services.conf)\n"
          "  --help                   this text\n";
 }
 
@@ -144,6 +145,11 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       if (!toDouble(*v, d) || d <= 0) return error = "--dpi needs a positive number, not '" + *v + "'", std::nullopt;
       o.dpi = static_cast<float>(d);
+    } else if (a == "--ads") {
+      auto v = value("none or test");
+      if (!v) return std::nullopt;
+      if (*v != "none" && *v != "test") return error = "--ads needs none or test, not '" + *v + "'", std::nullopt;
+      o.ads = *v;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;

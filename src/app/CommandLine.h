@@ -28,6 +28,7 @@ struct LaunchOptions {
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
   std::optional<float> dpi;
+  std::string ads;  // "none" or "test"; empty: the services settings file's choice
   bool help = false;
 };
 

@@ -146,6 +146,8 @@ class BoardScreenController : public ScreenController {
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
   void AdjustPositions() override;
+  // The screen area (clear of a banner) the board was last fitted into.
+  const engine::Rect& lastFitArea() const { return mLastFitArea; }
   void updateVisibility();
   void markMovableTiles();
   void unmarkMovableTiles();
@@ -314,6 +316,7 @@ class BoardScreenController : public ScreenController {
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
   int mLastScreenWidth = 0, mLastScreenHeight = 0;
+  engine::Rect mLastFitArea;
 
   // ==== scene objects found on creation ==================================================================
   engine::Ref<engine::SceneObject> mZoomInButton, mZoomOutButton, mShowMovableButton, mHideMovableButton;

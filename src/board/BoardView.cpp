@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
+#include "services/AdMobController.h"
 #include "services/RewardAdListener.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
@@ -38,7 +39,9 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     depth = Vec3::distance(cam->transform().position(), mBackgroundPlane->transform().position());
 
   const float w = mTileWidth, h = mTileHeight;
-  const engine::Rect safe = engine::Screen::safeArea();
+  // A banner shown at the top takes its strip off the area the board may fill.
+  const engine::Rect safe = AdMobController::SafeAreaClearOfBanner();
+  mLastFitArea = safe;
   const bool is3D = mTempTile && mTempTile->is3D;
   const float layerWidth =
       is3D ? (mTileRightMostX - mTileLeftMostX) + w : (mTileRightMostX - mTileLeftMostX) + 1.35f * w;
@@ -69,7 +72,11 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     }
     mTopMouseTileClickPositionToCheck = button.y - b / 2;
   }
-  const bool fullHeight = static_cast<int>(safe.height) == engine::Screen::displayHeight();
+  const engine::Rect screenSafe = engine::Screen::safeArea();
+  const bool fullHeight = static_cast<int>(screenSafe.height) == engine::Screen::displayHeight();
+  // The board stays centred in what the banner leaves.
+  const float bannerShift = cam->screenToWorldPoint({0, safe.y + safe.height / 2, depth}).y -
+                            cam->screenToWorldPoint({0, screenSafe.y + screenSafe.height / 2, depth}).y;
   const float availableHeight = targetHeight - (fullHeight ? 1.0f : 1.15f) * b;
 
   // Never larger than three times the natural size; never a scale of zero or below, however
@@ -77,7 +84,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   float s = 3;
   while ((layerWidth * s > targetWidth || layerHeight * s > availableHeight) && s > 0.002f) s -= 0.001f;
 
-  const float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
+  const float yTarget = (fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f) + bannerShift;
   const Vec3 p = mTilesContainer->transform().position();
   if (mPinchZoom) mPinchZoom->originalPos = {p.x, yTarget, p.z};
   mTilesContainer->transform().setPosition({p.x, 1, p.z});

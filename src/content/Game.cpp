@@ -4,6 +4,8 @@
 #include "content/BoardsLoader.h"
 #include "content/GameScene.h"
 #include "content/RenderDemoScene.h"
+#include "content/ServiceObjects.h"
+#include "content/ServicesScene.h"
 #include "content/StandInScenes.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
@@ -48,6 +50,8 @@ void registerScenes() {
   engine::SceneLoader::registerScene("LevelSelectScene", buildLevelSelectScene);
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
+  engine::SceneLoader::registerScene(kServicesSceneName, buildServicesScene);
+  registerServiceTemplates();
 }
 
 std::string firstSceneName() {

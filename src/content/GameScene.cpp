@@ -12,6 +12,7 @@
 #include "content/GameDialogs.h"
 #include "content/GameHud.h"
 #include "content/GameLooks.h"
+#include "content/ServiceObjects.h"
 #include "content/TileTemplates.h"
 #include "content/UiKit.h"
 #include "game_screen/GameScreenController.h"
@@ -89,6 +90,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   if (options.board) settings.boardData = *options.board;
 
   addAudioManagers(scene);
+  addAdsController(scene);
   scene.createObject("Util").addComponent<Util>();
 
   SceneObject& camera = scene.createObject("Main Camera");

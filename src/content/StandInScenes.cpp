@@ -5,6 +5,7 @@
 
 #include "content/AudioManagers.h"
 #include "content/GameLooks.h"
+#include "content/ServiceObjects.h"
 #include "content/StandInScreenController.h"
 #include "content/UiKit.h"
 #include "platform/assets/Assets.h"
@@ -49,6 +50,7 @@ void stage(Scene& s) {
   }
   s.createObject("Util").addComponent<Util>();
   addAudioManagers(s);
+  addAdsController(s);
 }
 
 StandInScreenController& screen(Scene& s, StandInScreenController::Kind kind, const char* music) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/BoardsLoader.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -19,7 +20,11 @@ namespace mahjong::content {
 
 using namespace engine;
 
+int StandInScreenController::numberOfTimesThisScreenHasBeenVisited = 0;
+
 namespace {
+const bool kRegistered =
+    ClassState::onReset([] { StandInScreenController::numberOfTimesThisScreenHasBeenVisited = 0; });
 constexpr float kStickRepeatSeconds = 0.3f;
 constexpr float kStickThreshold = 0.6f;
 
@@ -29,11 +34,18 @@ int boardCount() {
 }  // namespace
 
 void StandInScreenController::Start() {
+  (void)kRegistered;
   ScreenController::Start();  // the scene's music
   // No dialog of the game scene is up here, whatever the record says after the end of a game.
   GenericDialogController::isDialogVisible = false;
   GenericDialogController::currentlyVisibleDialog.reset();
   if (kind != Kind::LevelSelect) return;
+  // Every fourth visit of the level select shows an interstitial, whatever the pacing says.
+  if (++numberOfTimesThisScreenHasBeenVisited == 4) {
+    Log::write("calling ShowInterstitial");
+    numberOfTimesThisScreenHasBeenVisited = 0;
+    ShowInterstitial(true);
+  }
   // After a won board the next one is offered, else the one last played.
   int board = LevelManager::levelNo > 0 ? LevelManager::levelNo : LevelManager::GetLastPlayedLevelNumber();
   if (board > 0 && LevelManager::IsBeaten(board)) ++board;

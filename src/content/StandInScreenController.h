@@ -21,6 +21,8 @@ class StandInScreenController : public ScreenController {
  public:
   enum class Kind { Title, LevelSelect };
   Kind kind = Kind::Title;
+  // Visits of the level select in this run; every fourth shows an interstitial.
+  static int numberOfTimesThisScreenHasBeenVisited;
 
   // The level select's texts: the board's number, its name, its record.
   engine::Ref<engine::TextMesh> boardNumberText, boardNameText, boardStatsText;
