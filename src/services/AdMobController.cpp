@@ -190,9 +190,13 @@ void AdMobController::RequestBanner(bool isTopBanner) {
   ++bannerGeneration;
   ads::AdPlacement placement;
   if (isTopBanner) {
-    // Under a cut-out at the top the banner stands a little lower than the screen's edge.
-    const bool fullHeight = static_cast<int>(Screen::safeArea().height) == Screen::displayHeight();
-    placement = {ads::AdPosition::Custom, 0, fullHeight ? 0 : kTopBannerOffsetUnderCutOut};
+    // With a cut-out the banner stands a little lower than the screen's edge, and always below a
+    // cut-out at the top (positions are density-independent points, rounded up).
+    const Rect safe = Screen::safeArea();
+    const bool fullHeight = static_cast<int>(safe.height) == Screen::displayHeight();
+    const float topInset = static_cast<float>(Screen::height()) - safe.yMax();
+    const int belowCutOut = static_cast<int>(std::ceil(topInset / (Screen::dpi() / 160.0f)));
+    placement = {ads::AdPosition::Custom, 0, fullHeight ? 0 : std::max(kTopBannerOffsetUnderCutOut, belowCutOut)};
   }
   bannerView = network().createBanner(AdPlacementSettings::AdMobAndroidBannerId, ads::AdSize::SmartBanner, placement);
   if (!bannerView) return;

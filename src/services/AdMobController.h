@@ -45,7 +45,8 @@ class AdMobController : public engine::Component {
   static constexpr float kBannerRequestGuardSeconds = 60;
   static constexpr int kMaxInterstitialBurstIndex = 4;  // requests 0..4: five in a burst
   static constexpr float kInterstitialBurstResetSeconds = 180;
-  // How far (density-independent points) the top banner stands below the edge under a cut-out.
+  // How far (density-independent points) the top banner stands at least below the edge when the
+  // screen has a cut-out.
   static constexpr int kTopBannerOffsetUnderCutOut = 10;
 
   // ---- operations (main thread) ---------------------------------------------------------------------

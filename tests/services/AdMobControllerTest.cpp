@@ -83,11 +83,24 @@ TEST_F(AdMobControllerTest, SettingUpAScreensAdsRequestsAnInterstitialAndTheTopB
   EXPECT_FALSE(screen->IsRewardAdAvailable());
 }
 
-TEST_F(AdMobControllerTest, UnderACutOutTheTopBannerStandsTenPointsLower) {
-  Screen::setDisplayHeight(Screen::height() + 80);
-  AdMobController::DisposeAllAds();
-  screen->ShowBannerAd(true);
-  EXPECT_EQ(net->lastBanner()->placement.y, AdMobController::kTopBannerOffsetUnderCutOut);
+TEST_F(AdMobControllerTest, WithACutOutTheTopBannerStandsTenPointsLowerAndAlwaysBelowACutOutAtTheTop) {
+  struct Case {
+    const char* what;
+    Rect safe;  // from the bottom-left of a 1280x800 screen at 160 dpi (one pixel per point)
+    int y;
+  };
+  const Case cases[] = {
+      {"a cut-out at the bottom", {0, 30, 1280, 770}, AdMobController::kTopBannerOffsetUnderCutOut},
+      {"a shallow notch at the top", {0, 0, 1280, 795}, AdMobController::kTopBannerOffsetUnderCutOut},
+      {"a deep notch at the top", {0, 0, 1280, 752}, 48},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen::setSafeArea(c.safe);
+    AdMobController::DisposeAllAds();
+    screen->ShowBannerAd(true);
+    EXPECT_EQ(net->lastBanner()->placement.y, c.y);
+  }
 }
 
 TEST_F(AdMobControllerTest, AskingForTheBannerTwiceWithinAMinuteWhileItLoadsSendsOneRequest) {
