@@ -2,7 +2,9 @@
 # Takes the game's screenshots headless, into a folder: the game scene during play on a 1280x800
 # window, a phone with a cut-out and a TV box, in every tile style, face set and background; the
 # dialogs (no more moves, end of level with and without a new record, reward, zoom notice,
-# shuffling, message); the stand-in title and level select.
+# shuffling, message); the level select (its first page, a later page, a won board with its medal,
+# a board the player added) and the tile-style screen, on each of the three screens; the stand-in
+# title.
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
@@ -108,8 +110,40 @@ d=$(data shuffle)
 shoot shuffling-1280x800 8.7 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
 shoot dealing-1280x800 1.2 --scene GameScene --board 3 --data-dir "$(data deal)"
 
-# ---- the stand-in scenes ------------------------------------------------------------------------------
+# ---- the level select and the tile-style screen, on each of the three screens ------------------------
+set_int() { sqlite3 "$1/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('$2', 1, $3)"; }
+for screen in 1280x800 phone tv; do
+  case $screen in
+  phone) size=("${phone[@]}") ;;
+  tv) size=("${tv[@]}") ;;
+  *) size=() ;;
+  esac
+  # A first start: page 1 with the focus on board 1.
+  shoot "level-select-$screen" 1.5 --scene LevelSelectScene --data-dir "$(data "first$screen")" "${size[@]}"
+  # A later page: board 15 played last.
+  d=$(data "later$screen")
+  set_int "$d" lastPlayedLevelNumber 15
+  shoot "level-select-page3-$screen" 1.5 --scene LevelSelectScene --data-dir "$d" "${size[@]}"
+  # Board 3 won in 01:35 (twice): its medal, and the sparkles of its unlock sequence.
+  d=$(data "won$screen")
+  set_int "$d" lastPlayedLevelNumber 3
+  set_int "$d" level3bestTime 95000
+  set_int "$d" level3wins 2
+  set_int "$d" level3isBeaten 1
+  set_int "$d" level4isUnlocked 2
+  shoot "level-select-won-$screen" 0.4 --scene LevelSelectScene --data-dir "$d" "${size[@]}"
+  # A board the player added, drawn as a miniature at run time.
+  d=$(data "added$screen")
+  mkdir -p "$d/boards"
+  cp "$root/src/content/boards/07-butterfly.xml" "$d/boards/my-butterfly.xml"
+  set_int "$d" lastPlayedLevelNumber 25
+  shoot "level-select-added-$screen" 1.5 --scene LevelSelectScene --data-dir "$d" "${size[@]}"
+  # The tile-style screen with jade tiles, large-print faces and silk.
+  d=$(data "tiles$screen" TileStyleButton2 TileSetButton2 BackgroundButton3)
+  shoot "tile-style-$screen" 1.5 --scene TileSelectScene --data-dir "$d" "${size[@]}"
+done
+
+# ---- the stand-in title ----------------------------------------------------------------------------
 shoot title-1280x800 1.5 --scene TitleScene --data-dir "$(data title)"
-shoot level-select-1280x800 1.5 --scene LevelSelectScene --data-dir "$(data levels)"
 
 ls "$out"

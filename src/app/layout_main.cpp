@@ -1,7 +1,9 @@
 // mahjong-layout: the layout tool for content authors. Reads a board layout and prints JSON.
 //
 //   mahjong-layout info FILE                          size, layers and tiles per layer
-//   mahjong-layout check FILE                         the debug check and a full construction
+//   mahjong-layout check FILE                         the rules of a board a player may add (the debug
+//                                                     check, an even count, at most 400 tiles) and a
+//                                                     full construction
 //   mahjong-layout deal FILE [--board N] [--seed S]   the game's first deal of the board
 //   mahjong-layout stats FILE [--runs N] [--board N]  how often seeded deals give up, and how fast
 //
@@ -18,6 +20,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardScreenController.h"
+#include "content/BoardsLoader.h"
 #include "content/HeadlessBoard.h"
 #include "platform/core/Log.h"
 #include "tiles/TileController.h"
@@ -120,8 +123,9 @@ int info(const BoardLayout& layout) {
   return 0;
 }
 
-int check(const std::string& xml, const BoardLayout& layout) {
-  if (auto e = layout.validate(true)) return fail(*e);
+int check(const std::string& xml) {
+  // The game's own rule for a board a player adds, then a full construction.
+  if (auto e = mahjong::content::BoardsLoader::layoutFault(xml)) return fail(*e);
   HeadlessBoard::Options o;
   o.debugCheck = true;
   HeadlessBoard run(xml, o);
@@ -222,7 +226,7 @@ int main(int argc, char** argv) {
   auto layout = BoardLayout::parse(xml, error);
   if (!layout) return fail(error);
   if (args.command == "info") return info(*layout);
-  if (args.command == "check") return check(xml, *layout);
+  if (args.command == "check") return check(xml);
   if (args.command == "deal") return deal(xml, args);
   return stats(xml, args);
 }

@@ -70,6 +70,8 @@ void BoardScreenController::Awake() {
   tileNames = s.findObjectOfType<TileNames>();
   mTilesContainer = s.find("TilesContainer");
   mPinchZoom = componentOf<PinchZoom>(mTilesContainer.get());
+  // However the zoom changes (the buttons, a double tap), the button that undoes it is shown.
+  if (mPinchZoom) mPinchZoom->onZoomChanged.bind<&BoardScreenController::showZoomButtonsFor>(*this);
   mZoomInButton = s.find("ZoomInButton");
   mZoomOutButton = s.find("ZoomOutButton");
   mShowMovableButton = s.find("ShowMovableButton");

@@ -155,6 +155,8 @@ class BoardScreenController : public ScreenController {
   void onHideMovableButtonClicked();
   void onZoomInButtonClicked();
   void onZoomOutButtonClicked();
+  // Shows the zoom-out button while the board is enlarged and the zoom-in button otherwise.
+  void showZoomButtonsFor(bool zoomed);
   void HandleButtonClick(GenericButton* button) override;
   // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
   bool HandleTabbingDown(GenericButton* button) override;

@@ -185,6 +185,12 @@ void BoardScreenController::onZoomInButtonClicked() {
   if (mPinchZoom) mPinchZoom->zoom(2);
 }
 
+void BoardScreenController::showZoomButtonsFor(bool zoomed) {
+  if (mIsGameOver) return;  // the win took both buttons away
+  setActive(mZoomOutButton, zoomed);
+  setActive(mZoomInButton, !zoomed);
+}
+
 void BoardScreenController::onZoomOutButtonClicked() {
   deanimateMovableTiles();
   if (mPinchZoom) mPinchZoom->unzoom();

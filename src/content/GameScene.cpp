@@ -42,17 +42,6 @@ int tallestLayout(const std::vector<BoardData>& boards) {
   return tallest;
 }
 
-// The settings object of the run: the one that exists, or a new one with the looks the store
-// remembers (the first of each on a first start).
-CurrentGameSettings& settingsFor(engine::Scene& scene) {
-  if (CurrentGameSettings* existing = CurrentGameSettings::instance.get()) return *existing;
-  SceneObject& o = scene.createObject("CurrentGameSettings");
-  auto& settings = o.addComponent<CurrentGameSettings>();
-  settings.Load();  // its creation step loads again, to the same names
-  applyLooks(settings);
-  return settings;
-}
-
 // A particle effect of the board (placed on tiles when it plays), drawn above every tile.
 engine::ParticleSystem& effect(engine::Scene& scene, SceneObject& parent, const std::string& name, const char* sprite,
                                bool looping) {
@@ -86,7 +75,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   engine::Scene::BuildScope scope(scene);
   const auto& boards = options.boardList ? *options.boardList : BoardsLoader::gameBoards();
 
-  CurrentGameSettings& settings = settingsFor(scene);
+  CurrentGameSettings& settings = gameSettingsFor(scene);
   if (options.board) settings.boardData = *options.board;
 
   addAudioManagers(scene);

@@ -45,6 +45,8 @@ class GameUI : public engine::Component {
   engine::Vec3 guiWorldPoint(float x, float y) const;
   void fitBoardClearOfBanner();
   void moveBar(engine::Vec3 to);
+
+  bool mBarHidden = false;  // where ShowBar or HideBar last sent the bar
 };
 
 }  // namespace mahjong

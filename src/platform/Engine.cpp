@@ -125,7 +125,9 @@ void Engine::addScreenshotAt(double seconds, std::string path) {
 }
 
 bool Engine::saveScreenshot(const std::string& path) {
-  return backend_->saveScreenshot(path, liveScenes());
+  const bool saved = backend_->saveScreenshot(path, liveScenes());
+  if (!saved) ++failedScreenshots_;
+  return saved;
 }
 
 void Engine::frame() {
@@ -202,7 +204,13 @@ void Engine::shutdown() {
   Application::setQuitting(true);
   for (Scene* s : liveScenes()) s->runQuit();
   if (!screenshotAtQuit_.empty()) saveScreenshot(screenshotAtQuit_);
-  if (!store_->flush()) Log::write("Engine: the store could not be written at quit");
+  // A picture asked for a moment the run never reached is as missing as one that failed to save.
+  for (const Shot& shot : shots_) {
+    Log::warning("Screenshot ", shot.path, " not saved: the run ended before ", shot.at, " s");
+    ++failedScreenshots_;
+  }
+  shots_.clear();
+  if (!store_->flush()) Log::error("Engine: the store could not be written at quit");
 }
 
 }  // namespace engine

@@ -70,6 +70,8 @@ class Engine {
   void addScreenshotAt(double seconds, std::string path);
   void setScreenshotAtQuit(std::string path) { screenshotAtQuit_ = std::move(path); }
   bool saveScreenshot(const std::string& path);
+  // Screenshots asked for that were not saved (a bad path, a picture too big, a moment never reached).
+  int failedScreenshots() const { return failedScreenshots_; }
 
   // Called by backends from pollEvents.
   void notifyFocus(bool hasFocus);
@@ -93,6 +95,7 @@ class Engine {
   };
   std::vector<Shot> shots_;
   std::string screenshotAtQuit_;
+  int failedScreenshots_ = 0;
   std::optional<bool> pendingFocus_;
   bool shutDown_ = false;
 };

@@ -73,19 +73,23 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   ASSERT_TRUE(net->overlay().isCardOpen());
   const Rect close = net->overlay().closeButtonRect();
   click(engine, {close.x + close.width / 2, static_cast<float>(Screen::height()) - close.y - close.height / 2});
-  EXPECT_TRUE(testsupport::runUntil(engine, [] { return !AdMobController::IsInterstitialOpen(); }, 3.0));
+  EXPECT_TRUE(testsupport::runUntil(
+      engine, [] { return !AdMobController::IsInterstitialOpen(); }, 3.0));
 
-  ASSERT_TRUE(testsupport::runUntil(engine, [] { return AdMobController::IsRewardReady(); }, 5));
+  ASSERT_TRUE(testsupport::runUntil(
+      engine, [] { return AdMobController::IsRewardReady(); }, 5));
   click(engine, buttonPoint("RewardedVideoButton"));
   ASSERT_TRUE(net->overlay().isCardOpen());
-  ASSERT_TRUE(testsupport::runUntil(engine, [] { return AdMobController::isRewardVideoCompleted; }, 5));
+  ASSERT_TRUE(testsupport::runUntil(
+      engine, [] { return AdMobController::isRewardVideoCompleted; }, 5));
   auto pad = sdl::VirtualGamePad::attach();
   ASSERT_NE(pad, nullptr);
   testsupport::runFor(engine, 0.2);
   pad->setButton(0, true);
   testsupport::runFor(engine, 0.1);
   pad->setButton(0, false);
-  EXPECT_TRUE(testsupport::runUntil(engine, [&] { return screen->rewardsGranted == 1; }, 3));
+  EXPECT_TRUE(testsupport::runUntil(
+      engine, [&] { return screen->rewardsGranted == 1; }, 3));
   EXPECT_FALSE(net->overlay().isCardOpen());
   pad.reset();
   SceneLoader::clearRegistry();

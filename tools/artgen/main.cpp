@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     art::addWidgets(assets);
     art::addEffects(assets);
     art::addIcon(assets);
+    art::addLevelSelect(assets);
 
     std::set<std::string> seen;
     std::string manifest;
