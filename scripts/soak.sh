@@ -85,17 +85,22 @@ check() {
         if [ -z "$new" ] || [ "$new" -gt "$old" ]; then fail "$key went from $old to ${new:-absent}"; fi ;;
     esac
   done <"$before"
-  # A game that ran to its end kept each of its wins.
-  local level w0 w1 b0 b1 time expected
-  for level in $wonLevels; do
+  # A game that ran to its end kept each of its wins. The autoplay goes on to the next board, so
+  # one run can win several boards (and the same one twice): each win's time is the one logged
+  # right after it.
+  local level w0 w1 b0 b1 time expected count
+  for level in $(tr ' ' '\n' <<<"$wonLevels" | sort -un); do
+    count=$(tr ' ' '\n' <<<"$wonLevels" | grep -cx "$level")
     w0=$(awk -v k="level${level}wins" '$1 == k { print $2 }' "$before")
     w1=$(awk -v k="level${level}wins" '$1 == k { print $2 }' "$after")
-    if [ "$killed" = 0 ] && [ "${w1:-0}" -ne $((${w0:-0} + 1)) ]; then fail "won level $level but level${level}wins is ${w1:-absent} (was ${w0:-absent})"; fi
-    if [ "$killed" = 1 ] && [ "${w1:-0}" -gt $((${w0:-0} + 1)) ]; then fail "level${level}wins grew by more than the win"; fi
+    if [ "$killed" = 0 ] && [ "${w1:-0}" -ne $((${w0:-0} + count)) ]; then fail "won level $level $count time(s) but level${level}wins is ${w1:-absent} (was ${w0:-absent})"; fi
+    if [ "$killed" = 1 ] && [ "${w1:-0}" -gt $((${w0:-0} + count)) ]; then fail "level${level}wins grew by more than the wins"; fi
     [ "$killed" = 0 ] || continue
     b0=$(awk -v k="level${level}bestTime" '$1 == k { print $2 }' "$before")
     b1=$(awk -v k="level${level}bestTime" '$1 == k { print $2 }' "$after")
-    time=$(grep -m1 -o "newTimeMiliseconds=[0-9]*" "$log" | cut -d= -f2)
+    time=$(awk -v want="won level $level" '$0 == want { armed = 1; next }
+      armed && match($0, /newTimeMiliseconds=[0-9]+/) { t = substr($0, RSTART + 19, RLENGTH - 19); if (best == "" || t + 0 < best + 0) best = t; armed = 0 }
+      END { print best }' "$log")
     expected=$time
     if [ -n "$b0" ] && [ "$b0" -gt 0 ] && [ "$b0" -le "$time" ]; then expected=$b0; fi
     [ "$b1" = "$expected" ] || fail "level${level}bestTime is ${b1:-absent} after a game of $time ms (was ${b0:-absent})"

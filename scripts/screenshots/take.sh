@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Takes the game's screenshots headless, into a folder: the game scene during play on a 1280x800
 # window, a phone with a cut-out and a TV box, in every tile style, face set and background; the
-# dialogs (no more moves, end of level with and without a new record, reward, zoom notice,
-# shuffling, message); the level select (its first page, a later page, a won board with its medal,
-# a board the player added) and the tile-style screen, on each of the three screens; the stand-in
-# title.
+# hint on the window and the phone; the captions of a first game; the dialogs (no more moves, end
+# of level with and without a new record, reward, zoom notice, shuffling, message); the level
+# select (its first page, a later page, a won board with its medal, a board the player added) and
+# the tile-style screen, on each of the three screens; the stand-in title.
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
@@ -31,6 +31,8 @@ data() {
   [ -n "$style" ] && set_key tileControllerPrefabButtonName 3 "'$style'"
   [ -n "$faces" ] && set_key tileSpriteSetButtonName 3 "'$faces'"
   [ -n "$background" ] && set_key backgroundTextureButtonName 3 "'$background'"
+  # The icon buttons' first-game captions are shot once, below; elsewhere they would hide tiles.
+  [ "$1" != first-game ] && set_key hasSeenHudCaptions 1 1
   echo "$dir"
 }
 shoot() {  # name seconds-to-run [options...]: one picture at the end of the run
@@ -61,6 +63,17 @@ for s in "${styles[@]}"; do
     shoot "play-tv-look$look" 9 --scene GameScene --board 3 --data-dir "$d" "${tv[@]}"
   done
 done
+
+# ---- a hint: its two tiles marked, on the window and on the phone -----------------------------------
+printf '8.0 tap 1148 40\n' >"$work/hint.txt"
+d=$(data hint1)
+shoot hint-1280x800 9 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/hint.txt"
+printf '8.0 tap 2160 50\n' >"$work/hint-phone.txt"
+d=$(data hint2)
+shoot hint-phone 9 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}" --input-script "$work/hint-phone.txt"
+
+# ---- the first game: the icon buttons carry captions ------------------------------------------------
+shoot first-game-1280x800 6 --scene GameScene --board 3 --data-dir "$(data first-game)"
 
 # ---- dead ends ------------------------------------------------------------------------------------
 d=$(data dead1)

@@ -1,9 +1,12 @@
 // The board's view: fitting the board into the safe area, switching off tiles nobody can see, the
 // movable-tiles mode, the zoom buttons, and the buttons and keys of the game screen.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
+#include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/TileCursor.h"
@@ -28,6 +31,34 @@ using engine::Vec3;
 
 // ---- fitting ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The lowest world y (of the main camera, at `depth`) that the top bar covers when it stands in
+// its place, or nothing when the scene has no bar laid out by GameUI. The bar may still be
+// sliding in, or not yet moved after a resize (the board refits in its frame step, the HUD in
+// its late step), so the place is taken from the layout, which is brought up to date first.
+std::optional<float> barBottomOnMainCamera(engine::Scene& scene, engine::Camera& main, engine::Camera* gui,
+                                           float depth) {
+  auto* layout = scene.findObjectOfType<GameUI>();
+  engine::SceneObject* bar = scene.find("Bar");
+  auto* box = bar ? bar->getComponent<engine::BoxCollider2D>() : nullptr;
+  if (!layout || !box || !gui) return std::nullopt;
+  if (layout->lastScreenWidth != engine::Screen::width() || layout->lastScreenHeight != engine::Screen::height())
+    layout->AdjustPosition();
+  const float scaleY = bar->transform().lossyScale().y;
+  const Vec3 bottom = layout->barVisiblePosition + Vec3{0, (box->offset.y - box->size.y / 2) * scaleY, 0};
+  const Vec3 screen = gui->worldToScreenPoint(bottom);
+  return main.screenToWorldPoint({screen.x, screen.y, depth}).y;
+}
+
+}  // namespace
+
+// The board gets the part of the safe area under the top bar. Its scale comes from the layer size
+// against 99 % of that area's width and 95 % of its height, in steps of 0.001 from three times
+// the natural size; then it is centred in the area from top to bottom, so the margins above and
+// below it are even. (Taking the bar's height as 1.8 of the options button's box, and placing
+// the board a fixed part of that below the middle, left a band of about a tile's height empty
+// under our bar and a thinner one under the board.)
 void BoardScreenController::FitTilesIntoStage(bool) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam)
@@ -52,7 +83,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   const Vec3 lowerLeft = cam->screenToWorldPoint({safe.x, safe.y, depth});
   const Vec3 upperRight = cam->screenToWorldPoint({safe.xMax(), safe.yMax(), depth});
   const float targetWidth = 0.99f * std::fabs(upperRight.x - lowerLeft.x);
-  const float targetHeight = 0.95f * std::fabs(upperRight.y - lowerLeft.y);
+  float targetHeight = 0.95f * std::fabs(upperRight.y - lowerLeft.y);
 
   float b = 0;
   if (mOptionsButton) {
@@ -74,17 +105,29 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   }
   const engine::Rect screenSafe = engine::Screen::safeArea();
   const bool fullHeight = static_cast<int>(screenSafe.height) == engine::Screen::displayHeight();
-  // The board stays centred in what the banner leaves.
-  const float bannerShift = cam->screenToWorldPoint({0, safe.y + safe.height / 2, depth}).y -
-                            cam->screenToWorldPoint({0, screenSafe.y + screenSafe.height / 2, depth}).y;
-  const float availableHeight = targetHeight - (fullHeight ? 1.0f : 1.15f) * b;
+  // The area under the bar: from the bar's lower edge down to the bottom of the safe area (the
+  // bar itself stands under a banner shown at the top).
+  float areaTop = std::max(lowerLeft.y, upperRight.y), areaBottom = std::min(lowerLeft.y, upperRight.y);
+  const std::optional<float> barBottom =
+      is3D ? std::nullopt : barBottomOnMainCamera(scene(), *cam, guiCamera.get(), depth);
+  if (barBottom) {
+    areaTop = std::clamp(*barBottom, areaBottom, areaTop);
+    targetHeight = 0.95f * (areaTop - areaBottom);
+  }
+  const float availableHeight = barBottom ? targetHeight : targetHeight - (fullHeight ? 1.0f : 1.15f) * b;
 
   // Never larger than three times the natural size; never a scale of zero or below, however
   // small the safe area.
   float s = 3;
   while ((layerWidth * s > targetWidth || layerHeight * s > availableHeight) && s > 0.002f) s -= 0.001f;
 
-  const float yTarget = (fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f) + bannerShift;
+  // A sprite board's tiles stand around the container's origin; what is drawn of them reaches
+  // one layer shift further down (the sides), so the middle of the drawing is half a shift lower.
+  // Without a bar to measure, the board stays centred in what a banner leaves.
+  const float bannerShift = cam->screenToWorldPoint({0, safe.y + safe.height / 2, depth}).y -
+                            cam->screenToWorldPoint({0, screenSafe.y + screenSafe.height / 2, depth}).y;
+  float yTarget = (fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f) + bannerShift;
+  if (barBottom) yTarget = (areaTop + areaBottom) / 2 + s * (mTempTile ? mTempTile->getOffsetHeight() / 2 : 0);
   const Vec3 p = mTilesContainer->transform().position();
   if (mPinchZoom) mPinchZoom->originalPos = {p.x, yTarget, p.z};
   mTilesContainer->transform().setPosition({p.x, 1, p.z});

@@ -17,6 +17,7 @@
 #include "content/UiKit.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButtonRewardAdListener.h"
+#include "game_screen/HintMarker.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButtonRewardAdListener.h"
 #include "platform/assets/Assets.h"
@@ -143,10 +144,18 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   board.startGameSound = Assets::clip("start_game");
   board.winObject = scene.findIncludingInactive("WinObject");  // switched off until the win
   for (size_t i = 0; i < 2; ++i) {
-    board.pickupParticleSystems[i] = &effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
+    // A picked tile's sparkles start near its middle and fly slowly, so that they stay on it.
+    auto& pickup = effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
+    pickup.emitterRadius = 0.12f;
+    pickup.speedMin = 0.05f;
+    pickup.speedMax = 0.3f;
+    pickup.lifetimeMin = 0.4f;
+    pickup.lifetimeMax = 0.8f;
+    board.pickupParticleSystems[i] = &pickup;
     board.lastTileParticleSystems[i] =
         &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
-    // The hint marks its two tiles with a dense ring of golden sparkles that stays until played.
+    // The hint's golden sparkles: a dense ring around each of its two tiles that stays until they
+    // are played (HintMarker draws it under the faces, with the steady mark).
     auto& hint = effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
     hint.rate = 36;
     hint.burstCount = 12;
@@ -161,6 +170,8 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     hint.colorEnd = {1, 1, 0.75f, 0};
     board.hintParticleSystems[i] = &hint;
   }
+
+  scene.createObject("HintMarker").addComponent<HintMarker>();
 
   // The game screen beside the board, on its own object: buttons report to the board, the
   // object named "ScreenController".

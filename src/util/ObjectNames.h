@@ -16,6 +16,12 @@ inline constexpr std::string_view kScreenController = "ScreenController";
 // ==== game scene: the board and the HUD ============================================================
 inline constexpr std::string_view kTilesContainer = "TilesContainer";
 inline constexpr std::string_view kHintButton = "HintButton";
+// A tile's hint mark (its templates make it, the tile shows it while hinted) and the body's sides
+// of the material-tinted tile (tinted with the tile).
+inline constexpr std::string_view kHintMark = "HintMark";
+inline constexpr std::string_view kTileSides = "TileSides";
+// The first-use caption under an icon button of the HUD (GameHud makes it, HudCaptions shows it).
+inline constexpr std::string_view kHudCaption = "Caption";
 
 // ==== game scene: dialogs ==========================================================================
 

@@ -70,7 +70,9 @@ TEST_F(BoardConstructionTest, SpriteTilesDrawEveryPieceBetweenTheLayersBelowAndA
   const auto* body3 = layer3->gameObject().find("Tile")->getComponent<engine::SpriteRenderer>();
   EXPECT_EQ(face2->sortingOrder, 30);
   EXPECT_EQ(body3->sortingOrder, 31);
-  EXPECT_EQ(layer2->gameObject().find("ImageShadow")->getComponent<engine::SpriteRenderer>()->sortingOrder, 25);
+  // The pieces between: the hint's mark (the game's faces carry their own shadow, so its
+  // templates have no "ImageShadow").
+  EXPECT_EQ(layer2->gameObject().find("HintMark")->getComponent<engine::SpriteRenderer>()->sortingOrder, 22);
   (void)b;
 }
 
