@@ -159,6 +159,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
   void AdjustPositions() override;
+  // The screen area (clear of a banner) the board was last fitted into.
+  const engine::Rect& lastFitArea() const override { return mLastFitArea; }
+  bool isBoardBeingBuilt() const override { return isStillGenerating(); }
+  void refitBoard() override { AdjustPositions(); }
   void updateVisibility();
   void markMovableTiles();
   void unmarkMovableTiles();
@@ -340,6 +344,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
   bool mShowsBrokenBoardMessage = false;
+  engine::Rect mLastFitArea;
 
   // ==== scene objects found on creation ==================================================================
   engine::Ref<engine::SceneObject> mZoomInButton, mZoomOutButton, mShowMovableButton, mHideMovableButton;

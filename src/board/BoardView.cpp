@@ -19,7 +19,8 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
-#include "services/RewardAdListener.h"
+#include "services/ads/AdMobController.h"
+#include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/TutorialDialogsController.h"
@@ -72,7 +73,9 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     depth = Vec3::distance(cam->transform().position(), mBackgroundPlane->transform().position());
 
   const float w = mTileWidth, h = mTileHeight;
-  const engine::Rect safe = engine::Screen::safeArea();
+  // A banner shown at the top takes its strip off the area the board may fill.
+  const engine::Rect safe = AdMobController::SafeAreaClearOfBanner();
+  mLastFitArea = safe;
   const bool is3D = mTempTile && mTempTile->is3D;
   const float layerWidth =
       is3D ? (mTileRightMostX - mTileLeftMostX) + w : (mTileRightMostX - mTileLeftMostX) + 1.35f * w;
@@ -103,8 +106,10 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     }
     mTopMouseTileClickPositionToCheck = button.y - b / 2;
   }
-  const bool fullHeight = static_cast<int>(safe.height) == engine::Screen::displayHeight();
-  // The area under the bar: from the bar's lower edge down to the bottom of the safe area.
+  const engine::Rect screenSafe = engine::Screen::safeArea();
+  const bool fullHeight = static_cast<int>(screenSafe.height) == engine::Screen::displayHeight();
+  // The area under the bar: from the bar's lower edge down to the bottom of the safe area (the
+  // bar itself stands under a banner shown at the top).
   float areaTop = std::max(lowerLeft.y, upperRight.y), areaBottom = std::min(lowerLeft.y, upperRight.y);
   const std::optional<float> barBottom =
       is3D ? std::nullopt : barBottomOnMainCamera(scene(), *cam, guiCamera.get(), depth);
@@ -121,7 +126,10 @@ void BoardScreenController::FitTilesIntoStage(bool) {
 
   // A sprite board's tiles stand around the container's origin; what is drawn of them reaches
   // one layer shift further down (the sides), so the middle of the drawing is half a shift lower.
-  float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
+  // Without a bar to measure, the board stays centred in what a banner leaves.
+  const float bannerShift = cam->screenToWorldPoint({0, safe.y + safe.height / 2, depth}).y -
+                            cam->screenToWorldPoint({0, screenSafe.y + screenSafe.height / 2, depth}).y;
+  float yTarget = (fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f) + bannerShift;
   if (barBottom) yTarget = (areaTop + areaBottom) / 2 + s * (mTempTile ? mTempTile->getOffsetHeight() / 2 : 0);
   const Vec3 p = mTilesContainer->transform().position();
   if (mPinchZoom) mPinchZoom->originalPos = {p.x, yTarget, p.z};

@@ -8,6 +8,8 @@
 #include "content/LevelSelectScene.h"
 #include "content/LoadingScene.h"
 #include "content/RenderDemoScene.h"
+#include "content/ServiceObjects.h"
+#include "content/ServicesScene.h"
 #include "content/TileSelectScene.h"
 #include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
@@ -67,6 +69,8 @@ void registerScenes() {
   engine::SceneLoader::registerScene(names::kTileSelectScene, withAutoplay(buildTileSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
+  engine::SceneLoader::registerScene(kServicesSceneName, buildServicesScene);
+  registerServiceTemplates();
 }
 
 std::string firstSceneName() {

@@ -14,6 +14,7 @@
 #include "content/HelpPage.h"
 #include "content/MenuLayer.h"
 #include "content/OptionsScreens.h"
+#include "content/ServiceObjects.h"
 #include "content/TileTemplates.h"
 #include "content/TutorialDialog.h"
 #include "content/UiKit.h"
@@ -84,6 +85,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   if (options.board) settings.boardData = *options.board;
 
   addAudioManagers(scene);
+  addAdsController(scene);
   scene.createObject("Util").addComponent<Util>();
 
   SceneObject& camera = scene.createObject(names::kMainCamera);

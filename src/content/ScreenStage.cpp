@@ -3,6 +3,7 @@
 
 #include "content/AudioManagers.h"
 #include "content/GameLooks.h"
+#include "content/ServiceObjects.h"
 #include "content/UiKit.h"
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
@@ -51,6 +52,7 @@ Camera& buildScreenStage(Scene& s) {
   }
   s.createObject("Util").addComponent<Util>();
   addAudioManagers(s);
+  addAdsController(s);
   return c;
 }
 

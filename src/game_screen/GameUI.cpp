@@ -1,11 +1,13 @@
 // The HUD's layout: the top row of buttons, the timer, the bar and its slide.
 #include "game_screen/GameUI.h"
 
+#include "game_screen/GameBoard.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "services/ads/AdMobController.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 #include "util/Util.h"
@@ -42,7 +44,26 @@ void GameUI::Start() {
 }
 
 void GameUI::LateUpdate() {
-  if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) AdjustPosition();
+  if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) {
+    AdjustPosition();
+  } else if (AdMobController::SafeAreaClearOfBanner() != lastClearArea) {
+    // A banner came or went: the bar moves clear of it, and the board follows once the bar is there.
+    AdjustPosition();
+    cancelInvoke("FitBoardClearOfBanner");
+    invoke("FitBoardClearOfBanner", kBarSlideSeconds, [this] { fitBoardClearOfBanner(); });
+  }
+}
+
+void GameUI::fitBoardClearOfBanner() {
+  GameBoard* board = scene().findObjectOfType<GameBoard>();
+  // A board first fitted after the banner came (it is fitted once it is built) has room already.
+  if (!board || board->lastFitArea() == AdMobController::SafeAreaClearOfBanner()) return;
+  // A board being built or dealt is fitted when it is ready; until then, ask again.
+  if (board->isBoardBeingBuilt()) {
+    invoke("FitBoardClearOfBanner", kBarSlideSeconds / 4, [this] { fitBoardClearOfBanner(); });
+    return;
+  }
+  board->refitBoard();
 }
 
 Vec3 GameUI::guiWorldPoint(float x, float y) const {
@@ -51,7 +72,9 @@ Vec3 GameUI::guiWorldPoint(float x, float y) const {
 
 void GameUI::AdjustPosition() {
   Util::FitAspectRatio(14, 10, cameraObject.get());
-  const Rect safe = Screen::safeArea();
+  // The HUD stands under a banner shown at the top, as it does under a cut-out.
+  const Rect safe = AdMobController::SafeAreaClearOfBanner();
+  lastClearArea = safe;
   centerTopPosition = guiWorldPoint(safe.width / 2, safe.yMax());
   const float left = guiWorldPoint(safe.x, static_cast<float>(Screen::height())).x;
   const float right = guiWorldPoint(safe.xMax(), safe.y).x;
@@ -93,7 +116,7 @@ void GameUI::AdjustPosition() {
   }
 
   // The bar hangs a little lower under a notch, so that the cut-out does not eat its buttons.
-  const bool fullHeight = static_cast<int>(safe.height) == Screen::displayHeight();
+  const bool fullHeight = static_cast<int>(Screen::safeArea().height) == Screen::displayHeight();
   const float k = fullHeight ? 1.25f : 1.5f;
   if (SceneObject* bar = scene().find(names::kBar)) {
     Vec3 b = bar->transform().position();
@@ -110,7 +133,7 @@ void GameUI::moveBar(Vec3 to) {
   SceneObject* bar = scene().find(names::kBar);
   if (!bar) return;
   Tweens::cancel(*bar);
-  Tweens::move(*bar, to, 1.0f);
+  Tweens::move(*bar, to, kBarSlideSeconds);
 }
 
 void GameUI::ShowBar() {

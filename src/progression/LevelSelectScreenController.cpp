@@ -10,6 +10,7 @@
 #include "platform/render/Screen.h"
 #include "progression/LevelButton.h"
 #include "progression/LevelSelectPlane.h"
+#include "services/PolicyLink.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/SwipingPlane.h"
@@ -112,7 +113,7 @@ void LevelSelectScreenController::askForInterstitial() {
 }
 
 void LevelSelectScreenController::openRatePage() {
-  Log::write("LevelSelectScreenController: the rating page opens once the rate service is in");
+  PolicyLink::OpenRateLink();
 }
 
 }  // namespace mahjong

@@ -32,8 +32,12 @@ class ScreenController : public SectionController {
   static float lastInterstitialLoadRequestTimeInSeconds;
   static float lastBannerAdDisplayTimeInSeconds;
 
-  // ---- ads (the ads layer fills these; until then every ad is "not available") --------------------
+  // ---- ads (services/AdMobController does the work; no ad failure escapes) -------------------------
+  static constexpr float kInterstitialQuietStartSeconds = 120;  // real time since the start
+  static constexpr float kInterstitialSpacingSeconds = 300;     // game time since the last one
+  // Loads an interstitial, shows the top banner and loads a rewarded video.
   void SetupAds();
+  // A full-screen ad when one is loaded and the pacing allows (ShowInterstitial(true) ignores it).
   void ShowInterstitial();
   void ShowInterstitial(bool shouldIgnoreLastDisplayTime);
   bool IsRewardAdAvailable();

@@ -233,8 +233,22 @@ inline constexpr std::string_view kContinueButton = "ContinueButton";
 }  // namespace tile_style
 
 // ==== services: ads, consent, rate prompt ============================================================
+inline constexpr std::string_view kAdsController = "AdsController";
+// The consent dialog's template: its two panels, the dimming layer and the panels' buttons.
+inline constexpr std::string_view kGDPRDialog1 = "GDPRDialog1";
+inline constexpr std::string_view kGDPRDialog2 = "GDPRDialog2";
+inline constexpr std::string_view kGDPRYesButton = "YesButton";
+inline constexpr std::string_view kGDPRNoButton = "NoButton";
+inline constexpr std::string_view kGDPRLearnMoreButton = "LearnMoreButton";
+inline constexpr std::string_view kGDPRAgreeButton = "AgreeButton";
+inline constexpr std::string_view kGDPRBackButton = "BackButton";
+// The rate prompt's template: its panel and its three answers.
+inline constexpr std::string_view kRateDialog = "RateDialog";
+inline constexpr std::string_view kRateYesButton = "RateYesButton";
+inline constexpr std::string_view kRateLaterButton = "RateLaterButton";
+inline constexpr std::string_view kRateNeverButton = "RateNeverButton";
 
-// ==== the stand-in title screen and the interface gallery (content/) ================================
+// ==== the interface gallery (content/) ===========================================
 inline constexpr std::string_view kGalleryRubberButton = "RubberButton";
 inline constexpr std::string_view kGalleryMessageButton = "MessageButton";
 inline constexpr std::string_view kGalleryQuestionButton = "QuestionButton";

@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/links/SystemBrowserLinkOpener.h"
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 
@@ -126,15 +127,11 @@ void SdlBackend::start() {
   if (auto fonts = TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
   SDL_Window* window = window_;
   Device::setHooks({[window] {
-                      SDL_MinimizeWindow(window);
-                      return true;
-                    },
-                    [](std::string_view url) {
-                      std::string u(url);
-                      if (SDL_OpenURL(u.c_str()) == 0) return true;
-                      Log::write("Device: cannot open ", u, ": ", SDL_GetError());
-                      return false;
-                    }});
+    SDL_MinimizeWindow(window);
+    return true;
+  }});
+  // Pages open in the desktop's browser, started without a shell.
+  LinkOpener::setCurrent(std::make_unique<SystemBrowserLinkOpener>());
   updateScreenSize();
 }
 
