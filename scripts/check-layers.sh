@@ -28,7 +28,7 @@ function fail(message) {
 BEGIN {
   n = split("assert.h ctype.h errno.h float.h inttypes.h limits.h locale.h math.h setjmp.h signal.h " \
             "stdarg.h stdbool.h stddef.h stdint.h stdio.h stdlib.h string.h time.h wchar.h " \
-            "dirent.h fcntl.h poll.h pwd.h unistd.h", list, " ")
+            "dirent.h fcntl.h poll.h pwd.h spawn.h unistd.h", list, " ")
   for (i = 1; i <= n; i++) cposix[list[i]] = 1
 }
 FNR == NR {

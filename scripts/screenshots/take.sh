@@ -2,9 +2,11 @@
 # Takes the game's screenshots headless, into a folder: the game scene during play on a 1280x800
 # window, a phone with a cut-out and a TV box, in every tile style, face set and background; the
 # hint on the window and the phone; the captions of a first game; the dialogs (no more moves, end
-# of level with and without a new record, reward, zoom notice, shuffling, message); the level
-# select (its first page, a later page, a won board with its medal, a board the player added) and
-# the tile-style screen, on each of the three screens; the stand-in title.
+# of level with and without a new record, reward, zoom notice, shuffling, message); the screens
+# around the game: the first screen, the loading bar, the title, the options board and dialog,
+# each confirmation, the help page (top and scrolled) and its controls card, the information board
+# and a tutorial page; the level select (its first page, a later page, a won board with its medal,
+# a board the player added) and the tile-style screen; each on the three screens.
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
@@ -33,6 +35,8 @@ data() {
   [ -n "$background" ] && set_key backgroundTextureButtonName 3 "'$background'"
   # The icon buttons' first-game captions are shot once, below; elsewhere they would hide tiles.
   [ "$1" != first-game ] && set_key hasSeenHudCaptions 1 1
+  # A player who has seen the tutorial pages (the pictures of play would show them otherwise).
+  for topic in FirstGame MovableTiles NoMoreMoves; do set_key "hasSeenTutorial_$topic" 1 1; done
   echo "$dir"
 }
 shoot() {  # name seconds-to-run [options...]: one picture at the end of the run
@@ -123,6 +127,48 @@ d=$(data shuffle)
 shoot shuffling-1280x800 8.7 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
 shoot dealing-1280x800 1.2 --scene GameScene --board 3 --data-dir "$(data deal)"
 
+# ---- the screens around the game, on the three screens, driven by keys (the focus starts on the
+# title's play button): Up reaches the options icon, Down the help button, Right the about button ----
+script() {  # name lines...: an input script of timed actions
+  local name=$1
+  shift
+  printf '%s\n' "$@" >"$work/$name.txt"
+  echo "$work/$name.txt"
+}
+for screen in 1280x800 phone tv; do
+  case $screen in
+    1280x800) size=() ;;
+    phone) size=("${phone[@]}") ;;
+    tv) size=("${tv[@]}") ;;
+  esac
+  shoot "first-screen-$screen" 0.8 --data-dir "$(data "first$screen")" "${size[@]}"
+  shoot "loading-$screen" 0.25 --scene LoadingScene --data-dir "$(data "loading$screen")" "${size[@]}"
+  shoot "title-$screen" 1.5 --scene TitleScene --data-dir "$(data "title$screen")" "${size[@]}"
+  shoot "options-board-$screen" 2.6 --scene TitleScene --data-dir "$(data "options$screen")" "${size[@]}" \
+    --input-script "$(script options "1.0 key Up" "1.3 key Return")"
+  shoot "exit-confirmation-$screen" 1.8 --scene TitleScene --data-dir "$(data "exit$screen")" "${size[@]}" \
+    --input-script "$(script exit "1.2 key Escape")"
+  shoot "reset-confirmation-$screen" 3.6 --scene TitleScene --data-dir "$(data "reset$screen")" "${size[@]}" \
+    --input-script "$(script reset "1.0 key Up" "1.3 key Return" "2.6 key Down" "2.8 key Down" "3.0 key Return")"
+  shoot "help-$screen" 2.0 --scene TitleScene --data-dir "$(data "help$screen")" "${size[@]}" \
+    --input-script "$(script help "1.0 key Down" "1.3 key Return")"
+  shoot "help-scrolled-$screen" 3.6 --scene TitleScene --data-dir "$(data "helps$screen")" "${size[@]}" \
+    --input-script "$(script helps "1.0 key Down" "1.3 key Return" "2.0 key Down" "2.2 key Down" "2.4 key Down" \
+      "2.6 key Down" "2.8 key Down" "3.0 key Down")"
+  shoot "acknowledgements-$screen" 2.6 --scene TitleScene --data-dir "$(data "thanks$screen")" "${size[@]}" \
+    --input-script "$(script thanks "1.0 key Down" "1.3 key Return" "2.0 key Left" "2.2 key Return")"
+  shoot "controls-card-$screen" 2.8 --scene TitleScene --data-dir "$(data "controls$screen")" "${size[@]}" \
+    --input-script "$(script controls "1.0 key Down" "1.3 key Return" "2.0 key Left" "2.2 key Left" "2.4 key Return")"
+  shoot "info-board-$screen" 2.3 --scene TitleScene --data-dir "$(data "info$screen")" "${size[@]}" \
+    --input-script "$(script info "1.0 key Right" "1.3 key Return")"
+  shoot "options-dialog-$screen" 9.6 --scene GameScene --board 3 --data-dir "$(data "optdialog$screen")" "${size[@]}" \
+    --input-script "$(script optdialog "9.0 key Escape")"
+  # A first game: its page on how to take a pair.
+  d=$(data "tutorial$screen")
+  sqlite3 "$d/progress.sqlite" "DELETE FROM entries WHERE key LIKE 'hasSeenTutorial_%'"
+  shoot "tutorial-$screen" 9.0 --scene GameScene --board 3 --data-dir "$d" "${size[@]}"
+done
+
 # ---- the level select and the tile-style screen, on each of the three screens ------------------------
 set_int() { sqlite3 "$1/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('$2', 1, $3)"; }
 for screen in 1280x800 phone tv; do
@@ -156,7 +202,5 @@ for screen in 1280x800 phone tv; do
   shoot "tile-style-$screen" 1.5 --scene TileSelectScene --data-dir "$d" "${size[@]}"
 done
 
-# ---- the stand-in title ----------------------------------------------------------------------------
-shoot title-1280x800 1.5 --scene TitleScene --data-dir "$(data title)"
 
 ls "$out"

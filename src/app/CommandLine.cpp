@@ -61,6 +61,7 @@ const char* usageText() {
          "  --verbose                show the whole log on the console, not only warnings and errors\n"
          "  --capture-thumbnails DIR draw the level select's picture of every board into DIR (headless;\n"
          "                           the build does this)\n"
+         "  --ads none|test          the ad network (default: ads.backend of data/services.conf)\n"
          "  --help                   this text\n";
 }
 
@@ -198,6 +199,11 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       if (!toDouble(*v, d) || d < kMinDpi || d > kMaxDpi)
         return error = "--dpi needs a screen density " + range(kMinDpi, kMaxDpi) + ", not '" + *v + "'", std::nullopt;
       o.dpi = static_cast<float>(d);
+    } else if (a == "--ads") {
+      auto v = value("none or test");
+      if (!v) return std::nullopt;
+      if (*v != "none" && *v != "test") return error = "--ads needs none or test, not '" + *v + "'", std::nullopt;
+      o.ads = *v;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;

@@ -39,6 +39,7 @@ struct LaunchOptions {
   std::optional<float> dpi;
   bool verbose = false;           // the whole log on the console
   std::string captureThumbnails;  // non-empty: draw the boards' pictures into this folder, then quit
+  std::string ads;                // "none" or "test"; empty: the services settings file's choice
   bool help = false;
 };
 

@@ -11,6 +11,8 @@
 #include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/ads/TestAdNetwork.h"
+#include "platform/backends/curl/CurlHttpClient.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
@@ -22,6 +24,7 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/KeyValueStore.h"
+#include "services/ads/ServiceSettings.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -142,6 +145,20 @@ int main(int argc, char** argv) {
   Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed(), ", ", engine.backend().name(), " backend, ",
              engine.audio().name(), " audio");
   Assets::setDataDirectory(gameData);
+
+  // The services: the ad network of the settings file (or the command line's), and the web. A
+  // headless run stays offline, so that its outcome never depends on a network.
+  const ServiceSettings& services = ServiceSettings::load(gameData + "/" + ServiceSettings::kFileName);
+  const std::string adsBackend = o.ads.empty() ? services.adsBackend : o.ads;
+  if (adsBackend == "test") {
+    ads::TestAdNetwork::Options test;
+    test.loadDelaySeconds = services.testLoadSeconds;
+    test.fill = services.testFill;
+    test.videoSeconds = services.testVideoSeconds;
+    engine.setAdNetwork(std::make_unique<ads::TestAdNetwork>(test));
+  }
+  if (!headless) engine.setHttpClient(std::make_unique<curl::CurlHttpClient>());
+  Log::write("mahjong: ", engine.ads().name(), " ads, ", engine.http().name(), " web requests");
 
   // A window reports its own drawable size; a headless run draws at the emulated one.
   if (headless) Screen::setSize(o.windowWidth, o.windowHeight);

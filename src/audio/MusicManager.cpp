@@ -13,19 +13,10 @@ namespace mahjong {
 
 using namespace engine;
 
-Ref<MusicManager> MusicManager::mInstance;
-bool MusicManager::mIsOn = true;
-bool MusicManager::mAudioHasBegin = false;
-bool MusicManager::mWasOnBeforeLosingFocus = true;
-
-namespace {
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] {
-  MusicManager::mInstance.reset();
-  MusicManager::mIsOn = true;
-  MusicManager::mAudioHasBegin = false;
-  MusicManager::mWasOnBeforeLosingFocus = true;
-});
-}
+Ref<MusicManager> MusicManager::mInstance = ClassState::field(mInstance, {});
+bool MusicManager::mIsOn = ClassState::field(mIsOn, true);
+bool MusicManager::mAudioHasBegin = ClassState::field(mAudioHasBegin, false);
+bool MusicManager::mWasOnBeforeLosingFocus = ClassState::field(mWasOnBeforeLosingFocus, true);
 
 MusicManager::MusicManager() {
   addReceiver<&MusicManager::StopMusic>("StopMusic");

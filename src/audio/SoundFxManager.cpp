@@ -14,11 +14,7 @@ namespace mahjong {
 
 using namespace engine;
 
-Ref<SoundFxManager> SoundFxManager::mInstance;
-
-namespace {
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] { SoundFxManager::mInstance.reset(); });
-}
+Ref<SoundFxManager> SoundFxManager::mInstance = ClassState::field(mInstance, {});
 
 SoundFxManager::SoundFxManager() {
   addReceiver<&SoundFxManager::OnSoundVolumeChanged>("OnSoundVolumeChanged");

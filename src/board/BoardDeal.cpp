@@ -13,11 +13,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
+#include "util/LevelManager.h"
 #include "util/Util.h"
 
 namespace mahjong {

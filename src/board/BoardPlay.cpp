@@ -17,14 +17,15 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
-#include "progression/GameInProgress.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
+#include "util/GameInProgress.h"
+#include "util/LevelManager.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -88,7 +89,8 @@ void BoardScreenController::delegateMouseUp() {
   if (!acceptsTilePresses()) return;
   engine::Camera* cam = targetCamera.get();
   if (!cam) {
-    if (engine::SceneObject* main = scene().find("Main Camera")) targetCamera = main->getComponent<engine::Camera>();
+    if (engine::SceneObject* main = scene().find(names::kMainCamera))
+      targetCamera = main->getComponent<engine::Camera>();
     cam = targetCamera.get();
   }
   if (!cam) return;
@@ -129,7 +131,7 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
   if (!ignoreBarClick && guiCamera) {
     const auto hits = engine::Physics::raycastAll(guiCamera->screenPointToRay(Input::mousePosition()), 100);
     for (const auto& h : hits)
-      if (h.gameObject() && h.gameObject()->name() == "Bar") return;
+      if (h.gameObject() && h.gameObject()->name() == names::kBar) return;
   }
   if (tile->isTileSelected()) {
     mSelectedTileController.reset();
@@ -350,10 +352,10 @@ void BoardScreenController::deanimateMovableTiles() {
 
 // ---- the timer ---------------------------------------------------------------------------------------------------
 
-void BoardScreenController::chargePenalty(int penaltyMiliseconds) {
+void BoardScreenController::chargePenalty(int penaltyMilliseconds) {
   // The timer counts double in the movable-tiles mode, so half the penalty there is the same time.
-  mStartTimeMiliseconds -= penaltyMiliseconds;
-  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMiliseconds / 2 : penaltyMiliseconds);
+  mStartTimeMiliseconds -= penaltyMilliseconds;
+  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMilliseconds / 2 : penaltyMilliseconds);
 }
 
 void BoardScreenController::UpdateTime() {

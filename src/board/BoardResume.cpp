@@ -7,9 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/KeyValueStore.h"
-#include "progression/GameInProgress.h"
-#include "progression/LevelManager.h"
 #include "tiles/TileController.h"
+#include "util/GameInProgress.h"
+#include "util/LevelManager.h"
 
 namespace mahjong {
 

@@ -14,17 +14,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/OptionsBoardController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
+#include "util/LevelManager.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -32,19 +34,11 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_CLEANING_UP = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_MAKING_LAYERS = "BOARD_CREATION_STEP_MAKING_LAYERS";
 const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOARD_CREATION_STEP_ALMOST_DONE";
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
-bool BoardScreenController::isHelpDialogVisible;
-bool BoardScreenController::ZOOM_ENABLED;
-std::optional<uint32_t> BoardScreenController::requestedGameNumber;
-bool BoardScreenController::requestedResume;
-
-namespace {
-const bool kRegistered = engine::ClassState::onReset([] {
-  BoardScreenController::isHelpDialogVisible = false;
-  BoardScreenController::ZOOM_ENABLED = true;
-  BoardScreenController::requestedGameNumber.reset();
-  BoardScreenController::requestedResume = false;
-});
-}  // namespace
+bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
+bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
+std::optional<uint32_t> BoardScreenController::requestedGameNumber =
+    engine::ClassState::field(requestedGameNumber, std::nullopt);
+bool BoardScreenController::requestedResume = engine::ClassState::field(requestedResume, false);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();
@@ -60,46 +54,42 @@ void BoardScreenController::registerReceivers() {
 
 // ---- creation: the scene objects the board works with ---------------------------------------------------
 
-namespace {
-template <class T>
-T* componentOf(engine::SceneObject* o) {
-  return o ? o->getComponent<T>() : nullptr;
-}
-}  // namespace
-
 void BoardScreenController::Awake() {
   engine::Scene& s = scene();
-  guiCamera = componentOf<engine::Camera>(s.find("GUICamera"));
+  // Every look-up that finds nothing is named in one log line when `find` goes; the debug buttons,
+  // the options board and its sliders are absent from the game's own scene by design.
+  SceneLookup find(s, "BoardScreenController::Awake");
+  guiCamera = find.component<engine::Camera>(names::kGuiCamera);
   if (!mEndLevelDialog) mEndLevelDialog = s.findObjectOfType<EndLevelDialogController>();
   tileNames = s.findObjectOfType<TileNames>();
-  mTilesContainer = s.find("TilesContainer");
-  mPinchZoom = componentOf<PinchZoom>(mTilesContainer.get());
+  mTilesContainer = find(names::kTilesContainer);
+  mPinchZoom = mTilesContainer ? mTilesContainer->getComponent<PinchZoom>() : nullptr;
   // However the zoom changes (the buttons, a double tap), the button that undoes it is shown.
   if (mPinchZoom) mPinchZoom->onZoomChanged.bind<&BoardScreenController::showZoomButtonsFor>(*this);
-  mZoomInButton = s.find("ZoomInButton");
-  mZoomOutButton = s.find("ZoomOutButton");
-  mShowMovableButton = s.find("ShowMovableButton");
-  mHideMovableButton = s.find("HideMovableButton");
-  mCheatButton = s.find("CheatButton");
-  mCheatToNextBoardButton = s.find("CheatToNextBoardButton");
-  mCheatToPrevBoardButton = s.find("CheatToPrevBoardButton");
-  mShuffleButton = componentOf<ShuffleButton>(s.find("ShuffleButton"));
-  mShuffleOnNoMoreMovesButton = componentOf<ShuffleButton>(s.find("ShuffleOnNoMoreMovesButton"));
-  mHintButton = componentOf<HintButton>(s.find("HintButton"));
-  mLoaderMovieClip = s.find("LoaderMovieClip");
-  mTileStatText = componentOf<engine::TextMesh>(s.find("TileStat/Text"));
-  mTimerText = componentOf<engine::TextMesh>(s.find("Timer/Text"));
-  mBestTimeText = componentOf<engine::TextMesh>(s.find("Timer/BestTimeText"));
-  if (!mOptionsBoard) mOptionsBoard = componentOf<SectionController>(s.find(kOptionsBoardName));
-  if (mOptionsBoard) mOptionsBoard->gameObject().sendMessage("setIsDuringGame", true);
-  mOptionsButton = s.find("OptionsButton");
-  if (!mNoMoreMovesDialog) mNoMoreMovesDialog = componentOf<NoMoreMovesDialog>(s.find("NoMoreMovesPopupDialog"));
-  mMessageDialog = componentOf<MessageDialogController>(s.find("MessagePopupDialog"));
-  if (!mZoomDialog) mZoomDialog = componentOf<MessageDialogController>(s.find("ZoomPopupDialog"));
-  if (!mRewardDialog) mRewardDialog = componentOf<YesNoDialogController>(s.find("RewardDialog"));
-  if (!mShufflingDialog) mShufflingDialog = componentOf<MessageDialogController>(s.find("ShufflingDialog"));
+  mZoomInButton = find(names::kZoomInButton);
+  mZoomOutButton = find(names::kZoomOutButton);
+  mShowMovableButton = find(names::kShowMovableButton);
+  mHideMovableButton = find(names::kHideMovableButton);
+  mCheatButton = find(names::kCheatButton);
+  mCheatToNextBoardButton = find(names::kCheatToNextBoardButton);
+  mCheatToPrevBoardButton = find(names::kCheatToPrevBoardButton);
+  mShuffleButton = find.component<ShuffleButton>(names::kShuffleButton);
+  mShuffleOnNoMoreMovesButton = find.component<ShuffleButton>(names::kShuffleOnNoMoreMovesButton);
+  mHintButton = find.component<HintButton>(names::kHintButton);
+  mLoaderMovieClip = find(names::kLoaderMovieClip);
+  mTileStatText = find.component<engine::TextMesh>(names::kTileStatText);
+  mTimerText = find.component<engine::TextMesh>(names::kTimerText);
+  mBestTimeText = find.component<engine::TextMesh>(names::kTimerBestTimeText);
+  if (!mOptionsBoard) mOptionsBoard = s.findObjectOfType<OptionsBoardController>(true);
+  if (mOptionsBoard) mOptionsBoard->isDuringGame = true;
+  mOptionsButton = find(names::kOptionsButton);
+  if (!mNoMoreMovesDialog) mNoMoreMovesDialog = find.component<NoMoreMovesDialog>(names::kNoMoreMovesPopupDialog);
+  mMessageDialog = find.component<MessageDialogController>(names::kMessagePopupDialog);
+  if (!mZoomDialog) mZoomDialog = find.component<MessageDialogController>(names::kZoomPopupDialog);
+  if (!mRewardDialog) mRewardDialog = find.component<YesNoDialogController>(names::kRewardDialog);
+  if (!mShufflingDialog) mShufflingDialog = find.component<MessageDialogController>(names::kShufflingDialog);
   if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
-  if (engine::SceneObject* win = s.find("WinParticleSystem")) {
+  if (engine::SceneObject* win = find(names::kWinParticleSystem)) {
     winParticleSystem = win->getComponent<engine::ParticleSystem>();
     if (winParticleSystem) {
       winParticleSystem->stop();
@@ -107,7 +97,7 @@ void BoardScreenController::Awake() {
     }
     win->setActive(false);
   }
-  mBackgroundPlane = s.find("BackgroundPlane");
+  mBackgroundPlane = find(names::kBackgroundPlane);
   setActive(winObject, false);
   setText(mTimerText, "00:00");
 }
@@ -121,10 +111,7 @@ void BoardScreenController::Start() {
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
     if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
-    // The volume sliders are the options board's; they take their value by name.
-    for (const auto& [slider, volume] : {std::pair{"SoundVolume", soundVolume}, std::pair{"MusicVolume", musicVolume}})
-      if (engine::SceneObject* o = scene().find(slider))
-        o->sendMessage("setValue", static_cast<float>(engine::roundToInt(100 * volume)));
+    if (mOptionsBoard) mOptionsBoard->SetVolumeSliders(soundVolume, musicVolume);
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);
@@ -147,15 +134,15 @@ void BoardScreenController::Start() {
 
 // ---- the frame step ------------------------------------------------------------------------------------
 
+// The screen-size watch (AdjustPositions) runs before it, driven by the engine for every screen.
 void BoardScreenController::Update() {
   // The message about a board that cannot be played has been put away: back to the level select.
   if (mShowsBrokenBoardMessage && !(mMessageDialog && mMessageDialog->IsVisible())) {
     mShowsBrokenBoardMessage = false;
-    loadSceneThroughLoadingScreen("LevelSelectScene");
+    loadSceneThroughLoadingScreen(names::kLevelSelectScene);
   }
   takeSolverAnswer();
   handlePointerInput();
-  if (engine::Screen::width() != mLastScreenWidth || engine::Screen::height() != mLastScreenHeight) AdjustPositions();
   handleKeys();
 }
 
@@ -176,7 +163,7 @@ void BoardScreenController::stopMusicAndSounds() {
   if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
 }
 
-void BoardScreenController::loadSceneThroughLoadingScreen(const std::string& sceneName) {
+void BoardScreenController::loadSceneThroughLoadingScreen(std::string_view sceneName) {
   LoadingScreenController::GoTo(sceneName);
 }
 

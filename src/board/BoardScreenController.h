@@ -49,7 +49,7 @@ class HintButton;
 class MessageDialogController;
 class NoMoreMovesDialog;
 class PinchZoom;
-class SectionController;
+class OptionsBoardController;
 class ShuffleButton;
 class TileController;
 class TileNames;
@@ -206,6 +206,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
   void AdjustPositions() override;
+  // The screen area (clear of a banner) the board was last fitted into.
+  const engine::Rect& lastFitArea() const override { return mLastFitArea; }
+  bool isBoardBeingBuilt() const override { return isStillGenerating(); }
+  void refitBoard() override { AdjustPositions(); }
   void updateVisibility();
   void markMovableTiles();
   void unmarkMovableTiles();
@@ -252,9 +256,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   TileController* selectedTile() const { return mSelectedTileController.get(); }
   bool isGameOver() const override { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mShouldShowMovableTiles; }
-  int gameLengthMiliseconds() const { return mGameLengthMiliseconds; }
-  int startTimeMiliseconds() const { return mStartTimeMiliseconds; }
-  float lastTimeMiliseconds() const { return mLastTimeMiliseconds; }
+  int gameLengthMilliseconds() const { return mGameLengthMiliseconds; }
+  int startTimeMilliseconds() const { return mStartTimeMiliseconds; }
+  float lastTimeMilliseconds() const { return mLastTimeMiliseconds; }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
   float tileWidth() const override { return mTileWidth; }
@@ -311,7 +315,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void placeAndStartEffect(const engine::Ref<engine::ParticleSystem>& effect, TileController& at);
   void showHighlight(int index, TileController& tile);
   void recordWin();
-  void chargePenalty(int penaltyMiliseconds);
+  void chargePenalty(int penaltyMilliseconds);
   void stopBoardRoutines();
 
   // ---- undo ------------------------------------------------------------------------------------------
@@ -348,7 +352,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // question to a missing button gets the answer the game has without it (hints and shuffles
   // allowed, not unlimited).
   void playSound(const engine::AudioClipRef& clip, bool loop = false);
-  void loadSceneThroughLoadingScreen(const std::string& sceneName);
+  void loadSceneThroughLoadingScreen(std::string_view sceneName);
   void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
@@ -357,9 +361,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   bool hudShuffleButtonCanShuffle() const;
   bool isOptionsBoardVisible() const;
   void showOptionsBoard(bool show);
-  // The options board belongs to the options screens; it is found by name and told by name that
-  // it serves a game.
-  static constexpr const char* kOptionsBoardName = "OptionsBoard";
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
@@ -434,8 +435,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::Camera> guiCamera;
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
-  int mLastScreenWidth = 0, mLastScreenHeight = 0;
   bool mShowsBrokenBoardMessage = false;
+  engine::Rect mLastFitArea;
 
   // ==== scene objects found on creation ==================================================================
   engine::Ref<engine::SceneObject> mZoomInButton, mZoomOutButton, mShowMovableButton, mHideMovableButton;
@@ -444,7 +445,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<HintButton> mHintButton;
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
-  engine::Ref<SectionController> mOptionsBoard;
+  engine::Ref<OptionsBoardController> mOptionsBoard;
   engine::Ref<engine::SceneObject> mOptionsButton;
   engine::Ref<EndLevelDialogController> mEndLevelDialog;
   engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;

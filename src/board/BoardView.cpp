@@ -6,6 +6,7 @@
 
 #include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
+#include "game_screen/GameScreenController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
@@ -18,10 +19,13 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
-#include "services/RewardAdListener.h"
+#include "services/ads/AdMobController.h"
+#include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
+#include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -39,7 +43,7 @@ namespace {
 std::optional<float> barBottomOnMainCamera(engine::Scene& scene, engine::Camera& main, engine::Camera* gui,
                                            float depth) {
   auto* layout = scene.findObjectOfType<GameUI>();
-  engine::SceneObject* bar = scene.find("Bar");
+  engine::SceneObject* bar = scene.find(names::kBar);
   auto* box = bar ? bar->getComponent<engine::BoxCollider2D>() : nullptr;
   if (!layout || !box || !gui) return std::nullopt;
   if (layout->lastScreenWidth != engine::Screen::width() || layout->lastScreenHeight != engine::Screen::height())
@@ -61,7 +65,7 @@ std::optional<float> barBottomOnMainCamera(engine::Scene& scene, engine::Camera&
 void BoardScreenController::FitTilesIntoStage(bool) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam)
-    if (engine::SceneObject* main = scene().find("Main Camera")) cam = main->getComponent<engine::Camera>();
+    if (engine::SceneObject* main = scene().find(names::kMainCamera)) cam = main->getComponent<engine::Camera>();
   if (!cam || !mTilesContainer) return;
   Util::FitAspectRatio(14, 10, cam);
   float depth = 0;
@@ -69,7 +73,9 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     depth = Vec3::distance(cam->transform().position(), mBackgroundPlane->transform().position());
 
   const float w = mTileWidth, h = mTileHeight;
-  const engine::Rect safe = engine::Screen::safeArea();
+  // A banner shown at the top takes its strip off the area the board may fill.
+  const engine::Rect safe = AdMobController::SafeAreaClearOfBanner();
+  mLastFitArea = safe;
   const bool is3D = mTempTile && mTempTile->is3D;
   const float layerWidth =
       is3D ? (mTileRightMostX - mTileLeftMostX) + w : (mTileRightMostX - mTileLeftMostX) + 1.35f * w;
@@ -100,8 +106,10 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     }
     mTopMouseTileClickPositionToCheck = button.y - b / 2;
   }
-  const bool fullHeight = static_cast<int>(safe.height) == engine::Screen::displayHeight();
-  // The area under the bar: from the bar's lower edge down to the bottom of the safe area.
+  const engine::Rect screenSafe = engine::Screen::safeArea();
+  const bool fullHeight = static_cast<int>(screenSafe.height) == engine::Screen::displayHeight();
+  // The area under the bar: from the bar's lower edge down to the bottom of the safe area (the
+  // bar itself stands under a banner shown at the top).
   float areaTop = std::max(lowerLeft.y, upperRight.y), areaBottom = std::min(lowerLeft.y, upperRight.y);
   const std::optional<float> barBottom =
       is3D ? std::nullopt : barBottomOnMainCamera(scene(), *cam, guiCamera.get(), depth);
@@ -118,7 +126,10 @@ void BoardScreenController::FitTilesIntoStage(bool) {
 
   // A sprite board's tiles stand around the container's origin; what is drawn of them reaches
   // one layer shift further down (the sides), so the middle of the drawing is half a shift lower.
-  float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
+  // Without a bar to measure, the board stays centred in what a banner leaves.
+  const float bannerShift = cam->screenToWorldPoint({0, safe.y + safe.height / 2, depth}).y -
+                            cam->screenToWorldPoint({0, screenSafe.y + screenSafe.height / 2, depth}).y;
+  float yTarget = (fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f) + bannerShift;
   if (barBottom) yTarget = (areaTop + areaBottom) / 2 + s * (mTempTile ? mTempTile->getOffsetHeight() / 2 : 0);
   const Vec3 p = mTilesContainer->transform().position();
   if (mPinchZoom) mPinchZoom->originalPos = {p.x, yTarget, p.z};
@@ -132,8 +143,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
 
 void BoardScreenController::AdjustPositions() {
   if (!mIsGeneratingBoard) FitTilesIntoStage(false);
-  mLastScreenWidth = engine::Screen::width();
-  mLastScreenHeight = engine::Screen::height();
+  SectionController::AdjustPositions();  // records the screen size
 }
 
 // ---- visibility ----------------------------------------------------------------------------------------------------
@@ -276,60 +286,97 @@ bool BoardScreenController::HandleTabbingDown(GenericButton*) {
   return true;
 }
 
+namespace {
+// The first time a player uses the movable-tiles switch, a page says what it shows and what it
+// costs.
+void showMovableTilesTutorial() {
+  if (GameScreenController* game = GameScreenController::instance.get())
+    game->ShowOneTimeOnlyTutorial(TutorialDialogsController::kMovableTiles);
+}
+}  // namespace
+
 void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   if (mIsGeneratingBoard) return;
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
-  if (name == "SwapTileSetButton") showOptionsBoard(false);
-  if (name == "ZoomInButton") onZoomInButtonClicked();
-  if (name == "ZoomOutButton") onZoomOutButtonClicked();
-  if (name == "CloseOptionsDialogButton") showOptionsBoard(false);
-  if (name == "HintButton") onHintButtonClicked();
-  if (name == "ShowRewardVideoForHintYesButton") {
-    if (mRewardDialog) mRewardDialog->SlideToHide();
-    if (IsRewardAdAvailable()) {
-      ShowRewardAd();
-    } else {
-      // No video to show does not deny the reward: every reward listener gets it at once.
-      for (RewardAdListener* listener : scene().findObjectsOfType<RewardAdListener>()) {
-        listener->OnRewardVideoCompleted();
-        listener->OnRewardVideoClosed();
-      }
+  using Board = BoardScreenController;
+  static constexpr auto shuffle = [](Board& b) {
+    if (b.mNoMoreMovesDialog) b.mNoMoreMovesDialog->SlideToHide();
+    b.onShuffleButtonClicked();
+  };
+  // The buttons the board answers and what each does; any other name does nothing.
+  static constexpr std::pair<std::string_view, void (*)(Board&)> kButtons[] = {
+      {names::kSwapTileSetButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kZoomInButton, [](Board& b) { b.onZoomInButtonClicked(); }},
+      {names::kZoomOutButton, [](Board& b) { b.onZoomOutButtonClicked(); }},
+      {names::kCloseOptionsDialogButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kHintButton, [](Board& b) { b.onHintButtonClicked(); }},
+      {names::kShowRewardVideoForHintYesButton,
+       [](Board& b) {
+         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
+         if (b.IsRewardAdAvailable()) {
+           b.ShowRewardAd();
+         } else {
+           // No video to show does not deny the reward: every reward listener gets it at once.
+           for (RewardAdListener* listener : b.scene().findObjectsOfType<RewardAdListener>()) {
+             listener->OnRewardVideoCompleted();
+             listener->OnRewardVideoClosed();
+           }
+         }
+       }},
+      // A dialog is put away by its own slide, which also clears the record of the dialog that is
+      // up; the section's plain Hide would leave the board frozen behind a dialog that is gone.
+      {names::kShowRewardVideoForHintNoButton,
+       [](Board& b) {
+         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
+       }},
+      {names::kShuffleButton, shuffle},
+      {names::kShuffleOnNoMoreMovesButton, shuffle},
+      {names::kShowMovableButton,
+       [](Board& b) {
+         b.onShowMovableButtonClicked();
+         showMovableTilesTutorial();
+       }},
+      {names::kHideMovableButton,
+       [](Board& b) {
+         b.onHideMovableButtonClicked();
+         showMovableTilesTutorial();
+       }},
+      {names::kHelpButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kNextBoardButton,
+       [](Board& b) {
+         b.stopBoardRoutines();
+         engine::KeyValueStore::instance().flush();
+         b.stopMusicAndSounds();
+         b.ShowInterstitial();
+         b.loadSceneThroughLoadingScreen(names::kLevelSelectScene);
+       }},
+      {names::kOptionsButton,
+       [](Board& b) {
+         if (b.mMessageDialog) b.mMessageDialog->SlideToHide();
+         b.showOptionsBoard(true);
+       }},
+      {names::kRestartButton,
+       [](Board& b) {
+         b.stopBoardRoutines();
+         b.stopMusicAndSounds();
+         b.ShowInterstitial();
+         b.loadSceneThroughLoadingScreen(names::kGameScene);
+       }},
+      {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
+      {names::kCheatToNextBoardButton, [](Board& b) { b.CheatBoard(1); }},
+      {names::kCheatToPrevBoardButton, [](Board& b) { b.CheatBoard(-1); }},
+      {names::kQuitButton,
+       [](Board& b) {
+         b.stopBoardRoutines();
+         b.stopMusicAndSounds();
+         b.loadSceneThroughLoadingScreen(names::kTitleScene);
+       }},
+  };
+  for (const auto& [button, action] : kButtons) {
+    if (button == name) {
+      action(*this);
+      return;
     }
-  }
-  // A dialog is put away by its own slide, which also clears the record of the dialog that is up;
-  // the section's plain Hide would leave the board frozen behind a dialog that is gone.
-  if (name == "ShowRewardVideoForHintNoButton" && mRewardDialog) mRewardDialog->SlideToHide();
-  if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
-    if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
-    onShuffleButtonClicked();
-  }
-  if (name == "ShowMovableButton") onShowMovableButtonClicked();
-  if (name == "HideMovableButton") onHideMovableButtonClicked();
-  if (name == "HelpButton") showOptionsBoard(false);
-  if (name == "NextBoardButton") {
-    stopBoardRoutines();
-    engine::KeyValueStore::instance().flush();
-    stopMusicAndSounds();
-    ShowInterstitial();
-    loadSceneThroughLoadingScreen("LevelSelectScene");
-  }
-  if (name == "OptionsButton") {
-    if (mMessageDialog) mMessageDialog->SlideToHide();
-    showOptionsBoard(true);
-  }
-  if (name == "RestartButton") {
-    stopBoardRoutines();
-    stopMusicAndSounds();
-    ShowInterstitial();
-    loadSceneThroughLoadingScreen("GameScene");
-  }
-  if (name == "CheatButton") onCheatMoveButtonClicked();
-  if (name == "CheatToNextBoardButton") CheatBoard(1);
-  if (name == "CheatToPrevBoardButton") CheatBoard(-1);
-  if (name == "QuitButton") {
-    stopBoardRoutines();
-    stopMusicAndSounds();
-    loadSceneThroughLoadingScreen("TitleScene");
   }
 }
 
@@ -338,11 +385,11 @@ void BoardScreenController::handleKeys() {
   using engine::Key;
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
     if (mIsGeneratingBoard) {
-      loadSceneThroughLoadingScreen("LevelSelectScene");
+      loadSceneThroughLoadingScreen(names::kLevelSelectScene);
     } else if (mIsGameOver) {
       stopBoardRoutines();
       if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
-      loadSceneThroughLoadingScreen("TitleScene");
+      loadSceneThroughLoadingScreen(names::kTitleScene);
     } else {
       showOptionsBoard(!isOptionsBoardVisible());
     }

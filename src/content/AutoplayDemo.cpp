@@ -9,11 +9,13 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
-#include "progression/LevelManager.h"
 #include "progression/LevelSelectScreenController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileSettingsBoardController.h"
 #include "ui/SwipingPlane.h"
+#include "ui/TitleScreenController.h"
+#include "ui/TutorialDialogsController.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
@@ -31,7 +33,7 @@ TileController* AutoplayDemo::nextTile() const {
 
 // The end-of-level dialog's "next board" button, once it is shown and the dialog has come to rest.
 engine::SceneObject* AutoplayDemo::nextBoardButton() const {
-  engine::SceneObject* button = scene().find("NextBoardButton");
+  engine::SceneObject* button = scene().find(names::kNextBoardButton);
   auto* dialog = scene().findObjectOfType<EndLevelDialogController>();
   if (!button || !dialog || !dialog->IsVisible() || engine::Tweens::isTweening(dialog->gameObject())) return nullptr;
   return button;
@@ -76,10 +78,68 @@ void AutoplayDemo::tapThroughTheScreensBeforeTheGame() {
   mNextPressTime = now + kSecondsOnEachScreen;
 }
 
+void AutoplayDemo::press(const engine::Camera& camera, engine::Vec3 world) {
+  mPressPosition = camera.worldToScreenPoint(world).xy();
+  engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});
+  mReleasePending = true;
+}
+
+namespace {
+// The frontmost camera that draws the object's layer.
+engine::Camera* cameraFor(const engine::SceneObject& o) {
+  engine::Camera* best = nullptr;
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if (c->isActiveAndEnabled() && c->seesLayer(o.layer()) && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
+bool isMoving(const engine::SceneObject& o) {
+  for (const engine::SceneObject* p = &o; p; p = p->parent())
+    if (engine::Tweens::isTweening(*p)) return true;
+  return false;
+}
+}  // namespace
+
+void AutoplayDemo::playFromTheTitle() {
+  if (mReleasePending) {
+    engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
+    mReleasePending = false;
+    return;
+  }
+  if (mPressedPlay) return;
+  engine::SceneObject* play = scene().find(names::kPlayButton);
+  engine::Camera* camera = play ? cameraFor(*play) : nullptr;
+  const double now = engine::Time::unscaledTimeExact();
+  if (!camera || isMoving(*play)) {
+    mStillSince = -1;
+    return;
+  }
+  if (mStillSince < 0) mStillSince = now;
+  if (now - mStillSince + 1e-6 < kSecondsToRead) return;
+  engine::Log::write("AutoplayDemo presses PlayButton");
+  press(*camera, play->transform().position());
+  mPressedPlay = true;
+}
+
+bool AutoplayDemo::readTutorial() {
+  auto* tutorial = scene().findObjectOfType<TutorialDialogsController>();
+  if (!tutorial || !tutorial->IsVisible()) return false;
+  engine::Camera* camera = cameraFor(tutorial->gameObject());
+  const double since = engine::Time::unscaledTimeExact() - tutorial->timeWhenShown;
+  if (camera && since + 1e-6 >= kSecondsToRead) {
+    engine::Log::write("AutoplayDemo closes the tutorial page ", tutorial->shownPage());
+    press(*camera, tutorial->transform().position());
+  }
+  return true;
+}
+
 void AutoplayDemo::Update() {
   if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
   if (!mBoard) {
-    tapThroughTheScreensBeforeTheGame();
+    if (scene().findObjectOfType<TitleScreenController>())
+      playFromTheTitle();
+    else
+      tapThroughTheScreensBeforeTheGame();
     return;
   }
   if (mReleasePending) {
@@ -87,10 +147,11 @@ void AutoplayDemo::Update() {
     mReleasePending = false;
     return;
   }
+  if (readTutorial()) return;
   if (mBoard->isGameOver()) {
     // After the win, on to the next board the way a player goes: through the dialog's button.
     engine::SceneObject* button = mPressedNextBoard ? nullptr : nextBoardButton();
-    engine::SceneObject* gui = scene().find("GUICamera");
+    engine::SceneObject* gui = scene().find(names::kGuiCamera);
     auto* camera = gui ? gui->getComponent<engine::Camera>() : nullptr;
     if (!button || !camera) return;
     // The dialog stands a moment, so that a watcher can read it.

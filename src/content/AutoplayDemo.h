@@ -2,13 +2,18 @@
 // tile press every half second of game time, the way a player's finger would; after the win it
 // presses the end-of-level dialog's "next board" button once it has been shown for a moment.
 // On the way to the next game it taps through the screens before it as a player would: on the
-// level select the board after the one won last (else the one played last), turning to its page
-// with the pager dots first; on the tile-style screen "Play".
+// title "Play", on the level select the board after the one won last (else the one played last),
+// turning to its page with the pager dots first; on the tile-style screen "Play". A tutorial page
+// that comes up is read for a moment and tapped away.
 #pragma once
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace mahjong {
 class BoardScreenController;
@@ -26,6 +31,9 @@ class AutoplayDemo : public engine::Component {
   static constexpr float kSecondsBeforeNextBoard = 1.5f;
   // How long each screen before the game stands before the demo taps on.
   static constexpr float kSecondsOnEachScreen = 1.0f;
+  // How long a tutorial page, or the title with its play button at rest, stands before the demo
+  // goes on.
+  static constexpr float kSecondsToRead = 1.5f;
   int pressesMade() const { return mPresses; }
 
  protected:
@@ -38,6 +46,12 @@ class AutoplayDemo : public engine::Component {
   // The level select and the tile-style screen.
   void tapThroughTheScreensBeforeTheGame();
   engine::SceneObject* levelSelectTarget() const;
+  // Presses (and next frame releases) the pointer over a world point seen by `camera`.
+  void press(const engine::Camera& camera, engine::Vec3 world);
+  // The title: its play button, once it has stood still for a moment.
+  void playFromTheTitle();
+  // True while a tutorial page is up (and taps it away once it has been read).
+  bool readTutorial();
 
   engine::Ref<BoardScreenController> mBoard;
   bool mReleasePending = false;
@@ -46,6 +60,8 @@ class AutoplayDemo : public engine::Component {
   int mPresses = 0;
   bool mPressedNextBoard = false;
   double mButtonsUpSince = -1;
+  double mStillSince = -1;
+  bool mPressedPlay = false;
 };
 
 }  // namespace mahjong::content

@@ -4,17 +4,24 @@
 #include "board/BoardScreenController.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
+#include "content/FirstScene.h"
 #include "content/GameScene.h"
 #include "content/LevelSelectScene.h"
+#include "content/LoadingScene.h"
 #include "content/RenderDemoScene.h"
-#include "content/StandInScenes.h"
+#include "content/ServiceObjects.h"
+#include "content/ServicesScene.h"
 #include "content/TileSelectScene.h"
+#include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "ui/FirstScreenController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/TitleScreenController.h"
+#include "util/LevelManager.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -31,7 +38,7 @@ engine::SceneLoader::Builder withAutoplay(void (*build)(engine::Scene&)) {
 }  // namespace
 
 void registerScenes() {
-  engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
+  engine::SceneLoader::registerScene(names::kGameScene, [](engine::Scene& scene) {
     GameSceneOptions options;
     options.autoplay = gLaunch.autoplay;
     // A board named on the command line wins the first time; after that the level select's
@@ -58,17 +65,20 @@ void registerScenes() {
     }
     buildGameScene(scene, options);
   });
+  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, buildFirstScene);
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
-  engine::SceneLoader::registerScene("TitleScene", buildTitleScene);
-  engine::SceneLoader::registerScene("LevelSelectScene",
+  engine::SceneLoader::registerScene(names::kTitleScene, withAutoplay(buildTitleScene));
+  engine::SceneLoader::registerScene(names::kLevelSelectScene,
                                      withAutoplay(static_cast<void (*)(engine::Scene&)>(buildLevelSelectScene)));
-  engine::SceneLoader::registerScene("TileSelectScene", withAutoplay(buildTileSelectScene));
+  engine::SceneLoader::registerScene(names::kTileSelectScene, withAutoplay(buildTileSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
+  engine::SceneLoader::registerScene(kServicesSceneName, buildServicesScene);
+  registerServiceTemplates();
 }
 
 std::string firstSceneName() {
-  return "GameScene";
+  return std::string(FirstScreenController::kSceneName);
 }
 
 void applyLaunchSettings(const LaunchSettings& settings) {

@@ -14,6 +14,7 @@
 #include "ui/RubberButton.h"
 #include "ui/Spinner.h"
 #include "ui/YesNoDialogController.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -38,7 +39,7 @@ T& dialog(SceneObject& root, bool focusGroup) {
 }
 
 TextMesh& bodyText(Scene& s, SceneObject& root, const std::string& content, Vec3 at, float lineHeight = 0.4f) {
-  SceneObject& o = ui::textChild(s, root, "Text", content, at, lineHeight, colour::kInk, kContent);
+  SceneObject& o = ui::textChild(s, root, names::kText, content, at, lineHeight, colour::kInk, kContent);
   auto* t = o.getComponent<TextMesh>();
   t->lineSpacing = 1.1f;
   return *t;
@@ -60,22 +61,24 @@ void linkRow(std::initializer_list<GenericButton*> row) {
 }
 
 void messageDialog(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, "MessagePopupDialog", "ui/panel_small", kDialogZ);
+  SceneObject& root = ui::dialogRoot(s, names::kMessagePopupDialog, "ui/panel_small", kDialogZ);
   auto& d = dialog<MessageDialogController>(root, false);
   bodyText(s, root, "", {0, 0.45f, -0.01f});
-  ui::dialogButton<RubberButton>(s, "OkButton", root, {0, -1.4f, -0.1f}, 0.75f, "green", "ok", "OK", kButtons, &d);
+  ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, -1.4f, -0.1f}, 0.75f, "green", "ok", "OK", kButtons,
+                                 &d);
 }
 
 void zoomNotice(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, "ZoomPopupDialog", "ui/panel_small", kDialogZ - 0.2f);
+  SceneObject& root = ui::dialogRoot(s, names::kZoomPopupDialog, "ui/panel_small", kDialogZ - 0.2f);
   auto& d = dialog<MessageDialogController>(root, false);
   title(s, root, "Zoomed in", 1.3f);
   bodyText(s, root, DialogTexts::kZoomNotice, {0, 0.05f, -0.01f}, 0.32f);
-  ui::dialogButton<RubberButton>(s, "OkButton", root, {0, -1.4f, -0.1f}, 0.75f, "green", "ok", "OK", kButtons, &d);
+  ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, -1.4f, -0.1f}, 0.75f, "green", "ok", "OK", kButtons,
+                                 &d);
 }
 
 void shufflingNotice(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, "ShufflingDialog", "ui/panel_small", kDialogZ - 0.4f);
+  SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, "ui/panel_small", kDialogZ - 0.4f);
   ui::scaleDialog(root, 0.7f);
   dialog<MessageDialogController>(root, false);
   bodyText(s, root, DialogTexts::kShuffling, {0, -0.85f, -0.01f}, 0.55f);
@@ -87,21 +90,21 @@ void shufflingNotice(Scene& s) {
 }
 
 void rewardQuestion(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, "RewardDialog", "ui/panel_small", kDialogZ - 0.6f);
+  SceneObject& root = ui::dialogRoot(s, names::kRewardDialog, "ui/panel_small", kDialogZ - 0.6f);
   auto& d = dialog<YesNoDialogController>(root, true);
   title(s, root, "Out of hints", 1.25f);
   bodyText(s, root, DialogTexts::kRewardQuestion, {0, 0.1f, -0.01f}, 0.38f);
   // Both answers are the board's to serve.
-  auto& yes = ui::dialogButton<RubberButton>(s, "ShowRewardVideoForHintYesButton", root, {-1.6f, -1.4f, -0.1f}, 0.75f,
-                                             "green", "ok", "Yes, please", kButtons, nullptr);
-  auto& no = ui::dialogButton<RubberButton>(s, "ShowRewardVideoForHintNoButton", root, {1.6f, -1.4f, -0.1f}, 0.75f,
-                                            "red", "no", "No, thanks", kButtons, nullptr);
+  auto& yes = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintYesButton, root, {-1.6f, -1.4f, -0.1f},
+                                             0.75f, "green", "ok", "Yes, please", kButtons, nullptr);
+  auto& no = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintNoButton, root, {1.6f, -1.4f, -0.1f},
+                                            0.75f, "red", "no", "No, thanks", kButtons, nullptr);
   linkRow({&yes, &no});
   d.activeButton = &yes;
 }
 
 void noMoreMoves(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, "NoMoreMovesPopupDialog", "ui/panel_small", kDialogZ - 0.8f);
+  SceneObject& root = ui::dialogRoot(s, names::kNoMoreMovesPopupDialog, "ui/panel_small", kDialogZ - 0.8f);
   // A little larger than the other notices: it has three buttons to offer.
   ui::scaleDialog(root, 1.15f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
@@ -109,11 +112,11 @@ void noMoreMoves(Scene& s) {
   bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.15f, -0.01f}, 0.38f);
   // Shuffle and restart are the board's; OK only puts the dialog away, to look at the board.
   constexpr float kScale = 0.56f, kStep = 2.08f, kY = -1.32f;
-  auto& shuffle = shuffleButton(s, root, "ShuffleOnNoMoreMovesButton", {-kStep, kY, -0.1f}, false);
+  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {-kStep, kY, -0.1f}, false);
   shuffle.transform().setLocalScale({kScale, kScale, 1});
-  auto& restart = ui::dialogButton<RubberButton>(s, "RestartButton", root, {0, kY, -0.1f}, kScale, "gold", "restart",
-                                                 "Restart", kButtons, nullptr);
-  auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {kStep, kY, -0.1f}, kScale, "green", "ok", "OK",
+  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, kY, -0.1f}, kScale, "gold",
+                                                 "restart", "Restart", kButtons, nullptr);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {kStep, kY, -0.1f}, kScale, "green", "ok", "OK",
                                             kButtons, &d);
   linkRow({&shuffle, &restart, &ok});
   d.shuffleButton = &shuffle;
@@ -122,7 +125,7 @@ void noMoreMoves(Scene& s) {
 
 // The win: rays turning behind the end-of-level dialog and confetti falling over the view.
 void winObject(Scene& s) {
-  SceneObject& win = ui::object(s, "WinObject", nullptr, {0, 0.3f, kDialogZ + 2});
+  SceneObject& win = ui::object(s, names::kWinObject, nullptr, {0, 0.3f, kDialogZ + 2});
   SceneObject& glow = ui::pictureChild(s, win, "Glow", "fx/win_glow", order::kWinGlow);
   // About the view's height across: the rays' tips, where the square picture ends, stay near the
   // top and bottom edges as they turn.
@@ -136,22 +139,22 @@ void winObject(Scene& s) {
 // The end of a board: the banner, this game's time, the new record and the old best time, and the
 // three ways on, which the board serves and which appear a moment after the dialog.
 void endLevelDialog(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, "EndLevelPopupDialog", "ui/panel", kDialogZ - 1);
+  SceneObject& root = ui::dialogRoot(s, names::kEndLevelPopupDialog, "ui/panel", kDialogZ - 1);
   auto& d = dialog<EndLevelDialogController>(root, true);
-  SceneObject& banner = ui::pictureChild(s, root, "YouWinText", "ui/ribbon", kContent, {0, 2.95f, -0.02f});
+  SceneObject& banner = ui::pictureChild(s, root, names::kYouWinText, "ui/ribbon", kContent, {0, 2.95f, -0.02f});
   ui::textChild(s, banner, "Label", "You win!", {0, 0.1f, -0.01f}, 0.62f, colour::kPaper, kContent + 1, true);
   ui::textChild(s, root, "TimeCaption", "Your time", {0, 1.55f, -0.01f}, 0.36f, colour::kInk, kContent);
-  ui::textChild(s, root, "TimeText", "00:00", {0, 0.8f, -0.01f}, 0.95f, colour::kJadeInk, kContent, true);
-  SceneObject& record = ui::object(s, "NewHighScoreMessage", &root, {0, -0.1f, -0.01f});
+  ui::textChild(s, root, names::kTimeText, "00:00", {0, 0.8f, -0.01f}, 0.95f, colour::kJadeInk, kContent, true);
+  SceneObject& record = ui::object(s, names::kNewHighScoreMessage, &root, {0, -0.1f, -0.01f});
   ui::textChild(s, record, "Label", "New record!", {}, 0.5f, colour::kRedInk, kContent, true);
   for (float side : {-1.0f, 1.0f})
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
-  ui::textChild(s, root, "BestTimeText", "", {0, -0.75f, -0.01f}, 0.32f, colour::kInk, kContent);
-  auto& next = ui::dialogButton<RubberButton>(s, "NextBoardButton", root, {-2.75f, -2.0f, -0.1f}, 0.72f, "green",
+  ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, 0.32f, colour::kInk, kContent);
+  auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {-2.75f, -2.0f, -0.1f}, 0.72f, "green",
                                               "next", "Next board", kButtons, nullptr);
-  auto& restart = ui::dialogButton<RubberButton>(s, "RestartButton", root, {0, -2.0f, -0.1f}, 0.72f, "blue", "restart",
-                                                 "Play again", kButtons, nullptr);
-  auto& quit = ui::dialogButton<RubberButton>(s, "QuitButton", root, {2.75f, -2.0f, -0.1f}, 0.72f, "red", "quit",
+  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, -2.0f, -0.1f}, 0.72f, "blue",
+                                                 "restart", "Play again", kButtons, nullptr);
+  auto& quit = ui::dialogButton<RubberButton>(s, names::kQuitButton, root, {2.75f, -2.0f, -0.1f}, 0.72f, "red", "quit",
                                               "Quit", kButtons, nullptr);
   linkRow({&next, &restart, &quit});
   d.mContinueButton = &next.gameObject();
@@ -162,7 +165,7 @@ void endLevelDialog(Scene& s) {
 
 void winEffect(Scene& s) {
   // Along the top of the view: the pieces hop up a little, then fall across the dialog.
-  SceneObject& o = ui::object(s, "WinParticleSystem", nullptr, {0, 4.6f, kDialogZ + 1});
+  SceneObject& o = ui::object(s, names::kWinParticleSystem, nullptr, {0, 4.6f, kDialogZ + 1});
   auto& p = o.addComponent<ParticleSystem>();
   p.sprite = ui::sprite("fx/confetti");
   p.sortingOrder = order::kWinConfetti;
@@ -194,8 +197,9 @@ void buildDialogs(Scene& s) {
   winObject(s);
   winEffect(s);
   endLevelDialog(s);
-  for (const char* name : {"MessagePopupDialog", "ZoomPopupDialog", "ShufflingDialog", "RewardDialog",
-                           "NoMoreMovesPopupDialog", "WinObject", "WinParticleSystem", "EndLevelPopupDialog"})
+  for (std::string_view name :
+       {names::kMessagePopupDialog, names::kZoomPopupDialog, names::kShufflingDialog, names::kRewardDialog,
+        names::kNoMoreMovesPopupDialog, names::kWinObject, names::kWinParticleSystem, names::kEndLevelPopupDialog})
     if (SceneObject* o = s.findIncludingInactive(name)) ui::setLayerTree(*o, ui::kGuiLayer);
 }
 

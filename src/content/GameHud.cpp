@@ -55,7 +55,7 @@ void barBand(Scene& s, SceneObject& bar) {
   // Above the band, up past any cut-out: the lacquer's own colour, so that a bar pushed down by
   // a notch still reaches the top of the screen.
   SceneObject& fill =
-      ui::object(s, "MenuBarBgr", &bar, {0, HudLayout::kRowY + HudLayout::kBandHeight / 2 + 1.98f, 0.1f});
+      ui::object(s, names::kMenuBarBgr, &bar, {0, HudLayout::kRowY + HudLayout::kBandHeight / 2 + 1.98f, 0.1f});
   auto& f = fill.addComponent<QuadRenderer>();
   f.size = {one.x * kCopies, 4};
   f.material.color = colour::kBarTop;
@@ -64,23 +64,23 @@ void barBand(Scene& s, SceneObject& bar) {
 
 // The hint button with its counter on a red badge; the unlimited badge covers both.
 HintButton& hintButton(Scene& s, SceneObject& bar, Vec3 at) {
-  auto& hint = ui::iconButton<HintButton>(s, "HintButton", &bar, at, "hint", HudLayout::kButtonBox, kButton);
+  auto& hint = ui::iconButton<HintButton>(s, names::kHintButton, &bar, at, "hint", HudLayout::kButtonBox, kButton);
   hint.numOfRemainingHint = hint.numOfTotalHints = 3;
   const Vec3 corner = kBadgeCorner;
   ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner)
       .transform()
       .setLocalScale({kCounterScale, kCounterScale, 1});
-  ui::textChild(s, hint.gameObject(), "CounterText", "", corner + Vec3{0, 0.01f, -0.01f}, 0.22f, colour::kPaper,
+  ui::textChild(s, hint.gameObject(), names::kCounterText, "", corner + Vec3{0, 0.01f, -0.01f}, 0.22f, colour::kPaper,
                 kBadge + 1, true);
-  SceneObject& unlimited = ui::pictureChild(s, hint.gameObject(), "UnlimitedIndicator", "ui/unlimited", kBadge + 2,
-                                            corner + Vec3{0, 0, -0.02f});
+  SceneObject& unlimited = ui::pictureChild(s, hint.gameObject(), names::kUnlimitedIndicator, "ui/unlimited",
+                                            kBadge + 2, corner + Vec3{0, 0, -0.02f});
   unlimited.transform().setLocalScale({kUnlimitedScale, kUnlimitedScale, 1});
   return hint;
 }
 
 }  // namespace
 
-ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, const std::string& name, Vec3 at, bool icon) {
+ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view name, Vec3 at, bool icon) {
   ShuffleButton* button = nullptr;
   if (icon) {
     button = &ui::iconButton<ShuffleButton>(s, name, &parent, at, "shuffle", HudLayout::kButtonBox, kButton);
@@ -95,14 +95,14 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, const std::string& n
   const Vec3 step = icon ? Vec3{0.28f, 0, 0} : Vec3{0, -0.32f, 0};
   const float gemScale = icon ? 1.0f : 1.3f;
   for (int i = 0; i < 2; ++i) {
-    SceneObject& indicator =
-        ui::object(s, "Indicator" + std::to_string(i + 1), &o, first + step * static_cast<float>(i));
+    SceneObject& indicator = ui::object(s, std::string(names::kShuffleIndicatorPart) + std::to_string(i + 1), &o,
+                                        first + step * static_cast<float>(i));
     indicator.transform().setLocalScale({gemScale, gemScale, 1});
-    ui::pictureChild(s, indicator, "Unused", "ui/shuffle_unused", gems);
-    ui::pictureChild(s, indicator, "Used", "ui/shuffle_used", gems);
+    ui::pictureChild(s, indicator, names::kShuffleUnused, "ui/shuffle_unused", gems);
+    ui::pictureChild(s, indicator, names::kShuffleUsed, "ui/shuffle_used", gems);
   }
   // Named without "Indicator", which would make it one of the counted slots.
-  SceneObject& unlimited = ui::pictureChild(s, o, "Unlimited", "ui/unlimited", gems + 1,
+  SceneObject& unlimited = ui::pictureChild(s, o, names::kShuffleUnlimitedPart, "ui/unlimited", gems + 1,
                                             icon ? kBadgeCorner + Vec3{0, 0, -0.01f} : Vec3{1.25f, 0, -0.03f});
   const float unlimitedScale = icon ? kUnlimitedScale : gemScale * 1.3f;
   unlimited.transform().setLocalScale({unlimitedScale, unlimitedScale, 1});
@@ -115,13 +115,14 @@ void timer(Scene& s, SceneObject& bar) {
   // The box is the panel with a little air on the left, so the panel stands clear of the edge.
   constexpr float kMargin = 0.15f;
   const Vec2 panel{2.25f, 0.65f};
-  SceneObject& t = ui::object(s, "Timer", &bar, {0, HudLayout::kRowY, -1});
+  SceneObject& t = ui::object(s, names::kTimer, &bar, {0, HudLayout::kRowY, -1});
   t.addComponent<BoxCollider2D>().size = {panel.x + kMargin, panel.y};
   ui::pictureChild(s, t, "Panel", "ui/timer_panel", kButton, {kMargin / 2, 0, 0});
   // The panel's clock takes its left 52 of 180 pixels; the time is centred in the rest.
-  ui::textChild(s, t, "Text", "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f, colour::kPaper, kButton + 2, true);
-  SceneObject& best = ui::textChild(s, t, "BestTimeText", "", {kMargin / 2 + panel.x / 2 + 0.18f, 0.0f, -0.01f}, 0.3f,
-                                    colour::kGold, kButton + 2, true);
+  ui::textChild(s, t, names::kText, "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f, colour::kPaper, kButton + 2,
+                true);
+  SceneObject& best = ui::textChild(s, t, names::kBestTimeText, "", {kMargin / 2 + panel.x / 2 + 0.18f, 0.0f, -0.01f},
+                                    0.3f, colour::kGold, kButton + 2, true);
   auto* mesh = best.getComponent<TextMesh>();
   mesh->anchor = TextMesh::Anchor::MiddleLeft;
   mesh->alignment = TextMesh::Alignment::Left;
@@ -149,7 +150,7 @@ void link(GenericButton& left, GenericButton& right) {
 }  // namespace
 
 void buildHud(Scene& s, const std::string& boardTitle) {
-  SceneObject& bar = ui::object(s, "Bar", nullptr, {0, HudLayout::kBarAuthoredY, 0});
+  SceneObject& bar = ui::object(s, names::kBar, nullptr, {0, HudLayout::kBarAuthoredY, 0});
   // The band catches presses that miss the buttons, so that they do not reach the tiles below.
   auto& box = bar.addComponent<BoxCollider2D>();
   box.size = {48, HudLayout::kBandHeight};
@@ -163,33 +164,34 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   // The top row; GameUI puts each in its place from the right edge of the safe area.
   const Vec3 row{0, HudLayout::kRowY, -1};
   auto& options =
-      ui::iconButton<RubberButton>(s, "OptionsButton", &bar, row, "options", HudLayout::kButtonBox, kButton);
+      ui::iconButton<RubberButton>(s, names::kOptionsButton, &bar, row, "options", HudLayout::kButtonBox, kButton);
   auto& hint = hintButton(s, bar, row);
-  auto& showMovable =
-      ui::iconButton<RubberButton>(s, "ShowMovableButton", &bar, row, "show_movable", HudLayout::kButtonBox, kButton);
-  auto& hideMovable =
-      ui::iconButton<RubberButton>(s, "HideMovableButton", &bar, row, "hide_movable", HudLayout::kButtonBox, kButton);
-  auto& shuffle = shuffleButton(s, bar, "ShuffleButton", row, true);
+  auto& showMovable = ui::iconButton<RubberButton>(s, names::kShowMovableButton, &bar, row, "show_movable",
+                                                   HudLayout::kButtonBox, kButton);
+  auto& hideMovable = ui::iconButton<RubberButton>(s, names::kHideMovableButton, &bar, row, "hide_movable",
+                                                   HudLayout::kButtonBox, kButton);
+  auto& shuffle = shuffleButton(s, bar, names::kShuffleButton, row, true);
 
   // The zoom buttons share the lower right corner of the safe area (one of them is hidden).
   SceneObject& zoom = ui::object(s, "ZoomButtons", nullptr, {0, -4.4f, -1});
   auto& anchor = zoom.addComponent<SafeAreaAnchor>();
   anchor.anchor = {1, 0};
   anchor.offset = {-0.65f, 0.6f};
-  auto& zoomIn = ui::iconButton<RubberButton>(s, "ZoomInButton", &zoom, {}, "zoom_in", HudLayout::kButtonBox, kButton);
+  auto& zoomIn =
+      ui::iconButton<RubberButton>(s, names::kZoomInButton, &zoom, {}, "zoom_in", HudLayout::kButtonBox, kButton);
   auto& zoomOut =
-      ui::iconButton<RubberButton>(s, "ZoomOutButton", &zoom, {}, "zoom_out", HudLayout::kButtonBox, kButton);
+      ui::iconButton<RubberButton>(s, names::kZoomOutButton, &zoom, {}, "zoom_out", HudLayout::kButtonBox, kButton);
   // Both start switched on: the board looks them up (only active objects are found) and then
   // shows the one that fits.
 
   // The remaining-tiles display: laid out by GameUI once, then switched off.
-  SceneObject& stat = ui::object(s, "TileStat", nullptr, {0, 3, -1});
+  SceneObject& stat = ui::object(s, names::kTileStat, nullptr, {0, 3, -1});
   stat.addComponent<BoxCollider2D>().size = {1.5f, 0.5f};
-  ui::textChild(s, stat, "Text", "", {}, 0.3f, colour::kPaper, kButton, true);
+  ui::textChild(s, stat, names::kText, "", {}, 0.3f, colour::kPaper, kButton, true);
 
   // The loading indicator: a ring of dots that turns on a small panel while the board is built
   // and dealt (the tiles behind it show no faces yet).
-  SceneObject& loader = ui::object(s, "LoaderMovieClip", nullptr, {0, -0.4f, -2});
+  SceneObject& loader = ui::object(s, names::kLoaderMovieClip, nullptr, {0, -0.4f, -2});
   loader.transform().setLocalScale({0.62f, 0.62f, 1});
   ui::picture(loader, "ui/panel_small", order::kLoading);
   SceneObject& ring = ui::pictureChild(s, loader, "Ring", "ui/loading", order::kLoading + 1, {0, 0.45f, -0.01f});
@@ -197,7 +199,8 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   auto& spin = ring.addComponent<Spinner>();
   spin.degreesPerSecond = -360;
   spin.stepDegrees = 30;
-  ui::textChild(s, loader, "Text", "Dealing the tiles", {0, -0.85f, -0.01f}, 0.55f, colour::kInk, order::kLoading + 1);
+  ui::textChild(s, loader, names::kText, "Dealing the tiles", {0, -0.85f, -0.01f}, 0.55f, colour::kInk,
+                order::kLoading + 1);
 
   caption(s, options, "Options");
   caption(s, hint, "Hint");
@@ -211,7 +214,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
 
   // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on
   // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.
-  SceneObject& focus = s.createObject("HudFocus");
+  SceneObject& focus = s.createObject(names::kHudFocus);
   auto& controller = focus.addComponent<ButtonController>();
   for (GenericButton* b :
        std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &options, &zoomIn, &zoomOut})
@@ -234,7 +237,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   // The keyboard and game-pad cursor on the board: a glowing frame, drawn by the main camera above
   // every tile.
   SceneObject& cursor = s.createObject("TileCursor");
-  ui::pictureChild(s, cursor, "Frame", "ui/focus_square", kCursorOrder);
+  ui::pictureChild(s, cursor, names::kCursorFrame, "ui/focus_square", kCursorOrder);
   cursor.addComponent<TileCursor>();
 
   GameUI& layout = s.createObject("GameUI").addComponent<GameUI>();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
@@ -30,7 +31,7 @@ void buildHud(engine::Scene& scene, const std::string& boardTitle);
 
 // A shuffle button with one gem per shuffle (gold unused, dark used) and the unlimited badge:
 // the HUD's round icon, or the wide blue button of a dialog.
-ShuffleButton& shuffleButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
-                             engine::Vec3 at, bool hudIcon);
+ShuffleButton& shuffleButton(engine::Scene& scene, engine::SceneObject& parent, std::string_view name, engine::Vec3 at,
+                             bool hudIcon);
 
 }  // namespace mahjong::content

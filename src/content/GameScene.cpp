@@ -11,7 +11,12 @@
 #include "content/GameDialogs.h"
 #include "content/GameHud.h"
 #include "content/GameLooks.h"
+#include "content/HelpPage.h"
+#include "content/MenuLayer.h"
+#include "content/OptionsScreens.h"
+#include "content/ServiceObjects.h"
 #include "content/TileTemplates.h"
+#include "content/TutorialDialog.h"
 #include "content/UiKit.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButtonRewardAdListener.h"
@@ -25,6 +30,7 @@
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileNames.h"
 #include "util/BoardsData.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -79,9 +85,10 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   if (options.board) settings.boardData = *options.board;
 
   addAudioManagers(scene);
+  addAdsController(scene);
   scene.createObject("Util").addComponent<Util>();
 
-  SceneObject& camera = scene.createObject("Main Camera");
+  SceneObject& camera = scene.createObject(names::kMainCamera);
   camera.setTag("MainCamera");
   camera.transform().setPosition({0, 0, -100});
   auto& cam = camera.addComponent<engine::Camera>();
@@ -90,7 +97,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   cam.cullingMask = ~(1u << ui::kGuiLayer);
   cam.backgroundColor = {0.08f, 0.22f, 0.16f, 1};
 
-  SceneObject& gui = scene.createObject("GUICamera");
+  SceneObject& gui = scene.createObject(names::kGuiCamera);
   gui.transform().setPosition({0, 0, -100});
   auto& guiCam = gui.addComponent<engine::Camera>();
   guiCam.orthographic = true;
@@ -101,7 +108,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
 
   // Square, so that each repeat of the background is square; at the board's repeat count of 15
   // one copy is 3.2 units, the 256 pixels of the 1x picture on a 1280x800 window.
-  SceneObject& background = scene.createObject("BackgroundPlane");
+  SceneObject& background = scene.createObject(names::kBackgroundPlane);
   background.transform().setPosition({0, 0, 50});
   auto& quad = background.addComponent<engine::QuadRenderer>();
   quad.size = {48, 48};
@@ -119,15 +126,16 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   scene.createObject("TileNames").addComponent<TileNames>().names = TileNames::standardNames();
   scene.createObject("BoardsData").addComponent<BoardsData>().boardsData = boards;
 
-  SceneObject& container = scene.createObject("TilesContainer");
+  SceneObject& container = scene.createObject(names::kTilesContainer);
   const int layers = options.layerContainers > 0 ? options.layerContainers : tallestLayout(boards);
-  for (int l = 1; l <= layers; ++l) scene.createObject("Layer" + std::to_string(l), &container);
+  for (int l = 1; l <= layers; ++l)
+    scene.createObject(std::string(names::kLayerPrefix) + std::to_string(l), &container);
   container.addComponent<PinchZoom>().targetCamera = &cam;
 
   buildHud(scene, boardTitle(settings.boardData, boards));
   buildDialogs(scene);
 
-  auto& board = scene.createObject("ScreenController").addComponent<BoardScreenController>();
+  auto& board = scene.createObject(names::kScreenController).addComponent<BoardScreenController>();
   using engine::Assets;
   board.click1aSound = Assets::clip("click1a");
   board.click1bSound = Assets::clip("click1b");
@@ -140,7 +148,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   board.winCheerSantaSound = Assets::clip("win_cheer_santa");
   board.winJingle = Assets::clip("win_jingle");
   board.startGameSound = Assets::clip("start_game");
-  board.winObject = scene.findIncludingInactive("WinObject");  // switched off until the win
+  board.winObject = scene.findIncludingInactive(names::kWinObject);  // switched off until the win
   for (size_t i = 0; i < 2; ++i) {
     // A picked tile's sparkles start near its middle and fly slowly, so that they stay on it.
     auto& pickup = effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
@@ -172,8 +180,17 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   scene.createObject("HintMarker").addComponent<HintMarker>();
 
   // The game screen beside the board, on its own object: buttons report to the board, the
-  // object named "ScreenController".
-  scene.createObject("GameScreen").addComponent<GameScreenController>();
+  // object named "ScreenController", except the gear (which opens the options dialog) and the
+  // dialogs' own buttons.
+  auto& gameScreen = scene.createObject("GameScreen").addComponent<GameScreenController>();
+  gameScreen.helpBoard = helpPageTemplate();
+  if (engine::SceneObject* gear = scene.find("Bar/OptionsButton"))
+    if (auto* button = gear->getComponent<GenericButton>()) button->mButtonHandler = &gameScreen;
+  buildOptionsDialog(scene, &gameScreen);
+  buildTutorialDialog(scene);
+  MenuLayerOptions menu;
+  menu.confirmations = false;
+  buildMenuLayer(scene, menu);
   SceneObject& rewards = scene.createObject("RewardListeners");
   rewards.addComponent<HintButtonRewardAdListener>().afterBonusVideoSound = Assets::clip("after_bonus_video");
   rewards.addComponent<ShuffleButtonRewardAdListener>();

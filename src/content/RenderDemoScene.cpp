@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -55,7 +56,7 @@ void RenderDemoScene::build(Scene& scene) {
   Scene::BuildScope scope(scene);
 
   // ---- cameras --------------------------------------------------------------------------------
-  SceneObject& mainCam = scene.createObject("Main Camera");
+  SceneObject& mainCam = scene.createObject(names::kMainCamera);
   mainCam.setTag("MainCamera");
   mainCam.transform().setPosition({0, 0, -10});
   auto& cam = mainCam.addComponent<Camera>();
@@ -100,7 +101,7 @@ void RenderDemoScene::build(Scene& scene) {
   sq.material.color = {0.95f, 0.35f, 0.3f, 0.85f};
 
   // ---- tiles in three layers; each layer shifts up-left like a stack ----------------------------
-  SceneObject& board = scene.createObject("TilesContainer");
+  SceneObject& board = scene.createObject(names::kTilesContainer);
   board.transform().setPosition({-3.2f, -0.6f, 0});
   const float w = 0.92f, h = 1.24f;
   int n = 0;

@@ -20,7 +20,7 @@ namespace {
 
 // A child drawing a picture of the tile canvas, placed so the canvas's footprint centre is the
 // tile's origin, at the templates' pixel density.
-engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, const std::string& name,
+engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, std::string_view name,
                                      const std::string& sprite) {
   using G = TileGeometry;
   SceneObject& o = s.createObject(name, &parent);
@@ -35,14 +35,14 @@ engine::SpriteRenderer& canvasSprite(engine::Scene& s, SceneObject& parent, cons
   return r;
 }
 
-void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 size) {
+void box(engine::Scene& s, SceneObject& parent, std::string_view name, Vec2 size) {
   SceneObject& o = s.createObject(name, &parent);
   o.addComponent<engine::BoxCollider2D>().size = size;
 }
 
 // Sparkles of a tile, in world units. They start near its middle and fly slowly, so that they die
 // on the tile they belong to (on a 1280x800 window a tile is about 0.8 x 1 world units).
-void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
+void effect(engine::Scene& s, SceneObject& parent, std::string_view name, engine::Color color, int burst) {
   SceneObject& o = s.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
   p.sprite = engine::Assets::sprite("fx/sparkle");
@@ -80,14 +80,14 @@ void hintMark(engine::Scene& s, SceneObject& tile);
 // drawing with the software renderer.
 void facePieces(engine::Scene& s, SceneObject& tile) {
   using G = TileGeometry;
-  SceneObject& image = s.createObject("Image", &tile);
+  SceneObject& image = s.createObject(names::kImage, &tile);
   image.addComponent<engine::SpriteRenderer>();
-  SceneObject& face = s.createObject("FaceDimensions", &tile);
+  SceneObject& face = s.createObject(names::kFaceDimensions, &tile);
   face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
 }
 
 void hintMark(engine::Scene& s, SceneObject& tile) {
-  canvasSprite(s, tile, std::string(names::kHintMark), "fx/tile_hint");
+  canvasSprite(s, tile, names::kHintMark, "fx/tile_hint");
 }
 
 }  // namespace
@@ -106,15 +106,15 @@ engine::Template spriteTileTemplate(const std::string& style) {
     controller.canBeMovedColor1 = {1, 0.93f, 0.62f, 1};
     controller.canBeMovedColor2 = engine::Color::white();
     controller.layerBodies = bodies;
-    box(s, tile, "Dimensions", G::kFootprint);
-    box(s, tile, "Offset", G::kLayerOffset);
-    canvasSprite(s, tile, "Tile", "tiles/" + style + "/body");
-    canvasSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected");
-    canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect");
+    box(s, tile, names::kDimensions, G::kFootprint);
+    box(s, tile, names::kOffset, G::kLayerOffset);
+    canvasSprite(s, tile, names::kTileBody, "tiles/" + style + "/body");
+    canvasSprite(s, tile, names::kSelectedOverlay, "tiles/" + style + "/selected");
+    canvasSprite(s, tile, names::kCantBeSelectedOverlay, "tiles/" + style + "/cantselect");
     hintMark(s, tile);
     facePieces(s, tile);
-    effect(s, tile, "PickupParticleSystem", {1, 1, 0.7f, 1}, 12);
-    effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
+    effect(s, tile, names::kPickupParticleSystem, {1, 1, 0.7f, 1}, 12);
+    effect(s, tile, names::kMatchParticleSystem, {1, 0.9f, 0.4f, 1}, 24);
     return tile;
   });
 }
@@ -134,10 +134,10 @@ engine::Template tintedTileTemplate() {
     quad.size = G::kFootprint;
     quad.material.name = "tiles/tinted/body";
     quad.material.mainTexture = engine::Assets::texture("tiles/tinted/body");
-    quad.material.textureScale = {G::kTopFaceTextureScale.x, G::kTopFaceTextureScale.y};
-    quad.material.textureOffset = {G::kTopFaceTextureOffset.x, G::kTopFaceTextureOffset.y};
+    quad.material.textureScale = G::kTopFaceTextureScale;
+    quad.material.textureOffset = G::kTopFaceTextureOffset;
     quad.material.color = engine::Color::white();
-    SceneObject& sides = canvasSprite(s, tile, std::string(names::kTileSides), "tiles/tinted/body").gameObject();
+    SceneObject& sides = canvasSprite(s, tile, names::kTileSides, "tiles/tinted/body").gameObject();
     sides.transform().setLocalPosition({G::kCanvasCentre.x, G::kCanvasCentre.y, 0.01f});
     auto& controller = tile.addComponent<TileController>();
     controller.initialNormalColor = quad.material.color;
@@ -145,11 +145,11 @@ engine::Template tintedTileTemplate() {
     controller.mDarkMaterial = quad.material;
     controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
     controller.layerBodies = bodies;
-    canvasSprite(s, tile, "SelectedOverlay", "tiles/tinted/selected");
-    canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/tinted/cantselect");
+    canvasSprite(s, tile, names::kSelectedOverlay, "tiles/tinted/selected");
+    canvasSprite(s, tile, names::kCantBeSelectedOverlay, "tiles/tinted/cantselect");
     hintMark(s, tile);
     facePieces(s, tile);
-    effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
+    effect(s, tile, names::kMatchParticleSystem, {1, 0.9f, 0.4f, 1}, 24);
     return tile;
   });
 }

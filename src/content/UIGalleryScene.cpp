@@ -25,6 +25,7 @@
 #include "ui/SoundToggleButton.h"
 #include "ui/SwipingPlane.h"
 #include "ui/YesNoDialogController.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -42,7 +43,7 @@ constexpr int kDialog = 200;
 const Color kInk{0.16f, 0.12f, 0.08f, 1};
 const Color kPaper{0.98f, 0.96f, 0.9f, 1};
 
-SceneObject& object(Scene& s, const std::string& name, SceneObject* parent, Vec3 at, float scale = 1) {
+SceneObject& object(Scene& s, std::string_view name, SceneObject* parent, Vec3 at, float scale = 1) {
   SceneObject& o = s.createObject(name, parent);
   o.transform().setLocalPosition(at);
   if (scale != 1) o.transform().setLocalScale({scale, scale, 1});
@@ -57,7 +58,7 @@ SpriteRenderer& picture(SceneObject& o, const std::string& spriteName, int order
 }
 
 // A child that shows a picture (a look of a button: "DownState", "On", "Highlighter", ...).
-SceneObject& look(Scene& s, SceneObject& parent, const std::string& name, const std::string& spriteName, int order,
+SceneObject& look(Scene& s, SceneObject& parent, std::string_view name, const std::string& spriteName, int order,
                   Vec3 at = {0, 0, 0}) {
   SceneObject& o = object(s, name, &parent, at);
   picture(o, spriteName, order);
@@ -75,14 +76,14 @@ TextMesh& text(SceneObject& o, const std::string& content, float lineHeight, Col
 
 // A button with the art helper's picture, a pressed look, a focus highlight and a caption.
 template <class T>
-T& button(Scene& s, const std::string& name, SceneObject* parent, Vec3 at, float scale, const std::string& colour,
+T& button(Scene& s, std::string_view name, SceneObject* parent, Vec3 at, float scale, const std::string& colour,
           const std::string& caption, int order, IButtonHandler* handler) {
   SceneObject& o = object(s, name, parent, at, scale);
   SpriteRenderer& face = picture(o, "ui/button_" + colour, order);
   o.addComponent<BoxCollider2D>().size = face.sprite->size();
-  look(s, o, "DownState", "ui/button_" + colour + "_down", order + 1);
-  look(s, o, "Highlighter", "ui/focus_button", order - 1);
-  SceneObject& label = object(s, "Text", &o, {0, 0.02f, 0});
+  look(s, o, names::kDownState, "ui/button_" + colour + "_down", order + 1);
+  look(s, o, names::kHighlighter, "ui/focus_button", order - 1);
+  SceneObject& label = object(s, names::kText, &o, {0, 0.02f, 0});
   text(label, caption, 0.36f, kPaper, order + 2).bold = true;
   T& b = o.addComponent<T>();
   b.mLabel = caption;
@@ -91,11 +92,11 @@ T& button(Scene& s, const std::string& name, SceneObject* parent, Vec3 at, float
 }
 
 template <class T>
-T& toggle(Scene& s, const std::string& name, SceneObject* parent, Vec3 at, const std::string& caption) {
+T& toggle(Scene& s, std::string_view name, SceneObject* parent, Vec3 at, const std::string& caption) {
   SceneObject& o = object(s, name, parent, at);
-  look(s, o, "On", "ui/toggle_on", kContent);
-  look(s, o, "Off", "ui/toggle_off", kContent);
-  look(s, o, "Highlighter", "ui/focus_square", kContent - 1).transform().setLocalScale({1.4f, 0.75f, 1});
+  look(s, o, names::kOnState, "ui/toggle_on", kContent);
+  look(s, o, names::kOffState, "ui/toggle_off", kContent);
+  look(s, o, names::kHighlighter, "ui/focus_square", kContent - 1).transform().setLocalScale({1.4f, 0.75f, 1});
   o.addComponent<BoxCollider2D>().size = {1.12f, 0.56f};
   SceneObject& label = object(s, "Caption", &o, {0, -0.5f, 0});
   text(label, caption, 0.26f, kPaper, kContent);
@@ -117,7 +118,7 @@ void setLayerTree(SceneObject& o, int layer) {
   for (size_t i = 0; i < o.childCount(); ++i) setLayerTree(o.child(i), layer);
 }
 
-SceneObject& camera(Scene& s, const std::string& name, float depth, uint32_t mask) {
+SceneObject& camera(Scene& s, std::string_view name, float depth, uint32_t mask) {
   SceneObject& o = object(s, name, nullptr, {0, 0, -10});
   auto& cam = o.addComponent<Camera>();
   cam.orthographicSize = 5;
@@ -148,11 +149,11 @@ MessageDialogController& messageDialog(Scene& s) {
   SceneObject& o = object(s, "MessageDialog", nullptr, {0, 11, -3});
   picture(o, "ui/panel_small", kDialog);
   o.transform().setLocalScale({0.9f, 0.9f, 1});
-  text(object(s, "Text", &o, {0, 0.45f, 0}), "", 0.36f, kInk, kDialog + 2).richText = false;
+  text(object(s, names::kText, &o, {0, 0.45f, 0}), "", 0.36f, kInk, kDialog + 2).richText = false;
   auto& d = o.addComponent<MessageDialogController>();
   d.useSlidingAnimation = true;
   d.dialogClosedFunction = {"MessageClosed", "GameController", 0};
-  button<RubberButton>(s, "OkButton", &o, {0, -0.95f, -0.1f}, 0.7f, "green", "OK", kDialog + 3, &d);
+  button<RubberButton>(s, names::kOkButton, &o, {0, -0.95f, -0.1f}, 0.7f, "green", "OK", kDialog + 3, &d);
   return d;
 }
 
@@ -167,11 +168,12 @@ YesNoDialogController& questionDialog(Scene& s) {
   dim.material.color = {0, 0, 0, 0.45f};
   dim.sortingOrder = kDialog - 1;
   shade.addComponent<BoxCollider2D>().size = dim.size;
-  SceneObject& textObject = object(s, "Text", &o, {0, 0.45f, 0});
+  SceneObject& textObject = object(s, names::kText, &o, {0, 0.45f, 0});
   text(textObject, "", 0.4f, kInk, kDialog + 2).richText = false;
   auto& d = o.addComponent<YesNoDialogController>();
   d.dialogClosedFunction = {"QuestionClosed", "GameController", 0};
-  auto& yes = button<RubberButton>(s, "YesButton", &o, {-1.25f, -0.95f, -0.1f}, 0.7f, "green", "Yes", kDialog + 3, &d);
+  auto& yes =
+      button<RubberButton>(s, names::kYesButton, &o, {-1.25f, -0.95f, -0.1f}, 0.7f, "green", "Yes", kDialog + 3, &d);
   auto& no = button<RubberButton>(s, "NoButton", &o, {1.25f, -0.95f, -0.1f}, 0.7f, "red", "No", kDialog + 3, &d);
   yes.tabbingRight = {&no};
   no.tabbingLeft = {&yes};
@@ -189,7 +191,7 @@ SwipingPlane& swipingPages(Scene& s) {
   auto& plane = o.addComponent<SwipingPlane>();
   const char* subtitles[] = {"Swipe me to the left", "A long swipe moves one page", "The dots jump straight here"};
   for (int n = 1; n <= 3; ++n) {
-    SceneObject& page = object(s, "Page" + std::to_string(n), &o, {14.0f * (n - 1), 0, 0});
+    SceneObject& page = object(s, std::string(names::kPagePrefix) + std::to_string(n), &o, {14.0f * (n - 1), 0, 0});
     page.addComponent<PageContainer>();
     SceneObject& panel = look(s, page, "Panel", "ui/panel_small", kContent);
     panel.transform().setLocalScale({0.78f, 0.78f, 1});
@@ -198,17 +200,18 @@ SwipingPlane& swipingPages(Scene& s) {
     text(object(s, "Subtitle", &page, {0, -0.45f, -0.05f}), subtitles[n - 1], 0.3f, kInk, kContent + 2);
   }
   for (int n = 1; n <= 3; ++n) {
-    SceneObject& dot = object(s, "Pager" + std::to_string(n), nullptr, {-0.75f + 0.75f * (n - 1), -0.55f, -1}, 1.4f);
-    look(s, dot, "NormalState", "ui/pager_dot", kContent + 1);
-    look(s, dot, "CurrentState", "ui/pager_dot_current", kContent + 1);
+    SceneObject& dot = object(s, std::string(names::kPagerPrefix) + std::to_string(n), nullptr,
+                              {-0.75f + 0.75f * (n - 1), -0.55f, -1}, 1.4f);
+    look(s, dot, names::kNormalState, "ui/pager_dot", kContent + 1);
+    look(s, dot, names::kCurrentState, "ui/pager_dot_current", kContent + 1);
     dot.addComponent<BoxCollider2D>().size = {0.45f, 0.45f};
     dot.addComponent<PagerButton>();
   }
-  for (const char* name : {"PreviousButton", "NextButton"}) {
-    const bool previous = std::string(name) == "PreviousButton";
+  for (std::string_view name : {names::kPreviousButton, names::kNextButton}) {
+    const bool previous = name == names::kPreviousButton;
     SceneObject& arrow = object(s, name, nullptr, {previous ? -3.15f : 3.15f, 1.2f, -1}, 0.8f);
     picture(arrow, previous ? "ui/arrow_left" : "ui/arrow_right", kContent + 1);
-    look(s, arrow, "Highlighter", "ui/focus_square", kContent);
+    look(s, arrow, names::kHighlighter, "ui/focus_square", kContent);
     arrow.addComponent<BoxCollider2D>().size = {0.72f, 0.72f};
     arrow.addComponent<RubberButton>().mButtonHandler = &plane;
   }
@@ -225,8 +228,9 @@ void scrollingList(Scene& s, IButtonHandler* screen, SceneObject& bottomBar) {
   auto& list = o.addComponent<ScrollingPlane>();
   list.bottomBar = &bottomBar;
   for (int i = 1; i <= kItems; ++i) {
-    auto& row = button<RubberButton>(s, "Item" + std::to_string(i), &o, {0, -kRow * (i - 0.5f), -0.05f}, 0.85f,
-                                     i % 2 ? "blue" : "green", "Item " + std::to_string(i), kContent, screen);
+    auto& row = button<RubberButton>(s, std::string(names::kGalleryItemPrefix) + std::to_string(i), &o,
+                                     {0, -kRow * (i - 0.5f), -0.05f}, 0.85f, i % 2 ? "blue" : "green",
+                                     "Item " + std::to_string(i), kContent, screen);
     row.mContainerPlane = &list;
   }
   SceneObject& hint = object(s, "SwipeHelpText", nullptr, {5.4f, -4.6f, -2.1f});
@@ -239,28 +243,28 @@ void scrollingList(Scene& s, IButtonHandler* screen, SceneObject& bottomBar) {
 void buildUIGalleryScene(Scene& s) {
   Scene::BuildScope build(s);
   const uint32_t interfaceMask = 1u << kGalleryInterfaceLayer;
-  camera(s, "Main Camera", 0, ~interfaceMask).setTag("MainCamera");
-  SceneObject& guiCamera = camera(s, "GUICamera", 1, interfaceMask);
+  camera(s, names::kMainCamera, 0, ~interfaceMask).setTag("MainCamera");
+  SceneObject& guiCamera = camera(s, names::kGuiCamera, 1, interfaceMask);
   guiCamera.getComponent<Camera>()->clearFlags = Camera::ClearFlags::DepthOnly;
   object(s, "Util", nullptr, {}).addComponent<Util>();
   addAudioManagers(s);
   background(s);
 
-  SceneObject& screenObject = object(s, "ScreenController", nullptr, {});
+  SceneObject& screenObject = object(s, names::kScreenController, nullptr, {});
   screenObject.setTag("GameController");
   auto& screen = screenObject.addComponent<UIGalleryScreenController>();
   screen.musicAudioClip = Assets::music("title1");
 
   // The left column: a focus group for the remote and the game pad.
   SceneObject& group = object(s, "MainButtons", nullptr, {-5.35f, 0, -1});
-  auto& sound = toggle<SoundToggleButton>(s, "SoundToggle", &group, {-0.7f, 3.55f, 0}, "Sound");
-  auto& music = toggle<MusicToggleButton>(s, "MusicToggle", &group, {0.7f, 3.55f, 0}, "Music");
-  auto& rubber =
-      button<RubberButton>(s, "RubberButton", &group, {0, 2.1f, 0}, 0.75f, "green", "Rubber", kContent, &screen);
-  auto& message =
-      button<RubberButton>(s, "MessageButton", &group, {0, 1.05f, 0}, 0.75f, "blue", "Message", kContent, &screen);
-  auto& question =
-      button<RubberButton>(s, "QuestionButton", &group, {0, 0, 0}, 0.75f, "gold", "Question", kContent, &screen);
+  auto& sound = toggle<SoundToggleButton>(s, names::kSoundToggle, &group, {-0.7f, 3.55f, 0}, "Sound");
+  auto& music = toggle<MusicToggleButton>(s, names::kMusicToggle, &group, {0.7f, 3.55f, 0}, "Music");
+  auto& rubber = button<RubberButton>(s, names::kGalleryRubberButton, &group, {0, 2.1f, 0}, 0.75f, "green", "Rubber",
+                                      kContent, &screen);
+  auto& message = button<RubberButton>(s, names::kGalleryMessageButton, &group, {0, 1.05f, 0}, 0.75f, "blue", "Message",
+                                       kContent, &screen);
+  auto& question = button<RubberButton>(s, names::kGalleryQuestionButton, &group, {0, 0, 0}, 0.75f, "gold", "Question",
+                                        kContent, &screen);
   GenericButton* column[] = {&sound, &rubber, &message, &question};
   for (size_t i = 0; i < std::size(column); ++i) {
     if (i > 0) column[i]->tabbingUp = {column[i - 1]};
@@ -278,15 +282,16 @@ void buildUIGalleryScene(Scene& s) {
   const char* captions[] = {"Ivory", "Jade", "Tinted"};
   const char* faces[] = {"dots5", "bamboo1", "characters1"};
   for (int n = 1; n <= 3; ++n) {
-    SceneObject& o = object(s, "Choice" + std::to_string(n), nullptr, {-1.7f + 1.7f * (n - 1), -2.1f, -1}, 0.68f);
+    SceneObject& o = object(s, std::string(names::kGalleryChoicePrefix) + std::to_string(n), nullptr,
+                            {-1.7f + 1.7f * (n - 1), -2.1f, -1}, 0.68f);
     picture(o, "ui/choice_frame", kContent);
-    look(s, o, "SelectedState", "ui/choice_selected", kContent + 3);
-    look(s, o, "Highlighter", "ui/focus_choice", kContent - 1);
+    look(s, o, names::kSelectedState, "ui/choice_selected", kContent + 3);
+    look(s, o, names::kHighlighter, "ui/focus_choice", kContent - 1);
     SceneObject& tile =
         look(s, o, "Tile", std::string("tiles/") + styles[n - 1] + "/body", kContent + 1, {0, 0.02f, -0.02f});
     tile.transform().setLocalScale({1.2f, 1.2f, 1});
     look(s, tile, "Face", std::string("faces/classic/") + faces[n - 1], kContent + 2, {-0.04f, 0.04f, -0.01f});
-    text(object(s, "Text", &o, {0, -1.1f, -0.05f}), captions[n - 1], 0.36f, kPaper, kContent + 3);
+    text(object(s, names::kText, &o, {0, -1.1f, -0.05f}), captions[n - 1], 0.36f, kPaper, kContent + 3);
     o.addComponent<BoxCollider2D>().size = {2.2f, 1.6f};
     auto& choice = o.addComponent<SelectableButton>();
     choice.mLabel = captions[n - 1];  // the button shows its label in its "Text" child
@@ -303,7 +308,7 @@ void buildUIGalleryScene(Scene& s) {
 
   // The standard widgets: a volume slider with its fill and knob, a filled bar that follows it, and
   // canvas texts; all on the interface camera's layer.
-  SceneObject& sliderObject = object(s, "SoundVolume", nullptr, {-4.2f, -4.66f, 0}, 0.6f);
+  SceneObject& sliderObject = object(s, names::kSoundVolume, nullptr, {-4.2f, -4.66f, 0}, 0.6f);
   look(s, sliderObject, "Track", "ui/slider_track", kBar + 1);
   SceneObject& sliderFill = object(s, "Fill", &sliderObject, {0, 0, -0.01f});
   fillQuad(s, sliderFill, "ui/slider_fill", {4.0f, 0.22f}, kBar + 2);

@@ -9,6 +9,8 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/KeyValueStore.h"
 #include "ui/ToggleButton.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -23,7 +25,8 @@ UIGalleryScreenController::UIGalleryScreenController() {
 void UIGalleryScreenController::Awake() {
   ScreenController::Awake();
   // The interface camera keeps the same 14:10 design as the main one.
-  if (SceneObject* gui = scene().find("GUICamera")) Util::FitAspectRatio(14, 10, gui->getComponent<Camera>());
+  if (auto* gui = SceneLookup(scene(), "UIGalleryScreenController::Awake").component<Camera>(names::kGuiCamera))
+    Util::FitAspectRatio(14, 10, gui);
 }
 
 void UIGalleryScreenController::Start() {
@@ -43,7 +46,6 @@ void UIGalleryScreenController::Start() {
 }
 
 void UIGalleryScreenController::Update() {
-  ScreenController::Update();
   if (Input::getKeyDown(Key::Escape)) {
     if (GenericDialogController::isDialogVisible)
       GenericDialogController::DismissCurrentlyVisibleDialog();
@@ -68,29 +70,56 @@ void UIGalleryScreenController::HandleButtonClick(GenericButton* button) {
   Log::write("UIGalleryScreenController::HandleButtonClick ", name);
   // While a dialog is up the rest of the gallery waits for it, as the game's screens do.
   if (GenericDialogController::isDialogVisible) return;
-  if (name == "RubberButton") {
-    setStatus("The rubber button was clicked");
-  } else if (name == "MessageButton") {
-    if (messageDialog) messageDialog->Show(true, false, "This is a message dialog.\nOK slides it away.");
-  } else if (name == "QuestionButton") {
-    if (questionDialog) {
-      questionDialog->SetText("Do you like this gallery?");
-      questionDialog->Show(true, true, "");
+  using Gallery = UIGalleryScreenController;
+  using Action = void (*)(Gallery&, GenericButton&, const std::string& clicked);
+  static constexpr Action toggled = [](Gallery& g, GenericButton& b, const std::string& clicked) {
+    auto& toggle = static_cast<ToggleButton&>(b);
+    g.setStatus(std::string(clicked == names::kSoundToggle ? "Sound " : "Music ") + (toggle.IsOn() ? "on" : "off"));
+  };
+  struct Entry {
+    std::string_view name;
+    bool isPrefix;  // the name starts with it ("Choice1", "Item3")
+    Action action;
+  };
+  // The gallery's buttons, in the order they are tried; the first that fits answers.
+  static constexpr Entry kButtons[] = {
+      {names::kGalleryRubberButton, false,
+       [](Gallery& g, GenericButton&, const std::string&) { g.setStatus("The rubber button was clicked"); }},
+      {names::kGalleryMessageButton, false,
+       [](Gallery& g, GenericButton&, const std::string&) {
+         if (g.messageDialog) g.messageDialog->Show(true, false, "This is a message dialog.\nOK slides it away.");
+       }},
+      {names::kGalleryQuestionButton, false,
+       [](Gallery& g, GenericButton&, const std::string&) {
+         if (g.questionDialog) {
+           g.questionDialog->SetText("Do you like this gallery?");
+           g.questionDialog->Show(true, true, "");
+         }
+       }},
+      {names::kGalleryChoicePrefix, true,
+       [](Gallery& g, GenericButton& b, const std::string& clicked) {
+         for (auto& c : g.choices)
+           if (c) {
+             if (c.get() == &b)
+               c->ShowSelectedState();
+             else
+               c->HideSelectedState();
+           }
+         g.setStatus((b.mLabel.empty() ? clicked : b.mLabel) + " is chosen");
+       }},
+      {names::kSoundToggle, false, toggled},
+      {names::kMusicToggle, false, toggled},
+      {names::kGalleryItemPrefix, true,
+       [](Gallery& g, GenericButton&, const std::string& clicked) {
+         g.setStatus("List item " + clicked.substr(names::kGalleryItemPrefix.size()) + " was clicked");
+       }},
+  };
+  if (!button) return;
+  for (const Entry& e : kButtons) {
+    if (e.isPrefix ? name.rfind(e.name, 0) == 0 : name == e.name) {
+      e.action(*this, *button, name);
+      return;
     }
-  } else if (name.rfind("Choice", 0) == 0) {
-    for (auto& c : choices)
-      if (c) {
-        if (c.get() == button)
-          c->ShowSelectedState();
-        else
-          c->HideSelectedState();
-      }
-    setStatus((button->mLabel.empty() ? name : button->mLabel) + " is chosen");
-  } else if (name == "SoundToggle" || name == "MusicToggle") {
-    auto* toggle = static_cast<ToggleButton*>(button);
-    setStatus(std::string(name == "SoundToggle" ? "Sound " : "Music ") + (toggle->IsOn() ? "on" : "off"));
-  } else if (name.rfind("Item", 0) == 0) {
-    setStatus("List item " + name.substr(4) + " was clicked");
   }
 }
 

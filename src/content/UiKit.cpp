@@ -3,6 +3,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content::ui {
 
@@ -17,7 +18,7 @@ SpriteRef sprite(const std::string& name) {
   return scaled;
 }
 
-SceneObject& object(Scene& s, const std::string& name, SceneObject* parent, Vec3 at) {
+SceneObject& object(Scene& s, std::string_view name, SceneObject* parent, Vec3 at) {
   SceneObject& o = s.createObject(name, parent);
   o.transform().setLocalPosition(at);
   return o;
@@ -30,7 +31,7 @@ SpriteRenderer& picture(SceneObject& o, const std::string& spriteName, int order
   return r;
 }
 
-SceneObject& pictureChild(Scene& s, SceneObject& parent, const std::string& name, const std::string& spriteName,
+SceneObject& pictureChild(Scene& s, SceneObject& parent, std::string_view name, const std::string& spriteName,
                           int order, Vec3 at) {
   SceneObject& o = object(s, name, &parent, at);
   picture(o, spriteName, order);
@@ -48,7 +49,7 @@ TextMesh& text(SceneObject& o, const std::string& content, float lineHeight, Col
   return t;
 }
 
-SceneObject& textChild(Scene& s, SceneObject& parent, const std::string& name, const std::string& content, Vec3 at,
+SceneObject& textChild(Scene& s, SceneObject& parent, std::string_view name, const std::string& content, Vec3 at,
                        float lineHeight, Color color, int order, bool bold) {
   SceneObject& o = object(s, name, &parent, at);
   text(o, content, lineHeight, color, order, bold);
@@ -64,11 +65,11 @@ void buttonLooks(Scene& s, SceneObject& o, const std::string& pictureName, const
                  const std::string& focusName, Vec2 box, int order) {
   picture(o, pictureName, order);
   o.addComponent<BoxCollider2D>().size = box;
-  pictureChild(s, o, "DownState", downName, order + 1, {0, 0, -0.01f});
-  pictureChild(s, o, "Highlighter", focusName, order - 1, {0, 0, 0.01f});
+  pictureChild(s, o, names::kDownState, downName, order + 1, {0, 0, -0.01f});
+  pictureChild(s, o, names::kHighlighter, focusName, order - 1, {0, 0, 0.01f});
 }
 
-SceneObject& dialogRoot(Scene& s, const std::string& name, const std::string& panel, float z) {
+SceneObject& dialogRoot(Scene& s, std::string_view name, const std::string& panel, float z) {
   SceneObject& o = object(s, name, nullptr, {0, kDialogHiddenY, z});
   picture(o, panel, order::kPanel);
   // Ten units high: the whole view when the dialog is up, nothing of it while it waits above.

@@ -7,20 +7,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "content/ArtUnits.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "ui/GenericButton.h"
 #include "ui/IButtonHandler.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content::ui {
 
 // The render layer the GUI camera draws (and the main camera leaves out).
 constexpr int kGuiLayer = 5;
-// Interface pictures: 80 pixels per world unit at 1x.
-constexpr float kPixelsPerUnit = 80;
+// Interface pictures: 80 pixels per world unit at 1x (the design window's, content/ArtUnits.h).
+constexpr float kPixelsPerUnit = art_units::kInterfacePixelsPerUnit;
 
 // Sorting orders on the GUI camera, back to front.
 namespace order {
@@ -47,17 +50,16 @@ const engine::Color kGoldButtonInk{0.36f, 0.2f, 0.04f, 1};  // text on the brigh
 engine::SpriteRef sprite(const std::string& name);
 
 // A new object at a local position.
-engine::SceneObject& object(engine::Scene& s, const std::string& name, engine::SceneObject* parent,
-                            engine::Vec3 at = {});
+engine::SceneObject& object(engine::Scene& s, std::string_view name, engine::SceneObject* parent, engine::Vec3 at = {});
 // A picture on an object.
 engine::SpriteRenderer& picture(engine::SceneObject& o, const std::string& spriteName, int order);
 // A child object showing a picture.
-engine::SceneObject& pictureChild(engine::Scene& s, engine::SceneObject& parent, const std::string& name,
+engine::SceneObject& pictureChild(engine::Scene& s, engine::SceneObject& parent, std::string_view name,
                                   const std::string& spriteName, int order, engine::Vec3 at = {});
 // A text of the given line height (world units), bold or not.
 engine::TextMesh& text(engine::SceneObject& o, const std::string& content, float lineHeight, engine::Color color,
                        int order, bool bold = false);
-engine::SceneObject& textChild(engine::Scene& s, engine::SceneObject& parent, const std::string& name,
+engine::SceneObject& textChild(engine::Scene& s, engine::SceneObject& parent, std::string_view name,
                                const std::string& content, engine::Vec3 at, float lineHeight, engine::Color color,
                                int order, bool bold = false);
 // Puts an object and its subtree on a render layer.
@@ -66,18 +68,18 @@ void setLayerTree(engine::SceneObject& o, int layer);
 // A round icon button of the HUD family ("ui/btn_<icon>"): its picture, the pressed look
 // ("DownState"), the focus frame ("Highlighter") and a box `box` wide and high.
 template <class T>
-T& iconButton(engine::Scene& s, const std::string& name, engine::SceneObject* parent, engine::Vec3 at,
+T& iconButton(engine::Scene& s, std::string_view name, engine::SceneObject* parent, engine::Vec3 at,
               const std::string& icon, engine::Vec2 box, int order);
 
 // A wide dialog button ("ui/button_<colour>"), scaled, with an icon and a caption.
 template <class T>
-T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& parent, engine::Vec3 at, float scale,
+T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& parent, engine::Vec3 at, float scale,
                 const std::string& colour, const std::string& icon, const std::string& caption, int order,
                 IButtonHandler* handler);
 
 // A dialog's root, authored above the view (it slides down to the centre and back up): the
 // panel picture, and a shade that dims the screen behind it and keeps the pointer off the HUD.
-engine::SceneObject& dialogRoot(engine::Scene& s, const std::string& name, const std::string& panel, float z);
+engine::SceneObject& dialogRoot(engine::Scene& s, std::string_view name, const std::string& panel, float z);
 // Scales a dialog made by dialogRoot; its shade keeps covering the whole view.
 void scaleDialog(engine::SceneObject& root, float scale);
 // Where dialogs wait out of sight.
@@ -90,7 +92,7 @@ void buttonLooks(engine::Scene& s, engine::SceneObject& o, const std::string& pi
 // ---- template members ---------------------------------------------------------------------------
 
 template <class T>
-T& iconButton(engine::Scene& s, const std::string& name, engine::SceneObject* parent, engine::Vec3 at,
+T& iconButton(engine::Scene& s, std::string_view name, engine::SceneObject* parent, engine::Vec3 at,
               const std::string& icon, engine::Vec2 box, int order) {
   engine::SceneObject& o = object(s, name, parent, at);
   buttonLooks(s, o, "ui/btn_" + icon, "ui/btn_down", "ui/focus_square", box, order);
@@ -98,7 +100,7 @@ T& iconButton(engine::Scene& s, const std::string& name, engine::SceneObject* pa
 }
 
 template <class T>
-T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& parent, engine::Vec3 at, float scale,
+T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& parent, engine::Vec3 at, float scale,
                 const std::string& colour, const std::string& icon, const std::string& caption, int order,
                 IButtonHandler* handler) {
   engine::SceneObject& o = object(s, name, &parent, at);
@@ -108,7 +110,7 @@ T& dialogButton(engine::Scene& s, const std::string& name, engine::SceneObject& 
   const float iconWidth = icon.empty() ? 0 : 0.6f;
   // Light text on the dark buttons; on the bright gold one, dark text reads better.
   const engine::Color ink = colour == "gold" ? colour::kGoldButtonInk : colour::kPaper;
-  textChild(s, o, "Text", caption, {iconWidth / 2, 0.03f, -0.01f}, 0.42f, ink, order + 3, true);
+  textChild(s, o, names::kText, caption, {iconWidth / 2, 0.03f, -0.01f}, 0.42f, ink, order + 3, true);
   if (!icon.empty()) {
     // Left of the caption: about half the caption's estimated width plus a gap.
     const float captionHalf = 0.12f * static_cast<float>(caption.size());

@@ -8,18 +8,21 @@
 #include "platform/render/Renderer.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 using namespace engine;
 
 void EndLevelDialogController::findChildren() {
-  SceneObject& self = gameObject();
-  youWinText = self.findInDescendants("YouWinText");
-  if (SceneObject* t = self.findInDescendants("TimeText")) timeTMP = t->getComponent<TextMesh>();
-  if (SceneObject* t = self.findInDescendants("BestTimeText")) previousBestTimeTMP = t->getComponent<TextMesh>();
-  newHighScoreMessage = self.findInDescendants("NewHighScoreMessage");
-  failedText = self.findInDescendants("FailedText");
+  // The dialog of this game has no failure text: it is only ever shown for a win.
+  SceneLookup find(gameObject(), "EndLevelDialogController::findChildren", SceneLookup::Depth::Descendants);
+  youWinText = find(names::kYouWinText);
+  if (auto* t = find.component<TextMesh>(names::kTimeText)) timeTMP = t;
+  if (auto* t = find.component<TextMesh>(names::kBestTimeText)) previousBestTimeTMP = t;
+  newHighScoreMessage = find(names::kNewHighScoreMessage);
+  failedText = find(names::kFailedText);
 }
 
 void EndLevelDialogController::Start() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"
 #include "tiles/TilesPair.h"
@@ -38,6 +39,13 @@ class GameBoard {
   // ---- for the game screen ------------------------------------------------------------------------
   // The game screen's help is open (the board takes no presses meanwhile) or closed.
   virtual void setHelpDialogVisible(bool visible) = 0;
+
+  // ---- for the game screen's layout (GameUI) -------------------------------------------------------
+  // The safe area the board was last fitted into; a board being built or dealt is fitted when it
+  // is ready; refitBoard fits it to the screen as it is now.
+  virtual const engine::Rect& lastFitArea() const = 0;
+  virtual bool isBoardBeingBuilt() const = 0;
+  virtual void refitBoard() = 0;
 };
 
 }  // namespace mahjong

@@ -4,34 +4,39 @@
 #include "audio/SoundFxManager.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameBoard.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "progression/LevelManager.h"
+#include "platform/storage/KeyValueStore.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
+#include "ui/HelpBoardController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/OptionsDialogController.h"
+#include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/LevelManager.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
 
 using namespace engine;
 
-Ref<GameScreenController> GameScreenController::instance;
+Ref<GameScreenController> GameScreenController::instance = ClassState::field(instance, {});
 
 namespace {
-const bool kRegistered = ClassState::onReset([] { GameScreenController::instance.reset(); });
 // The TV box's overscan: the main camera shows this much more of the world around the board, so
 // that the board stands clear of the screen's edges.
 constexpr float kTvOrthographicGrowth = 1.2f;
 }  // namespace
 
 GameScreenController::GameScreenController() {
-  (void)kRegistered;
   addReceiver<&GameScreenController::OnHelpScreenClosed>("OnHelpScreenClosed");
 }
 
@@ -79,9 +84,10 @@ void GameScreenController::Awake() {
       {this, "MonoAllObjectWaitingHadBeenStarted",
        [this](SceneObject* o) { OnMonoAllObjectWaitingHadBeenStarted(o); }});
   instance = this;
-  tutorialDialogController = scene().find("TutorialDialog");
+  tutorialDialogController = scene().findObjectOfType<TutorialDialogsController>(true);
   endLevelDialogController = scene().findObjectOfType<EndLevelDialogController>(true);
-  optionsDialogController = scene().find("OptionsDialog");
+  optionsDialogController = scene().findObjectOfType<OptionsDialogController>(true);
+  mNoMoreMovesDialog = scene().findObjectOfType<NoMoreMovesDialog>(true);
   subscribe();
   AdjustPositions();
 }
@@ -92,9 +98,9 @@ void GameScreenController::Start() {
   if (yesNoDialogController) yesNoDialogController->SlideToHide();
   AdjustPositions();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->StopAllSounds();
-  if (!optionsDialogController) optionsDialogController = scene().find("OptionsDialog");
+  if (!optionsDialogController) optionsDialogController = scene().findObjectOfType<OptionsDialogController>(true);
+  pausedText = SceneLookup(scene(), "GameScreenController::Start")(names::kPausedText);
   showOptionsDialog(false);
-  pausedText = scene().find("PausedText");
   // With nothing else registered at the barrier, this starts the game at once (GameStart).
   GameEventManager::TriggerMonoStartedEvent(gameObject());
   setEnabled(true);
@@ -106,7 +112,7 @@ void GameScreenController::Start() {
 void GameScreenController::AdjustPositions() {
   Camera* main = Camera::main();
   Util::FitAspectRatio(14, 10, main);
-  if (SceneObject* gui = scene().find("GUICamera")) guiCamera = gui->getComponent<Camera>();
+  if (SceneObject* gui = scene().find(names::kGuiCamera)) guiCamera = gui->getComponent<Camera>();
   // The growth is taken from the size the scene gave the camera, not added at each layout: a TV
   // starts with it, and a resized window would otherwise shrink the board a little more each time.
   if (main && mBaseOrthographicSize < 0) mBaseOrthographicSize = main->orthographicSize;
@@ -115,17 +121,24 @@ void GameScreenController::AdjustPositions() {
 }
 
 void GameScreenController::Update() {
-  SectionController::Update();
   if (Input::getKeyDown(Key::F1))
     GameEventManager::TriggerGamePause();
   else if (Input::getKeyDown(Key::F2))
     GameEventManager::TriggerGameUnpause();
 
+  // The first dead end of a player's games explains the ways out (the dialog stays under the page).
+  if (!mDeadEndTutorialAsked && mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) {
+    mDeadEndTutorialAsked = true;
+    ShowOneTimeOnlyTutorial(TutorialDialogsController::kNoMoreMoves);
+  }
+
   const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Menu) || Input::getJoystickButtonDown(1) ||
                     Input::getKeyDown(Key::Home);
   if (!back) return;
+  // The help page answers the back key itself (in this frame too, if it has just closed).
+  if (mHelpBoard || mHelpClosedFrame == Time::frameCount()) return;
   if (isTutorialVisible()) {
-    tutorialDialogController->setActive(false);
+    tutorialDialogController->Hide();
     return;
   }
   if (!optionsDialogController || GameEventManager::state == GameEventManager::GameStateGameOverWin ||
@@ -158,35 +171,75 @@ void GameScreenController::OnDestroy() {
 
 void GameScreenController::HandleButtonClick(GenericButton* button) {
   const std::string name = button ? button->name() : std::string();
-  if (name == "BackButton") {
-    LoadingScreenController::GoTo("TitleScene");
-  } else if (name == "ContinueLevelButton") {
-    LevelManager::levelNo = LevelManager::levelNo + 1;
-  } else if (name == "OptionsButton") {
-    if (scene().find("OptionsDialog")) {
-      showOptionsDialog(true);
-      GameEventManager::TriggerGamePause();
+  using GameScreen = GameScreenController;
+  // The buttons the game screen answers and what each does; any other name does nothing.
+  static constexpr std::pair<std::string_view, void (*)(GameScreen&)> kButtons[] = {
+      {names::kBackButton, [](GameScreen&) { LoadingScreenController::GoTo(names::kTitleScene); }},
+      {names::kContinueLevelButton, [](GameScreen&) { LevelManager::levelNo = LevelManager::levelNo + 1; }},
+      {names::kOptionsButton,
+       [](GameScreen& s) {
+         if (s.optionsDialogController) {
+           s.showOptionsDialog(true);
+           GameEventManager::TriggerGamePause();
+         }
+       }},
+      {names::kHelpButton, [](GameScreen& s) { s.openHelp(); }},
+      {names::kQuitButton, [](GameScreen&) { SceneLoader::load(names::kTitleScene); }},
+  };
+  for (const auto& [buttonName, action] : kButtons) {
+    if (buttonName == name) {
+      action(*this);
+      break;
     }
-  } else if (name == "HelpButton") {
-    SceneObject* board = scene().find("HelpBoard");
-    if (!board && helpBoard) {
-      board = &scene().instantiate(helpBoard);
-      if (guiCamera) guiCamera->gameObject().setActive(false);
-    }
-    if (board) {
-      if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
-      board->broadcastMessage("HideAcknowledgementButton");
-      board->transform().setPosition({0, 0, 0});
-    }
-  } else if (name == "QuitButton") {
-    SceneLoader::load("TitleScene");
   }
   Log::write("GamsScreenController::HandleButtonClick ", name);
+}
+
+// Help over the game: a fresh page from the template each time (the one the scene may hold is
+// used instead when there is one), drawn by its own camera while the HUD's is off. The game waits
+// while the player reads.
+void GameScreenController::openHelp() {
+  if (mHelpBoard) return;
+  if (isOptionsDialogVisible()) showOptionsDialog(false);
+  HelpBoardController* board = scene().findObjectOfType<HelpBoardController>();
+  if (!board && helpBoard) {
+    board = scene().instantiate(helpBoard).getComponent<HelpBoardController>();
+    if (guiCamera) guiCamera->gameObject().setActive(false);
+  }
+  if (!board) return;
+  mHelpBoard = board;
+  Ref<GameScreenController> self(this);
+  board->onClosedDuringGame = [self] {
+    if (self) self->OnHelpScreenClosed();
+  };
+  if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
+  board->HideAcknowledgementButton();
+  board->transform().setPosition({0, 0, 0});
+  board->Show();
+  GameEventManager::TriggerGamePause();
 }
 
 void GameScreenController::OnHelpScreenClosed() {
   if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(false);
   if (guiCamera) guiCamera->gameObject().setActive(true);
+  mHelpBoard.reset();
+  mHelpClosedFrame = Time::frameCount();
+  GameEventManager::TriggerGameUnpause();
+}
+
+// ---- tutorials -----------------------------------------------------------------------------------------------
+
+void GameScreenController::ShowTutorial(const std::string& topic) {
+  KeyValueStore::instance().setInt(tutorialKey(topic), 1);
+  TutorialDialogsController* tutorial = tutorialDialogController.get();
+  if (!tutorial) return;
+  tutorial->Show(true, false, topic);
+  Pause();
+}
+
+void GameScreenController::ShowOneTimeOnlyTutorial(const std::string& topic) {
+  if (KeyValueStore::instance().getInt(tutorialKey(topic), 0) != 0) return;
+  ShowTutorial(topic);
 }
 
 // ---- events -----------------------------------------------------------------------------------------------
@@ -196,12 +249,17 @@ void GameScreenController::OnGameStart() {
   hidePausedText();
 }
 
+// The first board a player sees starts with the page on how to take a pair.
+void GameScreenController::OnBoardCreated() {
+  ShowOneTimeOnlyTutorial(TutorialDialogsController::kFirstGame);
+}
+
 void GameScreenController::OnGameOverLost() {
   Log::write("GameScreenCOntroller::GameOverLost");
 }
 
 void GameScreenController::OnGameOverWin() {
-  if (SceneObject* keypad = scene().find("KeypadButtons")) keypad->setActive(false);
+  if (SceneObject* keypad = scene().find(names::kKeypadButtons)) keypad->setActive(false);
   showOptionsDialog(false);
   ShowGameWinScreen();
 }
@@ -228,6 +286,8 @@ void GameScreenController::Pause() {
   if (isPaused) return;
   setEnabled(true);
   isPaused = true;
+  // The clock of the game (and everything else on game time) stands still while it is paused.
+  Time::setTimeScale(0);
 }
 
 void GameScreenController::Unpause() {
@@ -237,7 +297,7 @@ void GameScreenController::Unpause() {
 }
 
 void GameScreenController::ShowGameWinScreen() {
-  if (SceneObject* options = scene().find("OptionsButton")) options->setActive(false);
+  if (SceneObject* options = scene().find(names::kOptionsButton)) options->setActive(false);
   Unpause();
   showOptionsDialog(false);
   if (endLevelDialogController) endLevelDialogController->Show(true, false);
@@ -245,18 +305,18 @@ void GameScreenController::ShowGameWinScreen() {
   LevelManager::SetBeaten(LevelManager::levelNo);
 }
 
-// ---- the dialogs of later screens -----------------------------------------------------------------------
+// ---- the dialogs ----------------------------------------------------------------------------------------------
 
 bool GameScreenController::isOptionsDialogVisible() const {
-  return optionsDialogController && optionsDialogController->activeInHierarchy();
+  return optionsDialogController && optionsDialogController->IsVisible();
 }
 
 void GameScreenController::showOptionsDialog(bool show) {
-  if (optionsDialogController) optionsDialogController->sendMessage("Show", show);
+  if (optionsDialogController) optionsDialogController->Show(show);
 }
 
 bool GameScreenController::isTutorialVisible() const {
-  return tutorialDialogController && tutorialDialogController->activeInHierarchy();
+  return tutorialDialogController && tutorialDialogController->IsVisible();
 }
 
 void GameScreenController::hidePausedText() {

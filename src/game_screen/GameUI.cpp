@@ -1,11 +1,15 @@
 // The HUD's layout: the top row of buttons, the timer, the bar and its slide.
 #include "game_screen/GameUI.h"
 
+#include "game_screen/GameBoard.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "services/ads/AdMobController.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -31,7 +35,7 @@ void place(SceneObject* o, float x, float y, float z) {
 }  // namespace
 
 void GameUI::Awake() {
-  if (SceneObject* cam = scene().find("GUICamera")) cameraObject = cam->getComponent<Camera>();
+  if (auto* cam = SceneLookup(scene(), "GameUI::Awake").component<Camera>(names::kGuiCamera)) cameraObject = cam;
   Util::FitAspectRatio(14, 10, cameraObject.get());
 }
 
@@ -40,7 +44,26 @@ void GameUI::Start() {
 }
 
 void GameUI::LateUpdate() {
-  if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) AdjustPosition();
+  if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) {
+    AdjustPosition();
+  } else if (AdMobController::SafeAreaClearOfBanner() != lastClearArea) {
+    // A banner came or went: the bar moves clear of it, and the board follows once the bar is there.
+    AdjustPosition();
+    cancelInvoke("FitBoardClearOfBanner");
+    invoke("FitBoardClearOfBanner", kBarSlideSeconds, [this] { fitBoardClearOfBanner(); });
+  }
+}
+
+void GameUI::fitBoardClearOfBanner() {
+  GameBoard* board = scene().findObjectOfType<GameBoard>();
+  // A board first fitted after the banner came (it is fitted once it is built) has room already.
+  if (!board || board->lastFitArea() == AdMobController::SafeAreaClearOfBanner()) return;
+  // A board being built or dealt is fitted when it is ready; until then, ask again.
+  if (board->isBoardBeingBuilt()) {
+    invoke("FitBoardClearOfBanner", kBarSlideSeconds / 4, [this] { fitBoardClearOfBanner(); });
+    return;
+  }
+  board->refitBoard();
 }
 
 Vec3 GameUI::guiWorldPoint(float x, float y) const {
@@ -49,12 +72,14 @@ Vec3 GameUI::guiWorldPoint(float x, float y) const {
 
 void GameUI::AdjustPosition() {
   Util::FitAspectRatio(14, 10, cameraObject.get());
-  const Rect safe = Screen::safeArea();
+  // The HUD stands under a banner shown at the top, as it does under a cut-out.
+  const Rect safe = AdMobController::SafeAreaClearOfBanner();
+  lastClearArea = safe;
   centerTopPosition = guiWorldPoint(safe.width / 2, safe.yMax());
   const float left = guiWorldPoint(safe.x, static_cast<float>(Screen::height())).x;
   const float right = guiWorldPoint(safe.xMax(), safe.y).x;
 
-  SceneObject* options = scene().find("OptionsButton");
+  SceneObject* options = scene().find(names::kOptionsButton);
   const Vec2 box = boxSize(options);
   const float W = box.x, H = box.y;
   const float y = options ? options->transform().position().y : centerTopPosition.y;
@@ -64,18 +89,18 @@ void GameUI::AdjustPosition() {
   // The top row, right to left; the two movable-tiles buttons share a place (one is hidden).
   const float x0 = right - W / 2 - inset;
   place(options, x0, y, z);
-  place(scene().find("HintButton"), x0 - W, y, z);
+  place(scene().find(names::kHintButton), x0 - W, y, z);
   place(showMovableButton.get(), x0 - 2 * W, y, z);
   place(hideMovableButton.get(), x0 - 2 * W, y, z);
-  place(scene().find("ShuffleButton"), x0 - 3 * W, y, z);
+  place(scene().find(names::kShuffleButton), x0 - 3 * W, y, z);
 
-  if (SceneObject* timer = scene().find("Timer")) {
+  if (SceneObject* timer = scene().find(names::kTimer)) {
     place(timer, left + inset + boxSize(timer).x / 2, y, timer->transform().position().z);
     disableBox(timer);
   }
   // The remaining-tiles display is laid out once and then switched off, so later layouts do not
   // find it again.
-  if (SceneObject* stat = scene().find("TileStat")) {
+  if (SceneObject* stat = scene().find(names::kTileStat)) {
     place(stat, right - W - boxSize(stat).x / 2 - inset, centerTopPosition.y - 1.5f * H,
           stat->transform().position().z);
     disableBox(stat);
@@ -84,16 +109,16 @@ void GameUI::AdjustPosition() {
   lastScreenWidth = Screen::width();
   lastScreenHeight = Screen::height();
 
-  if (SceneObject* help = scene().find("HelpPopup")) {
+  if (SceneObject* help = scene().find(names::kHelpPopup)) {
     Vec3 p = help->transform().position();
     place(help, left + boxSize(help).x / 2 * help->transform().localScale().x, p.y, p.z);
     disableBox(help);
   }
 
   // The bar hangs a little lower under a notch, so that the cut-out does not eat its buttons.
-  const bool fullHeight = static_cast<int>(safe.height) == Screen::displayHeight();
+  const bool fullHeight = static_cast<int>(Screen::safeArea().height) == Screen::displayHeight();
   const float k = fullHeight ? 1.25f : 1.5f;
-  if (SceneObject* bar = scene().find("Bar")) {
+  if (SceneObject* bar = scene().find(names::kBar)) {
     Vec3 b = bar->transform().position();
     barVisiblePosition = {b.x, centerTopPosition.y - k * H, b.z};
   } else {
@@ -105,10 +130,10 @@ void GameUI::AdjustPosition() {
 }
 
 void GameUI::moveBar(Vec3 to) {
-  SceneObject* bar = scene().find("Bar");
+  SceneObject* bar = scene().find(names::kBar);
   if (!bar) return;
   Tweens::cancel(*bar);
-  Tweens::move(*bar, to, 1.0f);
+  Tweens::move(*bar, to, kBarSlideSeconds);
 }
 
 void GameUI::ShowBar() {
@@ -123,8 +148,9 @@ void GameUI::HideBar() {
 void GameUI::HideAfterWin() {
   HideBar();
   // The zoom buttons stand apart from the row, but they are game buttons too.
-  for (const char* name : {"Timer", "MenuBarBgr", "ShuffleButton", "HideMovableButton", "ShowMovableButton",
-                           "HintButton", "TileStat", "ZoomInButton", "ZoomOutButton"})
+  for (std::string_view name :
+       {names::kTimer, names::kMenuBarBgr, names::kShuffleButton, names::kHideMovableButton, names::kShowMovableButton,
+        names::kHintButton, names::kTileStat, names::kZoomInButton, names::kZoomOutButton})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

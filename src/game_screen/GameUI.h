@@ -27,6 +27,8 @@ class GameUI : public engine::Component {
   engine::Ref<engine::SceneObject> hideMovableButton;
   int lastScreenWidth = 0;
   int lastScreenHeight = 0;
+  engine::Rect lastClearArea;  // the safe area clear of the banner at the last layout
+  static constexpr float kBarSlideSeconds = 1.0f;
 
   void AdjustPosition();
   void ShowBar();
@@ -41,6 +43,7 @@ class GameUI : public engine::Component {
 
  private:
   engine::Vec3 guiWorldPoint(float x, float y) const;
+  void fitBoardClearOfBanner();
   void moveBar(engine::Vec3 to);
 
   bool mBarHidden = false;  // where ShowBar or HideBar last sent the bar

@@ -6,6 +6,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -13,11 +15,12 @@ using namespace engine;
 
 void HintButton::Awake() {
   RubberButton::Awake();
-  if (SceneObject* counter = gameObject().find("CounterText"); counter && numOfRemainingHint < kCounterLimit) {
+  SceneLookup find(gameObject(), "HintButton::Awake");
+  if (SceneObject* counter = find(names::kCounterText); counter && numOfRemainingHint < kCounterLimit) {
     textMesh = counter->getComponent<TextMesh>();
     if (textMesh) textMesh->setText(std::to_string(numOfRemainingHint));
   }
-  if (SceneObject* indicator = gameObject().find("UnlimitedIndicator")) {
+  if (SceneObject* indicator = find(names::kUnlimitedIndicator)) {
     unlimitedIndicator = indicator;
     indicator->setActive(false);
   }

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Routine.h"
-#include "services/RewardAdListener.h"
+#include "services/ads/RewardAdListener.h"
 
 namespace mahjong {
 

@@ -5,6 +5,7 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "ui/GenericButton.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -20,7 +21,7 @@ void NoMoreMovesDialog::Show(bool, bool, const std::string& text) {
 }
 
 void NoMoreMovesDialog::HandleButtonClick(GenericButton* button) {
-  if (button && button->name() == "OkButton") SlideToHide();
+  if (button && button->name() == names::kOkButton) SlideToHide();
   GenericDialogController::HandleButtonClick(button);
 }
 

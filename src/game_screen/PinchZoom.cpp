@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -21,8 +23,7 @@ void PinchZoom::Start() {
   gameObject().setParent(&holder, true);
   parentObject = &holder;
 
-  if (!targetCamera)
-    if (SceneObject* cam = scene().find("Main Camera")) targetCamera = cam->getComponent<Camera>();
+  if (!targetCamera) targetCamera = SceneLookup(scene(), "PinchZoom::Start").component<Camera>(names::kMainCamera);
   if (Camera* main = targetCamera ? targetCamera.get() : Camera::main()) {
     Vec3 corner =
         main->screenToWorldPoint({static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0});

@@ -5,6 +5,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -14,23 +16,26 @@ void ShuffleButton::Awake() {
   RubberButton::Awake();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     SceneObject& child = gameObject().child(i);
-    if (child.name().find("Indicator") != std::string::npos) {
+    if (child.name().find(names::kShuffleIndicatorPart) != std::string::npos) {
       indicators.emplace_back(&child);
       child.setActive(false);
     }
-    if (child.name().find("Unlimited") != std::string::npos) unlimitedIndicator = &child;
+    if (child.name().find(names::kShuffleUnlimitedPart) != std::string::npos) unlimitedIndicator = &child;
   }
+  SceneLookup find(gameObject(), "ShuffleButton::Awake");
+  if (indicators.empty()) find.note(names::kShuffleIndicatorPart);
+  if (!unlimitedIndicator) find.note(names::kShuffleUnlimitedPart);
   if (unlimitedIndicator) unlimitedIndicator->setActive(false);
 }
 
 void ShuffleButton::showIndicator(SceneObject& indicator, bool unused) {
   indicator.setActive(true);
-  auto setRenderer = [&](const char* name, bool on) {
+  auto setRenderer = [&](std::string_view name, bool on) {
     if (SceneObject* part = indicator.find(name))
       if (auto* r = part->getComponent<Renderer>()) r->setEnabled(on);
   };
-  setRenderer("Unused", unused);
-  setRenderer("Used", !unused);
+  setRenderer(names::kShuffleUnused, unused);
+  setRenderer(names::kShuffleUsed, !unused);
 }
 
 void ShuffleButton::descrementShuffles() {

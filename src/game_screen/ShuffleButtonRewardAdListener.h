@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Routine.h"
-#include "services/RewardAdListener.h"
+#include "services/ads/RewardAdListener.h"
 
 namespace mahjong {
 

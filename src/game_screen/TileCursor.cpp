@@ -15,6 +15,8 @@
 #include "tiles/TileController.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -31,9 +33,8 @@ constexpr float kSideReach = 2;
 
 void TileCursor::Awake() {
   if (!board) board = scene().findObjectOfType<GameBoard>(true);
-  if (!hudFocus)
-    if (SceneObject* o = scene().find("HudFocus")) hudFocus = o->getComponent<ButtonController>();
-  if (!frame) frame = gameObject().find("Frame");
+  if (!hudFocus) hudFocus = SceneLookup(scene(), "TileCursor::Awake").component<ButtonController>(names::kHudFocus);
+  if (!frame) frame = SceneLookup(gameObject(), "TileCursor::Awake")(names::kCursorFrame);
   // A TV is driven by its remote from the start.
   mKeysInUse = Util::isTV();
   showFrame(false);
@@ -80,7 +81,7 @@ TileController* TileCursor::nearestTo(Vec2 screen) {
 Vec2 TileCursor::tileSizeOnScreen() const {
   Camera* cam = Camera::main();
   if (!cam || !mTile || !board) return {1, 1};
-  const SceneObject* container = scene().find("TilesContainer");
+  const SceneObject* container = scene().find(names::kTilesContainer);
   const float scale = container ? container->transform().lossyScale().x : 1.0f;
   const Vec3 p = mTile->transform().position();
   const Vec3 o = cam->worldToScreenPoint(p);
@@ -198,7 +199,7 @@ void TileCursor::focusHud() {
   // The button above the frame, as far as the row goes.
   GenericButton* nearest = nullptr;
   float bestDx = std::numeric_limits<float>::max();
-  SceneObject* gui = scene().find("GUICamera");
+  SceneObject* gui = scene().find(names::kGuiCamera);
   Camera* guiCamera = gui ? gui->getComponent<Camera>() : nullptr;
   for (const auto& b : hudFocus->listOfButtons) {
     if (!b || !b->gameObject().activeInHierarchy() || !guiCamera) continue;
@@ -304,7 +305,7 @@ void TileCursor::Update() {
 void TileCursor::LateUpdate() {
   if (!frame || !frame->activeSelf() || !mTile || !board) return;
   // The frame follows its tile through zoom and drag, and keeps its size on the screen's scale.
-  const SceneObject* container = scene().find("TilesContainer");
+  const SceneObject* container = scene().find(names::kTilesContainer);
   const float scale = container ? container->transform().lossyScale().x : 1.0f;
   const Vec3 p = mTile->transform().position();
   frame->transform().setPosition({p.x, p.y, p.z - 1});

@@ -5,10 +5,13 @@
 #include <chrono>
 
 #include "platform/NullBackend.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/NoneAdNetwork.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
@@ -18,6 +21,8 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
+#include "platform/links/LinkOpener.h"
+#include "platform/net/OfflineHttpClient.h"
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
@@ -39,7 +44,9 @@ void resetFacilities() {
   Device::reset();
   Assets::reset();
   GlyphAtlas::reset();
+  LinkOpener::reset();
   ClassState::resetAll();
+  MainThread::reset();
 }
 }  // namespace
 
@@ -53,19 +60,39 @@ Engine::Engine(EngineConfig config) {
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
   KeyValueStore::setInstance(store_.get());
   setAudioDevice(std::move(config.audio));
+  setAdNetwork(std::move(config.ads));
+  setHttpClient(std::move(config.http));
   seed_ =
       config.seed ? *config.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::seed(seed_);
 }
 
 Engine::~Engine() {
-  // Scenes go before the facilities their objects use.
+  // Scenes go before the facilities their objects use. The scenes registered during this engine's
+  // life go with it, so the next engine (the next test) finds only what it registers itself.
   SceneLoader::reset();
+  SceneLoader::clearRegistry();
   resetFacilities();
   KeyValueStore::setInstance(nullptr);
   AudioDevice::setCurrent(nullptr);
   audio_.reset();
+  // The game's ad objects went with the class-wide state above; the network's thread stops here.
+  ads::AdNetwork::setCurrent(nullptr);
+  ads_.reset();
+  Http::setClient(nullptr);
+  http_.reset();
+  MainThread::reset();
   gCurrent = nullptr;
+}
+
+void Engine::setAdNetwork(std::unique_ptr<ads::AdNetwork> network) {
+  ads_ = network ? std::move(network) : std::make_unique<ads::NoneAdNetwork>();
+  ads::AdNetwork::setCurrent(ads_.get());
+}
+
+void Engine::setHttpClient(std::unique_ptr<HttpClient> client) {
+  http_ = client ? std::move(client) : std::make_unique<OfflineHttpClient>();
+  Http::setClient(http_.get());
 }
 
 void Engine::setAudioDevice(std::unique_ptr<AudioDevice> device) {
@@ -113,6 +140,11 @@ void Engine::frame() {
   double dt = lastFrameStart_ < 0 ? 1.0 / (fps > 0 ? fps : 60) : start - lastFrameStart_;
   lastFrameStart_ = start;
   Time::advance(dt);
+  // What other threads handed over (ad events), then the web requests and the ad network's step,
+  // so that everything they change is seen by this frame's input and components.
+  MainThread::runPending();
+  http_->poll();
+  ads_->frame();
   Input::beginFrame();
 
   const std::vector<Scene*>& scenes = liveScenes();

@@ -1,7 +1,8 @@
 // Engine: owns the backend and the store, and runs the frame loop.
 //
 // One frame, in order:
-//   events -> clocks -> input -> Start of new components -> pointer moments -> Update ->
+//   events -> clocks -> calls posted from other threads, web requests, the ad network ->
+//   input -> Start of new components -> pointer moments -> Update ->
 //   timed calls -> routines -> tweens -> audio -> LateUpdate -> drawing and screenshots ->
 //   destruction -> scene loads -> wait for the next frame.
 // Focus loss and quit flush the key-value store, so nothing the player did is lost.
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/InputScript.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace engine {
@@ -25,6 +28,8 @@ struct EngineConfig {
   std::unique_ptr<KeyValueStore> store;  // null: a memory store
   std::optional<uint64_t> seed;          // null: a seed from the clock
   std::unique_ptr<AudioDevice> audio;    // null: the silent device
+  std::unique_ptr<ads::AdNetwork> ads;   // null: no ads (every load fails)
+  std::unique_ptr<HttpClient> http;      // null: offline (every web request fails)
 };
 
 class Engine {
@@ -54,6 +59,12 @@ class Engine {
   // Replaces the audio device (tests install a recording one); voices start afresh on it.
   void setAudioDevice(std::unique_ptr<AudioDevice> device);
   uint64_t seed() const { return seed_; }
+  ads::AdNetwork& ads() { return *ads_; }
+  HttpClient& http() { return *http_; }
+  // Replace the ad network or the web client (tests); do it before the game makes any ad object
+  // or request, which belong to the one they were made by.
+  void setAdNetwork(std::unique_ptr<ads::AdNetwork> network);
+  void setHttpClient(std::unique_ptr<HttpClient> client);
 
   void setInputScript(InputScript script) { script_ = std::move(script); }
   void addScreenshotAt(double seconds, std::string path);
@@ -72,6 +83,8 @@ class Engine {
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<ads::AdNetwork> ads_;
+  std::unique_ptr<HttpClient> http_;
   std::vector<Scene*> liveScenes_;
   uint64_t seed_ = 0;
   double lastFrameStart_ = -1;

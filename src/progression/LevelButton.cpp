@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
-#include "progression/LevelManager.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
 
@@ -17,11 +17,7 @@ namespace mahjong {
 using namespace engine;
 namespace n = names::level_select;
 
-Ref<SceneObject> LevelButton::cantPlayLevelDialog;
-
-namespace {
-const bool kRegistered = ClassState::onReset([] { LevelButton::cantPlayLevelDialog.reset(); });
-}
+Ref<SceneObject> LevelButton::cantPlayLevelDialog = ClassState::field(cantPlayLevelDialog, {});
 
 LevelButton::LevelButton() {
   addReceiver<&LevelButton::UpdateVisibility>("UpdateVisibility");
@@ -34,8 +30,8 @@ int LevelButton::levelNumberFromName(std::string_view name) {
   return error == std::errc() && end == name.data() + name.size() ? value : 0;
 }
 
-std::string LevelButton::bestTimeText(int bestTimeMiliseconds) {
-  return Util::GetTimeTextFromSeconds(static_cast<float>(bestTimeMiliseconds / 1000));
+std::string LevelButton::bestTimeText(int bestTimeMilliseconds) {
+  return Util::GetTimeTextFromSeconds(static_cast<float>(bestTimeMilliseconds / 1000));
 }
 
 void LevelButton::setChildText(std::string_view child, const std::string& text) const {
@@ -48,7 +44,6 @@ void LevelButton::setChildActive(std::string_view child, bool active) const {
 }
 
 void LevelButton::Awake() {
-  (void)kRegistered;
   RubberButton::Awake();  // takes "DownState" as the pressed layer
   if (auto* effect = gameObject().getComponentInChildren<ParticleSystem>(true)) {
     unlockingSequenceParticleSystem = effect;

@@ -42,7 +42,7 @@ class LevelButton : public RubberButton {
   void Start() override;
 
   // The best time of the board as the buttons show it ("01:35"), from whole seconds.
-  static std::string bestTimeText(int bestTimeMiliseconds);
+  static std::string bestTimeText(int bestTimeMilliseconds);
   void setChildText(std::string_view child, const std::string& text) const;
   void setChildActive(std::string_view child, bool active) const;
 };

@@ -9,12 +9,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "progression/LevelButton.h"
-#include "progression/LevelManager.h"
 #include "progression/LevelSelectPlane.h"
+#include "services/PolicyLink.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/SwipingPlane.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -22,18 +24,15 @@ namespace mahjong {
 using namespace engine;
 namespace n = names::level_select;
 
-int LevelSelectScreenController::numberOfTimesThisScreenHasBeenVisited = 0;
-
-namespace {
-const bool kRegistered =
-    ClassState::onReset([] { LevelSelectScreenController::numberOfTimesThisScreenHasBeenVisited = 0; });
-}
+int LevelSelectScreenController::numberOfTimesThisScreenHasBeenVisited =
+    ClassState::field(numberOfTimesThisScreenHasBeenVisited, 0);
 
 void LevelSelectScreenController::Awake() {
-  (void)kRegistered;
   ScreenController::Awake();
   if (!cantPlayLevelDialog) cantPlayLevelDialog = scene().findIncludingInactive(n::kCantPlayLevelDialog);
-  if (SceneObject* plane = scene().find(n::kScrollingPlane)) mPlane = plane->getComponent<SwipingPlane>();
+  if (auto* plane =
+          SceneLookup(scene(), "LevelSelectScreenController::Awake").component<SwipingPlane>(n::kScrollingPlane))
+    mPlane = plane;
 }
 
 void LevelSelectScreenController::bringIntoView(LevelButton& button, float seconds) {
@@ -98,15 +97,14 @@ void LevelSelectScreenController::Start() {
 }
 
 void LevelSelectScreenController::Update() {
-  SectionController::Update();
   const bool back = Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1);
-  if (back || Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) SceneLoader::load("TitleScene");
+  if (back || Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) SceneLoader::load(names::kTitleScene);
 }
 
 void LevelSelectScreenController::HandleButtonClick(GenericButton* button) {
   const std::string& name = buttonName(button);
   Log::write("LevelSelectScreenController::HandleButtonClick ", name);
-  if (name == n::kBackButton) SceneLoader::load("TitleScene");
+  if (name == n::kBackButton) SceneLoader::load(names::kTitleScene);
   if (name == n::kRateButton) openRatePage();
 }
 
@@ -115,7 +113,7 @@ void LevelSelectScreenController::askForInterstitial() {
 }
 
 void LevelSelectScreenController::openRatePage() {
-  Log::write("LevelSelectScreenController: the rating page opens once the rate service is in");
+  PolicyLink::OpenRateLink();
 }
 
 }  // namespace mahjong

@@ -36,9 +36,9 @@ class LevelSelectScreenController : public ScreenController {
 
  private:
   void bringIntoView(LevelButton& button, float seconds);
-  // Waits for the ads service (issue 15): the interstitial, shown without its time limits.
+  // The interstitial, shown without its time limits.
   void askForInterstitial();
-  // Waits for the rate-the-app service (issue 15): it opens the store's rating page here.
+  // The store's rating page; the player then counts as having rated.
   void openRatePage();
 
   engine::Ref<SwipingPlane> mPlane;

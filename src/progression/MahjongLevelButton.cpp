@@ -11,24 +11,24 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
-#include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/SwipingPlane.h"
 #include "util/BoardsData.h"
+#include "util/LevelManager.h"
 #include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 using namespace engine;
 namespace n = names::level_select;
 
-Ref<BoardsData> MahjongLevelButton::boardsData;
+Ref<BoardsData> MahjongLevelButton::boardsData = ClassState::field(boardsData, {});
 
 namespace {
-const bool kRegistered = ClassState::onReset([] { MahjongLevelButton::boardsData.reset(); });
 
 void setLayerTree(SceneObject& o, int layer) {
   o.setLayer(layer);
@@ -43,15 +43,15 @@ Vec2 boxOf(const SceneObject* o) {
 }  // namespace
 
 void MahjongLevelButton::Awake() {
-  (void)kRegistered;
   LevelButton::Awake();
   if (!boardsData) boardsData = scene().findObjectOfType<BoardsData>();
   boardData.reset();
   if (boardsData)
     if (const BoardData* board = boardsData->board(levelNo)) boardData = *board;
   if (!mContainerPlane)
-    if (SceneObject* plane = scene().find(n::kScrollingPlane)) mContainerPlane = plane->getComponent<SwipingPlane>();
-  if (SceneObject* t = gameObject().find(n::kTimeText)) timeText = t->getComponent<TextMesh>();
+    if (auto* plane = SceneLookup(scene(), "MahjongLevelButton::Awake").component<SwipingPlane>(n::kScrollingPlane))
+      mContainerPlane = plane;
+  if (auto* t = SceneLookup(gameObject(), "MahjongLevelButton::Awake").component<TextMesh>(n::kTimeText)) timeText = t;
   // "Thumb" and "ThumbImage" carry their boxes only to be measured; the press belongs to the button.
   for (std::string_view box : {n::kThumb, n::kThumbImage})
     if (SceneObject* o = gameObject().find(box))
@@ -62,7 +62,7 @@ std::optional<BoardLayout> MahjongLevelButton::readLayout() const {
   if (!boardData) return std::nullopt;
   BoardLayoutError error;
   auto layout = BoardLayout::parse(boardData->xmlTextData, error);
-  if (!layout) Log::write("MahjongLevelButton ", gameObject().name(), ": ", error.message);
+  if (!layout) Log::warning("MahjongLevelButton ", gameObject().name(), ": ", error.message);
   return layout;
 }
 
@@ -234,7 +234,7 @@ void MahjongLevelButton::DoneZoomOut() {
   }
   if (CurrentGameSettings* settings = CurrentGameSettings::instance.get()) settings->boardData = *boardData;
   Log::write("MahjongLevelButton play board ", levelNo);
-  LoadingScreenController::GoTo("TileSelectScene");
+  LoadingScreenController::GoTo(names::kTileSelectScene);
 }
 
 }  // namespace mahjong

@@ -7,11 +7,7 @@
 
 namespace mahjong {
 
-engine::Ref<CurrentGameSettings> CurrentGameSettings::instance;
-
-namespace {
-const bool kRegistered = engine::ClassState::onReset([] { CurrentGameSettings::instance.reset(); });
-}
+engine::Ref<CurrentGameSettings> CurrentGameSettings::instance = engine::ClassState::field(instance, {});
 
 void CurrentGameSettings::Awake() {
   if (instance && instance.get() != this) {

@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "tiles/TileBoard.h"
 #include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -29,25 +30,28 @@ engine::SpriteRenderer* spriteOf(engine::SceneObject* o) {
 // ---- creation -----------------------------------------------------------------------------------------
 
 void TileController::Awake() {
-  if (engine::SceneObject* face = gameObject().find("FaceDimensions")) {
+  // A template may leave out the highlighter and any of the effects; the line names what it lacks.
+  SceneLookup find(gameObject(), "TileController::Awake");
+  if (engine::SceneObject* face = find(names::kFaceDimensions)) {
     mFaceDimensionsCollider = face->getComponent<engine::BoxCollider2D>();
     if (mFaceDimensionsCollider) mFaceDimensionsCollider->setEnabled(false);
     face->setActive(false);
   }
   mRenderer = getComponent<engine::Renderer>();
   if (mRenderer) mMaterialColor = mRenderer->material.color;
-  mHighlighter = gameObject().find("Highlighter");
-  mHintMark = gameObject().find(names::kHintMark);
+  mHighlighter = find(names::kHighlighter);
+  mHintMark = find(names::kHintMark);
   if (mHintMark) mHintMark->setActive(false);
+  // Only the material-tinted tile has its sides as a picture of their own.
   mSidesRenderer = spriteOf(gameObject().find(names::kTileSides));
-  if (!mCantBeSelectedOverlay) mCantBeSelectedOverlay = gameObject().find("CantBeSelectedOverlay");
-  if (!mSelectedOverlay) mSelectedOverlay = gameObject().find("SelectedOverlay");
-  const std::pair<const char*, engine::Ref<engine::ParticleSystem>*> effects[] = {
-      {"HintParticleSystem", &hintParticleSystem},
-      {"MatchParticleSystem", &matchParticleSystem},
-      {"PickupParticleSystem", &pickupParticleSystem}};
+  if (!mCantBeSelectedOverlay) mCantBeSelectedOverlay = find(names::kCantBeSelectedOverlay);
+  if (!mSelectedOverlay) mSelectedOverlay = find(names::kSelectedOverlay);
+  const std::pair<std::string_view, engine::Ref<engine::ParticleSystem>*> effects[] = {
+      {names::kHintParticleSystem, &hintParticleSystem},
+      {names::kMatchParticleSystem, &matchParticleSystem},
+      {names::kPickupParticleSystem, &pickupParticleSystem}};
   for (const auto& [childName, field] : effects) {
-    engine::SceneObject* child = gameObject().find(childName);
+    engine::SceneObject* child = find(childName);
     if (!child) continue;
     *field = child->getComponent<engine::ParticleSystem>();
     if (*field) {
@@ -112,13 +116,13 @@ void TileController::SetImageOffset(float) {}
 void TileController::setFaceValue(const std::string& value, int frameNumber, bool, const engine::SpriteRef& sprite) {
   if (auto* own = getComponent<engine::BoxCollider>()) own->setEnabled(false);
   gameObject().setName(value);
-  engine::SceneObject* container = scene().find("TilesContainer");
+  engine::SceneObject* container = scene().find(names::kTilesContainer);
   const float containerScale = container ? container->transform().lossyScale().x : 1.0f;
   if (sprite) {
     const Vec2 size = sprite->size();
     const Vec3 scale{size.x > 0 ? getWidth() / containerScale / size.x : 1,
                      size.y > 0 ? getHeight() / containerScale / size.y : 1, 1};
-    for (const char* childName : {"Image", "ImageShadow"}) {
+    for (std::string_view childName : {names::kImage, names::kImageShadow}) {
       engine::SceneObject* child = gameObject().find(childName);
       if (auto* sr = spriteOf(child)) {
         sr->sprite = sprite;
@@ -126,7 +130,7 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
       }
     }
   }
-  if (engine::SceneObject* plane = gameObject().find("Plane"))
+  if (engine::SceneObject* plane = gameObject().find(names::kPlane))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
   storeFace(value, frameNumber);
 }
@@ -356,7 +360,7 @@ void TileController::FadeInOnUnmatch() {
 
 void TileController::OnFadeoutColorUpdated(Color c) {
   paintMaterial(c);
-  for (const char* childName : {"Image", "ImageShadow"})
+  for (std::string_view childName : {names::kImage, names::kImageShadow})
     if (auto* sr = spriteOf(gameObject().find(childName))) sr->color.a = c.a;
 }
 

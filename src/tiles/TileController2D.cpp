@@ -7,28 +7,31 @@
 #include "platform/tween/Tween.h"
 #include "tiles/TileBoard.h"
 #include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 using engine::Color;
 
 namespace {
-const char* const kFacePieces[] = {"Image",          "ImageUnderlay1", "ImageUnderlay2",
-                                   "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"};
+constexpr std::string_view kFacePieces[] = {names::kImage,          names::kImageUnderlay1, names::kImageUnderlay2,
+                                            names::kImageUnderlay3, names::kImageUnderlay4, names::kImageShadow};
 
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (o) o->setActive(on);
 }
 }  // namespace
 
-engine::SpriteRenderer* TileController2D::childSprite(const char* name) const {
+engine::SpriteRenderer* TileController2D::childSprite(std::string_view name) const {
   engine::SceneObject* o = gameObject().find(name);
   return o ? o->getComponent<engine::SpriteRenderer>() : nullptr;
 }
 
 void TileController2D::Awake() {
   TileController::Awake();
-  if (engine::SceneObject* dims = gameObject().find("Dimensions")) {
+  // The face's underlays are optional: no template of this game has them.
+  SceneLookup find(gameObject(), "TileController2D::Awake");
+  if (engine::SceneObject* dims = find(names::kDimensions)) {
     mDimensionsCollider = dims->getComponent<engine::BoxCollider2D>();
     if (mDimensionsCollider) mDimensionsCollider->setEnabled(false);
     dims->setActive(false);
@@ -40,16 +43,16 @@ void TileController2D::Awake() {
   }
   // A template without "Offset" cannot report its layer shift; it is broken, but the tile then
   // reports a zero offset instead of failing.
-  if (engine::SceneObject* offset = gameObject().find("Offset")) {
+  if (engine::SceneObject* offset = find(names::kOffset)) {
     mOffsetCollider = offset->getComponent<engine::BoxCollider2D>();
     if (mOffsetCollider) mOffsetCollider->setEnabled(false);
     offset->setActive(false);
   }
-  if (!mSpriteRenderer) mSpriteRenderer = childSprite("Tile");
+  if (!mSpriteRenderer) mSpriteRenderer = find.component<engine::SpriteRenderer>(names::kTileBody);
   if (mSpriteRenderer) mBodyColor = mSpriteRenderer->color;
   mFaceRenderers.clear();
-  for (const char* piece : kFacePieces)
-    if (engine::SpriteRenderer* sr = childSprite(piece)) mFaceRenderers.emplace_back(sr);
+  for (std::string_view piece : kFacePieces)
+    if (engine::SpriteRenderer* sr = find.component<engine::SpriteRenderer>(piece)) mFaceRenderers.emplace_back(sr);
 }
 
 void TileController2D::Start() {
@@ -69,9 +72,10 @@ void TileController2D::setLayerIndex(int layer) {
   if (mSpriteRenderer) mSpriteRenderer->sortingOrder = base + 1;
   if (mSelectedOverlayRenderer) mSelectedOverlayRenderer->sortingOrder = base + 1;
   // The hint's mark lies on the body, under the face, so that the face stays readable.
-  if (engine::SpriteRenderer* mark = childSprite(names::kHintMark.data())) mark->sortingOrder = base + 2;
-  const std::pair<const char*, int> orders[] = {{"ImageShadow", 5},    {"ImageUnderlay4", 6}, {"ImageUnderlay3", 7},
-                                                {"ImageUnderlay2", 8}, {"ImageUnderlay1", 9}, {"Image", 10}};
+  if (engine::SpriteRenderer* mark = childSprite(names::kHintMark)) mark->sortingOrder = base + 2;
+  const std::pair<std::string_view, int> orders[] = {{names::kImageShadow, 5},    {names::kImageUnderlay4, 6},
+                                                     {names::kImageUnderlay3, 7}, {names::kImageUnderlay2, 8},
+                                                     {names::kImageUnderlay1, 9}, {names::kImage, 10}};
   for (const auto& [piece, order] : orders)
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->sortingOrder = base + order;
 }
@@ -84,7 +88,7 @@ void TileController2D::setFaceValue(const std::string& value, int frameNumber, b
     const float w = getFaceWidth() / (mImageOffset + size.x);
     const float h = getFaceHeight() / (mImageOffset + size.y);
     const float s = std::min(w, h);
-    for (const char* piece : kFacePieces) {
+    for (std::string_view piece : kFacePieces) {
       engine::SceneObject* o = gameObject().find(piece);
       engine::SpriteRenderer* sr = o ? o->getComponent<engine::SpriteRenderer>() : nullptr;
       if (!sr) continue;
@@ -92,7 +96,7 @@ void TileController2D::setFaceValue(const std::string& value, int frameNumber, b
       o->transform().setLocalScale({s, s, 1});
     }
   }
-  if (engine::SceneObject* plane = gameObject().find("Plane"))
+  if (engine::SceneObject* plane = gameObject().find(names::kPlane))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
   storeFace(value, frameNumber);
 }
@@ -193,7 +197,8 @@ void TileController2D::FadeOutOnMatch() {
   setActive(mSelectedOverlay, false);
   setActive(mCantBeSelectedOverlay, false);
   setHinted(false);
-  for (const char* piece : {"ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"})
+  for (std::string_view piece : {names::kImageUnderlay1, names::kImageUnderlay2, names::kImageUnderlay3,
+                                 names::kImageUnderlay4, names::kImageShadow})
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->setEnabled(false);
 }
 
@@ -208,7 +213,7 @@ void TileController2D::FadeInOnUnmatch() {
 
 void TileController2D::OnFadeoutColorUpdated(Color c) {
   paintBody(c);
-  for (const char* piece : {"Image", "ImageShadow"})
+  for (std::string_view piece : {names::kImage, names::kImageShadow})
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->color.a = c.a;
 }
 

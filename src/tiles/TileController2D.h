@@ -3,6 +3,7 @@
 // while selected and fades when matched.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "tiles/TileController.h"
@@ -57,7 +58,7 @@ class TileController2D : public TileController {
   float matchEndWaitSeconds() const override { return 2.05f; }
 
  private:
-  engine::SpriteRenderer* childSprite(const char* name) const;
+  engine::SpriteRenderer* childSprite(std::string_view name) const;
   void paintBody(engine::Color c);
 
   engine::Ref<engine::SpriteRenderer> mSelectedOverlaySpriteRenderer;

@@ -96,20 +96,20 @@ void TileSettingsBoardController::HandleButtonClick(GenericButton* button) {
     settings->Save();
     selectOnly(background);
   } else if (name == n::kHomeButton) {
-    LoadingScreenController::GoTo("TitleScene");
+    LoadingScreenController::GoTo(names::kTitleScene);
   } else if (name == n::kBackButton) {
-    LoadingScreenController::GoTo("LevelSelectScene");
+    LoadingScreenController::GoTo(names::kLevelSelectScene);
   } else if (name == n::kContinueButton) {
-    LoadingScreenController::GoTo("GameScene");
+    LoadingScreenController::GoTo(names::kGameScene);
   }
 }
 
 void TileSettingsBoardController::Update() {
   SectionController::Update();
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
-    SceneLoader::load("LevelSelectScene");
+    SceneLoader::load(names::kLevelSelectScene);
   } else if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) {
-    SceneLoader::load("TitleScene");
+    SceneLoader::load(names::kTitleScene);
   }
 }
 

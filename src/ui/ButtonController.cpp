@@ -11,6 +11,7 @@
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/IButtonHandler.h"
+#include "ui/UIEvents.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -87,6 +88,8 @@ GenericDialogController* ButtonController::ownDialog() const {
 }
 
 bool ButtonController::isFrozenBehindDialog() const {
+  // A question of the menu layer answers the keys itself; every group behind it waits.
+  if (UIEvents::visibleDialogCount > 0) return true;
   if (!activeButton || !GenericDialogController::isDialogVisible) return false;
   GenericDialogController* dialog = GenericDialogController::currentlyVisibleDialog.get();
   // The group of the dialog that is up is in front of it, whoever serves its buttons (the

@@ -5,7 +5,8 @@
 // the direction changes; the dominant axis wins. Return, keypad Enter or game-pad button 0
 // activates the focused button. In touch mode nothing is highlighted; while a dialog is up, a
 // group whose buttons report to another handler is frozen, unless the group belongs to that
-// dialog. A group on a dialog takes keys only while its dialog is shown.
+// dialog. A group on a dialog takes keys only while its dialog is shown. While a question of the
+// menu layer is open (UIEvents::visibleDialogCount), every group is frozen.
 #pragma once
 
 #include <vector>
@@ -43,8 +44,12 @@ class ButtonController : public engine::Component {
   void UnhighlightAll();
 
  protected:
+  // Creation: the focus is always offered (pads may be plugged in at any time). Replaceable.
   void Awake() override;
+  // First enable: collects the buttons of the object's children and focuses the first. A group's
+  // own Start must call it, or the group is empty.
   void Start() override;
+  // Frame step: moves the focus by keys and stick, activates it by the confirm key. Replaceable.
   void Update() override;
 
  private:

@@ -14,40 +14,25 @@ const std::string GameEventManager::GameStateGameOverLost = "GameStateGameOverLo
 const std::string GameEventManager::GameStateSolving = "GameStateSolving";
 const std::string GameEventManager::GameStateGameOverWin = "GameStateGameOverWin";
 
-std::string GameEventManager::state;
-bool GameEventManager::dialogIsVisible;
-float GameEventManager::timeSinceLastClick;
-float GameEventManager::timeWhenGameActionStarted;
-std::optional<std::vector<engine::Ref<engine::SceneObject>>> GameEventManager::monoStartedEventObjectsToWaitFor;
+using engine::ClassState;
 
-GameEventList<GameEvent> GameEventManager::GameStart;
-GameEventList<GameEvent> GameEventManager::GameOverLost;
-GameEventList<GameEvent> GameEventManager::BoardCreated;
-GameEventList<GameEvent> GameEventManager::GameOverWin;
-GameEventList<GameEvent> GameEventManager::GameInitialize;
-GameEventList<GameEvent> GameEventManager::GamePause;
-GameEventList<GameEvent> GameEventManager::GameUnpause;
-GameEventList<MonoStartedEvent> GameEventManager::MonoStarted;
-GameEventList<MonoStartedEvent> GameEventManager::MonoAllObjectWaitingHadBeenStarted;
+std::string GameEventManager::state = ClassState::field(state, GameStateGenerating);
+bool GameEventManager::dialogIsVisible = ClassState::field(dialogIsVisible, false);
+float GameEventManager::timeSinceLastClick = ClassState::field(timeSinceLastClick, 0);
+float GameEventManager::timeWhenGameActionStarted = ClassState::field(timeWhenGameActionStarted, 0);
+std::optional<std::vector<engine::Ref<engine::SceneObject>>> GameEventManager::monoStartedEventObjectsToWaitFor =
+    ClassState::field(monoStartedEventObjectsToWaitFor, std::nullopt);
 
-namespace {
-const bool kRegistered = engine::ClassState::onReset([] {
-  GameEventManager::state = GameEventManager::GameStateGenerating;
-  GameEventManager::dialogIsVisible = false;
-  GameEventManager::timeSinceLastClick = 0;
-  GameEventManager::timeWhenGameActionStarted = 0;
-  GameEventManager::monoStartedEventObjectsToWaitFor.reset();
-  GameEventManager::GameStart.clear();
-  GameEventManager::GameOverLost.clear();
-  GameEventManager::BoardCreated.clear();
-  GameEventManager::GameOverWin.clear();
-  GameEventManager::GameInitialize.clear();
-  GameEventManager::GamePause.clear();
-  GameEventManager::GameUnpause.clear();
-  GameEventManager::MonoStarted.clear();
-  GameEventManager::MonoAllObjectWaitingHadBeenStarted.clear();
-});
-}  // namespace
+GameEventList<GameEvent> GameEventManager::GameStart = ClassState::field(GameStart, {});
+GameEventList<GameEvent> GameEventManager::GameOverLost = ClassState::field(GameOverLost, {});
+GameEventList<GameEvent> GameEventManager::BoardCreated = ClassState::field(BoardCreated, {});
+GameEventList<GameEvent> GameEventManager::GameOverWin = ClassState::field(GameOverWin, {});
+GameEventList<GameEvent> GameEventManager::GameInitialize = ClassState::field(GameInitialize, {});
+GameEventList<GameEvent> GameEventManager::GamePause = ClassState::field(GamePause, {});
+GameEventList<GameEvent> GameEventManager::GameUnpause = ClassState::field(GameUnpause, {});
+GameEventList<MonoStartedEvent> GameEventManager::MonoStarted = ClassState::field(MonoStarted, {});
+GameEventList<MonoStartedEvent> GameEventManager::MonoAllObjectWaitingHadBeenStarted =
+    ClassState::field(MonoAllObjectWaitingHadBeenStarted, {});
 
 void GameEventManager::TriggerGameStart() {
   state = GameStatePlaying;

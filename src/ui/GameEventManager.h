@@ -7,29 +7,65 @@
 //
 // A handler is named by its owner and a name, so it can be removed again; the same handler may
 // stand in a list more than once and then runs once per entry. A trigger calls the list as it
-// stood when the trigger began, synchronously, in the order of subscription.
+// stood when the trigger began, synchronously, in the order of subscription. An owner that is an
+// engine object (a component) is held as a handle: once it is destroyed its handlers are skipped
+// and dropped, so a forgotten unsubscribe can no longer call into a destroyed component.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace mahjong {
 
+// Whose handler it is: the owner's address, to find the handler again, and, when the owner is an
+// engine object, its id, to tell whether it is still alive. Any other owner (none, or a test
+// fixture) counts as alive for the whole run.
+class EventOwner {
+ public:
+  EventOwner() = default;
+  EventOwner(std::nullptr_t) {}
+  template <class T>
+  EventOwner(const T* owner) : key_(owner), id_(idOf(owner)) {}
+
+  bool isGone() const { return id_ && !engine::Object::isAlive(id_); }
+  friend bool operator==(const EventOwner& a, const EventOwner& b) { return a.key_ == b.key_ && a.id_ == b.id_; }
+
+ private:
+  template <class T>
+  static engine::ObjectId idOf(const T* owner) {
+    if (!owner) return {};
+    if constexpr (std::is_base_of_v<engine::Object, T>) {
+      return static_cast<const engine::Object*>(owner)->id();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      const auto* o = dynamic_cast<const engine::Object*>(owner);
+      return o ? o->id() : engine::ObjectId{};
+    } else {
+      return {};
+    }
+  }
+
+  const void* key_ = nullptr;  // identity only; never dereferenced
+  engine::ObjectId id_;        // none for an owner that is not an engine object
+};
+
 // A handler with no arguments.
 struct GameEvent {
-  const void* owner = nullptr;
+  EventOwner owner;
   std::string name;
   std::function<void()> fn;
 };
 
 // A handler told which scene object has started (empty for the all-started event).
 struct MonoStartedEvent {
-  const void* owner = nullptr;
+  EventOwner owner;
   std::string name;
   std::function<void(engine::SceneObject*)> fn;
 };
@@ -37,9 +73,13 @@ struct MonoStartedEvent {
 template <class Handler>
 class GameEventList {
  public:
-  void add(Handler h) { handlers_.push_back(std::move(h)); }
+  void add(Handler h) {
+    prune();
+    handlers_.push_back(std::move(h));
+  }
   // Takes out the most recently added entry of this handler; nothing when it is not there.
   void remove(const Handler& h) {
+    prune();
     for (size_t i = handlers_.size(); i-- > 0;) {
       if (handlers_[i].owner == h.owner && handlers_[i].name == h.name) {
         handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -48,17 +88,29 @@ class GameEventList {
     }
   }
   void clear() { handlers_.clear(); }
-  size_t count() const { return handlers_.size(); }
-  bool empty() const { return handlers_.empty(); }
+  // The entries whose owners are alive.
+  size_t count() const {
+    return static_cast<size_t>(
+        std::count_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return !h.owner.isGone(); }));
+  }
+  bool empty() const { return count() == 0; }
   template <class... Args>
-  void trigger(Args... args) const {
+  void trigger(Args... args) {
+    prune();
     const std::vector<Handler> snapshot = handlers_;  // a handler may (un)subscribe during the trigger
     for (const Handler& h : snapshot)
-      if (h.fn) h.fn(args...);
+      if (h.fn && !h.owner.isGone()) h.fn(args...);
   }
   const std::vector<Handler>& handlers() const { return handlers_; }
 
  private:
+  // Drops the entries of owners that have been destroyed.
+  void prune() {
+    handlers_.erase(
+        std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return h.owner.isGone(); }),
+        handlers_.end());
+  }
+
   std::vector<Handler> handlers_;
 };
 

@@ -13,6 +13,8 @@
 #include "ui/IButtonHandler.h"
 #include "ui/PassThroughPlane.h"
 #include "ui/UIEvents.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -32,7 +34,7 @@ GenericButton::GenericButton() {
   addReceiver<&GenericButton::Unhighlight>("Unhighlight");
 }
 
-SceneObject* GenericButton::findChild(const char* name) const {
+SceneObject* GenericButton::findChild(std::string_view name) const {
   return gameObject().find(name);
 }
 
@@ -47,15 +49,17 @@ void GenericButton::playSound(const AudioClipRef& clip) {
 // ---- moments ------------------------------------------------------------------------------------
 
 void GenericButton::Awake() {
-  highlighter = findChild("Highlighter");
-  downStateLayer = findChild("DownState");
+  SceneLookup find(gameObject(), "GenericButton::Awake");
+  highlighter = find(names::kHighlighter);
+  downStateLayer = find(names::kDownState);
   Unhighlight();
   HideDownState();
 }
 
 void GenericButton::Start() {
   mHitPlane = Plane::through({0, 0, 1}, transform().position());
-  if (SceneObject* text = findChild("Text"))
+  // The label is optional: an icon button has none.
+  if (SceneObject* text = findChild(names::kText))
     if (auto* mesh = text->getComponent<TextMesh>()) {
       // A label written straight into the text mesh is kept rather than blanked.
       if (mLabel.empty())
@@ -64,7 +68,8 @@ void GenericButton::Start() {
         mesh->setText(mLabel);
     }
   if (!mButtonHandler)
-    if (SceneObject* screen = scene().find("ScreenController")) mButtonHandler = screen->getComponent<IButtonHandler>();
+    mButtonHandler =
+        SceneLookup(scene(), "GenericButton::Start", &gameObject()).component<IButtonHandler>(names::kScreenController);
 }
 
 void GenericButton::Update() {}
@@ -177,13 +182,13 @@ void GenericButton::HideDownState() {
 
 void GenericButton::SetText(const std::string& text) {
   mLabel = text;
-  if (SceneObject* child = findChild("Text"))
+  if (SceneObject* child = findChild(names::kText))
     if (auto* mesh = child->getComponent<TextMesh>()) mesh->setText(text);
 }
 
 void GenericButton::Enable(bool shouldEnable) {
   isEnabled = shouldEnable;
-  if (SceneObject* disabled = findChild("DisabledState")) disabled->setActive(!shouldEnable);
+  if (SceneObject* disabled = findChild(names::kDisabledState)) disabled->setActive(!shouldEnable);
 }
 
 void GenericButton::SetActive(bool bActive) {

@@ -8,9 +8,13 @@
 // click is only recorded. Buttons lying on a scrolling or swiping plane pass their pointer steps
 // on to it, and a plain one then leaves the click to the plane. While a confirmation of the menu
 // layer is open (UIEvents::visibleDialogCount > 0) presses are ignored.
+//
+// The moments and virtual operations below say what they do and whether an override has to call
+// them; "replaceable" means an override owns the step and this version runs only if called.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -56,6 +60,7 @@ class GenericButton : public engine::Component {
   static constexpr float kHideDownStateSeconds = 0.1f;
 
   // ---- looks -------------------------------------------------------------------------------------------
+  // Switches the "Highlighter" child on / off (the remote focus). Replaceable.
   virtual void Highlight();
   virtual void Unhighlight();
   void ShowDownState();
@@ -64,20 +69,24 @@ class GenericButton : public engine::Component {
   // A disabled button still reacts to the pointer; only the focus controller skips it.
   void Enable(bool shouldEnable);
   bool IsEnabled() const { return isEnabled; }
+  // Switches the button's object on or off. Replaceable.
   virtual void SetActive(bool bActive);
 
   // ---- pointer -----------------------------------------------------------------------------------------
   // Where the ray from the main camera through the pointer meets mHitPlane; zero when it does not.
   engine::Vec3 GetHitPoint() const;
   engine::Vec3 GetScreenHitPoint() const;
+  // Whether the release ends a click: quick and near the press, or slow but hardly moved.
+  // Replaceable (some kinds always or never click).
   virtual bool IsValidClick();
   // The click step: records validity, sets touch mode, reports the click (not for buttons on a plane).
   void InvokeClickHandler();
 
   // ---- remote and game pad -------------------------------------------------------------------------------
-  // Activation by the confirm key.
+  // Activation by the confirm key: ends a plane's drag, then reports the click. Replaceable (each
+  // kind clicks its own way).
   virtual void HandleKeyDownFromNonTouch();
-  // Asks the handler; false without one.
+  // Asks the handler; false without one. Replaceable.
   virtual bool HandleTabbingLeft();
   virtual bool HandleTabbingRight();
   virtual bool HandleTabbingUp();
@@ -87,18 +96,30 @@ class GenericButton : public engine::Component {
   void Press() { OnMouseDown(); }
 
  protected:
+  // ---- moments -------------------------------------------------------------------------------------------
+  // First enable: the hit plane, the label from "Text", the default handler ("ScreenController").
+  // A kind's own Start must call it, or the button has no handler.
   void Start() override;
+  // Creation: finds "Highlighter" and "DownState" and switches both off. A kind's own Awake must
+  // call it, or the button's looks are never found.
   void Awake() override;
+  // Press: refused while a confirmation is open; else records the press and shows the pressed look
+  // (or hands the press to its plane). Replaceable (a kind that clicks on the press).
   void OnMouseDown() override;
+  // Drag: the farthest distance from the press; hands the drag to its plane. Replaceable.
   void OnMouseDrag() override;
+  // Frame step: nothing. Replaceable.
   void Update() override;
+  // Release: the click step 0.01 s later (at once while paused), the pressed look goes. Replaceable
+  // (each kind releases its own way); a kind that replaces it checks consumeRefusedPress first.
   void OnMouseUp() override;
+  // Pointer exit: the pressed look goes. Replaceable.
   void OnMouseExit() override;
 
   // The sound manager's click sound, when there is a manager.
   static void playButtonClickSound();
   static void playSound(const engine::AudioClipRef& clip);
-  engine::SceneObject* findChild(const char* name) const;
+  engine::SceneObject* findChild(std::string_view name) const;
   // True (once) for the release of a press that was refused because a confirmation was open:
   // that release must not click either.
   bool consumeRefusedPress();

@@ -12,19 +12,18 @@
 #include "platform/tween/Tween.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 using namespace engine;
 
-bool GenericDialogController::isDialogVisible = false;
-Ref<GenericDialogController> GenericDialogController::currentlyVisibleDialog;
+bool GenericDialogController::isDialogVisible = ClassState::field(isDialogVisible, false);
+Ref<GenericDialogController> GenericDialogController::currentlyVisibleDialog =
+    ClassState::field(currentlyVisibleDialog, {});
 
 namespace {
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] {
-  GenericDialogController::isDialogVisible = false;
-  GenericDialogController::currentlyVisibleDialog.reset();
-});
 constexpr const char* kHideLater = "HideWithoutAnimation";
 }  // namespace
 
@@ -42,7 +41,7 @@ void GenericDialogController::HandleButtonPreClick(GenericButton*) {
 
 void GenericDialogController::HandleButtonClick(GenericButton* button) {
   Log::write("GenericDialogController::HandleButtonClick");
-  if (buttonName(button) == "ContinueButton") SceneLoader::load("LoadingScene");
+  if (buttonName(button) == names::kContinueButton) SceneLoader::load(names::kLoadingScene);
   sendDialogClosedMessage();
 }
 
@@ -65,7 +64,7 @@ void GenericDialogController::sendDialogClosedMessage() {
 
 void GenericDialogController::Awake() {
   isReady = true;
-  if (SceneObject* text = gameObject().find("Text")) {
+  if (SceneObject* text = SceneLookup(gameObject(), "GenericDialogController::Awake")(names::kText)) {
     if (auto* mesh = text->getComponent<TextMesh>()) {
       if (mesh->richText)
         textFieldETM = mesh;
@@ -78,7 +77,7 @@ void GenericDialogController::Awake() {
 
 void GenericDialogController::Start() {
   if (!mContinueButton) {
-    if (SceneObject* b = gameObject().find("ContinueButton")) mContinueButton = b;
+    if (SceneObject* b = gameObject().find(names::kContinueButton)) mContinueButton = b;
   }
   originalScaling = transform().localScale();
   hasButtonController = getComponent<ButtonController>() != nullptr;

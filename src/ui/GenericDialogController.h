@@ -6,6 +6,9 @@
 // (isDialogVisible, currentlyVisibleDialog), which follows the most recent change: hiding any
 // dialog clears it even while another is still up. The board, the focus groups and the swiping
 // planes ignore input while it is set.
+//
+// A dialog replaces the section's creation and first-enable steps. The moments and virtual
+// operations below say what they do and whether an override has to call them.
 #pragma once
 
 #include <string>
@@ -44,14 +47,17 @@ class GenericDialogController : public SectionController {
   static constexpr float kSlideOutSeconds = 1.5f;
 
   // ---- handler answers -------------------------------------------------------------------------------
+  // Logs. Replaceable.
   void HandleButtonPreClick(GenericButton* button) override;
-  // "ContinueButton" goes to "LoadingScene"; then the closed message, when one is configured.
+  // "ContinueButton" goes to "LoadingScene"; then the closed message, when one is configured. A
+  // dialog kind that handles its own buttons calls it to keep the closed message.
   void HandleButtonClick(GenericButton* button) override;
   bool IsVisible() override { return isVisible; }
 
   // ---- showing and hiding --------------------------------------------------------------------------
   using SectionController::Show;
-  // Shows or hides with the dialog's own animation; it counts as hidden at once when hiding.
+  // Shows or hides with the dialog's own animation; it counts as hidden at once when hiding. An
+  // override that still shows the dialog must call it.
   virtual void Show(bool shouldShow, bool shouldAdjustPosition);
   void SlideToShow();
   void SlideToHide();
@@ -64,11 +70,19 @@ class GenericDialogController : public SectionController {
   // Hides the dialog of the record at once, without a closed message.
   static void DismissCurrentlyVisibleDialog();
   void SetText(const std::string& text);
+  // The end of the pop-in: nothing here. Replaceable.
   virtual void onShowingAnimationCompleted();
 
  protected:
+  // ---- moments (they replace the section's) ------------------------------------------------------------
+  // Creation: marks the dialog ready, finds its "Text", records the authored (hidden) position. A
+  // dialog kind's own Awake must call it, or the slides do nothing.
   void Awake() override;
+  // First enable: finds "ContinueButton", records the pop-in's scale, takes its focus controller,
+  // then hides the dialog. A dialog kind's own Start must call it.
   void Start() override;
+  // Frame step: the confirm key dismisses a dialog that is up and has no focus controller.
+  // Replaceable.
   void Update() override;
   void SetDialogVisibleFlags(bool shown);
   // Sends the closed message to the object with the configured tag.

@@ -3,6 +3,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -10,7 +11,7 @@ using engine::KeyValueStore;
 
 void KeypadToggleButton::Awake() {
   ToggleButton::Awake();
-  if (!keypadButtons) keypadButtons = scene().find(keypadObjectName);
+  if (!keypadButtons) keypadButtons = SceneLookup(scene(), "KeypadToggleButton::Awake")(keypadObjectName);
 }
 
 void KeypadToggleButton::Start() {

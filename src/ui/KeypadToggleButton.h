@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/ToggleButton.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -13,7 +14,7 @@ class KeypadToggleButton : public ToggleButton {
 
  public:
   engine::Ref<engine::SceneObject> keypadButtons;  // the keypad, found by name at creation
-  std::string keypadObjectName = "KeypadButtons";
+  std::string keypadObjectName = std::string(names::kKeypadButtons);
 
   void SetIsOn(bool value) override;
 

@@ -1,5 +1,8 @@
-// The loading screen: waits a few frames so it is drawn, then loads the next scene in the background.
+// The loading screen: waits a few frames so it is drawn, then loads the next scene in the background
+// while its bar fills.
 #include "ui/LoadingScreenController.h"
+
+#include <cmath>
 
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
@@ -10,38 +13,46 @@ namespace mahjong {
 
 using namespace engine;
 
-std::string LoadingScreenController::nextSceneName;
-bool LoadingScreenController::isFirstTime = true;
+std::string LoadingScreenController::nextSceneName = ClassState::field(nextSceneName, "");
+bool LoadingScreenController::isFirstTime = ClassState::field(isFirstTime, true);
 
-namespace {
-const bool kRegistered = ClassState::onReset([] {
-  LoadingScreenController::nextSceneName.clear();
-  LoadingScreenController::isFirstTime = true;
-});
-}  // namespace
-
-void LoadingScreenController::GoTo(const std::string& sceneName) {
-  nextSceneName = sceneName;
+void LoadingScreenController::GoTo(std::string_view sceneName) {
+  nextSceneName = std::string(sceneName);
   SceneLoader::load(kSceneName);
 }
 
 void LoadingScreenController::Start() {
-  (void)kRegistered;
   if (nextSceneName.empty()) nextSceneName = firstSceneName;
   Log::write("LoadingScreenController nextSceneName=", nextSceneName);
   Util::FitAspectRatio(14, 10);
+  if (progressBar) progressBar->setValueWithoutNotify(0);
 }
 
 void LoadingScreenController::Update() {
   if (IsInterstitialOpen()) return;
-  if (async) Log::write("async.progress=", async->progress());
+  if (async) {
+    const float p = async->progress();
+    if (progressBar) progressBar->setValueWithoutNotify((p * kProgressRange + 10) / kProgressRange);
+    Log::write("async.progress=", p);
+    if (progressBarAnimator) {
+      const float t = std::fmod(progressBarAnimator->normalizedTime(), 1.0f);
+      // The bar's animation waits for the load.
+      progressBarAnimator->running = t <= p;
+      Log::write("animTimeNormalized=", t);
+      if (t > kActivationTime) async->allowSceneActivation = true;
+    }
+  }
   --counter;
   if (counter == 6 && isFirstTime) {
     SetupAds();
     isFirstTime = false;
   }
   // The ninth frame: the loading screen has been on screen for a while, so the player sees it.
-  if (counter == 1) async = SceneLoader::loadAsync(nextSceneName);
+  if (counter == 1) {
+    async = SceneLoader::loadAsync(nextSceneName);
+    // With a bar to watch, the new scene waits until the bar has been seen to fill.
+    if (async && progressBarAnimator) async->allowSceneActivation = false;
+  }
 }
 
 }  // namespace mahjong

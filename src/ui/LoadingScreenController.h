@@ -1,12 +1,22 @@
 // LoadingScreenController: the screen of "LoadingScene", which every change of scene passes
 // through. The caller sets the class-wide nextSceneName and loads "LoadingScene"; this screen then
 // loads that scene in the background and switches to it when it is ready.
+//
+// It waits ten frames so that it is seen (setting up the ads on the first passage of the run),
+// starts the load in the ninth, and shows the load's progress on its bar. The bar's animation
+// never runs ahead of the load, and the new scene is let in once the animation is past 0.85, so
+// the bar is seen to fill. Nothing happens while an interstitial advertisement is open.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/core/Ref.h"
+#include "platform/widgets/Slider.h"
+#include "ui/ProgressBarAnimator.h"
 #include "ui/ScreenController.h"
+#include "util/ObjectNames.h"
 
 namespace engine {
 class AsyncOperation;
@@ -18,7 +28,11 @@ class LoadingScreenController : public ScreenController {
   ENGINE_COMPONENT(LoadingScreenController)
 
  public:
-  static constexpr const char* kSceneName = "LoadingScene";
+  static constexpr std::string_view kSceneName = names::kLoadingScene;
+  // The bar's range: it shows the load's progress p as p x 100 + 10.
+  static constexpr float kProgressRange = 100;
+  // How far the bar's animation has to get before the loaded scene may come in.
+  static constexpr float kActivationTime = 0.85f;
 
   // The scene the loading scene opens; never cleared, so it keeps the last target.
   static std::string nextSceneName;
@@ -26,11 +40,13 @@ class LoadingScreenController : public ScreenController {
   static bool isFirstTime;
 
   int counter = 10;
-  std::string firstSceneName = "TitleScene";
+  std::string firstSceneName = std::string(names::kTitleScene);
+  engine::Ref<engine::Slider> progressBar;               // optional
+  engine::Ref<ProgressBarAnimator> progressBarAnimator;  // optional
   std::shared_ptr<engine::AsyncOperation> async;
 
   // Sets nextSceneName and loads "LoadingScene": the one way the game changes scenes.
-  static void GoTo(const std::string& sceneName);
+  static void GoTo(std::string_view sceneName);
 
  protected:
   void Start() override;

@@ -2,6 +2,7 @@
 #include "ui/MessageDialogController.h"
 
 #include "platform/core/Log.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -12,7 +13,7 @@ void MessageDialogController::Show(bool shouldShow, bool shouldAdjustPosition, c
 
 void MessageDialogController::HandleButtonClick(GenericButton* button) {
   engine::Log::write("YesNoDialogController::HandleButtonClick ", buttonName(button));
-  if (buttonName(button) == "OkButton") SlideToHide();
+  if (buttonName(button) == names::kOkButton) SlideToHide();
   sendDialogClosedMessage();
 }
 

@@ -12,9 +12,9 @@ class MessageDialogController : public GenericDialogController {
 
  public:
   using GenericDialogController::Show;
-  // Shows (and then sets the text) or hides.
+  // Shows (and then sets the text) or hides. An override that still shows the dialog calls it.
   virtual void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
-  // "OkButton" slides the dialog out; every button sends the closed message.
+  // "OkButton" slides the dialog out; every button sends the closed message. Replaceable.
   void HandleButtonClick(GenericButton* button) override;
 };
 

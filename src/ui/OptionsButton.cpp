@@ -2,12 +2,14 @@
 #include "ui/OptionsButton.h"
 
 #include "platform/core/Scene.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 void OptionsButton::Awake() {
   RubberButton::Awake();
-  if (!optionsDialog) optionsDialog = scene().find("OptionsDialog");
+  if (!optionsDialog) optionsDialog = SceneLookup(scene(), "OptionsButton::Awake")(names::kOptionsDialog);
 }
 
 }  // namespace mahjong

@@ -4,14 +4,19 @@
 #include "platform/input/Input.h"
 #include "ui/SwipingPlane.h"
 #include "ui/UIEvents.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 using namespace engine;
 
 void PagerButton::Awake() {
-  currentStateLayer = findChild("CurrentState");
-  normalStateLayer = findChild("NormalState");
+  {
+    SceneLookup find(gameObject(), "PagerButton::Awake");
+    currentStateLayer = find(names::kCurrentState);
+    normalStateLayer = find(names::kNormalState);
+  }
   RubberButton::Awake();
   SetCurrent(false);
 }
@@ -31,7 +36,7 @@ void PagerButton::HideNormalState() {
 }
 
 int PagerButton::PageNumber() const {
-  return SwipingPlane::numberAfterPrefix(gameObject().name(), "Pager");
+  return SwipingPlane::numberAfterPrefix(gameObject().name(), names::kPagerPrefix);
 }
 
 void PagerButton::click() {

@@ -21,16 +21,26 @@ class RubberButton : public GenericButton {
   static constexpr float kGrowSeconds = 0.05f;
   static constexpr float kShrinkSeconds = 0.1f;
 
+  // Grows the button to kGrowFactor on real time, then ZoomOut. Replaceable (a kind that clicks
+  // without the animation).
   virtual void ZoomIn();
+  // Shrinks it back, then onCompleteZoomOut. Replaceable.
   virtual void ZoomOut();
+  // Calls DoneZoomOut. Replaceable.
   virtual void onCompleteZoomOut();
-  // The end of the animation: the pressed look goes and the handler gets the click.
+  // The end of the animation: the pressed look goes and the handler gets the click. Replaceable;
+  // a kind that still clicks calls it or reportClick.
   virtual void DoneZoomOut();
+  // Confirm key: the pre-click call, the animation and the click sound; the click follows.
   void HandleKeyDownFromNonTouch() override;
 
  protected:
+  // First enable: the button's start (must stay), then records mOriginalScale. A kind's own
+  // Start must call it, or the animation grows from a wrong scale.
   void Start() override;
+  // Release: the pre-click call; a valid click animates and sounds. Replaceable.
   void OnMouseUp() override;
+  // Reports the click to the handler.
   void reportClick();
 };
 

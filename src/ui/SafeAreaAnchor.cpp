@@ -4,6 +4,8 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -11,8 +13,7 @@ namespace mahjong {
 using namespace engine;
 
 void SafeAreaAnchor::Start() {
-  if (!camera)
-    if (SceneObject* gui = scene().find("GUICamera")) camera = gui->getComponent<Camera>();
+  if (!camera) camera = SceneLookup(scene(), "SafeAreaAnchor::Start").component<Camera>(names::kGuiCamera);
   place();
 }
 

@@ -9,23 +9,19 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
+#include "services/ads/AdMobController.h"
+#include "services/ads/ServiceSettings.h"
 #include "util/Util.h"
 
 namespace mahjong {
 
 using namespace engine;
 
-float ScreenController::lastInterstitialDisplayTimeInSeconds = 0;
-float ScreenController::lastInterstitialLoadRequestTimeInSeconds = 0;
-float ScreenController::lastBannerAdDisplayTimeInSeconds = 0;
-
-namespace {
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] {
-  ScreenController::lastInterstitialDisplayTimeInSeconds = 0;
-  ScreenController::lastInterstitialLoadRequestTimeInSeconds = 0;
-  ScreenController::lastBannerAdDisplayTimeInSeconds = 0;
-});
-}
+float ScreenController::lastInterstitialDisplayTimeInSeconds =
+    ClassState::field(lastInterstitialDisplayTimeInSeconds, 0);
+float ScreenController::lastInterstitialLoadRequestTimeInSeconds =
+    ClassState::field(lastInterstitialLoadRequestTimeInSeconds, 0);
+float ScreenController::lastBannerAdDisplayTimeInSeconds = ClassState::field(lastBannerAdDisplayTimeInSeconds, 0);
 
 ScreenController::ScreenController() {
   addReceiver<&ScreenController::OnSoundVolumeChanged>("OnSoundVolumeChanged");
@@ -54,6 +50,12 @@ void ScreenController::Start() {
   SetupAds();
 }
 
+void ScreenController::baseFrameStep() {
+  watchScreenSize();
+}
+
+void ScreenController::Update() {}
+
 void ScreenController::OnApplicationQuit() {
   // Nothing written while the game ran may be lost, whatever the platform does after this.
   KeyValueStore::instance().flush();
@@ -62,22 +64,73 @@ void ScreenController::OnApplicationQuit() {
 
 // ---- ads ------------------------------------------------------------------------------------------
 
-void ScreenController::SetupAds() {}  // the ads layer loads the scene's ads here
+void ScreenController::SetupAds() {
+  const float now = Time::realtimeSinceStartup();
+  Log::write("deltaSecondsSinceLastInterstitialLoadRequest=", now - lastInterstitialLoadRequestTimeInSeconds);
+  lastInterstitialLoadRequestTimeInSeconds = now;
+  AdMobController::CreateFullscreen();
+  ShowBannerAd(true);
+  AdMobController::CreateRewardBasedVideo();
+}
+
 void ScreenController::ShowInterstitial() {
   ShowInterstitial(false);
 }
-void ScreenController::ShowInterstitial(bool) {}  // the ads layer shows a paced interstitial here
+
+void ScreenController::ShowInterstitial(bool shouldIgnoreLastDisplayTime) {
+  const float gameTime = Time::time();
+  if (!shouldIgnoreLastDisplayTime) {
+    // No full-screen ad in the first two minutes of a run, nor within five minutes of play after
+    // the last one (a rewarded video counts as one).
+    if (Time::realtimeSinceStartup() < kInterstitialQuietStartSeconds) return;
+    if (gameTime - lastInterstitialDisplayTimeInSeconds < kInterstitialSpacingSeconds) return;
+  }
+  Log::write("InterstitialRoutine picking interstitial");
+  if (!AdMobController::IsFullscreenLoaded()) return;
+  HideBannerAd();
+  if (MusicManager* music = MusicManager::GetInstance()) music->StopMusic();
+  if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->StopAllSounds();
+  AdMobController::ShowFullscreen();
+  lastInterstitialDisplayTimeInSeconds = gameTime;
+}
+
 bool ScreenController::IsRewardAdAvailable() {
-  return false;
-}  // the ads layer answers from its loaded video
-void ScreenController::ShowRewardAd() {}      // the ads layer shows the rewarded video here
-void ScreenController::ShowBannerAd(bool) {}  // the ads layer shows its banner here
-void ScreenController::HideBannerAd() {}      // the ads layer hides its banner here
-void ScreenController::DisposeAllAds() {}     // the ads layer destroys its ads here
+  return AdMobController::IsRewardReady();
+}
+
+void ScreenController::ShowRewardAd() {
+  lastInterstitialDisplayTimeInSeconds = Time::time();
+  AdMobController::ShowRewardVideo();
+}
+
+void ScreenController::ShowBannerAd(bool shouldBeOnTop) {
+  Log::write("ScreenController::ShowBannerAd");
+  lastBannerAdDisplayTimeInSeconds = Time::time();
+  if (shouldBeOnTop) {
+    AdMobController::ShowTopBannerAd();
+  } else {
+    AdMobController::ShowBannerAd();
+  }
+}
+
+void ScreenController::HideBannerAd() {
+  AdMobController::HideBannerAd();
+  Log::write("********** ScreenController::HideBannerAd");
+  lastBannerAdDisplayTimeInSeconds = 0;
+}
+
+void ScreenController::DisposeAllAds() {
+  AdMobController::DisposeAllAds();
+}
+
 bool ScreenController::IsInterstitialOpen() {
-  return false;
-}  // the ads layer reports an open interstitial
-void ScreenController::OpenPrivacyPolicy() {}  // the consent layer opens the privacy page here
+  return AdMobController::IsInterstitialOpen();
+}
+
+void ScreenController::OpenPrivacyPolicy() {
+  // As PolicyLink::OpenLink does: the screens sit below the services' dialogs and their links.
+  ServiceSettings::openPage(ServiceSettings::current().privacyPolicyUrl, "the privacy policy");
+}
 
 // ---- pause and volumes ------------------------------------------------------------------------
 

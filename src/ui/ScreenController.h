@@ -4,7 +4,8 @@
 // scene's music to the music manager, sets up the scene's ads, and offers the ad, pause and
 // volume operations that the concrete screens call. Buttons without a handler report here.
 // A screen never records its initial position nor runs an initialAction: its creation and
-// first-enable steps replace the section's.
+// first-enable steps replace the section's. The screen-size watch is not left to Update: the engine
+// runs it before every frame step of every screen, so a screen's own Update cannot drop it.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -31,8 +32,12 @@ class ScreenController : public SectionController {
   static float lastInterstitialLoadRequestTimeInSeconds;
   static float lastBannerAdDisplayTimeInSeconds;
 
-  // ---- ads (the ads layer fills these; until then every ad is "not available") --------------------
+  // ---- ads (services/AdMobController does the work; no ad failure escapes) -------------------------
+  static constexpr float kInterstitialQuietStartSeconds = 120;  // real time since the start
+  static constexpr float kInterstitialSpacingSeconds = 300;     // game time since the last one
+  // Loads an interstitial, shows the top banner and loads a rewarded video.
   void SetupAds();
+  // A full-screen ad when one is loaded and the pacing allows (ShowInterstitial(true) ignores it).
   void ShowInterstitial();
   void ShowInterstitial(bool shouldIgnoreLastDisplayTime);
   bool IsRewardAdAvailable();
@@ -52,9 +57,22 @@ class ScreenController : public SectionController {
   void OnMusicVolumeChanged(float value);
 
  protected:
+  // ---- moments ---------------------------------------------------------------------------------------
+  // Creation: fits the main camera to 14:10 and computes bottomPosition and topPosition. A screen's
+  // own Awake calls it to keep them (the board and the game screen do their own).
   void Awake() override;
+  // First enable: records the time scale, hands the scene's music to the music manager, sets up the
+  // ads. A screen's own Start calls it to keep them (the board, game and loading screens do their own).
   void Start() override;
+  // Frame step: nothing of the screen base's own, so a screen's Update need not call it.
+  void Update() override;
+  // Quit: flushes the key-value store, then logs. A screen's own quit step calls it, or the
+  // player's last changes may be lost.
   void OnApplicationQuit() override;
+
+ private:
+  // Run by the engine before every Update: the screen-size watch (watchScreenSize).
+  void baseFrameStep() final;
 };
 
 }  // namespace mahjong

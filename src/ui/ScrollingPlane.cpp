@@ -52,7 +52,8 @@ void ScrollingPlane::AdjustPositions() {
     Log::write("hitting bottom");
     lastYPos = v3BottomPos.y;
   }
-  if (lastYPos != p.y) Tweens::move(gameObject(), {p.x, lastYPos, p.z}, kSettleSeconds).ease(Ease::OutBack);
+  // On real time: a list on a paused screen (help over a game) settles too.
+  if (lastYPos != p.y) Tweens::move(gameObject(), {p.x, lastYPos, p.z}, kSettleSeconds).ease(Ease::OutBack).realtime();
 }
 
 void ScrollingPlane::ScrollToTop() {

@@ -55,7 +55,17 @@ void SectionController::Start() {
 }
 
 void SectionController::Update() {
-  if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) AdjustPositions();
+  watchScreenSize();
+}
+
+void SectionController::watchScreenSize() {
+  const int width = Screen::width(), height = Screen::height();
+  if (width == lastScreenWidth && height == lastScreenHeight) return;
+  AdjustPositions();
+  // Recorded here too, so that an override that lays out without recording the size is still
+  // called once per change rather than every frame.
+  lastScreenWidth = width;
+  lastScreenHeight = height;
 }
 
 void SectionController::AdjustPositions() {

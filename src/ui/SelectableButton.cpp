@@ -2,12 +2,14 @@
 #include "ui/SelectableButton.h"
 
 #include "ui/UIEvents.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 void SelectableButton::Awake() {
   RubberButton::Awake();
-  selectedStateLayer = findChild("SelectedState");
+  selectedStateLayer = SceneLookup(gameObject(), "SelectableButton::Awake")(names::kSelectedState);
   HideSelectedState();
 }
 

@@ -16,12 +16,16 @@ class SelectableButton : public RubberButton {
 
   void ShowSelectedState();
   void HideSelectedState();
-  // Clicks at once.
+  // Clicks at once, without the animation.
   void ZoomIn() override;
+  // A release is never a click.
   bool IsValidClick() override { return false; }
 
  protected:
+  // Creation: the button's creation, then finds "SelectedState" and hides it. A kind's own Awake
+  // must call it.
   void Awake() override;
+  // Press: the click sound and the click at once (refused while a confirmation is open).
   void OnMouseDown() override;
 };
 

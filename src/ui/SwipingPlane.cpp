@@ -19,6 +19,8 @@
 #include "ui/GenericDialogController.h"
 #include "ui/PageContainer.h"
 #include "ui/PagerButton.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
@@ -33,7 +35,7 @@ int SwipingPlane::numberAfterPrefix(std::string_view name, std::string_view pref
 }
 
 int SwipingPlane::GetPageNumberFromPage(const PageContainer* page) {
-  return page ? numberAfterPrefix(page->gameObject().name(), "Page") : -1;
+  return page ? numberAfterPrefix(page->gameObject().name(), names::kPagePrefix) : -1;
 }
 
 PageContainer* SwipingPlane::pageAt(int index) const {
@@ -48,8 +50,9 @@ void SwipingPlane::playNavigationSound() const {
 
 void SwipingPlane::Awake() {
   PassThroughPlane::Awake();
-  if (SceneObject* o = scene().find("PreviousButton")) previousButton = o->getComponent<GenericButton>();
-  if (SceneObject* o = scene().find("NextButton")) nextButton = o->getComponent<GenericButton>();
+  SceneLookup find(scene(), "SwipingPlane::Awake");
+  if (auto* b = find.component<GenericButton>(names::kPreviousButton)) previousButton = b;
+  if (auto* b = find.component<GenericButton>(names::kNextButton)) nextButton = b;
 }
 
 void SwipingPlane::Start() {
@@ -65,7 +68,8 @@ void SwipingPlane::Start() {
   }
   std::stable_sort(pagerButtonArrayList.begin(), pagerButtonArrayList.end(), byX);
 
-  if (SceneObject* o = scene().find("BackButton")) backButton = o->getComponent<GenericButton>();
+  if (auto* b = SceneLookup(scene(), "SwipingPlane::Start").component<GenericButton>(names::kBackButton))
+    backButton = b;
   if (Camera* cam = Camera::main()) {
     topLeftPosition = cam->screenToWorldPoint({0, 0, 0});
     topRightPosition = cam->screenToWorldPoint({static_cast<float>(Screen::width()), 0, 0});
@@ -73,7 +77,7 @@ void SwipingPlane::Start() {
   halfScreenDistance = topRightPosition.x - topLeftPosition.x;
 
   for (auto& page : pageContainerArrayList)
-    if (SceneObject* h = page->gameObject().find("Highlighter")) h->setActive(false);
+    if (SceneObject* h = page->gameObject().find(names::kHighlighter)) h->setActive(false);
   if (previousButton) previousButton->SetActive(false);
   if (nextButton) nextButton->SetActive(false);
 }
@@ -195,7 +199,7 @@ void SwipingPlane::focusToGameObject(SceneObject& target, float tweenDuration) {
     Tweens::moveX(gameObject(), x, seconds).ease(Ease::Linear).onComplete([this] { onDoneFocusing(); });
   }
   for (auto& page : pageContainerArrayList)
-    if (SceneObject* h = page->gameObject().find("Highlighter")) h->setActive(false);
+    if (SceneObject* h = page->gameObject().find(names::kHighlighter)) h->setActive(false);
 }
 
 void SwipingPlane::onDoneFocusing() {
@@ -215,9 +219,9 @@ void SwipingPlane::HandleButtonClick(GenericButton* button) {
   if (!button) return;
   if (auto* dot = dynamic_cast<PagerButton*>(button)) {
     FocusToPageNumber(dot->PageNumber(), -1);
-  } else if (buttonName(button) == "NextButton") {
+  } else if (buttonName(button) == names::kNextButton) {
     FocusToPageNumber(currentPageIndex + 2, -1);
-  } else if (buttonName(button) == "PreviousButton") {
+  } else if (buttonName(button) == names::kPreviousButton) {
     FocusToPageNumber(currentPageIndex, -1);
   }
 }

@@ -4,14 +4,19 @@
 #include "platform/core/Log.h"
 #include "ui/IButtonHandler.h"
 #include "ui/PassThroughPlane.h"
+#include "util/ObjectNames.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
 using namespace engine;
 
 void ToggleButton::Awake() {
-  if (!onState) onState = findChild("On");
-  if (!offState) offState = findChild("Off");
+  {
+    SceneLookup find(gameObject(), "ToggleButton::Awake");
+    if (!onState) onState = find(names::kOnState);
+    if (!offState) offState = find(names::kOffState);
+  }
   GenericButton::Awake();
 }
 

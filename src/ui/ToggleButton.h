@@ -19,14 +19,20 @@ class ToggleButton : public GenericButton {
   engine::Ref<engine::SceneObject> offState;  // default: the child "Off"
 
   bool IsOn() const { return isOn; }
-  // isOn := value; "On" shown exactly when on, "Off" exactly when off.
+  // isOn := value; "On" shown exactly when on, "Off" exactly when off. An override that switches
+  // something must call it, or the look no longer follows the value.
   virtual void SetIsOn(bool value);
+  // Confirm key: flips.
   void HandleKeyDownFromNonTouch() override;
 
  protected:
+  // Creation: finds "On" and "Off", then the button's creation. A kind's own Awake must call it.
   void Awake() override;
+  // First enable: the button's start. A kind's own Start must call it.
   void Start() override;
+  // Release: a valid click flips; anything else only ends a plane's drag. Replaceable.
   void OnMouseUp() override;
+  // isOn flips, the handler hears of it, SetIsOn applies it, the click sounds.
   void flip();
 };
 

@@ -2,6 +2,7 @@
 #include "ui/YesNoDialogController.h"
 
 #include "platform/core/Log.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -12,8 +13,8 @@ void YesNoDialogController::Show(bool shouldShow, bool shouldAdjustPosition, con
 
 void YesNoDialogController::HandleButtonClick(GenericButton* button) {
   engine::Log::write("YesNoDialogController::HandleButtonClick ", buttonName(button));
-  isYes = buttonName(button) == "YesButton";
-  if (buttonName(button) == "OkButton") SlideToHide();
+  isYes = buttonName(button) == names::kYesButton;
+  if (buttonName(button) == names::kOkButton) SlideToHide();
   sendDialogClosedMessage();
 }
 

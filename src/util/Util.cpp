@@ -18,9 +18,8 @@ namespace mahjong {
 using namespace engine;
 
 namespace {
-bool touchDetected = false;
 // Every engine (every test) starts in remote mode, as a fresh run does.
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] { touchDetected = false; });
+bool touchDetected = ClassState::field(touchDetected, false);
 }  // namespace
 
 std::string Util::GetTimeTextFromSeconds(float timeInSeconds) {

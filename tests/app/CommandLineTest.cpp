@@ -76,3 +76,19 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAtTheirLimits) {
   // A safe area given before the window it lies in is checked against that window.
   EXPECT_TRUE(parseCommandLine(split("--safe-area 90,0,2250,1080 --window 2340x1080"), error)) << error;
 }
+
+TEST(CommandLine, TheAdNetworkIsNoneOrTestAndOtherwiseTheSettingsFilesChoice) {
+  std::string error;
+  auto plain = parseCommandLine({"--headless"}, error);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->ads, "") << "the settings file decides";
+  for (const char* backend : {"none", "test"}) {
+    auto o = parseCommandLine({"--ads", backend}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->ads, backend);
+  }
+  EXPECT_FALSE(parseCommandLine({"--ads", "admob"}, error));
+  EXPECT_EQ(error, "--ads needs none or test, not 'admob'");
+  EXPECT_FALSE(parseCommandLine({"--ads"}, error));
+  EXPECT_EQ(error, "--ads needs none or test");
+}

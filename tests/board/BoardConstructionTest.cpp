@@ -7,10 +7,10 @@
 #include "content/TileTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "progression/LevelManager.h"
 #include "tiles/TileController2D.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
+#include "util/LevelManager.h"
 
 using mahjong::BoardScreenController;
 using mahjong::TileController;

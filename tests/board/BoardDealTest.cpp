@@ -132,7 +132,7 @@ TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTim
     advance(2.0);
     b.UpdateTime();
     const auto before = facesInPlay();
-    const int lengthBefore = b.gameLengthMiliseconds();
+    const int lengthBefore = b.gameLengthMilliseconds();
     const double timeBefore = engine::Time::timeExact();
     b.onShuffleButtonClicked();
     EXPECT_TRUE(b.isStillGenerating());
@@ -143,7 +143,7 @@ TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTim
     expectFullSolution(b);
     b.UpdateTime();
     const int elapsed = engine::roundToInt((engine::Time::timeExact() - timeBefore) * 1000);
-    EXPECT_NEAR(b.gameLengthMiliseconds() - lengthBefore, 120000 + elapsed * (movable ? 2 : 1), 2);
+    EXPECT_NEAR(b.gameLengthMilliseconds() - lengthBefore, 120000 + elapsed * (movable ? 2 : 1), 2);
   }
 }
 

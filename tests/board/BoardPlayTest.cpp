@@ -9,11 +9,11 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "progression/LevelManager.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/LevelManager.h"
 #include "util/Util.h"
 
 using mahjong::BoardScreenController;
@@ -114,13 +114,13 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   EXPECT_EQ(store().getInt("level3wins"), 1);
   EXPECT_EQ(store().getInt("level4isUnlocked"), 2);
   EXPECT_EQ(store().getInt("level3isBeaten"), 1);
-  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMiliseconds());
+  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMilliseconds());
   EXPECT_TRUE(endDialog.IsVisible());
-  EXPECT_EQ(endDialog.time, b.gameLengthMiliseconds() / 1000);
+  EXPECT_EQ(endDialog.time, b.gameLengthMilliseconds() / 1000);
   EXPECT_EQ(endDialog.previousBestTime, 0);
   EXPECT_TRUE(endDialog.previousBestTimeTMP->text.empty()) << "no earlier best: the text stays unset";
   EXPECT_EQ(endDialog.timeTMP->text,
-            mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMiliseconds() / 1000)));
+            mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMilliseconds() / 1000)));
   EXPECT_TRUE(endDialog.restartButton->activeSelf()) << "the buttons come 0.75 s into the win sequence";
   for (const auto& t : b.allTiles()) EXPECT_FALSE(t->isVisible());
 }
@@ -136,8 +136,8 @@ TEST_F(BoardPlayTest, AFasterWinShowsThePreviousBestAndKeepsTheNewOne) {
   auto& endDialog = the<mahjong::EndLevelDialogController>();
   EXPECT_EQ(endDialog.previousBestTime, 120);
   EXPECT_EQ(endDialog.previousBestTimeTMP->text, "Your previous best time was 02:00");
-  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMiliseconds());
-  EXPECT_LT(b.gameLengthMiliseconds(), 120000);
+  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMilliseconds());
+  EXPECT_LT(b.gameLengthMilliseconds(), 120000);
 }
 
 TEST_F(BoardPlayTest, TheTimerCountsDoubleInTheMovableModeAndHintsCostThirtySecondsEitherWay) {
@@ -151,14 +151,14 @@ TEST_F(BoardPlayTest, TheTimerCountsDoubleInTheMovableModeAndHintsCostThirtySeco
     auto& b = buildRow();
     if (c.movable) b.onShowMovableButtonClicked();
     b.UpdateTime();
-    const int start = b.gameLengthMiliseconds();
+    const int start = b.gameLengthMilliseconds();
     advance(10.0);
     b.UpdateTime();
-    EXPECT_NEAR(b.gameLengthMiliseconds() - start, c.expectedAfterTenSeconds, 50);
-    const int beforeHint = b.gameLengthMiliseconds();
+    EXPECT_NEAR(b.gameLengthMilliseconds() - start, c.expectedAfterTenSeconds, 50);
+    const int beforeHint = b.gameLengthMilliseconds();
     b.onHintButtonClicked();
     b.UpdateTime();
-    EXPECT_EQ(b.gameLengthMiliseconds() - beforeHint, 30000);
+    EXPECT_EQ(b.gameLengthMilliseconds() - beforeHint, 30000);
   }
 }
 
@@ -178,11 +178,11 @@ TEST_F(BoardPlayTest, AHintShowsTheSelectedTileWithItsFirstPartnerInListOrder) {
   EXPECT_FALSE(b.hintedPair().tile1) << "a zoom change stops the hint";
   setFaces({{a, "p"}, {second, "q"}, {third, "r"}, {fourth, "s"}});
   b.UpdateTime();
-  const int before = b.gameLengthMiliseconds();
+  const int before = b.gameLengthMilliseconds();
   b.onHintButtonClicked();
   b.UpdateTime();
   EXPECT_FALSE(b.hintedPair().tile1) << "no pair: nothing shown";
-  EXPECT_EQ(b.gameLengthMiliseconds() - before, 30000) << "but the penalty is charged";
+  EXPECT_EQ(b.gameLengthMilliseconds() - before, 30000) << "but the penalty is charged";
 }
 
 TEST_F(BoardPlayTest, TheHitTestTakesAFreeTileNearThePressAndIgnoresFarPresses) {

@@ -11,8 +11,8 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
-#include "progression/GameInProgress.h"
 #include "tiles/TileController.h"
+#include "util/GameInProgress.h"
 
 using mahjong::BoardScreenController;
 using mahjong::GameInProgress;
@@ -102,8 +102,8 @@ TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHint
   EXPECT_EQ(the<mahjong::HintButton>().numOfRemainingHint, hints);
   EXPECT_EQ(the<mahjong::ShuffleButton>().numOfRemainingShuffles, shuffles);
   again.UpdateTime();
-  EXPECT_GE(again.gameLengthMiliseconds(), clock) << "the clock goes on from where it was";
-  EXPECT_LT(again.gameLengthMiliseconds(), clock + 5000);
+  EXPECT_GE(again.gameLengthMilliseconds(), clock) << "the clock goes on from where it was";
+  EXPECT_LT(again.gameLengthMilliseconds(), clock + 5000);
   // The history works on: redo, and undo back past the reshuffle.
   again.redoMove();
   advance(3);

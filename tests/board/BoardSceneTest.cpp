@@ -5,10 +5,13 @@
 #include "audio/SoundFxManager.h"
 #include "content/BoardsLoader.h"
 #include "content/GameScene.h"
+#include "content/HelpTexts.h"
+#include "game_screen/GameScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "progression/LevelManager.h"
+#include "platform/storage/KeyValueStore.h"
+#include "util/LevelManager.h"
 
 namespace testsupport {
 
@@ -18,6 +21,10 @@ using mahjong::TileController;
 BoardSceneTest::BoardSceneTest() = default;
 
 BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, int layerContainers) {
+  // A player who has seen the tutorial pages: they would pause the game the tests play. (Into the
+  // store the game reads, which a test may have replaced.)
+  for (const auto& page : mahjong::content::tutorialPages())
+    engine::KeyValueStore::instance().setInt(mahjong::GameScreenController::tutorialKey(page.topic), 1);
   mahjong::LevelManager::levelNo = level;
   data_.xmlTextData = xml;
   static const std::vector<mahjong::BoardData> kNoBoards;
@@ -61,7 +68,7 @@ std::set<std::string> BoardSceneTest::progressKeys() {
   static const std::set<std::string> kAudioSettings{"musicIsOn", "musicVolume", "soundIsOn", "soundVolume"};
   std::set<std::string> keys;
   for (const auto& [key, value] : store().entries())
-    if (!kAudioSettings.count(key)) keys.insert(key);
+    if (!kAudioSettings.count(key) && key.rfind("hasSeenTutorial_", 0) != 0) keys.insert(key);
   return keys;
 }
 

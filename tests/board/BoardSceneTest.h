@@ -40,7 +40,8 @@ class BoardSceneTest : public SceneTest {
   }
   // A named clip for a sound field of the board.
   static engine::AudioClipRef clip(const std::string& name);
-  // The keys of the store, without the audio managers' own settings (they store their switches).
+  // The keys of the store, without the audio managers' own settings (they store their switches)
+  // and the tutorial pages seen.
   std::set<std::string> progressKeys();
   // Whether the sound-effect manager has this clip on one of its channels.
   static bool played(const engine::AudioClipRef& clip);

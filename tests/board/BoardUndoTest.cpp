@@ -100,7 +100,7 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
   positions.push_back(seen());
   ASSERT_EQ(b.history().steps().size(), 4u);
 
-  const int start = b.startTimeMiliseconds();
+  const int start = b.startTimeMilliseconds();
   const int shufflesLeft = shuffles.numOfRemainingShuffles;
   const int hintsLeft = hints.numOfRemainingHint;
   for (int k = 3; k >= 0; --k) {
@@ -117,7 +117,7 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
     EXPECT_TRUE(positions[static_cast<size_t>(k)] == seen()) << "redone to position " << k;
   }
   EXPECT_FALSE(b.canRedo());
-  EXPECT_EQ(b.startTimeMiliseconds(), start) << "undo charges no time and gives none back";
+  EXPECT_EQ(b.startTimeMilliseconds(), start) << "undo charges no time and gives none back";
   EXPECT_EQ(shuffles.numOfRemainingShuffles, shufflesLeft) << "undoing a shuffle gives no shuffle back";
   EXPECT_EQ(hints.numOfRemainingHint, hintsLeft);
 }

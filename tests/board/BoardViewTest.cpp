@@ -7,10 +7,10 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "progression/LevelManager.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "util/BoardsData.h"
+#include "util/LevelManager.h"
 
 using mahjong::BoardScreenController;
 using mahjong::TileController;

@@ -11,8 +11,8 @@
 
 #include "content/BoardsLoader.h"
 #include "platform/core/Log.h"
-#include "progression/LevelManager.h"
 #include "support/SceneTest.h"
+#include "util/LevelManager.h"
 
 namespace fs = std::filesystem;
 using mahjong::LevelManager;

@@ -12,9 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
-#include "progression/LevelManager.h"
 #include "support/SceneTest.h"
 #include "tiles/TileNames.h"
+#include "util/LevelManager.h"
 
 using mahjong::BoardLayout;
 using mahjong::BoardLayoutError;

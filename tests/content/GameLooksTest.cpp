@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "content/GameLooks.h"
 #include "content/GameScene.h"
+#include "content/TileTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -33,8 +35,43 @@ std::set<std::string> manifestPictures() {
   return names;
 }
 
+// The 1x size of each picture the build made, from the manifest's "<path> <width> <height>".
+std::map<std::string, engine::Vec2> manifestSizes() {
+  std::ifstream in(std::string(MAHJONG_TEST_DATA_DIR) + "/assets/manifest.txt");
+  std::map<std::string, engine::Vec2> sizes;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string name;
+    float w = 0, h = 0;
+    if (words >> name >> w >> h) sizes[name] = {w, h};
+  }
+  return sizes;
+}
+
 class GameLooksTest : public testsupport::SceneTest {};
 }  // namespace
+
+TEST_F(GameLooksTest, TheTileAndFacePicturesHaveTheSizesTheTemplatesPlaceThemBy) {
+  using G = TileGeometry;
+  const engine::Vec2 canvas = G::kCanvasPixels;
+  const engine::Vec2 face = G::kFaceArea * G::kPixelsPerUnit;
+  struct Case {
+    const char* picture;
+    engine::Vec2 size;
+  };
+  const Case cases[] = {{"tiles/ivory/body", canvas},         {"tiles/jade/selected", canvas},
+                        {"tiles/ivory/cantselect", canvas},   {"tiles/tinted/body", canvas},
+                        {"faces/classic/dots1", face},        {"faces/largeprint/wind_east", face},
+                        {"faces/classic/flower_bamboo", face}};
+  const auto sizes = manifestSizes();
+  ASSERT_FALSE(sizes.empty()) << "no manifest in " << MAHJONG_TEST_DATA_DIR;
+  for (const Case& c : cases) {
+    auto it = sizes.find(c.picture);
+    ASSERT_NE(it, sizes.end()) << c.picture;
+    EXPECT_EQ(it->second, c.size) << c.picture;
+  }
+}
 
 TEST_F(GameLooksTest, EveryFaceNameHasAPictureInEachFaceSet) {
   const auto pictures = manifestPictures();

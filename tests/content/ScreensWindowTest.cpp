@@ -16,12 +16,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
-#include "progression/LevelManager.h"
 #include "progression/LevelSelectPlane.h"
 #include "support/WindowRun.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController2D.h"
 #include "util/BoardsData.h"
+#include "util/LevelManager.h"
 
 using namespace engine;
 using testsupport::runFor;

@@ -16,7 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
-#include "services/RewardAdListener.h"
+#include "services/ads/RewardAdListener.h"
 #include "tiles/TileController2D.h"
 
 using namespace engine;

@@ -245,13 +245,13 @@ TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAn
   auto timer = [&] { return scene().find("Timer/Text")->getComponent<TextMesh>()->text; };
   EXPECT_EQ(counter(), "3");
   for (const char* left : {"2", "1", "0"}) {
-    const int before = b.gameLengthMiliseconds();
+    const int before = b.gameLengthMilliseconds();
     tapGui("HintButton");
     EXPECT_EQ(counter(), left);
     EXPECT_TRUE(b.hintedPair().tile1) << "a pair is shown";
     b.UpdateTime();
-    EXPECT_GE(b.gameLengthMiliseconds() - before, 30000) << "the penalty";
-    EXPECT_EQ(timer(), mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMiliseconds() / 1000)))
+    EXPECT_GE(b.gameLengthMilliseconds() - before, 30000) << "the penalty";
+    EXPECT_EQ(timer(), mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMilliseconds() / 1000)))
         << "shown on the timer";
   }
   auto& reward = the<mahjong::YesNoDialogController>();
@@ -324,7 +324,7 @@ TEST_F(GameSceneTest, TheShuffleGemsTurnDarkOneByOneAndAnEmptyButtonSaysSo) {
 TEST_F(GameSceneTest, TheEndOfLevelDialogShowsANewRecordOnlyForAFasterWin) {
   struct Case {
     const char* what;
-    int bestOffsetMiliseconds;  // the stored best against this game's time; 0: no earlier win
+    int bestOffsetMilliseconds;  // the stored best against this game's time; 0: no earlier win
     bool record;
   };
   // The record last: the sound it plays stays on its channel through the other cases.
@@ -340,9 +340,9 @@ TEST_F(GameSceneTest, TheEndOfLevelDialogShowsANewRecordOnlyForAFasterWin) {
     TileController* second = tileAt(0, 0, 2);
     // The timer steps now, so that no step falls between the last press and the win.
     b.UpdateTime();
-    const int length = b.gameLengthMiliseconds();
-    if (c.bestOffsetMiliseconds > 0) store().setInt("level3bestTime", length + c.bestOffsetMiliseconds);
-    if (c.bestOffsetMiliseconds < 0) store().setInt("level3bestTime", length / 1000 * 1000);
+    const int length = b.gameLengthMilliseconds();
+    if (c.bestOffsetMilliseconds > 0) store().setInt("level3bestTime", length + c.bestOffsetMilliseconds);
+    if (c.bestOffsetMilliseconds < 0) store().setInt("level3bestTime", length / 1000 * 1000);
     pressTile(*first);
     pressTile(*second);
     advance(1.5);  // the win 0.25 s after the match, the buttons 0.75 s later

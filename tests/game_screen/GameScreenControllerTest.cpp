@@ -6,22 +6,15 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
-#include "progression/LevelManager.h"
 #include "support/SceneTest.h"
 #include "ui/GameEventManager.h"
+#include "ui/OptionsDialogController.h"
+#include "util/LevelManager.h"
 
 using namespace engine;
 using namespace mahjong;
 
 namespace {
-// The options dialog of the options screens, as the game screen sees it: shown and hidden by name.
-class FakeOptionsDialog : public Component {
-  ENGINE_COMPONENT(FakeOptionsDialog)
- public:
-  FakeOptionsDialog() { addReceiver<&FakeOptionsDialog::Show>("Show"); }
-  void Show(bool show) { gameObject().setActive(show); }
-};
-
 int gameStarts = 0;
 
 class GameScreenControllerTest : public testsupport::SceneTest {
@@ -33,7 +26,9 @@ class GameScreenControllerTest : public testsupport::SceneTest {
       cam.setTag("MainCamera");
       cam.addComponent<Camera>();
       s.createObject("GUICamera").addComponent<Camera>();
-      s.createObject("OptionsDialog").addComponent<FakeOptionsDialog>();
+      SceneObject& options = s.createObject("OptionsDialog");
+      options.transform().setPosition({0, 12, 0});
+      options.addComponent<OptionsDialogController>().useSlidingAnimation = true;
       SceneObject& end = s.createObject("EndLevelDialog");
       end.addComponent<EndLevelDialogController>();
       for (const char* n : {"YouWinText", "TimeText", "BestTimeText", "NewHighScoreMessage"}) s.createObject(n, &end);
@@ -53,7 +48,7 @@ class GameScreenControllerTest : public testsupport::SceneTest {
     }
   };
   GameScreenController& screen() { return *GameScreenController::instance; }
-  bool optionsShown() { return scene().findIncludingInactive("OptionsDialog")->activeSelf(); }
+  bool optionsShown() { return scene().findObjectOfType<OptionsDialogController>(true)->IsVisible(); }
 };
 }  // namespace
 

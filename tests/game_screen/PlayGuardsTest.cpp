@@ -145,7 +145,7 @@ TEST_F(PlayGuardsTest, ASecondShufflePressDuringTheDealChargesNothingAndUsesNoSh
   auto& b = buildSix();
   auto& shuffle = *scene().find("ShuffleButton")->getComponent<mahjong::ShuffleButton>();
   b.UpdateTime();
-  const int before = b.gameLengthMiliseconds();
+  const int before = b.gameLengthMilliseconds();
   b.onShuffleButtonClicked();
   ASSERT_TRUE(b.isStillGenerating());
   EXPECT_EQ(shuffle.numOfRemainingShuffles, 1);
@@ -154,7 +154,7 @@ TEST_F(PlayGuardsTest, ASecondShufflePressDuringTheDealChargesNothingAndUsesNoSh
   stepUntilSettled();
   ASSERT_TRUE(b.isBoardReady());
   b.UpdateTime();
-  const int charged = b.gameLengthMiliseconds() - before;
+  const int charged = b.gameLengthMilliseconds() - before;
   EXPECT_GE(charged, 120000);
   EXPECT_LT(charged, 2 * 120000) << "and charges no second penalty";
 }
@@ -190,7 +190,8 @@ TEST_F(PlayGuardsTest, TheRecordSoundPlaysOncePerRecord) {
     matchPair(0, 2);
     matchPair(6, 8);
     b.UpdateTime();
-    if (c.bestAgainstThisGame != 0) store().setInt("level3bestTime", b.gameLengthMiliseconds() + c.bestAgainstThisGame);
+    if (c.bestAgainstThisGame != 0)
+      store().setInt("level3bestTime", b.gameLengthMilliseconds() + c.bestAgainstThisGame);
     matchPair(12, 14);
     advance(3.0);  // the dialog is shown twice for one win
     ASSERT_TRUE(b.isGameOver());

@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "platform/core/Log.h"
-#include "progression/LevelManager.h"
 #include "support/SceneTest.h"
+#include "util/LevelManager.h"
 
 using mahjong::LevelManager;
 

@@ -16,7 +16,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
-#include "progression/LevelManager.h"
 #include "progression/LevelSelectPlane.h"
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
@@ -26,6 +25,7 @@
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/PageContainer.h"
+#include "util/LevelManager.h"
 
 using namespace engine;
 using mahjong::CurrentGameSettings;

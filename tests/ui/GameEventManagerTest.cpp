@@ -11,6 +11,11 @@ using mahjong::GameEventManager;
 using mahjong::MonoStartedEvent;
 
 namespace {
+// A subscriber that is a component, as the game screen is.
+class Listener : public engine::Component {
+  ENGINE_COMPONENT(Listener)
+};
+
 class GameEventManagerTest : public testsupport::SceneTest {
  protected:
   int calls = 0;
@@ -96,4 +101,29 @@ TEST_F(GameEventManagerTest, RemoveAllDelegatesKeepsTheBoardCreatedAndAllStarted
   GameEventManager::AddMonoObjectStartedToWaitFor(o);
   GameEventManager::TriggerMonoStartedEvent(o);
   EXPECT_EQ(allStarted, 1);
+}
+
+TEST_F(GameEventManagerTest, ADestroyedSubscriberThatNeverUnsubscribedIsNotCalledAndLeavesTheList) {
+  engine::SceneObject& goner = scene().createObject("Goner");
+  engine::SceneObject& stayer = scene().createObject("Stayer");
+  auto* gone = &goner.addComponent<Listener>();
+  auto* stays = &stayer.addComponent<Listener>();
+  std::vector<std::string> called;
+  GameEventManager::BoardCreated.add({gone, "created", [&] { called.push_back("goner"); }});
+  GameEventManager::BoardCreated.add({stays, "created", [&] { called.push_back("stayer"); }});
+  GameEventManager::MonoAllObjectWaitingHadBeenStarted.add(
+      {gone, "all", [&](engine::SceneObject*) { called.push_back("goner all-started"); }});
+  GameEventManager::TriggerBoardCreated();
+  EXPECT_EQ(called, (std::vector<std::string>{"goner", "stayer"}));
+
+  scene().destroy(goner);
+  step();  // destruction happens at the end of the frame
+  called.clear();
+  GameEventManager::TriggerBoardCreated();
+  GameEventManager::AddMonoObjectStartedToWaitFor(stayer);
+  GameEventManager::TriggerMonoStartedEvent(stayer);
+  EXPECT_EQ(called, (std::vector<std::string>{"stayer"}));
+  EXPECT_EQ(GameEventManager::BoardCreated.count(), 1u);
+  EXPECT_EQ(GameEventManager::BoardCreated.handlers().size(), 1u) << "the dead entry is dropped";
+  EXPECT_TRUE(GameEventManager::MonoAllObjectWaitingHadBeenStarted.empty());
 }

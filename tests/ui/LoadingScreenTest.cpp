@@ -5,6 +5,7 @@
 #include "platform/core/SceneLoader.h"
 #include "support/SceneTest.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/ProgressBarAnimator.h"
 
 using namespace engine;
 using mahjong::LoadingScreenController;
@@ -38,4 +39,29 @@ TEST_F(LoadingScreenTest, WithNoNextSceneTheLoadingSceneOpensTheTitle) {
   ASSERT_TRUE(SceneLoader::loadNow("LoadingScene"));
   step(12);
   EXPECT_EQ(scene().name(), "TitleScene");
+}
+
+TEST_F(LoadingScreenTest, WithABarTheNewSceneWaitsUntilTheBarsAnimationIsPastMostOfItsWay) {
+  SceneLoader::registerScene(LoadingScreenController::kSceneName, [](Scene& s) {
+    auto& bar = s.createObject("Bar").addComponent<mahjong::ProgressBarAnimator>();
+    bar.cycleSeconds = 1.0f;
+    auto& screen = s.createObject("ScreenController").addComponent<LoadingScreenController>();
+    screen.progressBarAnimator = &bar;
+  });
+  setFrameRate(60);
+  LoadingScreenController::GoTo("GameScene");
+  step();
+  ASSERT_EQ(scene().name(), "LoadingScene");
+  auto* bar = scene().findObjectOfType<mahjong::ProgressBarAnimator>();
+  // Loaded after ten frames, the scene still waits while the bar's animation is short of 0.85.
+  double shownFor = 0;
+  float lastSeen = 0;
+  while (scene().name() == "LoadingScene" && shownFor < 3) {
+    lastSeen = bar->normalizedTime();
+    step();
+    shownFor += 1.0 / 60;
+  }
+  EXPECT_EQ(scene().name(), "GameScene");
+  EXPECT_GE(lastSeen, LoadingScreenController::kActivationTime - 1.0f / 60) << "the bar was seen to fill";
+  EXPECT_NEAR(shownFor, 0.87, 0.05) << "about 0.85 of a one-second animation, not the ten frames";
 }

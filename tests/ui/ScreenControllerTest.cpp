@@ -17,6 +17,18 @@ using testsupport::makeClip;
 
 namespace {
 
+// A screen with a frame step of its own that does not call the base's, and a layout that does not
+// record the screen size: the two ways a screen could lose or flood the screen-size watch.
+class OwnFrameScreen : public ScreenController {
+  ENGINE_COMPONENT(OwnFrameScreen)
+ public:
+  std::vector<std::string> journal;
+
+ protected:
+  void Update() override { journal.push_back("Update"); }
+  void AdjustPositions() override { journal.push_back("AdjustPositions " + std::to_string(Screen::width())); }
+};
+
 class ScreenControllerTest : public testsupport::SceneTest {
  protected:
   ScreenControllerTest() { testsupport::makeMainCamera(scene()); }
@@ -157,4 +169,18 @@ TEST_F(ScreenControllerTest, WithoutAnAdsLayerNoAdIsAvailableAndAskingForOneIsHa
   s.DisposeAllAds();
   EXPECT_FALSE(s.IsRewardAdAvailable());
   EXPECT_FALSE(s.IsInterstitialOpen());
+}
+
+TEST_F(ScreenControllerTest, AScreenWithItsOwnFrameStepStillLaysOutOncePerScreenSizeBeforeItsUpdate) {
+  OwnFrameScreen* s;
+  {
+    Scene::BuildScope build(scene());
+    s = &scene().createObject("ScreenController").addComponent<OwnFrameScreen>();
+  }
+  Screen::setSize(1280, 800);
+  step(3);
+  Screen::setSize(1000, 800);
+  step(2);
+  EXPECT_EQ(s->journal, (std::vector<std::string>{"AdjustPositions 1280", "Update", "Update", "Update",
+                                                  "AdjustPositions 1000", "Update", "Update"}));
 }

@@ -111,10 +111,9 @@ TEST_F(UtilSceneTest, QuitFlushesThenGoesToTheBackgroundOrQuitsWhenThePlatformCa
   counting.setInt("level1wins", 1);
   int writesWhenMovedBack = -1;
   Device::setHooks({[&] {
-                      writesWhenMovedBack = counting.writes;
-                      return true;
-                    },
-                    nullptr});
+    writesWhenMovedBack = counting.writes;
+    return true;
+  }});
   Util::CustomApplicationQuit();
   EXPECT_EQ(writesWhenMovedBack, 1) << "the store is flushed before the app goes to the background";
   EXPECT_FALSE(Application::quitRequested());

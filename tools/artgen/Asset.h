@@ -32,6 +32,7 @@ void addDialogs(AssetList& out);
 void addWidgets(AssetList& out);
 void addEffects(AssetList& out);
 void addIcon(AssetList& out);
+void addTitleScreens(AssetList& out);
 void addLevelSelect(AssetList& out);
 
 }  // namespace art

@@ -12,6 +12,7 @@
 #include "FaceParts.h"
 #include "Svg.h"
 #include "TileGeometry.h"
+#include "UiStyle.h"
 
 namespace fs = std::filesystem;
 
@@ -130,7 +131,7 @@ bool faceSheet(const fs::path& assetsDir, const fs::path& outDir, const std::str
 // A little three-layer pyramid on each background in each tile style, with blocked tiles dimmed,
 // one tile selected and one refused, as the board shows them.
 bool boardSheet(const fs::path& assetsDir, const fs::path& outDir) {
-    const int width = 1280, height = 800;
+    const int width = ui::kDesignWindowWidth, height = ui::kDesignWindowHeight;
     Sheet sheet(assetsDir, width, height);
     const double fp = 52;
     const double stepY = fp * tile::kHeight / tile::kWidth;
@@ -199,7 +200,7 @@ bool interfaceSheet(const fs::path& assetsDir, const fs::path& outDir) {
     Sheet sheet(assetsDir, width, height);
     for (double y = 0; y < height; y += 256)
         for (double x = 0; x < width; x += 256) sheet.image("backgrounds/felt", x, y, 256, 256);
-    sheet.image("ui/hud_bar", 0, 0, 1280, 92);
+    sheet.image("ui/hud_bar", 0, 0, ui::kDesignWindowWidth, 92);
     double x = 20, y = 120, rowHeight = 0;
     for (const Entry& entry : entries) {
         if (x + entry.w > width - 20) {

@@ -27,7 +27,7 @@ SvgDoc hudButtonDown() {
 }
 
 SvgDoc hudBar() {
-    const int w = 1280, h = 92;
+    const int w = kDesignWindowWidth, h = 92;  // across the whole window
     SvgDoc doc(w, h);
     doc.def(linearGradient("bar", {0, 0}, {0, 80}, {"0:#1f7d5c", "0.55:#145c43", "1:#0c3b2e"}));
     doc.def(linearGradient("drop", {0, 82}, {0, 92}, {"0:#000000:0.35", "1:#000000:0"}));

@@ -4,8 +4,14 @@
 #include <string>
 
 #include "Svg.h"
+#include "content/ArtUnits.h"
 
 namespace art::ui {
+
+// The window the interface is drawn for: at 1x its pictures have their size on that window (the
+// game shows them at 80 pixels per world unit, content/ArtUnits.h).
+inline constexpr int kDesignWindowWidth = mahjong::content::art_units::kDesignWindowWidth;
+inline constexpr int kDesignWindowHeight = mahjong::content::art_units::kDesignWindowHeight;
 
 // Jade lacquer and gold on warm cream paper.
 inline constexpr const char* kJadeDeep = "#0c3b2e";

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     art::addWidgets(assets);
     art::addEffects(assets);
     art::addIcon(assets);
+    art::addTitleScreens(assets);
     art::addLevelSelect(assets);
 
     std::set<std::string> seen;

@@ -10,7 +10,9 @@
 //   OnDisable    when the component is disabled, its object deactivated, or before destruction;
 //   OnDestroy    at the end of the frame in which Destroy was called.
 // Pointer moments go to the components of the object whose collider is under the pointer.
-// A subclass that overrides a moment owns it: the base version runs only if it is called.
+// A subclass that overrides a moment owns it: the base version runs only if it is called. A base
+// class whose frame work must not be lost to an override puts it in baseFrameStep instead, which
+// the engine runs right before every Update.
 //
 // Every component class declares ENGINE_COMPONENT(ClassName) so that the engine can copy it
 // and name it in logs.
@@ -124,6 +126,10 @@ class Component : public Object {
   // (destroyed, or its object moves to another scene). Cameras and colliders register here.
   virtual void onAttached() {}
   virtual void onDetaching() {}
+  // Engine hook: runs every frame right before Update (when Update runs), whatever a subclass does
+  // with Update. For a framework base class's must-run frame work; its override is marked final
+  // so that no subclass can drop it.
+  virtual void baseFrameStep() {}
 
  private:
   friend class SceneObject;

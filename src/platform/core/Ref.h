@@ -3,8 +3,12 @@
 //
 //   engine::Ref<TextMesh> timerText = scene.find("Timer/Text")->getComponent<TextMesh>();
 //   if (timerText) timerText->setText("00:00");   // safe even after the object is gone
+//
+// `->` and `*` on an empty Ref are a programmer's mistake: debug builds stop there with a message
+// that says what to do instead.
 #pragma once
 
+#include <cassert>
 #include <type_traits>
 
 #include "platform/core/Object.h"
@@ -23,8 +27,20 @@ class Ref {
 
   // The target, or null when there is none or it has been destroyed.
   T* get() const { return (ptr_ && Object::isAlive(id_)) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const {
+    T* target = get();
+    assert(target &&
+           "'->' on an empty Ref (never set, or its target was destroyed): test it first, `if (ref) ref->...`, "
+           "or use ref.get() where none may be there");
+    return target;
+  }
+  T& operator*() const {
+    T* target = get();
+    assert(target &&
+           "'*' on an empty Ref (never set, or its target was destroyed): test it first, `if (ref) *ref`, "
+           "or use ref.get() where none may be there");
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { *this = Ref(); }
 

@@ -21,9 +21,9 @@ Scene::~Scene() {
 
 // ---- making objects ------------------------------------------------------------------------------
 
-SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+SceneObject& Scene::createObject(std::string_view name, SceneObject* parent) {
   assert((!parent || &parent->scene() == this) && "createObject: the parent belongs to another scene");
-  auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+  auto obj = std::make_unique<SceneObject>(*this, std::string(name));
   SceneObject& ref = *obj;
   if (parent) {
     obj->parent_ = parent;
@@ -359,7 +359,10 @@ void Scene::runStarts() {
 void Scene::runUpdates() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !c->destroyPending_) c->Update();
+    if (!c || !c->live_ || !c->started_ || c->destroyPending_) continue;
+    c->baseFrameStep();
+    // The base step may have switched the component off or queued it for destruction.
+    if (c->live_ && !c->destroyPending_) c->Update();
   }
 }
 

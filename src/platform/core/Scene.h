@@ -45,7 +45,7 @@ class Scene {
 
   // ---- making objects ---------------------------------------------------------------------------
   // A new active object (a root, or the last child of parent).
-  SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject& createObject(std::string_view name, SceneObject* parent = nullptr);
   // Builds a template; the subtree wakes (Awake, OnEnable) only once it is complete.
   SceneObject& instantiate(const Template& t, SceneObject* parent = nullptr);
   // Copies an existing subtree with all its components' settings. References the copied

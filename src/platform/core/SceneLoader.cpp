@@ -55,8 +55,8 @@ void activate(std::unique_ptr<Scene> scene) {
 }
 }  // namespace
 
-void SceneLoader::registerScene(std::string name, Builder builder) {
-  state().registry[std::move(name)] = std::move(builder);
+void SceneLoader::registerScene(std::string_view name, Builder builder) {
+  state().registry[std::string(name)] = std::move(builder);
 }
 
 bool SceneLoader::hasScene(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/links/LinkOpener.h"
 
 namespace engine {
 
@@ -32,9 +33,7 @@ bool Device::moveTaskToBack() {
 }
 
 bool Device::openUrl(std::string_view url) {
-  if (state().hooks.openUrl) return state().hooks.openUrl(url);
-  Log::write("Device::openUrl not available on this platform: ", url);
-  return false;
+  return LinkOpener::open(url);
 }
 
 std::string Device::defaultDataDirectory() {

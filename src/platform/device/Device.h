@@ -16,7 +16,8 @@ class Device {
   // Sends the application to the background (the window is minimised and keeps running).
   // False when the platform cannot; the caller then quits instead.
   static bool moveTaskToBack();
-  // Opens a page in the platform's browser; false (with a log line) when it cannot.
+  // Opens a page in the platform's browser through the link opener, which checks the address
+  // first (platform/links/LinkOpener.h); false (with a log line) when it cannot.
   static bool openUrl(std::string_view url);
 
   // The per-user folder for the player's data: $XDG_DATA_HOME/mahjong, else ~/.local/share/mahjong
@@ -26,7 +27,6 @@ class Device {
   // ---- set by backends ---------------------------------------------------------------------------
   struct Hooks {
     std::function<bool()> moveTaskToBack;
-    std::function<bool(std::string_view)> openUrl;
   };
   static void setHooks(Hooks hooks);
   static void reset();

@@ -24,6 +24,7 @@ struct Finger {
 
 struct State {
   std::vector<InputEvent> queue;
+  Input::Grab grab;
   // primary pointer
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   Vec2 mouse;
@@ -102,6 +103,11 @@ void fingerUp(State& s, int id, Vec2 pos) {
 
 size_t index(Key k) {
   return static_cast<size_t>(k);
+}
+
+bool isRelease(const InputEvent& e) {
+  using T = InputEvent::Type;
+  return e.type == T::PointerUp || e.type == T::TouchUp || e.type == T::KeyUp || e.type == T::PadButtonUp;
 }
 }  // namespace
 
@@ -191,6 +197,14 @@ void Input::push(const InputEvent& event) {
   state().queue.push_back(event);
 }
 
+void Input::setGrab(Grab grab) {
+  state().grab = std::move(grab);
+}
+
+bool Input::isGrabbed() {
+  return static_cast<bool>(state().grab);
+}
+
 void Input::beginFrame() {
   State& s = state();
   // Last frame's edges end; fingers that lifted leave; the rest stand still unless they move.
@@ -209,6 +223,8 @@ void Input::beginFrame() {
   std::vector<InputEvent> events;
   events.swap(s.queue);
   for (const InputEvent& e : events) {
+    // A copy: the grab may end itself (a close button) while it looks at the event.
+    if (Input::Grab grab = s.grab; grab && grab(e) && !isRelease(e)) continue;
     switch (e.type) {
       case InputEvent::Type::PointerDown:
         s.mouse = e.position;

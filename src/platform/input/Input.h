@@ -6,6 +6,7 @@
 // touch while its button is held, so that double taps and touch counts work with a mouse.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +105,12 @@ class Input {
 
   // ---- feeding ------------------------------------------------------------------------------------
   static void push(const InputEvent& event);
+  // Something drawn over the whole game (a full-screen ad) takes the input: while a grab is set it
+  // sees every event first, and the events it takes never reach the game. Releases still do, so
+  // a key or pointer the game saw go down is not left held. An empty function ends the grab.
+  using Grab = std::function<bool(const InputEvent&)>;
+  static void setGrab(Grab grab);
+  static bool isGrabbed();
   // Applies the events pushed since the last frame (called by the frame loop).
   static void beginFrame();
   static void reset();

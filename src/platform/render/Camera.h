@@ -35,7 +35,15 @@ class Camera : public Component {
   // The viewport in pixels, after clamping to the screen.
   Rect pixelRect() const;
   float aspect() const;
-  bool seesLayer(int layer) const { return (cullingMask >> layer) & 1u; }
+  // The last layer is the engine's own overlay (the test ad network's banner and cards): only a
+  // camera that asks for it draws it, whatever its culling mask, so no camera of the game spends
+  // work on it.
+  static constexpr int kOverlayLayer = 31;
+  bool drawsOverlay = false;
+  bool seesLayer(int layer) const {
+    if (layer == kOverlayLayer && !drawsOverlay) return false;
+    return (cullingMask >> layer) & 1u;
+  }
 
   // screen: pixels, z = distance in front of the camera. Returns the world point.
   Vec3 screenToWorldPoint(Vec3 screen) const;

@@ -18,11 +18,10 @@ struct State {
   std::string hotControl;  // the control a press began on, this press
   Rect hotRect;
 };
+State gState = ClassState::field(gState, {});
 State& state() {
-  static State s;
-  return s;
+  return gState;
 }
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] { state() = State{}; });
 
 // Starts a new pass when the frame has moved on since the last button.
 void roll() {

@@ -13,8 +13,7 @@
 namespace engine {
 
 namespace {
-Ref<Widget> gSelected;
-[[maybe_unused]] const bool kRegistered = ClassState::onReset([] { gSelected.reset(); });
+Ref<Widget> gSelected = ClassState::field(gSelected, {});
 }  // namespace
 
 void Widget::Awake() {

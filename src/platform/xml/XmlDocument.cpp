@@ -84,6 +84,29 @@ std::optional<XmlDocument> XmlDocument::parse(std::string_view text, std::string
   return d;
 }
 
+std::optional<XmlDocument> XmlDocument::parseUntrusted(std::string_view text, std::string& error) {
+  // Read once more with declarations kept, only to see whether the sender declared a DTD.
+  pugi::xml_document probe;
+  const pugi::xml_parse_result result =
+      probe.load_buffer(text.data(), text.size(), pugi::parse_minimal | pugi::parse_doctype, pugi::encoding_utf8);
+  if (result) {
+    int roots = 0;
+    for (pugi::xml_node n : probe.children()) {
+      if (n.type() == pugi::node_doctype) {
+        error = "the document declares a document type (DTDs are not accepted)";
+        return std::nullopt;
+      }
+      if (n.type() == pugi::node_element) ++roots;
+    }
+    // The reader takes a list of elements too; a sender's document has exactly one root.
+    if (roots > 1) {
+      error = "the document has more than one root element";
+      return std::nullopt;
+    }
+  }
+  return parse(text, error);
+}
+
 XmlElement XmlDocument::root() const {
   return XmlElement(impl_->doc.document_element().internal_object());
 }

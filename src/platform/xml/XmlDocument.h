@@ -44,6 +44,9 @@ class XmlDocument {
  public:
   // The parsed document, or nothing with `error` set to what is wrong and where.
   static std::optional<XmlDocument> parse(std::string_view text, std::string& error);
+  // The same for a document from outside the game (a download): a document type declaration is
+  // refused outright, so no DTD or entity declaration of the sender is ever looked at.
+  static std::optional<XmlDocument> parseUntrusted(std::string_view text, std::string& error);
 
   XmlElement root() const;
   // Every element with this tag name anywhere in the document, in document order.

@@ -122,6 +122,20 @@ TEST_F(LifecycleTest, ARefReadsEmptyOnceItsTargetIsDestroyed) {
   EXPECT_TRUE(Ref<SceneObject>(again));
 }
 
+#ifndef NDEBUG
+TEST_F(LifecycleTest, ArrowOnAnEmptyRefStopsADebugBuildWithTheFix) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  SceneObject& o = scene().createObject("Gone");
+  Ref<SceneObject> destroyed(o);
+  scene().destroy(o);
+  step();
+  Ref<SceneObject> neverSet;
+  EXPECT_DEATH((void)destroyed->name(), "test it first");
+  EXPECT_DEATH((void)neverSet->name(), "test it first");
+  EXPECT_DEATH((void)(*neverSet).name(), "test it first");
+}
+#endif
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPositionAndFollowsTheNewParentsActivation) {
   SceneObject& a = scene().createObject("A");
   a.transform().setPosition({10, 0, 0});

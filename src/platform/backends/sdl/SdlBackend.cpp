@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/links/SystemBrowserLinkOpener.h"
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 
@@ -85,7 +86,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
-    Log::write("SdlBackend: no display: ", SDL_GetError());
+    Log::error("SdlBackend: no display: ", SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend());
@@ -93,14 +94,14 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!b->window_) {
-    Log::write("SdlBackend: no window: ", SDL_GetError());
+    Log::error("SdlBackend: no window: ", SDL_GetError());
     return nullptr;
   }
   if (!options.softwareRenderer)
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
-    Log::write("SdlBackend: no renderer: ", SDL_GetError());
+    Log::error("SdlBackend: no renderer: ", SDL_GetError());
     return nullptr;
   }
   SDL_RendererInfo info;
@@ -126,15 +127,11 @@ void SdlBackend::start() {
   if (auto fonts = TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
   SDL_Window* window = window_;
   Device::setHooks({[window] {
-                      SDL_MinimizeWindow(window);
-                      return true;
-                    },
-                    [](std::string_view url) {
-                      std::string u(url);
-                      if (SDL_OpenURL(u.c_str()) == 0) return true;
-                      Log::write("Device: cannot open ", u, ": ", SDL_GetError());
-                      return false;
-                    }});
+    SDL_MinimizeWindow(window);
+    return true;
+  }});
+  // Pages open in the desktop's browser, started without a shell.
+  LinkOpener::setCurrent(std::make_unique<SystemBrowserLinkOpener>());
   updateScreenSize();
 }
 
@@ -189,7 +186,7 @@ Vec2 SdlBackend::windowToScreen(float x, float y) const {
 void SdlBackend::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    Log::write("SdlBackend: fullscreen is not available: ", SDL_GetError());
+    Log::warning("SdlBackend: fullscreen is not available: ", SDL_GetError());
   updateScreenSize();
 }
 
@@ -376,7 +373,7 @@ bool SdlBackend::saveScreenshot(const std::string& path, const std::vector<Scene
   const int w = Screen::width(), h = Screen::height();
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
-    Log::write("Screenshot ", path, " not saved: ", SDL_GetError());
+    Log::error("Screenshot ", path, " not saved: ", SDL_GetError());
     return false;
   }
   return writePng(path, w, h, pixels.data());

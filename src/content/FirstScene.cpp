@@ -1,0 +1,26 @@
+// Building the first scene.
+#include "content/FirstScene.h"
+
+#include "content/ScreenStage.h"
+#include "content/UiKit.h"
+#include "ui/FirstScreenController.h"
+#include "util/ObjectNames.h"
+
+namespace mahjong::content {
+
+using namespace engine;
+
+void buildFirstScene(Scene& s) {
+  Scene::BuildScope build(s);
+  stage::backgroundAndCamera(s);
+  stage::guiCamera(s);
+  SceneObject& splash = ui::object(s, "Splash", nullptr, {0, 0, 0});
+  ui::pictureChild(s, splash, "Logo", "ui/title_logo", 20, {0, 1.0f, 0});
+  Slider& bar = stage::progressBar(s, std::string(names::kProgressBar), &splash, {0, -1.9f, 0}, 6.0f, 20);
+  ui::textChild(s, splash, "LoadingText", "Loading", {0, -2.55f, 0}, 0.34f, ui::colour::kPaper.withAlpha(0.8f), 20);
+  ui::setLayerTree(splash, ui::kGuiLayer);
+  auto& screen = s.createObject("ScreenController").addComponent<FirstScreenController>();
+  screen.progressBar = &bar;
+}
+
+}  // namespace mahjong::content

@@ -1,0 +1,111 @@
+// Building the consent dialog.
+#include "content/GDPRDialogTemplate.h"
+
+#include "content/ServiceObjects.h"
+#include "content/UiKit.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
+#include "services/GDPRDialog.h"
+#include "services/GDPRDialogController.h"
+#include "ui/ButtonController.h"
+#include "ui/RubberButton.h"
+#include "util/ObjectNames.h"
+
+namespace mahjong::content {
+
+using namespace engine;
+namespace colour = ui::colour;
+
+namespace {
+
+// Over every screen: above the HUD and the game's own dialogs.
+constexpr int kDim = 400;
+constexpr int kPanel = 410;
+constexpr int kContent = kPanel + 2;
+constexpr int kButtons = kPanel + 4;
+constexpr float kZ = -8;
+constexpr float kButtonScale = 0.72f;
+const Color kLinkInk{0.12f, 0.36f, 0.62f, 1};
+
+std::string name(std::string_view n) {
+  return std::string(n);
+}
+
+TextMesh& panelText(Scene& s, SceneObject& panel, const char* childName, const char* content, float y, float lineHeight,
+                    Color color, bool bold) {
+  SceneObject& o = ui::textChild(s, panel, childName, content, {0, y, -0.01f}, lineHeight, color, kContent, bold);
+  auto* t = o.getComponent<TextMesh>();
+  t->lineSpacing = 1.12f;
+  return *t;
+}
+
+void linkRow(GenericButton& left, GenericButton& right) {
+  left.tabbingRight.emplace_back(&right);
+  right.tabbingLeft.emplace_back(&left);
+}
+
+// A panel of the dialog: the big panel picture, its pop animation, a focus group for remotes.
+SceneObject& panel(Scene& s, SceneObject& root, std::string_view panelName) {
+  SceneObject& p = ui::object(s, name(panelName), &root, {0, 0, -0.1f});
+  ui::picture(p, "ui/panel", kPanel);
+  // Presses on the panel's face do not reach what lies under it.
+  p.addComponent<BoxCollider2D>().size = {9, 6};
+  // Invisible until shown; its own first frame puts it away (GDPRDialog).
+  p.transform().setLocalScale({0, 0, 1});
+  panelAnimator(p);
+  p.addComponent<GDPRDialog>().animator = p.getComponent<Animator>();
+  return p;
+}
+
+SceneObject& build(Scene& s, SceneObject* parent) {
+  SceneObject& root = ui::object(s, GDPRDialogController::kTemplateName, parent, {0, 0, kZ});
+  auto& controller = root.addComponent<GDPRDialogController>();
+  dimmingLayer(s, root, kDim);
+
+  // The question.
+  SceneObject& one = panel(s, root, names::kGDPRDialog1);
+  panelText(s, one, "TitleText", GDPRDialogTexts::kTitle, 2.1f, 0.5f, colour::kJadeInk, true);
+  panelText(s, one, "Text", GDPRDialogTexts::kQuestion, 0.55f, 0.3f, colour::kInk, false);
+  SceneObject& learn = ui::object(s, name(names::kGDPRLearnMoreButton), &one, {0, -0.95f, -0.1f});
+  learn.addComponent<BoxCollider2D>().size = {4.8f, 0.5f};
+  ui::textChild(s, learn, "Text", GDPRDialogTexts::kLearnMore, {0, 0, -0.01f}, 0.28f, kLinkInk, kContent, true);
+  ui::pictureChild(s, learn, "Highlighter", "ui/focus_button", kContent - 1, {0, 0, 0.01f})
+      .transform()
+      .setLocalScale({1.4f, 0.5f, 1});
+  auto& learnButton = learn.addComponent<RubberButton>();
+  learnButton.mButtonHandler = &controller;
+  auto& yes = ui::dialogButton<RubberButton>(s, name(names::kGDPRYesButton), one, {-1.7f, -2.0f, -0.1f}, kButtonScale,
+                                             "green", "ok", GDPRDialogTexts::kYes, kButtons, &controller);
+  auto& no = ui::dialogButton<RubberButton>(s, name(names::kGDPRNoButton), one, {1.7f, -2.0f, -0.1f}, kButtonScale,
+                                            "blue", "no", GDPRDialogTexts::kNo, kButtons, &controller);
+  linkRow(yes, no);
+  for (GenericButton* b : {static_cast<GenericButton*>(&yes), static_cast<GenericButton*>(&no)}) {
+    b->tabbingUp.emplace_back(&learnButton);
+  }
+  learnButton.tabbingDown.emplace_back(&yes);
+  one.addComponent<ButtonController>().activeButton = &yes;
+
+  // The explanation after "no".
+  SceneObject& two = panel(s, root, names::kGDPRDialog2);
+  panelText(s, two, "TitleText", GDPRDialogTexts::kExplanationTitle, 2.1f, 0.5f, colour::kJadeInk, true);
+  panelText(s, two, "Text", GDPRDialogTexts::kExplanation, 0.45f, 0.3f, colour::kInk, false);
+  auto& agree =
+      ui::dialogButton<RubberButton>(s, name(names::kGDPRAgreeButton), two, {-1.7f, -2.0f, -0.1f}, kButtonScale,
+                                     "green", "ok", GDPRDialogTexts::kAgree, kButtons, &controller);
+  auto& back = ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {1.7f, -2.0f, -0.1f}, kButtonScale,
+                                              "blue", "restart", GDPRDialogTexts::kBack, kButtons, &controller);
+  linkRow(agree, back);
+  two.addComponent<ButtonController>().activeButton = &agree;
+
+  ui::setLayerTree(root, ui::kGuiLayer);
+  return root;
+}
+
+}  // namespace
+
+Template gdprDialogTemplate() {
+  return Template(GDPRDialogController::kTemplateName, &build);
+}
+
+}  // namespace mahjong::content

@@ -1,0 +1,31 @@
+// MenuLayer: the menu layer of a screen, in front of everything on "MenuCamera": the darkening
+// "BlackArea", the confirmations (leave the game, erase all progress, the acknowledgements), the
+// controls card ("HelpDialog") and the "UIEvents" component that serves them.
+#pragma once
+
+#include "platform/core/Scene.h"
+
+namespace mahjong {
+class UIEvents;
+}
+
+namespace mahjong::content {
+
+struct MenuLayerOptions {
+  bool confirmations = true;  // leave the game, erase all progress, the acknowledgements
+  bool controlsCard = true;   // the help card with the controls
+};
+
+UIEvents& buildMenuLayer(engine::Scene& s, const MenuLayerOptions& options = {});
+
+// The texts of the confirmations.
+struct ConfirmTexts {
+  static constexpr const char* kExitTitle = "Leave the game?";
+  static constexpr const char* kExitText = "Your progress is saved.";
+  static constexpr const char* kResetTitle = "Erase all progress?";
+  static constexpr const char* kResetText =
+      "The wins and best times of every board,\nand your settings, will be gone for good.";
+  static constexpr const char* kAcknowledgementsTitle = "Thank you";
+};
+
+}  // namespace mahjong::content

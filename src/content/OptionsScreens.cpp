@@ -1,0 +1,210 @@
+// Building the options board and the options dialog.
+#include "content/OptionsScreens.h"
+
+#include <string>
+
+#include "content/ScreenStage.h"
+#include "content/UiKit.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "ui/ButtonController.h"
+#include "ui/OptionsBoardController.h"
+#include "ui/OptionsDialogController.h"
+#include "ui/RubberButton.h"
+#include "ui/ToggleButton.h"
+#include "util/ObjectNames.h"
+
+namespace mahjong::content {
+
+using namespace engine;
+namespace colour = ui::colour;
+namespace order = ui::order;
+
+namespace {
+
+constexpr int kPanel = 120;
+constexpr int kContent = kPanel + 2;
+constexpr int kButtons = kPanel + 4;
+
+void linkRow(std::initializer_list<GenericButton*> row) {
+  GenericButton* previous = nullptr;
+  for (GenericButton* b : row) {
+    if (previous) {
+      previous->tabbingRight.emplace_back(b);
+      b->tabbingLeft.emplace_back(previous);
+    }
+    previous = b;
+  }
+}
+
+void linkColumn(GenericButton& upper, GenericButton& lower) {
+  upper.tabbingDown.emplace_back(&lower);
+  lower.tabbingUp.emplace_back(&upper);
+}
+
+SceneObject& volumeRow(Scene& s, SceneObject& board, std::string_view slider, const std::string& icon,
+                       const std::string& caption, float y, IButtonHandler* handler, Slider** out) {
+  SceneObject& row = ui::object(s, std::string(slider) + "Row", &board, {0, y, -0.05f});
+  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, kContent, {-3.55f, 0, 0});
+  iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
+  SceneObject& label = ui::textChild(s, row, "Label", caption, {-3.0f, 0, 0}, 0.4f, colour::kInk, kContent, true);
+  label.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
+  label.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  *out = &stage::volumeSlider(s, std::string(slider), row, {1.15f, 0, -0.01f}, 4.4f, kContent, handler);
+  return row;
+}
+
+}  // namespace
+
+OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler) {
+  SceneObject& root = ui::object(s, std::string(names::kOptionsBoard), nullptr, {0, -12, -0.5f});
+  ui::picture(root, "ui/panel", kPanel);
+  // Presses that miss the board's controls stop at the board.
+  root.addComponent<BoxCollider2D>().size = {9, 6};
+  auto& focus = root.addComponent<ButtonController>();
+  auto& board = root.addComponent<OptionsBoardController>();
+  ui::textChild(s, root, "Title", "Options", {0, 2.05f, -0.01f}, 0.6f, colour::kJadeInk, kContent, true);
+
+  Slider* sound = nullptr;
+  Slider* music = nullptr;
+  volumeRow(s, root, names::kSoundVolume, "sound", "Sound", 0.95f, &board, &sound);
+  volumeRow(s, root, names::kMusicVolume, "music", "Music", -0.1f, &board, &music);
+  board.soundVolumeSlider = sound;
+  board.musicVolumeSlider = music;
+  auto* soundButton = sound->getComponent<GenericButton>();
+  auto* musicButton = music->getComponent<GenericButton>();
+
+  // The title screen's actions, and the game's: the board shows one set.
+  constexpr float kActionsY = -1.45f, kScale = 0.78f;
+  SceneObject& reset = ui::object(s, std::string(names::kResetGame), &root, {0, kActionsY, -0.1f});
+  auto& resetButton = ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, 0.9f, "red",
+                                                     "reset", "Reset all", kButtons, &board);
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-1.8f, kActionsY, -0.1f},
+                                                 kScale, "gold", "restart", "Restart", kButtons, &board);
+  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {1.8f, kActionsY, -0.1f},
+                                              kScale, "red", "quit", "Quit", kButtons, &board);
+
+  std::vector<GenericButton*> bottomRow;
+  if (OptionsBoardController::consentDialogAvailable()) {
+    SceneObject& gdpr = ui::object(s, std::string(names::kGdpr), &root, {-1.8f, -2.45f, -0.1f});
+    auto& b = ui::dialogButton<RubberButton>(s, std::string(names::kGdprButton), gdpr, {}, 0.66f, "blue", "privacy",
+                                             "Ads and consent", kButtons, &board);
+    bottomRow.push_back(&b);
+  }
+  if (OptionsBoardController::privacyPolicyAvailable()) {
+    auto& b = ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), root, {1.8f, -2.45f, -0.1f},
+                                             0.66f, "blue", "privacy", "Privacy policy", kButtons, &board);
+    bottomRow.push_back(&b);
+  }
+
+  auto& close = ui::iconButton<RubberButton>(s, std::string(names::kCloseOptionsDialogButton), &root,
+                                             {3.95f, 2.5f, -0.1f}, "back", {0.9f, 0.9f}, kButtons);
+  close.mButtonHandler = closeHandler;
+
+  // Remotes and game pads: down the column, Left and Right on a slider move its volume.
+  for (GenericButton* b :
+       std::initializer_list<GenericButton*>{&close, soundButton, musicButton, &resetButton, &restart, &quit})
+    focus.listOfButtons.emplace_back(b);
+  for (GenericButton* b : bottomRow) focus.listOfButtons.emplace_back(b);
+  linkColumn(close, *soundButton);
+  linkColumn(*soundButton, *musicButton);
+  for (GenericButton* b : {static_cast<GenericButton*>(&resetButton), static_cast<GenericButton*>(&restart),
+                           static_cast<GenericButton*>(&quit)}) {
+    musicButton->tabbingDown.emplace_back(b);
+    b->tabbingUp.emplace_back(musicButton);
+    for (GenericButton* below : bottomRow) {
+      b->tabbingDown.emplace_back(below);
+      below->tabbingUp.emplace_back(b);
+    }
+  }
+  linkRow({&restart, &quit});
+  if (bottomRow.size() == 2) linkRow({bottomRow[0], bottomRow[1]});
+  focus.activeButton = soundButton;
+  board.activeButton = soundButton;
+
+  ui::setLayerTree(root, ui::kGuiLayer);
+  return board;
+}
+
+namespace {
+
+// A switch of the options dialog: its "On" look is the button that turns it off and its "Off"
+// look the button that turns it on.
+ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleName, const std::string& icon,
+                        const std::string& caption, std::string_view offName, std::string_view onName, Vec3 at,
+                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn) {
+  SceneObject& row = ui::object(s, std::string(toggleName), &dialog, at);
+  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.55f, 0, -0.01f});
+  iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
+  SceneObject& label =
+      ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, 0.4f, colour::kInk, order::kPanel + 2, true);
+  label.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
+  label.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  auto makeSwitch = [&](std::string_view name, const char* picture) -> RubberButton& {
+    SceneObject& o = ui::object(s, std::string(name), &row, {1.05f, 0, -0.05f});
+    ui::buttonLooks(s, o, picture, picture, "ui/focus_square", {1.5f, 0.8f}, order::kPanel + 4);
+    o.find("DownState")->getComponent<SpriteRenderer>()->color = {0.7f, 0.7f, 0.7f, 1};
+    o.find("Highlighter")->transform().setLocalScale({1.45f, 0.85f, 1});
+    auto& b = o.addComponent<RubberButton>();
+    b.mButtonHandler = handler;
+    return b;
+  };
+  *turnOff = &makeSwitch(offName, "ui/toggle_on");
+  *turnOn = &makeSwitch(onName, "ui/toggle_off");
+  auto& toggle = row.addComponent<ToggleButton>();
+  toggle.onState = &(*turnOff)->gameObject();
+  toggle.offState = &(*turnOn)->gameObject();
+  return toggle;
+}
+
+}  // namespace
+
+OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandler) {
+  SceneObject& root = ui::dialogRoot(s, std::string(names::kOptionsDialog), "ui/panel", -4.5f);
+  ui::scaleDialog(root, 0.95f);
+  auto& focus = root.addComponent<ButtonController>();
+  auto& d = root.addComponent<OptionsDialogController>();
+  d.useSlidingAnimation = true;
+  ui::textChild(s, root, "Title", "Options", {0, 2.15f, -0.01f}, 0.6f, colour::kJadeInk, order::kPanel + 2, true);
+
+  RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
+  d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,
+                              names::kTurnOnSoundButton, {-2.0f, 0.95f, -0.05f}, &d, &soundOff, &soundOn);
+  d.mMusicToggle = &switchRow(s, root, names::kMusicToggle, "music", "Music", names::kTurnOffMusicButton,
+                              names::kTurnOnMusicButton, {2.0f, 0.95f, -0.05f}, &d, &musicOff, &musicOn);
+
+  constexpr float kScale = 0.74f, kLeft = -2.05f, kRight = 2.05f;
+  auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, -0.35f, -0.1f},
+                                                kScale, "green", "continue", "Resume", order::kPanel + 4, &d);
+  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, -0.35f, -0.1f}, kScale,
+                                              "blue", "help", "How to play", order::kPanel + 4, helpHandler);
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, -1.6f, -0.1f},
+                                                 kScale, "gold", "restart", "Restart", order::kPanel + 4, &d);
+  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, -1.6f, -0.1f}, kScale,
+                                              "red", "quit", "Quit", order::kPanel + 4, &d);
+
+  for (GenericButton* b :
+       std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, &resume, &help, &restart, &quit})
+    focus.listOfButtons.emplace_back(b);
+  // Each switch is two buttons in one place (one of them is hidden): neighbours list both.
+  for (GenericButton* sound : {static_cast<GenericButton*>(soundOff), static_cast<GenericButton*>(soundOn)}) {
+    for (GenericButton* music : {static_cast<GenericButton*>(musicOff), static_cast<GenericButton*>(musicOn)}) {
+      sound->tabbingRight.emplace_back(music);
+      music->tabbingLeft.emplace_back(sound);
+    }
+    linkColumn(*sound, resume);
+  }
+  for (GenericButton* music : {static_cast<GenericButton*>(musicOff), static_cast<GenericButton*>(musicOn)})
+    linkColumn(*music, help);
+  linkRow({&resume, &help});
+  linkRow({&restart, &quit});
+  linkColumn(resume, restart);
+  linkColumn(help, quit);
+  d.activeButton = &resume;
+  focus.activeButton = &resume;
+
+  ui::setLayerTree(root, ui::kGuiLayer);
+  return d;
+}
+
+}  // namespace mahjong::content

@@ -1,0 +1,71 @@
+// Building the rate prompt.
+#include "content/RateDialogTemplate.h"
+
+#include "content/ServiceObjects.h"
+#include "content/UiKit.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
+#include "services/RateDialog.h"
+#include "services/RateDialogController.h"
+#include "ui/ButtonController.h"
+#include "ui/RubberButton.h"
+#include "util/ObjectNames.h"
+
+namespace mahjong::content {
+
+using namespace engine;
+namespace colour = ui::colour;
+
+namespace {
+
+constexpr int kDim = 400;
+constexpr int kPanel = 410;
+constexpr int kContent = kPanel + 2;
+constexpr int kButtons = kPanel + 4;
+constexpr float kZ = -8.5f;
+
+SceneObject& build(Scene& s, SceneObject* parent) {
+  SceneObject& root = ui::object(s, RateDialogController::kTemplateName, parent, {0, 0, kZ});
+  auto& controller = root.addComponent<RateDialogController>();
+  dimmingLayer(s, root, kDim);
+
+  SceneObject& panel = ui::object(s, std::string(names::kRateDialog), &root, {0, 0, -0.1f});
+  ui::picture(panel, "ui/panel_small", kPanel);
+  panel.addComponent<BoxCollider2D>().size = {7, 4.25f};
+  panelAnimator(panel);
+  auto& dialog = panel.addComponent<RateDialog>();
+  dialog.animator = panel.getComponent<Animator>();
+  ui::textChild(s, panel, "TitleText", RateDialogTexts::kTitle, {0, 1.25f, -0.01f}, 0.5f, colour::kJadeInk, kContent,
+                true);
+  SceneObject& text =
+      ui::textChild(s, panel, "Text", RateDialogTexts::kQuestion, {0, 0.25f, -0.01f}, 0.32f, colour::kInk, kContent);
+  text.getComponent<TextMesh>()->lineSpacing = 1.12f;
+
+  constexpr float kScale = 0.56f, kStep = 2.08f, kY = -1.3f;
+  auto& rate = ui::dialogButton<RubberButton>(s, std::string(names::kRateYesButton), panel, {-kStep, kY, -0.1f}, kScale,
+                                              "green", "ok", RateDialogTexts::kRate, kButtons, &controller);
+  auto& later = ui::dialogButton<RubberButton>(s, std::string(names::kRateLaterButton), panel, {0, kY, -0.1f}, kScale,
+                                               "blue", "restart", RateDialogTexts::kLater, kButtons, &controller);
+  auto& never = ui::dialogButton<RubberButton>(s, std::string(names::kRateNeverButton), panel, {kStep, kY, -0.1f},
+                                               kScale, "red", "no", RateDialogTexts::kNever, kButtons, &controller);
+  rate.tabbingRight.emplace_back(&later);
+  later.tabbingLeft.emplace_back(&rate);
+  later.tabbingRight.emplace_back(&never);
+  never.tabbingLeft.emplace_back(&later);
+  panel.addComponent<ButtonController>().activeButton = &rate;
+  // The template starts the panel put away; showing it makes it pop in.
+  panel.transform().setLocalScale({0, 0, 1});
+  panel.setActive(false);
+
+  ui::setLayerTree(root, ui::kGuiLayer);
+  return root;
+}
+
+}  // namespace
+
+Template rateDialogTemplate() {
+  return Template(RateDialogController::kTemplateName, &build);
+}
+
+}  // namespace mahjong::content

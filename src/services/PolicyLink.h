@@ -1,0 +1,42 @@
+// PolicyLink: opens the pages outside the game - the privacy policy, the page about ads and
+// personal data, the store page for rating the game and the makers' other pages - through the
+// engine's link opener (engine::LinkOpener, which refuses anything but http, https and the
+// store's own addresses). The addresses are settings (ServiceSettings).
+//
+// As a button handler it serves privacy and rate buttons by name, and ignores them while the
+// consent dialog is on screen; it also receives "OnGDPRLearnMoreClicked" from that dialog.
+#pragma once
+
+#include "ui/IButtonHandler.h"
+
+namespace mahjong {
+
+class PolicyLink : public IButtonHandler {
+  ENGINE_COMPONENT(PolicyLink)
+
+ public:
+  PolicyLink();
+
+  static constexpr const char* kPlayerHasRatedKey = "rate_dialog_player_has_rated";
+
+  // The privacy policy.
+  static void OpenLink();
+  // The page about ads and personal data.
+  static void OpenGDPRLink();
+  // The store's page of this game; the player counts as having rated and is not asked again.
+  static void OpenRateLink();
+  // The makers' other games and social pages (the title screen's icons).
+  static void OpenMoreGamesPage();
+  static void OpenTwitterPage();
+  static void OpenFacebookPage();
+
+  // A name containing "Privacy" opens the privacy page; then one containing "Rate" the store page.
+  void HandleButtonClick(GenericButton* button) override;
+  void OnGDPRLearnMoreClicked();
+  // For buttons of the menu layer, bound by name.
+  void NonStaticOpenGDPRLink();
+  void NonStaticOpenPrivacyPolicyLink();
+  void NonStaticOpenPrivacyPolicyLinkOnRateYes();
+};
+
+}  // namespace mahjong

@@ -1,0 +1,56 @@
+// The first screen: the consent wait, the 40-frame splash and the background load of the title.
+#include "ui/FirstScreenController.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "util/Util.h"
+
+namespace mahjong {
+
+using namespace engine;
+
+FirstScreenController::FirstScreenController() {
+  addReceiver<&FirstScreenController::OnGDPRChanged>("OnGDPRChanged");
+}
+
+bool FirstScreenController::hasStoredConsentChoice() const {
+  return true;
+}
+
+void FirstScreenController::createConsentDialog() {}
+
+void FirstScreenController::Start() {
+  Log::write("FirstScreenController");
+  Util::FitAspectRatio(14, 10);
+  Application::setTargetFrameRate(kFramesPerSecond);
+  showProgress(0);
+  awaitingGDPRChoice = !hasStoredConsentChoice();
+  if (awaitingGDPRChoice) createConsentDialog();
+}
+
+void FirstScreenController::OnGDPRChanged(const Value&) {
+  awaitingGDPRChoice = false;
+}
+
+// The bar's value on its 0..100 range; the image takes the same as a fraction.
+void FirstScreenController::showProgress(float bar) {
+  if (progressBar) progressBar->setValueWithoutNotify(bar / kProgressRange);
+  if (progressImage) progressImage->setFillAmount(bar / kProgressRange);
+}
+
+void FirstScreenController::Update() {
+  if (async) {
+    Log::write("async.progress=", async->progress(), " async.isDone=", async->isDone(),
+               "  async.allowSceneActivation=", async->allowSceneActivation);
+    showProgress(async->progress() * kProgressRange + 10);
+  }
+  if (awaitingGDPRChoice) return;
+  if (async) return;
+  // While the frames are counted, the bar grows to the 10 it starts the load with, so that the
+  // splash never shows a bar standing still.
+  --counter;
+  showProgress(10.0f * static_cast<float>(kFramesToCount - counter) / kFramesToCount);
+  if (counter == 0) async = SceneLoader::loadAsync(kTitleSceneName);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,36 @@
+// OptionsDialogController: the options dialog of a game, opened by the gear button and the back
+// key. It switches sound and music on and off ("SoundToggle" and "MusicToggle", each showing the
+// button that switches it the other way), restarts the board, leaves for the title, or closes.
+//
+// Every click resumes the game first (the game screen pauses it when the gear opens the dialog);
+// the sound and music switches also put the dialog away. Its visibility is mirrored in three
+// places at once: its own flag, the dialog framework's record and the event bus's dialogIsVisible.
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "ui/GenericDialogController.h"
+#include "ui/ToggleButton.h"
+
+namespace mahjong {
+
+class OptionsDialogController : public GenericDialogController {
+  ENGINE_COMPONENT(OptionsDialogController)
+
+ public:
+  engine::Ref<ToggleButton> mSoundToggle, mMusicToggle;
+
+  using GenericDialogController::Show;
+  void Show(bool shouldShow);
+  void TurnOnSound(bool on);
+  void TurnOnMusic(bool on);
+  void HandleButtonPreClick(GenericButton* button) override;
+  void HandleButtonClick(GenericButton* button) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  float mTimeScaleAtStart = 1;
+};
+
+}  // namespace mahjong

@@ -1,0 +1,42 @@
+// The options board's two forms: on the title screen it offers the reset of all progress, during a
+// game (a scene with a board engine, which says so to the board) restart and quit instead.
+#include <gtest/gtest.h>
+
+#include "board/BoardScreenController.h"
+#include "content/OptionsScreens.h"
+#include "platform/core/Scene.h"
+#include "support/SceneTest.h"
+#include "support/UiScene.h"
+#include "ui/OptionsBoardController.h"
+
+using namespace engine;
+using namespace mahjong;
+
+namespace {
+class OptionsBoardTest : public testsupport::SceneTest {};
+}  // namespace
+
+TEST_F(OptionsBoardTest, TheTitleFormOffersTheResetAndTheGameFormRestartAndQuit) {
+  for (const bool duringGame : {false, true}) {
+    SCOPED_TRACE(duringGame ? "during a game" : "on the title screen");
+    while (!scene().roots().empty()) scene().destroyImmediate(*scene().roots().front());
+    {
+      Scene::BuildScope build(scene());
+      testsupport::makeMainCamera(scene());
+      content::buildOptionsBoard(scene(), nullptr);
+      if (duringGame) scene().createObject("ScreenController").addComponent<BoardScreenController>();
+    }
+    step();
+    auto& options = *scene().findObjectOfType<OptionsBoardController>(true);
+    EXPECT_EQ(options.isDuringGame, duringGame);
+    auto shown = [&](const char* path) { return scene().findIncludingInactive(path)->activeInHierarchy(); };
+    EXPECT_EQ(shown("OptionsBoard/ResetGame"), !duringGame);
+    EXPECT_EQ(shown("OptionsBoard/RestartButton"), duringGame);
+    EXPECT_EQ(shown("OptionsBoard/QuitButton"), duringGame);
+    EXPECT_TRUE(shown("OptionsBoard/SoundVolumeRow/SoundVolume")) << "the volumes, in both";
+    EXPECT_TRUE(shown("OptionsBoard/MusicVolumeRow/MusicVolume"));
+    EXPECT_EQ(scene().findIncludingInactive("OptionsBoard/GDPR") != nullptr,
+              OptionsBoardController::consentDialogAvailable())
+        << "a consent button only when there is a consent dialog to open";
+  }
+}

@@ -1,0 +1,251 @@
+// The title scene as a player meets it: its boards and the back key, the menu layer's guard after
+// an answer, the reset of all progress, the developer-mode sequence and the corner icons' places.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "audio/SoundFxManager.h"
+#include "content/Game.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/device/Device.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "support/SceneTest.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/HelpBoardController.h"
+#include "ui/InfoBoardController.h"
+#include "ui/LoadingScreenController.h"
+#include "ui/OptionsBoardController.h"
+#include "ui/TitleBoardController.h"
+#include "ui/TitleScreenController.h"
+#include "ui/UIEvents.h"
+#include "util/LevelManager.h"
+#include "util/Util.h"
+
+using namespace engine;
+using namespace mahjong;
+
+namespace {
+
+class TitleSceneTest : public testsupport::SceneTest {
+ protected:
+  TitleSceneTest() { content::registerScenes(); }
+  ~TitleSceneTest() override {
+    SceneLoader::clearRegistry();
+    Device::setModel("");
+  }
+  void open() {
+    ASSERT_TRUE(SceneLoader::loadNow("TitleScene"));
+    advance(1.0);  // the fader clears and the title board has dropped in
+  }
+  TitleScreenController& title() { return *scene().findObjectOfType<TitleScreenController>(); }
+  ConfirmDialog& dialog(const char* name) {
+    return *scene().findIncludingInactive(name)->getComponent<ConfirmDialog>();
+  }
+  // The frontmost camera that draws an object, and a finger's tap on it, then its animation.
+  static const Camera* cameraFor(const SceneObject& o) {
+    const Camera* cam = nullptr;
+    for (Camera* c : Camera::allCameras())
+      if (c->isActiveAndEnabled() && c->seesLayer(o.layer()) && (!cam || c->depth > cam->depth)) cam = c;
+    return cam;
+  }
+  void tapOn(const std::string& path) {
+    SceneObject* o = scene().find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const Camera* cam = cameraFor(*o);
+    ASSERT_NE(cam, nullptr) << path;
+    tap(cam->worldToScreenPoint(o->transform().position()).xy());
+    advance(0.3);
+  }
+  bool titleBoardUp() {
+    auto* board = scene().findObjectOfType<TitleBoardController>(true);
+    return board && board->IsVisible() && board->gameObject().activeSelf();
+  }
+};
+
+}  // namespace
+
+TEST_F(TitleSceneTest, TheBackKeyReturnsFromEveryBoardAndOnTheTitleBoardAsksWhetherToLeave) {
+  struct Case {
+    const char* what;
+    const char* button;  // what opens the board
+    std::function<bool()> boardUp;
+  };
+  const Case cases[] = {
+      {"options", "TitleBoard/OptionsIcon",
+       [this] { return scene().findObjectOfType<OptionsBoardController>(true)->IsVisible(); }},
+      {"help", "TitleBoard/HelpButton",
+       [this] { return scene().findObjectOfType<HelpBoardController>(true)->IsVisible(); }},
+      {"information", "TitleBoard/InfoIcon",
+       [this] { return scene().findObjectOfType<InfoBoardController>(true)->IsVisible(); }},
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tapOn(c.button);
+    advance(1.2);
+    ASSERT_TRUE(c.boardUp());
+    EXPECT_FALSE(titleBoardUp());
+    pressKey(Key::Escape);
+    advance(1.2);
+    EXPECT_FALSE(c.boardUp());
+    EXPECT_TRUE(titleBoardUp());
+    EXPECT_FALSE(dialog("ExitConfirmDialog").IsShown());
+  }
+  pressKey(Key::Escape);
+  EXPECT_TRUE(dialog("ExitConfirmDialog").IsShown()) << "on the title board: leave the game?";
+  EXPECT_EQ(UIEvents::visibleDialogCount, 1);
+}
+
+TEST_F(TitleSceneTest, ClicksAreIgnoredForHalfASecondAfterAnAnswerAndWorkAfter) {
+  open();
+  pressKey(Key::Escape);
+  ASSERT_TRUE(dialog("ExitConfirmDialog").IsShown());
+  tapOn("TitleBoard/PlayButton");
+  EXPECT_TRUE(LoadingScreenController::nextSceneName.empty()) << "not while the question is up";
+
+  tapOn("ExitConfirmDialog/NoButton");
+  ASSERT_FALSE(dialog("ExitConfirmDialog").IsShown());
+  ASSERT_GT(UIEvents::visibleDialogCount, 0) << "the tap that answered is still settling";
+  tapOn("TitleBoard/PlayButton");  // 0.3 s after the answer
+  EXPECT_TRUE(LoadingScreenController::nextSceneName.empty());
+  advance(0.3);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 0);
+  tapOn("TitleBoard/PlayButton");
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
+}
+
+TEST_F(TitleSceneTest, BackPressedAgainWhileTheQuestionIsUpAnswersItAndNeverLocksTheInterface) {
+  open();
+  UIEvents& events = *scene().findObjectOfType<UIEvents>();
+  pressKey(Key::Escape);
+  pressKey(Key::Escape);
+  EXPECT_FALSE(dialog("ExitConfirmDialog").IsShown()) << "the second back key is the answer: stay";
+  // Opened twice by any way in, the question is counted once.
+  events.ShowExitConfirmDialog();
+  events.ShowExitConfirmDialog();
+  pressKey(Key::Right);
+  pressKey(Key::Left);
+  pressKey(Key::Return);  // the safe answer is selected again
+  EXPECT_FALSE(dialog("ExitConfirmDialog").IsShown());
+  EXPECT_FALSE(Application::quitRequested());
+  advance(0.6);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 0);
+  tapOn("TitleBoard/PlayButton");
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
+}
+
+TEST_F(TitleSceneTest, ErasingAllProgressForgetsEveryStoredValueButTheRunningGameKeepsWhatItHolds) {
+  store().setInt("level3isBeaten", 1);
+  store().setInt("level3wins", 2);
+  store().setInt("level3bestTime", 61000);
+  store().setFloat("soundVolume", 0.4f);
+  open();
+  ASSERT_TRUE(LevelManager::IsBeaten(3));
+  ASSERT_FLOAT_EQ(SoundFxManager::GetInstance()->globalVolume, 0.4f);
+  tapOn("TitleBoard/OptionsIcon");
+  advance(1.2);
+  tapOn("OptionsBoard/ResetGame/ResetGameButton");
+  ASSERT_TRUE(dialog("ResetGameConfirmDialog").IsShown());
+  tapOn("ResetGameConfirmDialog/NoButton");
+  EXPECT_TRUE(LevelManager::IsBeaten(3)) << "keep";
+  advance(0.6);
+  tapOn("OptionsBoard/ResetGame/ResetGameButton");
+  tapOn("ResetGameConfirmDialog/YesButton");
+  EXPECT_FALSE(LevelManager::IsBeaten(3)) << "a won board reads as not won";
+  EXPECT_EQ(LevelManager::GetNumberOfWins(3), 0);
+  EXPECT_EQ(LevelManager::GetBestTimeMiliseconds(3), 0);
+  EXPECT_TRUE(store().entries().empty()) << "every key, of every part of the game";
+  EXPECT_FLOAT_EQ(store().getFloat("soundVolume", 1.0f), 1.0f) << "the next read sees the default";
+  EXPECT_FLOAT_EQ(SoundFxManager::GetInstance()->globalVolume, 0.4f) << "the running game keeps its volume";
+}
+
+TEST_F(TitleSceneTest, TheVolumeSlidersShowTheStoredVolumesAndTheKeysMoveAndStoreThem) {
+  store().setFloat("soundVolume", 0.734f);
+  store().setFloat("musicVolume", 0.25f);
+  open();
+  auto& options = *scene().findObjectOfType<OptionsBoardController>(true);
+  EXPECT_FLOAT_EQ(options.soundVolumeSlider->value(), 0.73f) << "whole percent";
+  EXPECT_FLOAT_EQ(options.musicVolumeSlider->value(), 0.25f);
+  Util::SetTouchDetected(false);  // keys drive the focus
+  tapOn("TitleBoard/OptionsIcon");
+  advance(1.2);
+  // The focus starts on the sound slider: Right raises it a tenth and the screens store it.
+  pressKey(Key::Right);
+  EXPECT_NEAR(store().getFloat("soundVolume"), 0.83f, 1e-4);
+  EXPECT_NEAR(SoundFxManager::GetInstance()->globalVolume, 0.83f, 1e-4);
+  pressKey(Key::Down);
+  pressKey(Key::Left);
+  EXPECT_NEAR(store().getFloat("musicVolume"), 0.15f, 1e-4);
+  EXPECT_NEAR(options.soundVolumeSlider->value(), 0.83f, 1e-4) << "Down moved the focus, not the volume";
+}
+
+TEST_F(TitleSceneTest, TheDeveloperModeNeedsTheOptionsOnceThenSevenHelpOpeningsInARow) {
+  for (int openings : {6, 7}) {
+    SCOPED_TRACE(openings);
+    LevelManager::DEBUG_MODE = false;
+    open();
+    title().ShowOptionsBoard();
+    for (int i = 0; i < openings; ++i) title().ShowHelpBoard();
+    EXPECT_EQ(LevelManager::DEBUG_MODE, openings >= TitleScreenController::kDeveloperModeHelpOpenings);
+  }
+  LevelManager::DEBUG_MODE = false;
+  open();
+  for (int i = 0; i < 9; ++i) title().ShowHelpBoard();
+  EXPECT_FALSE(LevelManager::DEBUG_MODE) << "help alone does not do it";
+  title().ShowOptionsBoard();
+  EXPECT_TRUE(LevelManager::DEBUG_MODE) << "the options opened after that many help openings do";
+}
+
+TEST_F(TitleSceneTest, TheCornerIconsStandInTheSafeAreaBelowTheBannerAndFurtherInOnATv) {
+  struct Case {
+    const char* what;
+    Rect safe;           // pixels from the bottom-left
+    const char* model;   // "AFTB": a TV box
+    float adAreaHeight;  // 0: no banner
+    float insetTop, insetRight, insetLeft;
+  };
+  const Case cases[] = {
+      {"a window", {0, 0, 1280, 800}, "", 0, 0, 0, 0},
+      {"a phone with a cut-out on the left", {90, 0, 2250, 1080}, "", 0, 0, 0, 0},
+      {"a TV box", {0, 0, 1920, 1080}, "AFTB", 0, 0.2f, 0.3f, 0.5f},
+      {"under a banner", {0, 0, 1280, 800}, "", 1.0f, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen::setSize(static_cast<int>(c.safe.x + c.safe.width), static_cast<int>(c.safe.height));
+    Screen::setSafeArea(c.safe);
+    Device::setModel(c.model);
+    ASSERT_TRUE(SceneLoader::loadNow("TitleScene"));
+    if (c.adAreaHeight > 0) {
+      SceneObject& ad = scene().createObject("AdArea");
+      ad.addComponent<BoxCollider2D>().size = {8, c.adAreaHeight};
+    }
+    advance(1.0);
+    const Camera& gui = *scene().find("GUICamera")->getComponent<Camera>();
+    const Vec3 topRight = gui.screenToWorldPoint({c.safe.x + c.safe.width, c.safe.y + c.safe.height, 0});
+    const Vec3 topLeft = gui.screenToWorldPoint({c.safe.x, c.safe.y + c.safe.height, 0});
+    const Bounds quit = scene().find("TitleBoard/QuitIcon")->getComponent<Collider>()->bounds();
+    const Bounds options = scene().find("TitleBoard/OptionsIcon")->getComponent<Collider>()->bounds();
+    const float padding = 0.3f;  // the scene's "HorizontalPadding"
+    EXPECT_NEAR(quit.max().x, topRight.x - padding - c.insetRight, 0.01f);
+    EXPECT_NEAR(quit.max().y, topRight.y - c.insetTop - c.adAreaHeight * 1.35f, 0.01f);
+    EXPECT_NEAR(options.min().x, topLeft.x + padding + c.insetLeft, 0.01f);
+    EXPECT_NEAR(options.max().y, quit.max().y, 0.01f);
+  }
+  Screen::clearSafeArea();
+}
+
+TEST_F(TitleSceneTest, TheTitleLeadsToTheLevelSelectAndEscapeLeadsBack) {
+  open();  // the focus is on the play button
+  pressKey(Key::Return);
+  advance(0.3);  // the button's press animation
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
+  advance(1.0);
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "through the loading scene";
+  pressKey(Key::Escape);
+  step();
+  EXPECT_EQ(scene().name(), "TitleScene") << "the level select goes back to the title at once";
+}
