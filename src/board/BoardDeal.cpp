@@ -18,6 +18,7 @@
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "util/LevelManager.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -254,6 +255,10 @@ void BoardScreenController::finishHandOver() {
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
+  // The options dialog names the deal.
+  if (engine::SceneObject* number = scene().findIncludingInactive(names::kOptionsDialog))
+    if (engine::SceneObject* text = number->findInDescendants(names::kGameNumberText))
+      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
   if (mWasResumed) askSolver();
@@ -263,6 +268,7 @@ void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
   if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   if (mLoaderMovieClip) {

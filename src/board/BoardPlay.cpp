@@ -220,6 +220,7 @@ void BoardScreenController::checkBoardState() {
       mNoMoreMovesDialog->UpdateShuffleButton();
       mNoMoreMovesDialog->SlideToShow();
     }
+    setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
     const bool stacked =
         mUnmatchedTileControllersArray.size() == 2 &&
         isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
@@ -284,6 +285,7 @@ void BoardScreenController::ShowEndDialogButtons() {
 
 void BoardScreenController::showDeadEndDialog() {
   if (mShufflingDialog) mShufflingDialog->SlideToHide();
+  setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
   if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
   if (mNoMoreMovesDialog) {
     mNoMoreMovesDialog->UpdateShuffleButton();

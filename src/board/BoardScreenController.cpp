@@ -6,6 +6,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
@@ -98,6 +99,12 @@ void BoardScreenController::Awake() {
     win->setActive(false);
   }
   mBackgroundPlane = find(names::kBackgroundPlane);
+  mUndoButton = find(names::kUndoButton);
+  // Switched off until they are wanted, so they are looked up among the inactive objects too.
+  mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
+  mLostBoardNotice = s.findIncludingInactive(names::kLostBoardNotice);
+  mBoardCounts = s.findIncludingInactive(names::kBoardCounts);
+  mGameUI = s.findObjectOfType<GameUI>(true);
   setActive(winObject, false);
   setText(mTimerText, "00:00");
 }
@@ -142,6 +149,7 @@ void BoardScreenController::Update() {
     loadSceneThroughLoadingScreen(names::kLevelSelectScene);
   }
   takeSolverAnswer();
+  refreshUndoAndCounts();
   handlePointerInput();
   handleKeys();
 }
@@ -183,6 +191,8 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, previousBestTimeText);
   dialog->previousBestTime = previousBestSeconds;
   dialog->time = timeSeconds;
+  if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
+    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
   dialog->Show(true, false);
 }
 

@@ -195,6 +195,14 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   size_t lastClearableStep() const;
   // Whether the solver is still looking at the position now.
   bool isSolverBusy() const;
+  // Whether the notice that the board can no longer be cleared is up.
+  bool showsLostBoardNotice() const;
+
+  // ==== the counts on the bar (BoardUndo.cpp) =======================================================
+  // The free pairs with equal faces (each pair counted once) and the tiles still on the board.
+  int movesLeft() const;
+  // "12 moves · 130 tiles"
+  static std::string countsText(int moves, int tiles);
 
   // ==== the game in progress (BoardResume.cpp) ====================================================
   // Writes the game in progress into the store and flushes (one transaction): the board, the game
@@ -327,6 +335,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The solver is asked about the position now, unless its answer is known.
   void askSolver();
   void takeSolverAnswer();
+  // The bar, the notice and the dialogs follow the history and the solver: the undo button is
+  // dimmed with nothing to take back, the counts are written, the notice shows or goes.
+  void refreshUndoAndCounts();
+  void showLostBoardNotice(bool show);
 
   // ---- the game in progress ----------------------------------------------------------------------
   // Lays the store's game in progress on the built board; false (and the saved game dropped, with
@@ -401,6 +413,11 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The position before the reshuffle being dealt, to record it as a step when it is over.
   std::optional<BoardPosition> mPositionBeforeShuffle;
   MoveHistory mHistory;
+  engine::Ref<engine::SceneObject> mUndoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
+  engine::Ref<GameUI> mGameUI;
+  bool mUndoLooksEnabled = true;
+  std::string mCountsShown;                  // the counts' text now
+  std::optional<size_t> mNoticeDismissedAt;  // the player put the notice away at this step count
   bool mResumeRequested = false;
   bool mWasResumed = false;
   std::optional<int> mResumedClock;  // the clock to set when the hand-over is done

@@ -2,12 +2,15 @@
 // same care as they left: a tile taken back from a match fades in where it lay, a reshuffle taken
 // back shows the faces it changed again.
 #include "board/BoardScreenController.h"
+#include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/PlaySettings.h"
 
 namespace mahjong {
 
@@ -124,6 +127,65 @@ void BoardScreenController::showStep(const MoveHistory::Step& step, bool undone)
   updateVisibility();
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   checkBoardState();
+}
+
+// ---- the bar, the notice ------------------------------------------------------------------------------------
+
+int BoardScreenController::movesLeft() const {
+  int n = 0;
+  mModel.forEachFreePair([&n](TileId, TileId) {
+    ++n;
+    return false;
+  });
+  return n;
+}
+
+std::string BoardScreenController::countsText(int moves, int tiles) {
+  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " \u00b7 " + std::to_string(tiles) +
+         (tiles == 1 ? " tile" : " tiles");
+}
+
+bool BoardScreenController::showsLostBoardNotice() const {
+  return mLostBoardNotice && mLostBoardNotice->activeSelf();
+}
+
+void BoardScreenController::showLostBoardNotice(bool show) {
+  if (!mLostBoardNotice || mLostBoardNotice->activeSelf() == show) return;
+  mLostBoardNotice->setActive(show);
+  if (show) engine::Log::write("The board can no longer be cleared after ", mHistory.doneCount(), " steps");
+}
+
+void BoardScreenController::refreshUndoAndCounts() {
+  // The undo button is dimmed while there is nothing to take back (it still takes presses, which
+  // do nothing), so that the row keeps its shape.
+  const bool undoable = isBoardReady() && mHistory.canUndo() && !mIsGameOver;
+  if (mUndoButton && undoable != mUndoLooksEnabled) {
+    mUndoLooksEnabled = undoable;
+    for (engine::SpriteRenderer* r : mUndoButton->getComponentsInChildren<engine::SpriteRenderer>(true))
+      r->color.a = undoable ? 1.0f : 0.4f;
+  }
+
+  // The counts, shown where the player wants them, or by default where the bar has room.
+  if (mGameUI) {
+    const bool wanted = PlaySettings::boardCounts().value_or(mGameUI->countsHaveRoomBesideTitle);
+    const bool shown = wanted && isBoardReady() && !mIsGameOver;
+    if (mGameUI->countsShown != shown) mGameUI->showCounts(shown);
+    if (shown && mBoardCounts) {
+      std::string text = countsText(movesLeft(), mModel.inPlayCount());
+      if (text != mCountsShown) {
+        mCountsShown = text;
+        if (auto* mesh = mBoardCounts->getComponent<engine::TextMesh>()) mesh->setText(mCountsShown);
+      }
+    }
+  }
+
+  // The notice: a position found lost, while the player has not put it away there, no dialog
+  // stands in front and the setting is on.
+  const bool lost = solverVerdict() == BoardSolver::Verdict::Lost;
+  const bool dismissed = mNoticeDismissedAt && *mNoticeDismissedAt == mHistory.doneCount();
+  const bool deadEndUp = mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible();
+  showLostBoardNotice(lost && !dismissed && !deadEndUp && !mIsGameOver && isBoardReady() &&
+                      PlaySettings::lostBoardNotice());
 }
 
 }  // namespace mahjong

@@ -362,6 +362,23 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kGameScene);
        }},
+      {names::kUndoButton, [](Board& b) { b.undoMove(); }},
+      {names::kUndoOnNoMoreMovesButton, [](Board& b) { b.undoMove(); }},
+      {names::kUndoToClearableButton, [](Board& b) { b.undoToLastClearablePosition(); }},
+      {names::kCloseLostBoardNoticeButton,
+       [](Board& b) {
+         b.mNoticeDismissedAt = b.mHistory.doneCount();
+         b.showLostBoardNotice(false);
+       }},
+      // "Play again" deals anew, as it always has; the same deal is a choice of its own.
+      {names::kSameDealButton,
+       [](Board& b) {
+         requestedGameNumber = b.mGameNumber;
+         b.stopBoardRoutines();
+         b.stopMusicAndSounds();
+         b.ShowInterstitial();
+         b.loadSceneThroughLoadingScreen(names::kGameScene);
+       }},
       {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
       {names::kCheatToNextBoardButton, [](Board& b) { b.CheatBoard(1); }},
       {names::kCheatToPrevBoardButton, [](Board& b) { b.CheatBoard(-1); }},
@@ -395,6 +412,11 @@ void BoardScreenController::handleKeys() {
     }
   }
   if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) showOptionsBoard(true);
+  // Undo: Ctrl+Z, Backspace and the pad's X button; redo: Ctrl+Y.
+  const bool control = Input::getKey(Key::Control);
+  if ((control && Input::getKeyDown(Key::Z)) || Input::getKeyDown(Key::Backspace) || Input::getJoystickButtonDown(2))
+    undoMove();
+  if (control && Input::getKeyDown(Key::Y)) redoMove();
 }
 
 }  // namespace mahjong

@@ -110,15 +110,18 @@ void noMoreMoves(Scene& s) {
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   title(s, root, "No more moves", 1.25f);
   bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.15f, -0.01f}, 0.38f);
-  // Shuffle and restart are the board's; OK only puts the dialog away, to look at the board.
-  constexpr float kScale = 0.56f, kStep = 2.08f, kY = -1.32f;
-  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {-kStep, kY, -0.1f}, false);
+  // Shuffle, undo and restart are the board's; OK only puts the dialog away, to look at the board.
+  // Undo shows only when there is a move to take back (the board switches it).
+  constexpr float kScale = 0.5f, kStep = 1.62f, kY = -1.32f;
+  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {-1.5f * kStep, kY, -0.1f}, false);
   shuffle.transform().setLocalScale({kScale, kScale, 1});
-  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, kY, -0.1f}, kScale, "gold",
-                                                 "restart", "Restart", kButtons, nullptr);
-  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {kStep, kY, -0.1f}, kScale, "green", "ok", "OK",
-                                            kButtons, &d);
-  linkRow({&shuffle, &restart, &ok});
+  auto& undo = ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {-0.5f * kStep, kY, -0.1f},
+                                              kScale, "blue", "undo", "Undo", kButtons, nullptr);
+  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0.5f * kStep, kY, -0.1f}, kScale,
+                                                 "gold", "restart", "Restart", kButtons, nullptr);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {1.5f * kStep, kY, -0.1f}, kScale, "green", "ok",
+                                            "OK", kButtons, &d);
+  linkRow({&shuffle, &undo, &restart, &ok});
   d.shuffleButton = &shuffle;
   d.activeButton = &shuffle;
 }
@@ -150,6 +153,10 @@ void endLevelDialog(Scene& s) {
   for (float side : {-1.0f, 1.0f})
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
   ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, 0.32f, colour::kInk, kContent);
+  // The deal's number, to play it again or give it to a friend, and the way to play it again.
+  ui::textChild(s, root, names::kGameNumberText, "", {-1.1f, -1.25f, -0.01f}, 0.3f, colour::kInk, kContent);
+  auto& same = ui::dialogButton<RubberButton>(s, names::kSameDealButton, root, {1.45f, -1.25f, -0.1f}, 0.5f, "blue",
+                                              "restart", "Same deal", kButtons, nullptr);
   auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {-2.75f, -2.0f, -0.1f}, 0.72f, "green",
                                               "next", "Next board", kButtons, nullptr);
   auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, -2.0f, -0.1f}, 0.72f, "blue",
@@ -157,8 +164,14 @@ void endLevelDialog(Scene& s) {
   auto& quit = ui::dialogButton<RubberButton>(s, names::kQuitButton, root, {2.75f, -2.0f, -0.1f}, 0.72f, "red", "quit",
                                               "Quit", kButtons, nullptr);
   linkRow({&next, &restart, &quit});
+  for (GenericButton* b : {static_cast<GenericButton*>(&next), static_cast<GenericButton*>(&restart),
+                           static_cast<GenericButton*>(&quit)}) {
+    b->tabbingUp.emplace_back(&same);
+    same.tabbingDown.emplace_back(b);
+  }
   d.mContinueButton = &next.gameObject();
   d.restartButton = &restart.gameObject();
+  d.sameDealButton = &same.gameObject();
   d.quitButton = &quit.gameObject();
   d.activeButton = &next;
 }

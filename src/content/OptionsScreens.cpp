@@ -1,6 +1,7 @@
 // Building the options board and the options dialog.
 #include "content/OptionsScreens.h"
 
+#include <array>
 #include <string>
 
 #include "content/ScreenStage.h"
@@ -169,33 +170,59 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
 
   RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
   d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,
-                              names::kTurnOnSoundButton, {-2.0f, 0.95f, -0.05f}, &d, &soundOff, &soundOn);
+                              names::kTurnOnSoundButton, {-2.0f, 1.3f, -0.05f}, &d, &soundOff, &soundOn);
   d.mMusicToggle = &switchRow(s, root, names::kMusicToggle, "music", "Music", names::kTurnOffMusicButton,
-                              names::kTurnOnMusicButton, {2.0f, 0.95f, -0.05f}, &d, &musicOff, &musicOn);
+                              names::kTurnOnMusicButton, {2.0f, 1.3f, -0.05f}, &d, &musicOff, &musicOn);
+  // The play switches: the counts of moves and tiles left on the bar, the notice of a lost board.
+  RubberButton *countsOff = nullptr, *countsOn = nullptr, *noticeOff = nullptr, *noticeOn = nullptr;
+  d.mCountsToggle = &switchRow(s, root, names::kCountsToggle, "count", "Counts", names::kTurnOffCountsButton,
+                               names::kTurnOnCountsButton, {-2.0f, 0.4f, -0.05f}, &d, &countsOff, &countsOn);
+  d.mLostNoticeToggle =
+      &switchRow(s, root, names::kLostNoticeToggle, "undo", "Lost board", names::kTurnOffLostNoticeButton,
+                 names::kTurnOnLostNoticeButton, {2.0f, 0.4f, -0.05f}, &d, &noticeOff, &noticeOn);
 
-  constexpr float kScale = 0.74f, kLeft = -2.05f, kRight = 2.05f;
-  auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, -0.35f, -0.1f},
+  constexpr float kScale = 0.7f, kLeft = -2.05f, kRight = 2.05f;
+  auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, -0.65f, -0.1f},
                                                 kScale, "green", "continue", "Resume", order::kPanel + 4, &d);
-  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, -0.35f, -0.1f}, kScale,
+  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, -0.65f, -0.1f}, kScale,
                                               "blue", "help", "How to play", order::kPanel + 4, helpHandler);
-  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, -1.6f, -0.1f},
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, -1.75f, -0.1f},
                                                  kScale, "gold", "restart", "Restart", order::kPanel + 4, &d);
-  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, -1.6f, -0.1f}, kScale,
+  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, -1.75f, -0.1f}, kScale,
                                               "red", "quit", "Quit", order::kPanel + 4, &d);
+  // The deal's number (the board writes it when the deal is done).
+  ui::textChild(s, root, names::kGameNumberText, "", {0, -2.45f, -0.01f}, 0.28f, colour::kInk, order::kPanel + 2);
 
   for (GenericButton* b :
-       std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, &resume, &help, &restart, &quit})
+       std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, countsOff, countsOn, noticeOff,
+                                             noticeOn, &resume, &help, &restart, &quit})
     focus.listOfButtons.emplace_back(b);
   // Each switch is two buttons in one place (one of them is hidden): neighbours list both.
-  for (GenericButton* sound : {static_cast<GenericButton*>(soundOff), static_cast<GenericButton*>(soundOn)}) {
-    for (GenericButton* music : {static_cast<GenericButton*>(musicOff), static_cast<GenericButton*>(musicOn)}) {
-      sound->tabbingRight.emplace_back(music);
-      music->tabbingLeft.emplace_back(sound);
-    }
-    linkColumn(*sound, resume);
-  }
-  for (GenericButton* music : {static_cast<GenericButton*>(musicOff), static_cast<GenericButton*>(musicOn)})
-    linkColumn(*music, help);
+  auto both = [](RubberButton* a, RubberButton* b) {
+    return std::array<GenericButton*, 2>{static_cast<GenericButton*>(a), static_cast<GenericButton*>(b)};
+  };
+  auto across = [](const std::array<GenericButton*, 2>& left, const std::array<GenericButton*, 2>& right) {
+    for (GenericButton* l : left)
+      for (GenericButton* r : right) {
+        l->tabbingRight.emplace_back(r);
+        r->tabbingLeft.emplace_back(l);
+      }
+  };
+  auto down = [](const std::array<GenericButton*, 2>& upper, const std::array<GenericButton*, 2>& lower) {
+    for (GenericButton* u : upper)
+      for (GenericButton* l : lower) {
+        u->tabbingDown.emplace_back(l);
+        l->tabbingUp.emplace_back(u);
+      }
+  };
+  const auto sound = both(soundOff, soundOn), music = both(musicOff, musicOn);
+  const auto counts = both(countsOff, countsOn), notice = both(noticeOff, noticeOn);
+  across(sound, music);
+  across(counts, notice);
+  down(sound, counts);
+  down(music, notice);
+  for (GenericButton* c : counts) linkColumn(*c, resume);
+  for (GenericButton* n : notice) linkColumn(*n, help);
   linkRow({&resume, &help});
   linkRow({&restart, &quit});
   linkColumn(resume, restart);

@@ -59,6 +59,13 @@ Key mapKey(SDL_Keycode k) {
       return Key::Backspace;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return Key::Control;
+    case SDLK_z:
+      return Key::Z;
+    case SDLK_y:
+      return Key::Y;
     default:
       break;
   }
@@ -324,10 +331,13 @@ void SdlBackend::pollEvents() {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         switch (e.cbutton.button) {
           case SDL_CONTROLLER_BUTTON_A:
-          case SDL_CONTROLLER_BUTTON_B: {
+          case SDL_CONTROLLER_BUTTON_B:
+          case SDL_CONTROLLER_BUTTON_X: {
             InputEvent ev;
             ev.type = down ? InputEvent::Type::PadButtonDown : InputEvent::Type::PadButtonUp;
-            ev.button = e.cbutton.button == SDL_CONTROLLER_BUTTON_A ? 0 : 1;
+            ev.button = e.cbutton.button == SDL_CONTROLLER_BUTTON_A   ? 0
+                        : e.cbutton.button == SDL_CONTROLLER_BUTTON_B ? 1
+                                                                      : 2;
             Input::push(ev);
             break;
           }
