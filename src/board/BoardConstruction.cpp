@@ -11,6 +11,7 @@
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 
@@ -61,8 +62,8 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
     mGameNumber = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
   }
   requestedGameNumber.reset();
-  mResumeRequested = requestedResume;
-  requestedResume = false;
+  mResumeRequested = GameInProgress::resumeRequested;
+  GameInProgress::resumeRequested = false;
   mWasResumed = false;
   mResumedClock.reset();
   mHistory.clear();

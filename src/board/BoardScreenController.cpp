@@ -39,7 +39,6 @@ bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHe
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
 std::optional<uint32_t> BoardScreenController::requestedGameNumber =
     engine::ClassState::field(requestedGameNumber, std::nullopt);
-bool BoardScreenController::requestedResume = engine::ClassState::field(requestedResume, false);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();

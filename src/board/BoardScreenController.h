@@ -79,9 +79,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The number of the next board's deal (`--game N`, "Play again" with the same deal); taken by
   // the next board that starts. Unset, a board draws a new number.
   static std::optional<uint32_t> requestedGameNumber;
-  // The next board that starts carries on the game in progress of the store when it is of that
-  // board (else it is dealt afresh); taken by that board.
-  static bool requestedResume;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;

@@ -20,6 +20,7 @@
 #include "ui/FirstScreenController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/TitleScreenController.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 
@@ -45,6 +46,11 @@ void registerScenes() {
     // choice (kept in the settings); with neither, the board of levelNo, or board 1.
     int number = gLaunch.board;
     gLaunch.board = 0;
+    // "Continue" plays the board of the game in progress.
+    if (GameInProgress::resumeRequested) {
+      if (const int saved = GameInProgress::savedLevel(static_cast<int>(BoardsLoader::gameBoards().size())))
+        number = saved;
+    }
     // The game number named with the board deals that board's first game only.
     if (gLaunch.game > 0) BoardScreenController::requestedGameNumber = static_cast<uint32_t>(gLaunch.game);
     gLaunch.game = 0;

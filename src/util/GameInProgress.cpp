@@ -5,10 +5,20 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/ClassState.h"
 #include "platform/storage/KeyValueStore.h"
 #include "util/LevelManager.h"
 
 namespace mahjong {
+
+bool GameInProgress::resumeRequested = engine::ClassState::field(resumeRequested, false);
+
+int GameInProgress::savedLevel(int boardCount) {
+  if (savedBoard().empty()) return 0;
+  for (int level = 1; level <= boardCount; ++level)
+    if (existsFor(level)) return level;
+  return 0;
+}
 
 std::string GameInProgress::savedBoard() {
   return engine::KeyValueStore::instance().getString(kBoard);

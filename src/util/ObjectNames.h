@@ -151,6 +151,7 @@ inline constexpr std::string_view kProgressBarAnimation = "ProgressBarAnimation"
 inline constexpr std::string_view kFader = "Fader";
 inline constexpr std::string_view kTitleBoard = "TitleBoard";
 inline constexpr std::string_view kPlayButton = "PlayButton";
+inline constexpr std::string_view kContinueGameButton = "ContinueGameButton";  // a game in progress
 inline constexpr std::string_view kOptionsIcon = "OptionsIcon";
 inline constexpr std::string_view kQuitIcon = "QuitIcon";
 inline constexpr std::string_view kHelpIcon = "HelpIcon";

@@ -87,7 +87,7 @@ TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHint
   ASSERT_TRUE(GameInProgress::existsFor(3));
 
   kill();
-  BoardScreenController::requestedResume = true;
+  GameInProgress::resumeRequested = true;
   auto& again = build(gameBoard(3));
   ASSERT_TRUE(again.isBoardReady());
   ASSERT_TRUE(again.wasResumed());
@@ -144,7 +144,7 @@ TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineA
     kill();
     c.damage(store());
     log_.clear();
-    BoardScreenController::requestedResume = true;
+    GameInProgress::resumeRequested = true;
     auto& fresh = build(gameBoard(c.board));
     ASSERT_TRUE(fresh.isBoardReady());
     EXPECT_FALSE(fresh.wasResumed());
@@ -167,7 +167,7 @@ TEST_F(BoardResumeTest, ABoardStartedWithoutAskingDealsAnewAndAGameOfAnotherBoar
   EXPECT_NE(anew.gameNumber(), 99u);
   matchAPair();
   kill();
-  BoardScreenController::requestedResume = true;
+  GameInProgress::resumeRequested = true;
   auto& other = build(gameBoard(4), 4);
   EXPECT_FALSE(other.wasResumed());
   EXPECT_EQ(other.history().doneCount(), 0u);
