@@ -413,8 +413,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::SceneObject> mUndoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
   engine::Ref<GameUI> mGameUI;
   bool mUndoLooksEnabled = true;
-  std::string mCountsShown;                  // the counts' text now
-  std::optional<size_t> mNoticeDismissedAt;  // the player put the notice away at this step count
+  std::string mCountsShown;  // the counts' text now
   bool mResumeRequested = false;
   bool mWasResumed = false;
   std::optional<int> mResumedClock;  // the clock to set when the hand-over is done

@@ -179,13 +179,10 @@ void BoardScreenController::refreshUndoAndCounts() {
     }
   }
 
-  // The notice: a position found lost, while the player has not put it away there, no dialog
-  // stands in front and the setting is on.
+  // The notice: a position found lost, while no dialog stands in front and the setting is on.
   const bool lost = solverVerdict() == BoardSolver::Verdict::Lost;
-  const bool dismissed = mNoticeDismissedAt && *mNoticeDismissedAt == mHistory.doneCount();
   const bool deadEndUp = mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible();
-  showLostBoardNotice(lost && !dismissed && !deadEndUp && !mIsGameOver && isBoardReady() &&
-                      PlaySettings::lostBoardNotice());
+  showLostBoardNotice(lost && !deadEndUp && !mIsGameOver && isBoardReady() && PlaySettings::lostBoardNotice());
 }
 
 }  // namespace mahjong

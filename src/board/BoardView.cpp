@@ -365,11 +365,6 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       {names::kUndoButton, [](Board& b) { b.undoMove(); }},
       {names::kUndoOnNoMoreMovesButton, [](Board& b) { b.undoMove(); }},
       {names::kUndoToClearableButton, [](Board& b) { b.undoToLastClearablePosition(); }},
-      {names::kCloseLostBoardNoticeButton,
-       [](Board& b) {
-         b.mNoticeDismissedAt = b.mHistory.doneCount();
-         b.showLostBoardNotice(false);
-       }},
       // "Play again" deals anew, as it always has; the same deal is a choice of its own.
       {names::kSameDealButton,
        [](Board& b) {

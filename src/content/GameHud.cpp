@@ -143,25 +143,25 @@ void caption(Scene& s, GenericButton& button, const std::string& words, bool abo
 }
 
 // The quiet notice of a board that can no longer be cleared: a strip at the foot of the safe area
-// that does not stop play, with the way back to the last position that could still be cleared.
+// that does not stop play (presses beside its button reach the tiles), with the way back to the
+// last position that could still be cleared.
 SceneObject& lostBoardNotice(Scene& s) {
   SceneObject& notice = ui::object(s, names::kLostBoardNotice, nullptr, {0, -4.4f, -1.5f});
   auto& anchor = notice.addComponent<SafeAreaAnchor>();
   anchor.anchor = {0.5f, 0};
   anchor.offset = {0, 0.55f};
   auto& ground = notice.addComponent<QuadRenderer>();
-  ground.size = {7.6f, 0.8f};
+  ground.size = {8.6f, 0.8f};
   ground.material.color = {0.05f, 0.12f, 0.09f, 0.88f};
   ground.sortingOrder = kButton + 20;
   SceneObject& text = ui::textChild(s, notice, names::kText, "This board can no longer be cleared",
-                                    {-3.55f, 0.0f, -0.01f}, 0.3f, colour::kPaper, kButton + 21, true);
+                                    {-4.05f, 0.0f, -0.01f}, 0.28f, colour::kPaper, kButton + 21, true);
   text.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   text.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
-  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {1.75f, 0, -0.02f}, 0.42f, "gold", "undo",
+  // Back to the last position that could still be cleared; the notice goes when the position
+  // changes, and the options switch it off for good.
+  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, 0.42f, "gold", "undo",
                                  "Undo", kButton + 22, nullptr);
-  auto& close = ui::iconButton<RubberButton>(s, names::kCloseLostBoardNoticeButton, &notice, {3.35f, 0, -0.02f}, "back",
-                                             {0.6f, 0.6f}, kButton + 22);
-  close.transform().setLocalScale({0.6f, 0.6f, 1});
   notice.setActive(false);
   return notice;
 }
