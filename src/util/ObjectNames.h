@@ -220,6 +220,10 @@ inline constexpr std::string_view kScrollingPlane = "ScrollingPlane";
 inline constexpr std::string_view kTileThumb = "TileThumb";  // the template tile of the miniatures
 inline constexpr std::string_view kTv = "TV";                // hidden on a TV box: touch-only hints
 inline constexpr std::string_view kCantPlayLevelDialog = "CantPlayLevelDialog";
+// The question before another board replaces the game in progress, and its answers.
+inline constexpr std::string_view kDiscardGameDialog = "DiscardGameDialog";
+inline constexpr std::string_view kDiscardGameYesButton = "DiscardGameYesButton";
+inline constexpr std::string_view kDiscardGameNoButton = "DiscardGameNoButton";
 inline constexpr std::string_view kBackButton = "BackButton";
 inline constexpr std::string_view kRateButton = "RateButton";
 // Children of a level button.
