@@ -109,19 +109,25 @@ void noMoreMoves(Scene& s) {
   ui::scaleDialog(root, 1.15f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   title(s, root, "No more moves", 1.25f);
-  bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.15f, -0.01f}, 0.38f);
+  bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.35f, -0.01f}, 0.38f);
   // Shuffle, undo and restart are the board's; OK only puts the dialog away, to look at the board.
-  // Undo shows only when there is a move to take back (the board switches it).
-  constexpr float kScale = 0.5f, kStep = 1.62f, kY = -1.32f;
-  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {-1.5f * kStep, kY, -0.1f}, false);
+  // Two rows: the ways out of the dead end above, the others below. Undo shows only when there is
+  // a move to take back (the board switches it).
+  constexpr float kScale = 0.52f, kX = 1.3f, kUpper = -0.78f, kLower = -1.5f;
+  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {-kX, kUpper, -0.1f}, false);
   shuffle.transform().setLocalScale({kScale, kScale, 1});
-  auto& undo = ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {-0.5f * kStep, kY, -0.1f},
-                                              kScale, "blue", "undo", "Undo", kButtons, nullptr);
-  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0.5f * kStep, kY, -0.1f}, kScale,
-                                                 "gold", "restart", "Restart", kButtons, nullptr);
-  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {1.5f * kStep, kY, -0.1f}, kScale, "green", "ok",
-                                            "OK", kButtons, &d);
-  linkRow({&shuffle, &undo, &restart, &ok});
+  auto& undo = ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {kX, kUpper, -0.1f}, kScale,
+                                              "blue", "undo", "Undo", kButtons, nullptr);
+  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {-kX, kLower, -0.1f}, kScale, "gold",
+                                                 "restart", "Restart", kButtons, nullptr);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {kX, kLower, -0.1f}, kScale, "green", "ok", "OK",
+                                            kButtons, &d);
+  linkRow({&shuffle, &undo});
+  linkRow({&restart, &ok});
+  for (auto [upper, lower] : {std::pair<GenericButton*, GenericButton*>{&shuffle, &restart}, {&undo, &ok}}) {
+    upper->tabbingDown.emplace_back(lower);
+    lower->tabbingUp.emplace_back(upper);
+  }
   d.shuffleButton = &shuffle;
   d.activeButton = &shuffle;
 }

@@ -133,16 +133,17 @@ namespace {
 // look the button that turns it on.
 ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleName, const std::string& icon,
                         const std::string& caption, std::string_view offName, std::string_view onName, Vec3 at,
-                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn) {
+                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn, float switchX = 1.05f,
+                        float captionSize = 0.4f) {
   SceneObject& row = ui::object(s, std::string(toggleName), &dialog, at);
   SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.55f, 0, -0.01f});
   iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
   SceneObject& label =
-      ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, 0.4f, colour::kInk, order::kPanel + 2, true);
+      ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, captionSize, colour::kInk, order::kPanel + 2, true);
   label.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   label.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
   auto makeSwitch = [&](std::string_view name, const char* picture) -> RubberButton& {
-    SceneObject& o = ui::object(s, std::string(name), &row, {1.05f, 0, -0.05f});
+    SceneObject& o = ui::object(s, std::string(name), &row, {switchX, 0, -0.05f});
     ui::buttonLooks(s, o, picture, picture, "ui/focus_square", {1.5f, 0.8f}, order::kPanel + 4);
     o.find("DownState")->getComponent<SpriteRenderer>()->color = {0.7f, 0.7f, 0.7f, 1};
     o.find("Highlighter")->transform().setLocalScale({1.45f, 0.85f, 1});
@@ -177,9 +178,10 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
   RubberButton *countsOff = nullptr, *countsOn = nullptr, *noticeOff = nullptr, *noticeOn = nullptr;
   d.mCountsToggle = &switchRow(s, root, names::kCountsToggle, "count", "Counts", names::kTurnOffCountsButton,
                                names::kTurnOnCountsButton, {-2.0f, 0.4f, -0.05f}, &d, &countsOff, &countsOn);
+  // Its caption is the longest: a little smaller, and its switch further out.
   d.mLostNoticeToggle =
       &switchRow(s, root, names::kLostNoticeToggle, "undo", "Lost board", names::kTurnOffLostNoticeButton,
-                 names::kTurnOnLostNoticeButton, {2.0f, 0.4f, -0.05f}, &d, &noticeOff, &noticeOn);
+                 names::kTurnOnLostNoticeButton, {1.75f, 0.4f, -0.05f}, &d, &noticeOff, &noticeOn, 1.6f, 0.34f);
 
   constexpr float kScale = 0.7f, kLeft = -2.05f, kRight = 2.05f;
   auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, -0.65f, -0.1f},

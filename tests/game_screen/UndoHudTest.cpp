@@ -12,11 +12,13 @@
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/Pictures.h"
 #include "ui/GenericDialogController.h"
 #include "ui/OptionsDialogController.h"
 #include "util/PlaySettings.h"
@@ -240,4 +242,50 @@ TEST_F(UndoHudTest, TheOptionsDialogSwitchesTheCountsAndTheNotice) {
   EXPECT_FALSE(PlaySettings::lostBoardNotice());
   EXPECT_EQ(PlaySettings::boardCounts(), false);
   EXPECT_FALSE(scene().findIncludingInactive("BoardCounts")->activeSelf());
+}
+
+// The dialogs with their new rows, saved into the build's test pictures to look at.
+TEST_F(UndoHudTest, TheDialogsKeepTheirRowsInsideTheirPanels) {
+  Screen::setSize(1280, 800);
+  auto& b = buildRow({"a", "b", "c", "b", "c", "a"});
+  auto& backend = static_cast<HeadlessBackend&>(engine().backend());
+  auto insidePanel = [&](const char* dialog, std::initializer_list<const char*> parts) {
+    SceneObject* root = scene().findIncludingInactive(dialog);
+    ASSERT_NE(root, nullptr);
+    const Bounds panel = root->getComponent<SpriteRenderer>()->bounds();
+    for (const char* part : parts) {
+      SceneObject* o = root->findInDescendants(part);
+      ASSERT_NE(o, nullptr) << part;
+      for (const Renderer* r : o->getComponentsInChildren<Renderer>()) {
+        const Bounds box = r->bounds();
+        EXPECT_GE(box.min().x, panel.min().x) << dialog << " " << part;
+        EXPECT_LE(box.max().x, panel.max().x) << dialog << " " << part;
+        EXPECT_GE(box.min().y, panel.min().y) << dialog << " " << part;
+      }
+    }
+  };
+  match(0, 5);
+  ASSERT_TRUE(the<mahjong::NoMoreMovesDialog>().IsVisible());
+  advance(2);
+  EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath("no_more_moves_with_undo"), {}));
+  insidePanel("NoMoreMovesPopupDialog", {"ShuffleOnNoMoreMovesButton", "UndoOnNoMoreMovesButton", "OkButton"});
+  b.undoMove();
+  advance(2);
+  auto& options = the<mahjong::OptionsDialogController>();
+  options.Show(true);
+  advance(2);
+  EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath("options_dialog_with_play_switches"), {}));
+  insidePanel("OptionsDialog", {"CountsToggle", "LostNoticeToggle", "QuitButton", "GameNumberText"});
+  options.Show(false);
+  advance(2);
+
+  clearScene();
+  auto& won = buildRow({"a", "b", "c", "c", "b", "a"});
+  match(0, 5);
+  match(1, 4);
+  match(2, 3);
+  advance(3);
+  ASSERT_TRUE(won.isGameOver());
+  EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath("end_of_level_with_game_number"), {}));
+  insidePanel("EndLevelPopupDialog", {"GameNumberText", "SameDealButton", "RestartButton", "QuitButton"});
 }
