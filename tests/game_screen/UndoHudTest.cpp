@@ -12,6 +12,7 @@
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
+#include "game_screen/TileCursor.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -288,4 +289,26 @@ TEST_F(UndoHudTest, TheDialogsKeepTheirRowsInsideTheirPanels) {
   ASSERT_TRUE(won.isGameOver());
   EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath("end_of_level_with_game_number"), {}));
   insidePanel("EndLevelPopupDialog", {"GameNumberText", "SameDealButton", "RestartButton", "QuitButton"});
+}
+
+TEST_F(UndoHudTest, TheKeyCursorReachesAndPressesATileThatCameBack) {
+  auto& b = buildRow({"a", "b", "c", "c", "b", "a"});
+  auto& cursor = the<mahjong::TileCursor>();
+  // Played with the keys: the frame comes up, and the two ends go.
+  pressKey(Key::Right);
+  advance(0.3);
+  ASSERT_NE(cursor.tile(), nullptr);
+  match(0, 5);
+  ASSERT_EQ(b.unmatchedTiles().size(), 4u);
+  chord({Key::Backspace});
+  ASSERT_EQ(b.unmatchedTiles().size(), 6u);
+  // Left until the frame stands on the first tile, back on the board, and Return presses it.
+  for (int k = 0; k < 8 && cursor.tile() != b.allTiles()[0].get(); ++k) {
+    pressKey(Key::Left);
+    advance(0.3);
+  }
+  ASSERT_EQ(cursor.tile(), b.allTiles()[0].get());
+  pressKey(Key::Return);
+  advance(0.3);
+  EXPECT_EQ(b.selectedTile(), b.allTiles()[0].get());
 }
