@@ -42,6 +42,7 @@ void BoardScreenController::removeFromSlot(TileController* tile) {
 }
 
 void BoardScreenController::syncUnmatchedTiles() {
+  mCountsDirty = true;
   mUnmatchedTileControllersArray.clear();
   for (TileId id = 0; id < static_cast<TileId>(mAllTileControllersArray.size()); ++id)
     if (mModel.state(id).inPlay && mAllTileControllersArray[static_cast<size_t>(id)])

@@ -414,6 +414,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<GameUI> mGameUI;
   bool mUndoLooksEnabled = true;
   std::string mCountsShown;  // the counts' text now
+  // The position changed since the counts were written (set where the tiles follow the model).
+  bool mCountsDirty = true;
   bool mResumeRequested = false;
   bool mWasResumed = false;
   std::optional<int> mResumedClock;  // the clock to set when the hand-over is done

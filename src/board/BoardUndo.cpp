@@ -170,10 +170,12 @@ void BoardScreenController::refreshUndoAndCounts() {
     const bool wanted = PlaySettings::boardCounts().value_or(mGameUI->countsHaveRoomBesideTitle);
     const bool shown = wanted && isBoardReady() && !mIsGameOver;
     if (mGameUI->countsShown != shown) mGameUI->showCounts(shown);
-    if (shown && mBoardCounts) {
+    // Written only when the position changed, so that a frame of play allocates nothing for them.
+    if (shown && mBoardCounts && (mCountsDirty || mCountsShown.empty())) {
+      mCountsDirty = false;
       std::string text = countsText(movesLeft(), mModel.inPlayCount());
       if (text != mCountsShown) {
-        mCountsShown = text;
+        mCountsShown = std::move(text);
         if (auto* mesh = mBoardCounts->getComponent<engine::TextMesh>()) mesh->setText(mCountsShown);
       }
     }
