@@ -28,6 +28,7 @@ struct LaunchOptions {
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
   std::optional<float> dpi;
+  std::string renderer = "auto";  // "auto", "software" or "opengl"
   bool help = false;
 };
 

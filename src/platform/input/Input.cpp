@@ -24,6 +24,7 @@ struct Finger {
 
 struct State {
   std::vector<InputEvent> queue;
+  bool eventsThisFrame = false;
   // primary pointer
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   Vec2 mouse;
@@ -187,6 +188,13 @@ bool Input::anyKeyDown() {
          std::any_of(s.padDown.begin(), s.padDown.end(), [](bool b) { return b; });
 }
 
+bool Input::isStill() {
+  const State& s = state();
+  auto any = [](const auto& a) { return std::any_of(a.begin(), a.end(), [](bool b) { return b; }); };
+  return !s.eventsThisFrame && s.queue.empty() && !s.mouseHeld && s.fingers.empty() && !any(s.keyHeld) &&
+         !any(s.padHeld) && s.stickX == 0 && s.stickY == 0;
+}
+
 void Input::push(const InputEvent& event) {
   state().queue.push_back(event);
 }
@@ -208,6 +216,7 @@ void Input::beginFrame() {
 
   std::vector<InputEvent> events;
   events.swap(s.queue);
+  s.eventsThisFrame = !events.empty();
   for (const InputEvent& e : events) {
     switch (e.type) {
       case InputEvent::Type::PointerDown:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/render/Screen.h"
@@ -126,6 +127,10 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
   std::stringstream ss;
   ss << f.rdbuf();
   return parse(ss.str(), error);
+}
+
+double InputScript::nextTime() const {
+  return next_ < actions_.size() ? actions_[next_].time : std::numeric_limits<double>::infinity();
 }
 
 void InputScript::pushDue(double now) {

@@ -35,7 +35,7 @@ bool SoftwareCanvas::resize(int width, int height) {
     surface_ = nullptr;
     return false;
   }
-  drawer_ = std::make_unique<SdlDrawer>(renderer_);
+  drawer_ = std::make_unique<SdlDrawer>(renderer_, SDL_PIXELFORMAT_RGBA32);
   return true;
 }
 
@@ -43,6 +43,22 @@ void SoftwareCanvas::draw(const DrawList& list) {
   if (!drawer_) return;
   drawer_->draw(list);
   SDL_RenderPresent(renderer_);
+}
+
+void SoftwareCanvas::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas) {
+  if (!drawer_) return;
+  drawer_->draw(list, areas);
+  SDL_RenderPresent(renderer_);
+}
+
+void SoftwareCanvas::drawChanges(const DrawList& list, const DamageTracker& damage) {
+  if (!drawer_) return;
+  drawer_->drawChanges(list, damage);
+  SDL_RenderPresent(renderer_);
+}
+
+const uint8_t* SoftwareCanvas::pixels() const {
+  return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
 }
 
 int SoftwareCanvas::width() const {

@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/render/DamageTracker.h"
 #include "platform/render/DrawList.h"
 
 struct SDL_Surface;
@@ -26,11 +28,18 @@ class SoftwareCanvas {
   // Makes the surface this size (keeps it when it already is); false with a log line on failure.
   bool resize(int width, int height);
   void draw(const DrawList& list);
+  // Draws the list only within these areas; the rest keeps the last picture's pixels.
+  void draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas);
+  // Draws what the tracker found changed since the picture it last compared, as a window does.
+  void drawChanges(const DrawList& list, const DamageTracker& damage);
   bool savePng(const std::string& path) const;
   int width() const;
   int height() const;
   // The RGBA of a pixel from the top-left corner (for tests).
   void pixel(int x, int y, uint8_t rgba[4]) const;
+  // The pixels, row by row from the top, four bytes (RGBA) each without gaps; null before resize.
+  const uint8_t* pixels() const;
+  SdlDrawer* drawer() const { return drawer_.get(); }
 
  private:
   SDL_Surface* surface_ = nullptr;
