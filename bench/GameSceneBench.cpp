@@ -33,11 +33,19 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
+#include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
 
 using namespace engine;
 
 namespace {
+
+// An engine on the headless backend, which draws pictures in memory.
+EngineConfig headless() {
+  EngineConfig config;
+  config.backend = std::make_unique<HeadlessBackend>();
+  return config;
+}
 
 void useGameData() {
   Log::setStandardError(false);
@@ -110,7 +118,7 @@ std::unique_ptr<Engine> turtleInWindow(benchmark::State& state, bool accelerated
 
 // One frame of play, headless: the frame's steps, then the picture drawn into memory.
 static void BM_GameSceneFrameHeadlessSoftware(benchmark::State& state) {
-  Engine engine;
+  Engine engine(headless());
   useGameData();
   Screen::setSize(1280, 800);
   if (!enterTheTurtle(engine)) {
@@ -128,6 +136,26 @@ static void BM_GameSceneFrameHeadlessSoftware(benchmark::State& state) {
       static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameSceneFrameHeadlessSoftware)->Unit(benchmark::kMillisecond);
+
+// The board hit test of a release (the view's part of a press), at each tile's position in turn.
+static void BM_BoardHitTest(benchmark::State& state) {
+  Engine engine(headless());
+  useGameData();
+  Screen::setSize(1280, 800);
+  if (!enterTheTurtle(engine)) {
+    state.SkipWithError("the board was not dealt");
+    return;
+  }
+  auto* board = SceneLoader::activeScene().findObjectOfType<mahjong::BoardScreenController>();
+  std::vector<Vec2> points;
+  for (const auto& t : board->unmatchedTiles()) points.push_back(t->transform().position().xy());
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(board->pickTileAt(points[i]));
+    i = (i + 1) % points.size();
+  }
+}
+BENCHMARK(BM_BoardHitTest);
 
 // One frame of play in a window: events, the frame's steps, drawing and presenting, unpaced.
 static void BM_GameSceneFrameWindow(benchmark::State& state) {

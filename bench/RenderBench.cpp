@@ -31,6 +31,14 @@
 using namespace engine;
 
 namespace {
+
+// An engine on the headless backend, which draws pictures in memory.
+EngineConfig headless() {
+  EngineConfig config;
+  config.backend = std::make_unique<HeadlessBackend>();
+  return config;
+}
+
 double residentMegabytes() {
   std::ifstream status("/proc/self/status");
   std::string key;
@@ -121,7 +129,7 @@ void setUp() {
 // The software renderer into memory, as headless pictures are drawn: build the draw list and
 // rasterise it.
 static void BM_DrawBoardSoftware(benchmark::State& state) {
-  Engine engine;
+  Engine engine(headless());
   setUp();
   Screen::setSize(1280, 800);
   buildBoard(SceneLoader::activeScene());
@@ -138,7 +146,7 @@ BENCHMARK(BM_DrawBoardSoftware)->Unit(benchmark::kMillisecond);
 
 // The draw list alone (the engine's share of every frame, whatever the backend).
 static void BM_BuildDrawList(benchmark::State& state) {
-  Engine engine;
+  Engine engine(headless());
   setUp();
   Screen::setSize(1280, 800);
   buildBoard(SceneLoader::activeScene());

@@ -2,7 +2,9 @@
 #
 #   artgen     writes an SVG per picture, the picture manifest and a render list
 #   svgrender  renders every SVG at 1x and 2x with rsvg-convert, in parallel
-#   synth      renders every sound effect and tune as WAV, with its manifest
+#   synth      renders every sound effect as WAV (Ogg Vorbis from two seconds on) and every
+#              tune as Ogg Vorbis, with their manifests
+#   mahjong    draws the level select's picture of every built-in board (--capture-thumbnails)
 #
 # The target `assets` (part of ALL) makes everything under ${CMAKE_BINARY_DIR}/data.
 
@@ -65,6 +67,21 @@ add_custom_command(
 add_custom_target(assets ALL
   DEPENDS ${ASSET_WORK_DIR}/pictures.stamp ${ASSET_DATA_DIR}/sounds/manifest.txt ${ASSET_FONTS})
 
+# The level select's pictures of the built-in boards, drawn by the game itself in its capture mode
+# (headless, software drawing: the same pictures on every machine) into data/assets/thumbs.
+set(THUMBNAIL_DIR ${ASSET_DATA_DIR}/assets/thumbs)
+add_custom_command(
+  OUTPUT ${ASSET_WORK_DIR}/thumbnails.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${THUMBNAIL_DIR}
+  COMMAND $<TARGET_FILE:mahjong> --capture-thumbnails ${THUMBNAIL_DIR} --data-dir ${ASSET_WORK_DIR}/capture
+          --log ${ASSET_WORK_DIR}/capture.log
+  COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_WORK_DIR}/thumbnails.stamp
+  DEPENDS mahjong ${ASSET_WORK_DIR}/pictures.stamp ${CMAKE_BINARY_DIR}/board_layouts.stamp
+  COMMENT "Drawing the level select's pictures of the boards"
+  VERBATIM)
+add_custom_target(thumbnails ALL DEPENDS ${ASSET_WORK_DIR}/thumbnails.stamp)
+add_dependencies(thumbnails assets board_layouts)
+
 # Contact sheets of the built pictures at the size the game draws them; for a look by eye, not
 # part of ALL:  cmake --build build/release --target asset_sheets  → build/release/art/sheets/*.png
 add_custom_target(asset_sheets
@@ -78,7 +95,7 @@ add_custom_target(asset_sheets
 # The completeness check reads the manifests and every file they name. Its source is a .cc file so
 # that the glob of tests/CMakeLists.txt (*.cpp) leaves it out of the engine's test program.
 add_executable(asset_check ${CMAKE_CURRENT_SOURCE_DIR}/tests/assets/asset_check.cc)
-target_link_libraries(asset_check PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
+target_link_libraries(asset_check PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::VORBISFILE)
 mahjong_warnings(asset_check)
 add_dependencies(asset_check assets)
 add_test(NAME assets.complete COMMAND asset_check ${ASSET_DATA_DIR})

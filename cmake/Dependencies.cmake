@@ -7,12 +7,15 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)  # decoding the tunes as they play
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # encoding them at build time (synth)
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 find_package(Threads REQUIRED)
 
 add_library(mahjong_thirdparty INTERFACE)
 target_link_libraries(mahjong_thirdparty INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF
-                      PkgConfig::OPENAL PkgConfig::SQLITE3 PkgConfig::CURL PkgConfig::PUGIXML)
+                      PkgConfig::OPENAL PkgConfig::SQLITE3 PkgConfig::CURL PkgConfig::PUGIXML
+                      PkgConfig::VORBISFILE)
 add_library(mahjong::thirdparty ALIAS mahjong_thirdparty)
 

@@ -5,23 +5,24 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 format=${CLANG_FORMAT:-clang-format}
-if [ -d .git ] || git rev-parse --git-dir >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.cc')
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  # Tracked files and new ones not yet added (but not what .gitignore hides).
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.cc')
 else
-  mapfile -t files < <(find src tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.cc' | sort)
+  mapfile -t files < <(find src tests bench tools \( -name '*.cpp' -o -name '*.h' -o -name '*.cc' \) | sort)
 fi
+present=()
+for f in "${files[@]}"; do [ -f "$f" ] && present+=("$f"); done
 if [ "${1:-}" = "--fix" ]; then
-  "$format" -i "${files[@]}"
+  printf '%s\0' "${present[@]}" | xargs -0 -n 40 -P "$(nproc)" "$format" -i
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  [ -f "$f" ] || continue
-  "$format" --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
-if [ ${#bad[@]} -gt 0 ]; then
+# One clang-format per batch of files, in parallel; each complaint starts with the file's name.
+bad=$(printf '%s\0' "${present[@]}" | xargs -0 -n 40 -P "$(nproc)" "$format" --dry-run 2>&1 |
+  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: .*/\1/p' | sort -u || true)
+if [ -n "$bad" ]; then
   echo "Not formatted (run scripts/check-format.sh --fix):" >&2
-  printf '  %s\n' "${bad[@]}" >&2
+  printf '  %s\n' $bad >&2
   exit 1
 fi
-echo "All ${#files[@]} sources are formatted."
+echo "All ${#present[@]} sources are formatted."

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the game's screenshots headless, into a folder: the game scene during play on a 1280x800
 # window, a phone with a cut-out and a TV box, in every tile style, face set and background; the
-# dialogs (no more moves, end of level with and without a new record, reward, zoom notice,
-# shuffling, message); the stand-in title and level select.
+# hint on the window and the phone; the captions of a first game; the dialogs (no more moves, end
+# of level with and without a new record, reward, zoom notice, shuffling, message); the level
+# select (its first page, a later page, a won board with its medal, a board the player added) and
+# the tile-style screen, on each of the three screens; the stand-in title.
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
@@ -29,6 +31,8 @@ data() {
   [ -n "$style" ] && set_key tileControllerPrefabButtonName 3 "'$style'"
   [ -n "$faces" ] && set_key tileSpriteSetButtonName 3 "'$faces'"
   [ -n "$background" ] && set_key backgroundTextureButtonName 3 "'$background'"
+  # The icon buttons' first-game captions are shot once, below; elsewhere they would hide tiles.
+  [ "$1" != first-game ] && set_key hasSeenHudCaptions 1 1
   echo "$dir"
 }
 shoot() {  # name seconds-to-run [options...]: one picture at the end of the run
@@ -59,6 +63,17 @@ for s in "${styles[@]}"; do
     shoot "play-tv-look$look" 9 --scene GameScene --board 3 --data-dir "$d" "${tv[@]}"
   done
 done
+
+# ---- a hint: its two tiles marked, on the window and on the phone -----------------------------------
+printf '8.0 tap 1148 40\n' >"$work/hint.txt"
+d=$(data hint1)
+shoot hint-1280x800 9 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/hint.txt"
+printf '8.0 tap 2160 50\n' >"$work/hint-phone.txt"
+d=$(data hint2)
+shoot hint-phone 9 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}" --input-script "$work/hint-phone.txt"
+
+# ---- the first game: the icon buttons carry captions ------------------------------------------------
+shoot first-game-1280x800 6 --scene GameScene --board 3 --data-dir "$(data first-game)"
 
 # ---- dead ends ------------------------------------------------------------------------------------
 d=$(data dead1)
@@ -108,8 +123,40 @@ d=$(data shuffle)
 shoot shuffling-1280x800 8.7 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
 shoot dealing-1280x800 1.2 --scene GameScene --board 3 --data-dir "$(data deal)"
 
-# ---- the stand-in scenes ------------------------------------------------------------------------------
+# ---- the level select and the tile-style screen, on each of the three screens ------------------------
+set_int() { sqlite3 "$1/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('$2', 1, $3)"; }
+for screen in 1280x800 phone tv; do
+  case $screen in
+  phone) size=("${phone[@]}") ;;
+  tv) size=("${tv[@]}") ;;
+  *) size=() ;;
+  esac
+  # A first start: page 1 with the focus on board 1.
+  shoot "level-select-$screen" 1.5 --scene LevelSelectScene --data-dir "$(data "first$screen")" "${size[@]}"
+  # A later page: board 15 played last.
+  d=$(data "later$screen")
+  set_int "$d" lastPlayedLevelNumber 15
+  shoot "level-select-page3-$screen" 1.5 --scene LevelSelectScene --data-dir "$d" "${size[@]}"
+  # Board 3 won in 01:35 (twice): its medal, and the sparkles of its unlock sequence.
+  d=$(data "won$screen")
+  set_int "$d" lastPlayedLevelNumber 3
+  set_int "$d" level3bestTime 95000
+  set_int "$d" level3wins 2
+  set_int "$d" level3isBeaten 1
+  set_int "$d" level4isUnlocked 2
+  shoot "level-select-won-$screen" 0.4 --scene LevelSelectScene --data-dir "$d" "${size[@]}"
+  # A board the player added, drawn as a miniature at run time.
+  d=$(data "added$screen")
+  mkdir -p "$d/boards"
+  cp "$root/src/content/boards/07-butterfly.xml" "$d/boards/my-butterfly.xml"
+  set_int "$d" lastPlayedLevelNumber 25
+  shoot "level-select-added-$screen" 1.5 --scene LevelSelectScene --data-dir "$d" "${size[@]}"
+  # The tile-style screen with jade tiles, large-print faces and silk.
+  d=$(data "tiles$screen" TileStyleButton2 TileSetButton2 BackgroundButton3)
+  shoot "tile-style-$screen" 1.5 --scene TileSelectScene --data-dir "$d" "${size[@]}"
+done
+
+# ---- the stand-in title ----------------------------------------------------------------------------
 shoot title-1280x800 1.5 --scene TitleScene --data-dir "$(data title)"
-shoot level-select-1280x800 1.5 --scene LevelSelectScene --data-dir "$(data levels)"
 
 ls "$out"

@@ -2,19 +2,37 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace mahjong::app {
 
 namespace {
+// Whole numbers in decimal digits only: no sign other than a leading minus, no spaces, and a
+// value that fits the type (4294967297 is not quietly read as 1).
 bool toInt(const std::string& s, long& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+  return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
+bool toUnsigned(const std::string& s, uint64_t& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+// Finite decimal numbers only ("nan", "inf" and hexadecimal floats are refused).
 bool toDouble(const std::string& s, double& out) {
+  if (s.empty() || s.find_first_not_of("0123456789.-+eE") != std::string::npos) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size();
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+std::string range(double lowest, double highest) {
+  auto text = [](double v) {
+    std::string t = std::to_string(v);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  return "from " + text(lowest) + " to " + text(highest);
 }
 }  // namespace
 
@@ -23,6 +41,7 @@ const char* usageText() {
          "  --headless               no window and no audio device; a simulated clock in fixed steps\n"
          "                           (stops after 60 s of game time unless --seconds or --frames is given)\n"
          "  --data-dir DIR           where the player's progress and settings are kept\n"
+         "                           (one game at a time: a second copy on it exits with status 3)\n"
          "  --scene NAME             the scene to start in\n"
          "  --board N                the board to play (with --scene GameScene)\n"
          "  --seed N                 seed of the random source, for a replayable run\n"
@@ -33,11 +52,14 @@ const char* usageText() {
          "  --input-script FILE      play scripted pointer and key input (format in README.md)\n"
          "  --autoplay               a demo that plays the deal's own solution\n"
          "  --log FILE               write the debug log to FILE (default: mahjong.log in the data folder)\n"
-         "  --window WxH             window or screen size in pixels (default 1280x800)\n"
+         "  --window WxH             window or screen size in pixels (default 1280x800, at most 8192x8192)\n"
          "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
          "  --dpi N                  emulate a screen density\n"
          "  --renderer NAME          software, opengl, or auto (default: OpenGL only on a real GPU)\n"
+         "  --verbose                show the whole log on the console, not only warnings and errors\n"
+         "  --capture-thumbnails DIR draw the level select's picture of every board into DIR (headless;\n"
+         "                           the build does this)\n"
          "  --help                   this text\n";
 }
 
@@ -60,9 +82,19 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--capture-thumbnails") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.captureThumbnails = *v;
+      o.headless = true;
     } else if (a == "--data-dir") {
       auto v = value("a folder");
       if (!v) return std::nullopt;
+      // An empty name would mean the real profile folder, which is exactly what a test or a
+      // script naming a folder does not want to touch.
+      if (v->empty()) return error = "--data-dir needs a folder, not an empty name", std::nullopt;
       o.dataDir = *v;
     } else if (a == "--scene") {
       auto v = value("a scene name");
@@ -71,24 +103,28 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (a == "--board") {
       auto v = value("a board number");
       if (!v) return std::nullopt;
-      if (!toInt(*v, n) || n < 1)
-        return error = "--board needs a board number from 1 up, not '" + *v + "'", std::nullopt;
+      if (!toInt(*v, n) || n < 1 || n > kMaxBoardNumber)
+        return error = "--board needs a board number " + range(1, kMaxBoardNumber) + ", not '" + *v + "'", std::nullopt;
       o.board = static_cast<int>(n);
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;
-      if (!toInt(*v, n)) return error = "--seed needs a whole number, not '" + *v + "'", std::nullopt;
-      o.seed = static_cast<uint64_t>(n);
+      uint64_t seed = 0;
+      if (!toUnsigned(*v, seed))
+        return error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'", std::nullopt;
+      o.seed = seed;
     } else if (a == "--seconds") {
       auto v = value("a number of seconds");
       if (!v) return std::nullopt;
-      if (!toDouble(*v, d) || d < 0)
-        return error = "--seconds needs a number of seconds, not '" + *v + "'", std::nullopt;
+      if (!toDouble(*v, d) || d < 0 || d > kMaxSeconds)
+        return error = "--seconds needs a number of seconds " + range(0, kMaxSeconds) + ", not '" + *v + "'",
+               std::nullopt;
       o.seconds = d;
     } else if (a == "--frames") {
       auto v = value("a number of frames");
       if (!v) return std::nullopt;
-      if (!toInt(*v, n) || n < 0) return error = "--frames needs a number of frames, not '" + *v + "'", std::nullopt;
+      if (!toInt(*v, n) || n < 0 || n > kMaxFrames)
+        return error = "--frames needs a number of frames " + range(0, kMaxFrames) + ", not '" + *v + "'", std::nullopt;
       o.frames = n;
     } else if (a == "--screenshot") {
       auto v = value("a file name");
@@ -97,8 +133,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (a == "--screenshot-at") {
       auto t = value("seconds and a file name");
       if (!t) return std::nullopt;
-      if (!toDouble(*t, d) || d < 0)
-        return error = "--screenshot-at needs seconds first, not '" + *t + "'", std::nullopt;
+      if (!toDouble(*t, d) || d < 0 || d > kMaxSeconds)
+        return error = "--screenshot-at needs seconds " + range(0, kMaxSeconds) + " first, not '" + *t + "'",
+               std::nullopt;
       auto f = value("a file name after the seconds");
       if (!f) return std::nullopt;
       o.screenshotsAt.emplace_back(d, *f);
@@ -117,6 +154,12 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       long w = 0, h = 0;
       if (x == std::string::npos || !toInt(v->substr(0, x), w) || !toInt(v->substr(x + 1), h) || w < 1 || h < 1)
         return error = "--window needs a size like 1280x800, not '" + *v + "'", std::nullopt;
+      // A picture of the window must stay well inside what the renderer can allocate; 8192 is
+      // larger than any screen the game is played on.
+      if (w > kMaxWindowSide || h > kMaxWindowSide)
+        return error = "--window " + *v + " is larger than a screen can be (each side at most " +
+                       std::to_string(kMaxWindowSide) + " pixels)",
+               std::nullopt;
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
     } else if (a == "--safe-area") {
@@ -132,7 +175,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
         if (comma == std::string::npos) break;
         from = comma + 1;
       }
-      const bool bad = parts.size() != 4 || parts[2] < 1 || parts[3] < 1;
+      const bool bad = parts.size() != 4 || parts[0] < 0 || parts[1] < 0 || parts[2] < 1 || parts[3] < 1 ||
+                       parts[0] > kMaxWindowSide || parts[1] > kMaxWindowSide || parts[2] > kMaxWindowSide ||
+                       parts[3] > kMaxWindowSide;
       if (bad) return error = "--safe-area needs X,Y,W,H in pixels, not '" + *v + "'", std::nullopt;
       o.safeArea = engine::Rect{static_cast<float>(parts[0]), static_cast<float>(parts[1]),
                                 static_cast<float>(parts[2]), static_cast<float>(parts[3])};
@@ -149,10 +194,19 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (a == "--dpi") {
       auto v = value("a number");
       if (!v) return std::nullopt;
-      if (!toDouble(*v, d) || d <= 0) return error = "--dpi needs a positive number, not '" + *v + "'", std::nullopt;
+      if (!toDouble(*v, d) || d < kMinDpi || d > kMaxDpi)
+        return error = "--dpi needs a screen density " + range(kMinDpi, kMaxDpi) + ", not '" + *v + "'", std::nullopt;
       o.dpi = static_cast<float>(d);
     } else {
       error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  if (o.safeArea) {
+    const engine::Rect& r = *o.safeArea;
+    if (r.x + r.width > static_cast<float>(o.windowWidth) || r.y + r.height > static_cast<float>(o.windowHeight)) {
+      error = "--safe-area must lie inside the " + std::to_string(o.windowWidth) + "x" +
+              std::to_string(o.windowHeight) + " window";
       return std::nullopt;
     }
   }

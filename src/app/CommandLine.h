@@ -11,6 +11,13 @@
 
 namespace mahjong::app {
 
+// What the command line accepts; anything outside is refused with a message naming the flag.
+inline constexpr long kMaxBoardNumber = 100000;
+inline constexpr double kMaxSeconds = 86400;  // a day of play
+inline constexpr long kMaxFrames = 100000000;
+inline constexpr long kMaxWindowSide = 8192;
+inline constexpr double kMinDpi = 1, kMaxDpi = 2000;
+
 struct LaunchOptions {
   bool headless = false;
   std::string dataDir;  // empty: the platform's per-user data folder
@@ -29,6 +36,8 @@ struct LaunchOptions {
   std::string deviceModel;
   std::optional<float> dpi;
   std::string renderer = "auto";  // "auto", "software" or "opengl"
+  bool verbose = false;           // the whole log on the console
+  std::string captureThumbnails;  // non-empty: draw the boards' pictures into this folder, then quit
   bool help = false;
 };
 

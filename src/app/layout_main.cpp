@@ -1,14 +1,19 @@
 // mahjong-layout: the layout tool for content authors. Reads a board layout and prints JSON.
 //
 //   mahjong-layout info FILE                          size, layers and tiles per layer
-//   mahjong-layout check FILE                         the debug check and a full construction
+//   mahjong-layout check FILE                         the game's own validation of the layout (the rules
+//                                                     of every board, a player's added ones too)
 //   mahjong-layout deal FILE [--board N] [--seed S]   the game's first deal of the board
 //   mahjong-layout stats FILE [--runs N] [--board N]  how often seeded deals give up, and how fast
+//   mahjong-layout --help                             this usage
 //
-// Errors are printed as {"error": "..."} (with the layer and row where they were found) and the
-// tool exits with 1; a mistake on the command line exits with 2.
+// The tool runs the game's board model (the validation and the deal the game uses, with the
+// game's draws for a seed) and starts no engine. Errors are printed as {"error": "..."} (with the
+// layer, row and column where they were found) and the tool exits with 1; a mistake on the
+// command line exits with 2.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -17,13 +22,13 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/BoardScreenController.h"
+#include "board/BoardModel.h"
 #include "content/HeadlessBoard.h"
-#include "platform/core/Log.h"
-#include "tiles/TileController.h"
 
 using mahjong::BoardLayout;
 using mahjong::BoardLayoutError;
+using mahjong::BoardModel;
+using mahjong::TileId;
 using mahjong::content::HeadlessBoard;
 
 namespace {
@@ -32,7 +37,17 @@ const char* const kUsage =
     "usage: mahjong-layout info FILE\n"
     "       mahjong-layout check FILE\n"
     "       mahjong-layout deal FILE [--board N] [--seed S]\n"
-    "       mahjong-layout stats FILE [--runs N] [--board N]\n";
+    "       mahjong-layout stats FILE [--runs N] [--board N]\n"
+    "       mahjong-layout --help\n"
+    "\n"
+    "info   the layout's size, layers and tiles per layer\n"
+    "check  the game's validation: {\"ok\":true}, or the first fault with its layer, row and column\n"
+    "deal   the game's first deal of board N (default 3) from seed S (default 1): its pairs in\n"
+    "       order (a full solution) and every tile's face\n"
+    "stats  N seeded deals (default 1000): how many give up, failed attempts, time per deal\n"
+    "\n"
+    "Output is JSON on standard output; a fault in the layout exits with 1, a mistake on the\n"
+    "command line with 2.\n";
 
 std::string quoted(const std::string& s) {
   std::string out = "\"";
@@ -70,6 +85,7 @@ int fail(const BoardLayoutError& e) {
   std::string json = "{\"error\":" + quoted(e.message);
   if (e.layer >= 0) json += ",\"layer\":" + std::to_string(e.layer);
   if (e.row >= 0) json += ",\"row\":" + std::to_string(e.row);
+  if (e.column >= 0) json += ",\"column\":" + std::to_string(e.column);
   std::cout << json << "}\n";
   return 1;
 }
@@ -80,12 +96,13 @@ int usage(const std::string& message) {
   return 2;
 }
 
-std::string tileJson(const mahjong::TileController* t) {
+std::string tileJson(const BoardModel& model, TileId t) {
+  const auto& p = model.place(t);
   // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string at -O3.
   std::string out(1, '[');
-  out.append(std::to_string(t->getLayerIndex())).append(",");
-  out.append(std::to_string(t->getAnchorRow())).append(",");
-  out.append(std::to_string(t->getAnchorColumn())).append("]");
+  out.append(std::to_string(p.layer)).append(",");
+  out.append(std::to_string(p.row)).append(",");
+  out.append(std::to_string(p.column)).append("]");
   return out;
 }
 
@@ -108,8 +125,7 @@ std::optional<long long> number(const std::string& text) {
 }
 
 int info(const BoardLayout& layout) {
-  for (int l = 0; l < layout.layerCount(); ++l)
-    if (auto e = layout.checkLayerRows(l)) return fail(*e);
+  if (auto e = layout.validate()) return fail(*e);
   std::string perLayer;
   for (int l = 0; l < layout.layerCount(); ++l) {
     if (l) perLayer.append(",");
@@ -120,13 +136,8 @@ int info(const BoardLayout& layout) {
   return 0;
 }
 
-int check(const std::string& xml, const BoardLayout& layout) {
-  if (auto e = layout.validate(true)) return fail(*e);
-  HeadlessBoard::Options o;
-  o.debugCheck = true;
-  HeadlessBoard run(xml, o);
-  run.run();
-  if (auto e = run.board().constructionError()) return fail(*e);
+int check(const BoardLayout& layout) {
+  if (auto e = layout.validate()) return fail(*e);
   std::cout << "{\"ok\":true}\n";
   return 0;
 }
@@ -136,27 +147,22 @@ int deal(const std::string& xml, const Args& args) {
   o.board = args.board;
   o.seed = args.seed;
   HeadlessBoard run(xml, o);
-  run.run();
-  const auto& board = run.board();
-  if (auto e = board.constructionError()) return fail(*e);
-  if (run.outcome() == HeadlessBoard::Outcome::Unfinished) return fail({"the deal did not finish"});
+  const HeadlessBoard::Outcome outcome = run.run();
+  if (outcome == HeadlessBoard::Outcome::Failed) return fail(*run.error());
+  const BoardModel& model = run.model();
   std::string json = "{\"result\":\"";
-  json += run.outcome() == HeadlessBoard::Outcome::Dealt ? "dealt" : "gave-up";
-  json += "\",\"failedAttempts\":" + std::to_string(board.numberOfFailedReshuffleAttempts()) + ",\"pairs\":[";
+  json += outcome == HeadlessBoard::Outcome::Dealt ? "dealt" : "gave-up";
+  json += "\",\"failedAttempts\":" + std::to_string(run.failedAttempts()) + ",\"pairs\":[";
   bool first = true;
-  for (const auto& p : board.pairs()) {
-    if (!p.tile1 || !p.tile2) continue;
-    json += (first ? "" : ",") + std::string("[") + tileJson(p.tile1.get()) + "," + tileJson(p.tile2.get()) + "]";
+  for (const auto& [a, b] : run.pairs()) {
+    json += (first ? "" : ",") + std::string("[") + tileJson(model, a) + "," + tileJson(model, b) + "]";
     first = false;
   }
   json += "],\"faces\":[";
-  first = true;
-  for (const auto& t : board.allTiles()) {
-    if (!t) continue;
-    json += (first ? "" : ",") + std::string("{\"tile\":") + tileJson(t.get()) +
-            ",\"value\":" + quoted(t->getFaceValue()) + ",\"frame\":" + std::to_string(t->getFaceValueFrameNumber()) +
-            "}";
-    first = false;
+  for (TileId t = 0; t < model.tileCount(); ++t) {
+    const auto& s = model.state(t);
+    json += (t ? "," : "") + std::string("{\"tile\":") + tileJson(model, t) +
+            ",\"value\":" + quoted(model.faceValue(s.face)) + ",\"frame\":" + std::to_string(s.picture) + "}";
   }
   std::cout << json << "]}\n";
   return 0;
@@ -172,11 +178,11 @@ int stats(const std::string& xml, const Args& args) {
     o.seed = static_cast<uint64_t>(r) + 1;
     const auto start = std::chrono::steady_clock::now();
     HeadlessBoard run(xml, o);
-    run.run();
+    const HeadlessBoard::Outcome outcome = run.run();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (auto e = run.board().constructionError()) return fail(*e);
-    if (run.outcome() == HeadlessBoard::Outcome::GaveUp) ++gaveUp;
-    failed += run.board().numberOfFailedReshuffleAttempts();
+    if (outcome == HeadlessBoard::Outcome::Failed) return fail(*run.error());
+    if (outcome == HeadlessBoard::Outcome::GaveUp) ++gaveUp;
+    failed += run.failedAttempts();
   }
   char buf[256];
   std::snprintf(buf, sizeof buf, "{\"runs\":%d,\"gaveUp\":%d,\"meanFailedAttempts\":%.4f,\"msPerDeal\":%.3f}\n",
@@ -189,8 +195,12 @@ int stats(const std::string& xml, const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::Log::setStandardError(false);
   std::vector<std::string> a(argv + 1, argv + argc);
+  for (const std::string& arg : a)
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
   if (a.size() < 2) return usage("a command and a layout file are needed");
   Args args;
   args.command = a[0];
@@ -212,6 +222,9 @@ int main(int argc, char** argv) {
   if (args.command != "info" && args.command != "check" && args.command != "deal" && args.command != "stats")
     return usage("unknown command: " + args.command);
 
+  std::error_code ec;
+  if (std::filesystem::is_directory(args.file, ec))
+    return fail({args.file + " is a folder, not a layout file: name one of its .xml files"});
   std::ifstream in(args.file, std::ios::binary);
   if (!in) return fail({"cannot read " + args.file});
   std::ostringstream text;
@@ -222,7 +235,7 @@ int main(int argc, char** argv) {
   auto layout = BoardLayout::parse(xml, error);
   if (!layout) return fail(error);
   if (args.command == "info") return info(*layout);
-  if (args.command == "check") return check(xml, *layout);
+  if (args.command == "check") return check(*layout);
   if (args.command == "deal") return deal(xml, args);
   return stats(xml, args);
 }

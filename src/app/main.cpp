@@ -8,15 +8,19 @@
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
+#include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 
 using namespace engine;
@@ -25,13 +29,34 @@ using namespace mahjong;
 namespace {
 constexpr double kHeadlessDefaultSeconds = 60;
 
-// The game's pictures, sounds and fonts: MAHJONG_DATA if set, else "data" next to the program.
+std::string sceneList() {
+  std::string list;
+  for (const std::string& name : SceneLoader::sceneNames()) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+// A screenshot whose folder does not exist would be lost at the end of a long run: refuse it first.
+bool screenshotFolderExists(const std::string& path, std::string& error) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+  error = "cannot save a screenshot as " + path + ": there is no folder " + folder.string();
+  return false;
+}
+
+// The game's pictures, sounds and fonts: MAHJONG_DATA if set, else "data" next to the program
+// (a build folder), else share/mahjong beside the program's bin/ folder (an installed game,
+// wherever its prefix is).
 std::string gameDataDirectory(const char* argv0) {
   if (const char* env = std::getenv("MAHJONG_DATA"); env && *env) return env;
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv0, ec);
-  return (exe.parent_path() / "data").string();
+  const std::filesystem::path beside = exe.parent_path() / "data";
+  const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "mahjong";
+  if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed / "assets", ec))
+    return installed.string();
+  return beside.string();
 }
 }  // namespace
 
@@ -43,16 +68,50 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::LaunchOptions& o = *parsed;
+  content::registerScenes();
   if (o.help) {
     std::fputs(app::usageText(), stdout);
+    std::printf("\nScenes: %s\n", sceneList().c_str());
     return 0;
   }
+  if (!o.scene.empty() && !SceneLoader::hasScene(o.scene)) {
+    std::fprintf(stderr, "mahjong: there is no scene named '%s'; the scenes are %s\n", o.scene.c_str(),
+                 sceneList().c_str());
+    return 2;
+  }
+  {
+    std::vector<std::string> shots;
+    if (!o.screenshotAtQuit.empty()) shots.push_back(o.screenshotAtQuit);
+    for (const auto& shot : o.screenshotsAt) shots.push_back(shot.second);
+    for (const std::string& shot : shots)
+      if (!screenshotFolderExists(shot, error)) {
+        std::fprintf(stderr, "mahjong: %s\n", error.c_str());
+        return 2;
+      }
+  }
+  // The console shows what a player may need to act on; the log file keeps everything.
+  Log::setConsoleLevel(o.verbose ? LogLevel::Debug : LogLevel::Warning);
 
   const std::string dataDir = o.dataDir.empty() ? Device::defaultDataDirectory() : o.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
+  // One game per data folder, held until the process ends: a second copy would write its own
+  // progress over the first's. It stops before it touches anything there, the log included.
+  const DataFolderLock folderLock = DataFolderLock::acquire(dataDir);
+  if (folderLock.state() == DataFolderLock::State::HeldElsewhere) {
+    const std::string message = "Mahjong Solitaire is already running with the data folder " + dataDir + " (" +
+                                folderLock.holder() + "); this copy exits without changing anything there.";
+    std::fprintf(stderr, "mahjong: %s\n", message.c_str());
+    if (!o.headless) sdl::showMessageBox("Mahjong Solitaire", message);
+    return 3;
+  }
   const std::string logFile = o.logFile.empty() ? dataDir + "/mahjong.log" : o.logFile;
   Log::open(logFile, /*truncate=*/true);
+  if (folderLock.state() == DataFolderLock::State::Unavailable)
+    Log::warning("mahjong: the data folder cannot be locked (", folderLock.why(),
+                 "); the game runs, but a second copy on it would not be stopped");
+  // The capture of the boards' pictures runs in the build, whose output stays short.
+  if (!o.captureThumbnails.empty()) Log::setStandardError(false);
 
   EngineConfig config;
   const std::string gameData = gameDataDirectory(argv[0]);
@@ -73,13 +132,15 @@ int main(int argc, char** argv) {
       window.renderer = sdl::RendererChoice::Software;
     config.backend = sdl::SdlBackend::open(window);
     if (!config.backend) {
-      Log::write("mahjong: no window can be opened; running headless");
+      Log::warning("mahjong: no window can be opened; running headless");
       headless = true;
     } else {
       config.audio = openal::OpenAlAudioDevice::open();  // null: silent
     }
   }
-  config.store = openKeyValueStore(dataDir + "/progress.sqlite");
+  if (headless) config.backend = std::make_unique<HeadlessBackend>();
+  // The capture draws pictures for the build and touches no player's progress.
+  if (o.captureThumbnails.empty()) config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   config.seed = o.seed;
   Engine engine(std::move(config));
   Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed(), ", ", engine.backend().name(), " backend, ",
@@ -109,7 +170,13 @@ int main(int argc, char** argv) {
   for (const auto& [at, path] : o.screenshotsAt) engine.addScreenshotAt(at, path);
   if (!o.screenshotAtQuit.empty()) engine.setScreenshotAtQuit(o.screenshotAtQuit);
 
-  content::registerScenes();
+  if (!o.captureThumbnails.empty()) {
+    Screen::setSize(content::kThumbnailWidth, content::kThumbnailHeight);
+    return content::captureThumbnails(engine, gameData + "/boards", o.captureThumbnails) ? 0 : 1;
+  }
+
+  // Boards the player adds: layout files in the "boards" folder of their data folder.
+  content::BoardsLoader::setAddedBoardsFolder(dataDir + "/boards");
   const size_t boardCount = content::BoardsLoader::gameBoards().size();
   if (o.board > 0 && static_cast<size_t>(o.board) > boardCount) {
     std::fprintf(stderr, "mahjong: there is no board %d; the game has %zu\n", o.board, boardCount);
@@ -118,7 +185,8 @@ int main(int argc, char** argv) {
   content::applyLaunchSettings({o.board, o.autoplay});
   const std::string scene = o.scene.empty() ? content::firstSceneName() : o.scene;
   if (!scene.empty() && !SceneLoader::loadNow(scene)) {
-    std::fprintf(stderr, "mahjong: there is no scene named '%s'\n", scene.c_str());
+    std::fprintf(stderr, "mahjong: there is no scene named '%s'; the scenes are %s\n", scene.c_str(),
+                 sceneList().c_str());
     return 2;
   }
 
@@ -126,5 +194,10 @@ int main(int argc, char** argv) {
   if (headless && !limits.frames && !limits.seconds) limits.seconds = kHeadlessDefaultSeconds;
   engine.run(limits);
   Log::write("mahjong: quit after ", Time::frameCount(), " frames, ", Time::unscaledTime(), " s");
+  if (engine.failedScreenshots() > 0) {
+    std::fprintf(stderr, "mahjong: %d screenshot(s) could not be saved (see the log, %s)\n", engine.failedScreenshots(),
+                 logFile.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -3,47 +3,46 @@
 #include <cmath>
 
 #include "board/BoardScreenController.h"
-#include "board/TileComparer.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
 #include "tiles/CurrentGameSettings.h"
+#include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
 
 namespace mahjong {
 
-using engine::Ref;
+// ---- the slot grid: the model's cells, read as tile objects -------------------------------------------------
 
-// ---- the slot grid -----------------------------------------------------------------------------------------
-
-engine::Ref<TileController>& BoardScreenController::cell(int layer, int row, int column) {
-  const size_t rows = 2 * static_cast<size_t>(mNumberOfRows), cols = 2 * static_cast<size_t>(mNumberOfColumns);
-  return mSlots[(static_cast<size_t>(layer) * rows + static_cast<size_t>(row)) * cols + static_cast<size_t>(column)];
+TileId BoardScreenController::idOf(const TileController* tile) const {
+  if (!tile || tile->board() != static_cast<const TileBoard*>(this)) return kNoTile;
+  const int id = tile->indexOnBoard();
+  if (id < 0 || id >= static_cast<int>(mAllTileControllersArray.size()) ||
+      mAllTileControllersArray[static_cast<size_t>(id)].get() != tile)
+    return kNoTile;
+  return id;
 }
 
-const engine::Ref<TileController>& BoardScreenController::cell(int layer, int row, int column) const {
-  return const_cast<BoardScreenController*>(this)->cell(layer, row, column);
+TileController* BoardScreenController::tileOf(TileId id) const {
+  if (id < 0 || id >= static_cast<int>(mAllTileControllersArray.size())) return nullptr;
+  return mAllTileControllersArray[static_cast<size_t>(id)].get();
 }
 
 TileController* BoardScreenController::slotAt(int layer, int row, int column) const {
-  if (mSlots.empty() || layer < 0 || layer >= mNumberOfLayers || row < 0 || row >= 2 * mNumberOfRows || column < 0 ||
-      column >= 2 * mNumberOfColumns)
-    return nullptr;
-  return cell(layer, row, column).get();
-}
-
-bool BoardScreenController::isOccupied(int layer, int row, int column) const {
-  return slotAt(layer, row, column) != nullptr;
+  return tileOf(mModel.tileAt(layer, row, column));
 }
 
 void BoardScreenController::removeFromSlot(TileController* tile) {
-  if (!tile) return;
-  const int l = tile->getLayerIndex(), r = tile->getAnchorRow(), c = tile->getAnchorColumn();
-  for (int dr = 0; dr < 2; ++dr)
-    for (int dc = 0; dc < 2; ++dc)
-      if (slotAt(l, r + dr, c + dc) == tile) cell(l, r + dr, c + dc).reset();
+  mModel.removeFromCells(idOf(tile));
+}
+
+void BoardScreenController::syncUnmatchedTiles() {
+  mUnmatchedTileControllersArray.clear();
+  for (TileId id = 0; id < static_cast<TileId>(mAllTileControllersArray.size()); ++id)
+    if (mModel.state(id).inPlay && mAllTileControllersArray[static_cast<size_t>(id)])
+      mUnmatchedTileControllersArray.push_back(mAllTileControllersArray[static_cast<size_t>(id)]);
 }
 
 // ---- starting ----------------------------------------------------------------------------------------------
@@ -115,7 +114,7 @@ void BoardScreenController::cleanupAllTiles() {
   mAllTileControllersArray.clear();
   mToBeShuffledTileControllesArray.clear();
   mUnmatchedTileControllersArray.clear();
-  mSlots.clear();
+  mModel = BoardModel();
 }
 
 // ---- the creation routine ----------------------------------------------------------------------------------
@@ -124,10 +123,19 @@ void BoardScreenController::failConstruction(BoardLayoutError error) {
   std::string where;
   if (error.layer >= 0) where += " (layer " + std::to_string(error.layer + 1);
   if (error.row >= 0) where += ", row " + std::to_string(error.row + 1);
+  if (error.column >= 0) where += ", column " + std::to_string(error.column + 1);
   if (!where.empty()) where += ")";
   engine::Log::write("BoardScreenController error: ", error.message, where);
+  // The rows where the fault lies, as the layout has them.
+  if (mLayout && error.layer >= 0 && error.layer < mLayout->layerCount() && error.row >= 0) {
+    const auto& rows = mLayout->layers[static_cast<size_t>(error.layer)];
+    for (int r = error.row; r <= error.row + 1 && r < static_cast<int>(rows.size()); ++r)
+      engine::Log::write(rows[static_cast<size_t>(r)]);
+  }
+  // The board stays in its generating state (it takes no presses, and the back key leaves for the
+  // level select); the player is told what is wrong instead of watching the loading indicator.
+  showBrokenBoardMessage(error.message);
   mConstructionError = std::move(error);
-  // The board stays in its generating state: the loading indicator stays up and the back key leaves.
 }
 
 engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
@@ -144,6 +152,13 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
     co_return;
   }
   engine::Log::write("item=", mLayout->boardElementXml);
+  // The one validation, before anything is built: what the layout tool refuses, the game refuses
+  // with the same words.
+  std::optional<BoardModel> model = BoardModel::fromLayout(*mLayout, error);
+  if (!model) {
+    failConstruction(std::move(error));
+    co_return;
+  }
   engine::Application::setTargetFrameRate(LevelManager::QUICKJOB_FRAME_RATE);
   if (!mTempTile) {
     failConstruction({"the game settings hold no tile template with a TileController"});
@@ -186,9 +201,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
       mToBeShuffledTileControllesArray.clear();
       mBoardCreationArrayOfTilesOnThisLayer.clear();
       mBoardCreationCurrentLayerIndex = 0;
-      mSlots.assign(static_cast<size_t>(mNumberOfLayers) * 4 * static_cast<size_t>(mNumberOfRows) *
-                        static_cast<size_t>(mNumberOfColumns),
-                    Ref<TileController>());
+      mModel = std::move(*model);
       mBoardCreationTopYPos = 100 * mTileHeight;
       mBoardCreationLeftXPos = 200 * mTileWidth;
     }
@@ -216,10 +229,6 @@ engine::SceneObject* BoardScreenController::layerContainer(int layer) const {
 }
 
 bool BoardScreenController::buildLayer(int layer) {
-  if (auto e = mLayout->checkLayerRows(layer)) {
-    failConstruction(std::move(*e));
-    return false;
-  }
   engine::SceneObject* container = layerContainer(layer);
   if (!container) {
     failConstruction(
@@ -233,24 +242,15 @@ bool BoardScreenController::buildLayer(int layer) {
   for (int r = 0; r < mNumberOfRows; ++r) {
     mBoardCreationCurrentRowIndex = r;
     engine::Log::write("rowString=", rows[static_cast<size_t>(r)]);
-    if (LevelManager::DEBUG_MODE) {
-      if (auto e = mLayout->debugCheckRow(layer, r)) {
-        engine::Log::write(rows[static_cast<size_t>(r)]);
-        engine::Log::write(rows[static_cast<size_t>(r) + 1]);
-        failConstruction(std::move(*e));
-        return false;
-      }
-    }
     float x = mBoardCreationLeftXPos;
     for (int c = 0; c < mNumberOfColumns; ++c) {
       if (mLayout->isTileAt(layer, r, c)) {
         engine::SceneObject& obj = scene().instantiate(currentGameSettings->tileControllerPrefab, container);
         TileController* tile = obj.getComponent<TileController>();
-        tile->setBoard(this);
+        // The model numbers the tiles in this same order, so the tile's id is its place in the list.
+        tile->setBoard(this, static_cast<int>(mAllTileControllersArray.size()));
         tile->setAnchorRowAndColumn(r, c);
         tile->setLayerIndex(layer);
-        for (int dr = 0; dr < 2; ++dr)
-          for (int dc = 0; dc < 2; ++dc) cell(layer, r + dr, c + dc) = tile;
         tile->setPosition(x, y, z);
         // Each extent on its own: a board whose highest tile comes first must still get a lowest one.
         mLeftMost = std::min(mLeftMost, x);
@@ -285,12 +285,6 @@ bool BoardScreenController::buildLayer(int layer) {
 void BoardScreenController::finishConstruction() {
   engine::Log::write("mBoardCreationTopYPos=", mBoardCreationTopYPos, " xOffset = ", mTempTile->getOffsetWidth(),
                      " yOffset=", mTempTile->getOffsetHeight(), " topMostY=", mTopMost, " bottomMostY=", mBottomMost);
-  // An even, non-empty tile count is checked here rather than left to the deal: a board with
-  // nothing on it would count as won at once, and an odd one can never be dealt.
-  if (auto e = mLayout->validate(false)) {
-    failConstruction(std::move(*e));
-    return;
-  }
   mTileLeftMostX = mLeftMost;
   mTileRightMostX = mRightMost;
   mTileTopMostY = mTopMost;

@@ -4,12 +4,14 @@
 // when every tile is set aside, the order of the pairs is a full solution. An attempt that runs
 // into too few free tiles is thrown away and started again, up to 30 times. A reshuffle runs the
 // same procedure on the tiles in play but swaps the faces already there instead of drawing new ones.
+// The deal itself is BackwardsDeal's, on the board's model; this file paces it over frame steps
+// and makes the tiles follow.
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
+#include "board/EngineRandom.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "progression/LevelManager.h"
@@ -28,45 +30,43 @@ const std::vector<std::string> kNoNames;
 // ---- the working lists ----------------------------------------------------------------------------------
 
 void BoardScreenController::addUnmatchedTilesToShuffleArray() {
-  mToBeShuffledTileControllesArray.clear();
   engine::Log::write("addUnmatchedTilesToShuffleArray mUnmatchedTileControllersArray.Count=",
                      mUnmatchedTileControllersArray.size());
-  for (const auto& t : mUnmatchedTileControllersArray)
-    if (t && !t->isMatched()) mToBeShuffledTileControllesArray.push_back(t);
+  mDeal.takeTilesInPlay(mModel);
+  mToBeShuffledTileControllesArray.clear();
+  for (TileId id : mDeal.workingTiles()) mToBeShuffledTileControllesArray.emplace_back(tileOf(id));
 }
 
 void BoardScreenController::addShuffleArrayToUnmatchedTilesArray() {
-  mUnmatchedTileControllersArray.clear();
   engine::Log::write("addShuffleArrayToUnmatchedTilesArray mToBeShuffledTileControllesArray.Count=",
                      mToBeShuffledTileControllesArray.size());
-  for (const auto& t : mToBeShuffledTileControllesArray) mUnmatchedTileControllersArray.push_back(t);
+  mDeal.returnWorkingTilesToPlay(mModel);
+  syncUnmatchedTiles();
 }
 
 // ---- faces ------------------------------------------------------------------------------------------------
-
-bool BoardScreenController::drawFacePair(const std::vector<std::string>& names, int& index, FacePairDraw& out) {
-  const int count = static_cast<int>(names.size());
-  if (count == 0) return false;
-  if (index >= count) index = 0;
-  out.first = index;
-  const std::string& face = names[static_cast<size_t>(index)];
-  if (face == "season" || face == "plant") ++index;
-  // A two-picture entry at the very end of the list has no second picture.
-  if (index >= count) return false;
-  out.second = index;
-  ++index;
-  return true;
-}
 
 const engine::SpriteRef* BoardScreenController::faceSprite(int frame) const {
   if (!tileSpritesSet || frame < 0 || frame >= static_cast<int>(tileSpritesSet->sprites.size())) return nullptr;
   return &tileSpritesSet->sprites[static_cast<size_t>(frame)];
 }
 
-void BoardScreenController::giveFace(TileController& tile, const std::string& value, int frame) {
-  tile.SetImageOffset(tileSpritesSet ? tileSpritesSet->paddingPixels : 0);
-  const engine::SpriteRef* sprite = faceSprite(frame);
-  tile.setFaceValue(value, frame, false, sprite ? *sprite : engine::SpriteRef());
+void BoardScreenController::showFaceOf(TileId id) {
+  TileController* tile = tileOf(id);
+  if (!tile) return;
+  const TileState& s = mModel.state(id);
+  tile->SetImageOffset(tileSpritesSet ? tileSpritesSet->paddingPixels : 0);
+  const engine::SpriteRef* sprite = faceSprite(s.picture);
+  tile->setFaceValue(mModel.faceValue(s.face), s.picture, false, sprite ? *sprite : engine::SpriteRef());
+}
+
+BackwardsDeal::Options BoardScreenController::dealOptions() const {
+  BackwardsDeal::Options o;
+  o.initial = mIsInitialShuffle;
+  o.boardNumber = mCurrentBoardLevel;
+  o.names = tileNames ? &tileNames->names : &kNoNames;
+  o.pictureCount = tileSpritesSet ? static_cast<int>(tileSpritesSet->sprites.size()) : 0;
+  return o;
 }
 
 // ---- an attempt ---------------------------------------------------------------------------------------------
@@ -79,16 +79,11 @@ void BoardScreenController::beginShufflingBoard() {
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
   deanimateMovableTiles();
   clearPairsArray();
-  const auto& names = tileNames ? tileNames->names : kNoNames;
-  mCurrentCreatorTileIndex = 0;
-  if (mCurrentBoardLevel > 2 && mUnmatchedTileControllersArray.size() != 144)
-    mCurrentCreatorTileIndex = engine::Random::range(0, static_cast<int>(names.size()) / 2);
-  mCreatorTileIndexAtStart = mCurrentCreatorTileIndex;
-  mUnmatchedTileControllersArray.clear();
-  for (const auto& t : mToBeShuffledTileControllesArray) {
-    if (!t) continue;
+  EngineRandom random;
+  mDeal.beginAttempt(mModel, random, dealOptions());
+  syncUnmatchedTiles();
+  for (const auto& t : mUnmatchedTileControllersArray) {
     t->setMatched(false);
-    mUnmatchedTileControllersArray.push_back(t);
     t->makeFaceVisible();
   }
   stopRoutine("onEnterFrameWhileCreatingBoard");
@@ -99,59 +94,41 @@ void BoardScreenController::beginShufflingBoard() {
 
 BoardScreenController::PairStep BoardScreenController::formOnePair() {
   const bool debug = LevelManager::DEBUG_MODE;
-  std::vector<TileController*> movable = getArrayOfMovableTiles();
-  const int n = static_cast<int>(movable.size());
-  bool found = false;
-  int tries = 0;
+  const size_t unmatched = mUnmatchedTileControllersArray.size();
+  EngineRandom random;
+  const BackwardsDeal::PairStep step = mDeal.formPair(mModel, random);
+  // The model draws without a log; the debug mode gets the step's figures when it is over.
   if (debug)
-    engine::Log::write("onEnterFrameWhileArrangingTiles, there are ", mUnmatchedTileControllersArray.size(),
-                       " pieces unmatched and ", n, " movable");
-  while (tries <= 99 && n >= 2 && !found) {
-    if (n == 2 && isOverlappingY(movable[0], movable[1])) tries = 2000;
-    const int i = engine::Random::range(0, n);
-    const int j = engine::Random::range(0, n);
-    ++tries;
-    if (debug)
-      engine::Log::write("onEnterFrameWhileArrangingTiles, numberOfTries=", tries, " trying to match tile ", i,
-                         " with tile ", j);
-    if (i == j || !canTileBeMoved(movable[static_cast<size_t>(i)]) || !canTileBeMoved(movable[static_cast<size_t>(j)]))
-      continue;
-    found = true;
-    TileController* t1 = movable[static_cast<size_t>(i)];
-    TileController* t2 = movable[static_cast<size_t>(j)];
-    std::erase_if(mUnmatchedTileControllersArray,
-                  [&](const engine::Ref<TileController>& t) { return t.get() == t1 || t.get() == t2; });
-    t1->makeInvisible();
-    t2->makeInvisible();
-    t1->setMatchedWhileGeneratingBoard();
-    t2->setMatchedWhileGeneratingBoard();
+    engine::Log::write("onEnterFrameWhileArrangingTiles, there are ", unmatched, " pieces unmatched and ", step.movable,
+                       " movable; numberOfTries=", step.tries);
+  if (step.first != kNoTile) {
+    // The tiles follow the model: the pair is set aside, and its faces (or the swapped ones) show.
+    TileController* t1 = tileOf(step.first);
+    TileController* t2 = tileOf(step.second);
+    syncUnmatchedTiles();
+    for (TileController* t : {t1, t2}) {
+      if (!t) continue;
+      t->makeInvisible();
+      t->setMatchedWhileGeneratingBoard();
+    }
     mPairsArray.push_back({t1, t2});
+    if (step.result == BackwardsDeal::PairStep::Result::Broken) {
+      failConstruction({step.error});
+      return PairStep::Broken;
+    }
     if (mIsInitialShuffle) {
-      const auto& names = tileNames ? tileNames->names : kNoNames;
-      FacePairDraw draw;
-      if (!drawFacePair(names, mCurrentCreatorTileIndex, draw) || !faceSprite(draw.first) || !faceSprite(draw.second)) {
-        failConstruction({"the face list or the face set has no entry " + std::to_string(draw.second) + " (" +
-                          std::to_string(names.size()) + " names, " +
-                          std::to_string(tileSpritesSet ? tileSpritesSet->sprites.size() : 0) + " pictures)"});
-        return PairStep::Broken;
-      }
-      const std::string face = names[static_cast<size_t>(draw.first)];
-      giveFace(*t1, face, draw.first);
-      giveFace(*t2, face, draw.second);
-      if (debug) engine::Log::write("################################# setting face value to ", face);
-    } else {
-      for (const auto& x : mUnmatchedTileControllersArray) {
-        if (!x || x->getFaceValue() != t1->getFaceValue()) continue;
-        const std::string t2Value = t2->getFaceValue();
-        const int t2Frame = t2->getFaceValueFrameNumber();
-        giveFace(*t2, x->getFaceValue(), x->getFaceValueFrameNumber());
-        giveFace(*x, t2Value, t2Frame);
-        break;
-      }
+      showFaceOf(step.first);
+      showFaceOf(step.second);
+      if (debug)
+        engine::Log::write("################################# setting face value to ",
+                           mModel.faceValue(mModel.state(step.first).face));
+    } else if (step.swapped != kNoTile) {
+      showFaceOf(step.second);
+      showFaceOf(step.swapped);
     }
   }
   if (debug) {
-    const bool a = !found && n <= 2, b = n < 10 && tries > 50;
+    const bool a = !step.found && step.movable <= 2, b = step.movable < 10 && step.tries > 50;
     engine::Log::write("(hasFoundTwoMovableTiles==false && arrayOfMovableTiles.Count <= 2)=", a);
     engine::Log::write("(arrayOfMovableTiles.length<10 && numberOfTries>50)=", b);
     engine::Log::write(
@@ -159,8 +136,7 @@ BoardScreenController::PairStep BoardScreenController::formOnePair() {
         "numberOfTries>50)=",
         a || b);
   }
-  if ((!found && n <= 2) || (n < 10 && tries > 50)) return PairStep::Failed;
-  return PairStep::Formed;
+  return step.result == BackwardsDeal::PairStep::Result::Failed ? PairStep::Failed : PairStep::Formed;
 }
 
 engine::Routine BoardScreenController::onEnterFrameWhileArrangingTiles() {
@@ -168,7 +144,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileArrangingTiles() {
     int pairCounter = 0;
     bool sawEmptyList = false;
     for (;;) {
-      if (mUnmatchedTileControllersArray.empty()) {
+      if (mModel.inPlayCount() == 0) {
         sawEmptyList = true;  // the step ends here; the next one finishes the pairing
         break;
       }
@@ -197,13 +173,14 @@ engine::Routine BoardScreenController::onEnterFrameWhileArrangingTiles() {
 }
 
 void BoardScreenController::finishPairing() {
+  mDeal.finishAttempt(mModel);
   for (const auto& t : mToBeShuffledTileControllesArray) {
     if (!t) continue;
     t->setVisible(true);
     t->setMatched(false);
     t->setVisible(false);
-    mUnmatchedTileControllersArray.push_back(t);
   }
+  syncUnmatchedTiles();
   mCachingCount = 0;
   updateVisibility();
   for (const auto& t : mToBeShuffledTileControllesArray)
@@ -287,15 +264,13 @@ void BoardScreenController::giveUpDealing() {
 }
 
 void BoardScreenController::debugDeal() {
-  const auto& names = tileNames ? tileNames->names : kNoNames;
-  mCurrentCreatorTileIndex = 0;
-  for (const auto& t : mToBeShuffledTileControllesArray) {
-    if (!t || names.empty()) continue;
-    const int k = mCurrentCreatorTileIndex;
-    giveFace(*t, names[static_cast<size_t>(k)], k);
+  mDeal.dealInListOrder(mModel, tileNames ? tileNames->names : kNoNames);
+  for (TileId id : mDeal.workingTiles()) {
+    TileController* t = tileOf(id);
+    if (!t) continue;
+    showFaceOf(id);
     t->setMatched(false);
     t->makeFaceVisible();
-    mCurrentCreatorTileIndex = (k + 1) % static_cast<int>(names.size());
   }
   startRoutine("onEnterFrameWhileCachingAfterArrangingTiles", onEnterFrameWhileCachingAfterArrangingTiles());
 }

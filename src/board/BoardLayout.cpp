@@ -2,6 +2,7 @@
 #include "board/BoardLayout.h"
 
 #include <charconv>
+#include <cstdio>
 #include <regex>
 
 #include "platform/xml/XmlDocument.h"
@@ -10,7 +11,8 @@ namespace mahjong {
 
 namespace {
 
-// The text of "width" or "height": a decimal integer with optional white space around it.
+// The text of "width" or "height": a decimal integer in digits (a minus sign allowed, so that the
+// range message can name a negative size) with optional white space around it.
 std::optional<int> parseDimension(const std::string& text) {
   size_t b = 0, e = text.size();
   auto isSpace = [](char ch) {
@@ -18,12 +20,33 @@ std::optional<int> parseDimension(const std::string& text) {
   };
   while (b < e && isSpace(text[b])) ++b;
   while (e > b && isSpace(text[e - 1])) --e;
-  if (b < e && text[b] == '+') ++b;
   if (b == e) return std::nullopt;
   int value = 0;
   auto [ptr, ec] = std::from_chars(text.data() + b, text.data() + e, value);
   if (ec != std::errc() || ptr != text.data() + e) return std::nullopt;
   return value;
+}
+
+std::string cellName(int layer, int row, int column) {
+  return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + " of layer " +
+         std::to_string(layer + 1);
+}
+
+std::string characterName(char ch) {
+  const auto u = static_cast<unsigned char>(ch);
+  if (ch == ' ') return "a space";
+  if (u > 0x20 && u < 0x7f) return std::string("\"") + ch + "\"";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "the byte 0x%02x", u);
+  return buf;
+}
+
+// Where a tile read later lies, seen from an earlier tile whose cell it takes (its anchor minus the
+// earlier one's): on the same row to the right, or on the next row to the left, below or right.
+const char* directionName(int rowOffset, int columnOffset) {
+  if (rowOffset == 0) return "E";
+  if (columnOffset < 0) return "SW";
+  return columnOffset == 0 ? "S" : "SE";
 }
 
 }  // namespace
@@ -70,11 +93,12 @@ std::optional<BoardLayout> BoardLayout::parse(std::string_view document, BoardLa
     }
     auto value = parseDimension(e.innerText());
     if (!value) {
-      error = {std::string("\"") + name + "\" is not an integer: \"" + e.innerText() + "\""};
+      error = {std::string("\"") + name + "\" is not an integer written in digits: \"" + e.innerText() + "\""};
       return std::nullopt;
     }
-    if (*value < 1 || *value > kMaximumSize) {
-      error = {std::string("\"") + name + "\" must be between 1 and " + std::to_string(kMaximumSize) + ", not " +
+    const int maximum = field == &layout.width ? kMaximumWidth : kMaximumHeight;
+    if (*value < 1 || *value > maximum) {
+      error = {std::string("\"") + name + "\" must be between 1 and " + std::to_string(maximum) + ", not " +
                std::to_string(*value)};
       return std::nullopt;
     }
@@ -113,35 +137,54 @@ std::optional<BoardLayoutError> BoardLayout::checkLayerRows(int layer) const {
   return std::nullopt;
 }
 
-std::optional<BoardLayoutError> BoardLayout::debugCheckRow(int layer, int row) const {
-  if (row + 1 >= height) return std::nullopt;
-  const auto& rows = layers[static_cast<size_t>(layer)];
-  const std::string& here = rows[static_cast<size_t>(row)];
-  const std::string& next = rows[static_cast<size_t>(row) + 1];
-  for (int c = 0; c < width; ++c) {
-    if (here[static_cast<size_t>(c)] != '1') continue;
-    const bool hasRight = c + 1 < width;
-    if (hasRight && here[static_cast<size_t>(c) + 1] == '1')
-      return BoardLayoutError{"Invalid tile on the NE direction", layer, row};
-    if (next[static_cast<size_t>(c)] == '1') return BoardLayoutError{"Invalid tile  on the SW direction", layer, row};
-    if (hasRight && next[static_cast<size_t>(c) + 1] == '1')
-      return BoardLayoutError{"Invalid tile  on the SE direction", layer, row};
-  }
-  return std::nullopt;
-}
-
-std::optional<BoardLayoutError> BoardLayout::validate(bool debugCheck) const {
+std::optional<BoardLayoutError> BoardLayout::validate() const {
+  // Which tile (by its anchor) holds each cell of the layer being read: a cell found taken names
+  // the earlier tile, so a shared cell is found in one pass over the cells.
+  struct Anchor {
+    int row = -1, column = -1;
+  };
+  std::vector<Anchor> holder;
   for (int l = 0; l < layerCount(); ++l) {
     if (auto e = checkLayerRows(l)) return e;
-    if (debugCheck)
-      for (int r = 0; r < height; ++r)
-        if (auto e = debugCheckRow(l, r)) return e;
+    holder.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Anchor{});
+    const auto& rows = layers[static_cast<size_t>(l)];
+    for (int r = 0; r < height; ++r) {
+      const std::string& row = rows[static_cast<size_t>(r)];
+      for (int c = 0; c < width; ++c) {
+        const char ch = row[static_cast<size_t>(c)];
+        if (ch == '0') continue;
+        if (ch != '1')
+          return BoardLayoutError{"row " + std::to_string(r + 1) + " of layer " + std::to_string(l + 1) + " has " +
+                                      characterName(ch) + " at column " + std::to_string(c + 1) +
+                                      "; a row holds only 0 and 1",
+                                  l, r, c};
+        if (c + 1 >= width)
+          return BoardLayoutError{"the tile at " + cellName(l, r, c) + " hangs past the right edge of a board " +
+                                      std::to_string(width) + " cells wide",
+                                  l, r, c};
+        if (r + 1 >= height)
+          return BoardLayoutError{"the tile at " + cellName(l, r, c) + " hangs past the bottom edge of a board " +
+                                      std::to_string(height) + " cells high",
+                                  l, r, c};
+        for (const auto& [dr, dc] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+          Anchor& cell = holder[static_cast<size_t>(r + dr) * static_cast<size_t>(width) + static_cast<size_t>(c + dc)];
+          if (cell.row >= 0)
+            return BoardLayoutError{std::string("Invalid tile on the ") + directionName(r - cell.row, c - cell.column) +
+                                        " direction of the tile at " + cellName(l, cell.row, cell.column),
+                                    l, cell.row, cell.column};
+          cell = {r, c};
+        }
+      }
+    }
   }
   const int tiles = tileCount();
   if (tiles == 0) return BoardLayoutError{"the layout has no tiles"};
   if (tiles % 2 != 0)
     return BoardLayoutError{"the layout has " + std::to_string(tiles) +
                             " tiles; tiles go in pairs, so the count must be even"};
+  if (tiles > kMaximumTiles)
+    return BoardLayoutError{"the layout has " + std::to_string(tiles) + " tiles; a board may have " +
+                            std::to_string(kMaximumTiles) + " at most"};
   return std::nullopt;
 }
 

@@ -1,13 +1,16 @@
-// BoardLayout: a board layout document read into its size and the row strings of its layers.
+// BoardLayout: a board layout document read into its size and the row strings of its layers, and
+// the one validation that the game, the deal and the layout tool all use.
 //
-// The document is XML: the first "board" element has "width" and "height" children (decimal
-// integers, counted in half-tile cells), and every "layer" element of the document, in order, is
-// one layer from the bottom up. A layer's text loses every line break, carriage return and
-// whitespace-before-tab pair, and is split at "+" into row strings; a "1" at (row, column) anchors
-// a tile covering that cell and the three cells to its right and below.
+// The document is XML with one root element: the first "board" element has "width" and "height"
+// children (decimal integers, counted in half-tile cells), and every "layer" element of the
+// document, in order, is one layer from the bottom up. A layer's text loses every line break,
+// carriage return and whitespace-before-tab pair, and is split at "+" into row strings; a "1" at
+// (row, column) anchors a tile covering that cell and the three cells to its right and below.
 //
 // Reading never throws: every fault in a document comes back as a BoardLayoutError with a message
-// a content author can act on, and the layer and row it was found on where that applies.
+// a content author (and a player, who sees the same words) can act on, and the layer, row and
+// column it was found at where that applies. This header is a plain value: reading the XML is the
+// only part that needs the engine, and it stays in the .cpp.
 #pragma once
 
 #include <optional>
@@ -19,16 +22,23 @@ namespace mahjong {
 
 struct BoardLayoutError {
   std::string message;
-  int layer = -1;  // -1: not about one layer
-  int row = -1;    // -1: not about one row
+  int layer = -1;   // -1: not about one layer
+  int row = -1;     // -1: not about one row
+  int column = -1;  // -1: not about one column
 };
 
 class BoardLayout {
  public:
-  // Sizes beyond these are refused: no real board comes near them, and a mistyped number must not
-  // make the board allocate a grid of millions of cells.
-  static constexpr int kMaximumSize = 200;
-  static constexpr int kMaximumLayers = 50;
+  // The largest board a screen shows with tiles a player can still pick: full layers of 60 x 36
+  // cells (30 x 18 tiles) fit a 1280x800 window with tiles about 26 pixels wide, twice that zoomed
+  // in (the turtle's are about 60). README lists the limits.
+  static constexpr int kMaximumWidth = 60;
+  static constexpr int kMaximumHeight = 36;
+  // The visibility pass looks no further up than this many layers.
+  static constexpr int kMaximumLayers = 15;
+  // More tiles than this would take long to deal on a phone (three pairs a step); no board needs
+  // as many.
+  static constexpr int kMaximumTiles = 400;
 
   int width = 0;                                 // columns of half-tile cells
   int height = 0;                                // rows of half-tile cells
@@ -37,8 +47,9 @@ class BoardLayout {
 
   int layerCount() const { return static_cast<int>(layers.size()); }
 
-  // Reads the document: well-formed XML, the board element, its width and height, the layers.
-  // Row lengths are checked per layer (checkLayerRows), as the board does when it builds a layer.
+  // Reads the document: well-formed XML with one root, the board element, its width and height
+  // (digits only, within the limits), the layers (at least one, within the limit). The rows are
+  // checked by validate().
   static std::optional<BoardLayout> parse(std::string_view document, BoardLayoutError& error);
 
   // The clean-up of a layer's text: removes every match of \s\t|\n|\r (case-insensitive).
@@ -48,12 +59,13 @@ class BoardLayout {
 
   // At least `height` rows, each with at least `width` characters.
   std::optional<BoardLayoutError> checkLayerRows(int layer) const;
-  // The debug check of row r of a layer against the next row: the first "1" that shares a cell
-  // with a "1" to its right, below, or below right. Only rows with a next row are checked.
-  std::optional<BoardLayoutError> debugCheckRow(int layer, int row) const;
-  // Every layer's rows, then (with debugCheck) every row's debug check, then an even, non-zero
-  // tile count.
-  std::optional<BoardLayoutError> validate(bool debugCheck) const;
+  // The one validation, in reading order (layer by layer, rows from the top, columns from the
+  // left), the first fault found: too few or short rows; a character other than 0 and 1 among the
+  // cells read; a tile that hangs past the right or bottom edge; a tile that shares a cell with one
+  // read before it ("Invalid tile on the E direction of the tile at ...", or S, SE, SW: where the
+  // later tile lies, seen from the earlier one, which the error's place names);
+  // then no tiles, an odd number of them, or more than kMaximumTiles. Linear in the number of cells.
+  std::optional<BoardLayoutError> validate() const;
 
   // Whether a tile is anchored at (row, column) of the layer; rows must have been checked.
   bool isTileAt(int layer, int row, int column) const;

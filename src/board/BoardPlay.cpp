@@ -4,7 +4,6 @@
 
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
-#include "board/BoardsData.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
@@ -24,6 +23,7 @@
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/BoardsData.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -155,8 +155,9 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
         playSound(lastTilesSound);
       }
       checkBoardState();
-      std::erase_if(mUnmatchedTileControllersArray,
-                    [&](const engine::Ref<TileController>& t) { return t.get() == tile || t.get() == selected; });
+      mModel.setInPlay(idOf(tile), false);
+      mModel.setInPlay(idOf(selected), false);
+      syncUnmatchedTiles();
       mSelectedTileController.reset();
       return;
     }
@@ -366,23 +367,23 @@ void BoardScreenController::UpdateTime() {
 // ---- debug features ---------------------------------------------------------------------------------------------
 
 void BoardScreenController::onCheatMoveButtonClicked() {
-  const auto& list = mUnmatchedTileControllersArray;
-  const int n = static_cast<int>(list.size());
+  const int n = mModel.inPlayCount();
   if (n == 0) return;
+  // The free-pair walk from a random place of the unmatched list: its first pair is pressed.
   const int start = engine::Random::range(0, n);
-  for (int step = 0; step < n; ++step) {
-    TileController* a = list[static_cast<size_t>((start + step) % n)].get();
-    if (!a || !canTileBeMoved(a)) continue;
-    for (size_t j = static_cast<size_t>((start + step) % n) + 1; j < list.size(); ++j) {
-      TileController* b = list[j].get();
-      if (!b || !canTileBeMoved(b) || b->getFaceValue() != a->getFaceValue()) continue;
-      engine::Ref<TileController> first(a), second(b);
-      handleTileClicked(first.get(), true, true);
-      if (second) handleTileClicked(second.get(), true, true);
-      invoke("onCheatMoveButtonClicked", 1.0f, [this] { onCheatMoveButtonClicked(); });
-      return;
-    }
-  }
+  TileId a = kNoTile, b = kNoTile;
+  mModel.forEachFreePair(
+      [&](TileId x, TileId y) {
+        a = x;
+        b = y;
+        return true;
+      },
+      start);
+  if (a == kNoTile) return;
+  engine::Ref<TileController> first(tileOf(a)), second(tileOf(b));
+  if (first) handleTileClicked(first.get(), true, true);
+  if (second) handleTileClicked(second.get(), true, true);
+  invoke("onCheatMoveButtonClicked", 1.0f, [this] { onCheatMoveButtonClicked(); });
 }
 
 int BoardScreenController::FindCurrentBoardInBoardData() const {

@@ -1,84 +1,49 @@
-// The free-tile rules: pure queries over the slot grid, shared by the deal, the hints and play.
-//
-// A tile is free when nothing unmatched lies on it and at least one long side is open. The rules
-// look at the matched flag of every tile they find, because a deal sets tiles aside by flag while
-// they keep their cells; in play a matched tile has also left its cells.
+// The free-tile rules for tile objects: each question goes to the board's model with the tile's
+// id, and the answer comes back as tiles. The model is the one place the rules are written.
 #include "board/BoardScreenController.h"
 #include "tiles/TileController.h"
 
 namespace mahjong {
 
-namespace {
-// The tiles of the cells (row, column) in table order, occupied ones only.
-template <class Board>
-std::vector<TileController*> tilesIn(const Board& board, int layer, std::initializer_list<std::pair<int, int>> cells) {
+std::vector<TileController*> BoardScreenController::tilesOf(const BoardModel::Neighbours& neighbours) const {
   std::vector<TileController*> out;
-  for (const auto& [r, c] : cells)
-    if (TileController* t = board.slotAt(layer, r, c)) out.push_back(t);
+  for (int k = 0; k < neighbours.count; ++k)
+    if (TileController* t = tileOf(neighbours.tiles[static_cast<size_t>(k)])) out.push_back(t);
   return out;
 }
 
-}  // namespace
-
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesAbove(const TileController* tile) const {
-  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
-  if (l + 1 >= mNumberOfLayers) return std::nullopt;
-  return tilesIn(*this, l + 1, {{a, b}, {a, b + 1}, {a + 1, b}, {a + 1, b + 1}});
+  const auto n = mModel.neighbours(idOf(tile), BoardModel::Side::Above);
+  if (!n.exists) return std::nullopt;
+  return tilesOf(n);
 }
 
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesLeftOf(const TileController* tile) const {
-  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
-  if (b <= 0) return std::nullopt;
-  return tilesIn(*this, l, {{a, b - 1}, {a + 1, b - 1}});
+  const auto n = mModel.neighbours(idOf(tile), BoardModel::Side::Left);
+  if (!n.exists) return std::nullopt;
+  return tilesOf(n);
 }
 
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesRightOf(const TileController* tile) const {
-  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
-  if (b + 1 >= mNumberOfColumns) return std::nullopt;
-  return tilesIn(*this, l, {{a, b + 2}, {a + 1, b + 2}});
+  const auto n = mModel.neighbours(idOf(tile), BoardModel::Side::Right);
+  if (!n.exists) return std::nullopt;
+  return tilesOf(n);
 }
 
-// The same rule as the neighbourhood lists above, read straight from the cells: the deal asks it
-// thousands of times per attempt, so it allocates nothing.
 bool BoardScreenController::canTileBeMoved(const TileController* tile) const {
-  if (!tile) return false;
-  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
-  auto unmatchedAt = [this](int layer, int row, int column) {
-    const TileController* t = slotAt(layer, row, column);
-    return t && !t->isMatched();
-  };
-  if (l + 1 < mNumberOfLayers && (unmatchedAt(l + 1, a, b) || unmatchedAt(l + 1, a, b + 1) ||
-                                  unmatchedAt(l + 1, a + 1, b) || unmatchedAt(l + 1, a + 1, b + 1)))
-    return false;
-  // No left list, an empty one, or one of matched tiles only: free.
-  if (b <= 0 || !(unmatchedAt(l, a, b - 1) || unmatchedAt(l, a + 1, b - 1))) return true;
-  if (b + 1 >= mNumberOfColumns) return true;
-  return !(unmatchedAt(l, a, b + 2) || unmatchedAt(l, a + 1, b + 2));
+  return mModel.isFree(idOf(tile));
 }
 
 bool BoardScreenController::hasTilesAbove(const TileController* tile) const {
-  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
-  if (l + 1 >= mNumberOfLayers) return false;
-  return isOccupied(l + 1, a, b) || isOccupied(l + 1, a, b + 1) || isOccupied(l + 1, a + 1, b) ||
-         isOccupied(l + 1, a + 1, b + 1);
+  return mModel.hasTilesAbove(idOf(tile));
 }
 
 bool BoardScreenController::isCompletelyCoveredAbove(const TileController* tile) const {
-  const int l = tile->getLayerIndex(), a = tile->getAnchorRow(), b = tile->getAnchorColumn();
-  if (l + 1 >= mNumberOfLayers) return false;
-  // Occupancy only: four occupied cells, whatever the flags of the tiles in them.
-  return isOccupied(l + 1, a, b) && isOccupied(l + 1, a, b + 1) && isOccupied(l + 1, a + 1, b) &&
-         isOccupied(l + 1, a + 1, b + 1);
+  return mModel.isCompletelyCoveredAbove(idOf(tile));
 }
 
 bool BoardScreenController::isOverlappingY(const TileController* tile1, const TileController* tile2) const {
-  auto contains = [](const std::optional<std::vector<TileController*>>& list, const TileController* t) {
-    if (!list) return false;
-    for (TileController* x : *list)
-      if (x == t) return true;
-    return false;
-  };
-  return contains(getTilesAbove(tile1), tile2) || contains(getTilesAbove(tile2), tile1);
+  return mModel.isOverlappingY(idOf(tile1), idOf(tile2));
 }
 
 std::vector<TileController*> BoardScreenController::getArrayOfMovableTiles() const {
@@ -88,36 +53,26 @@ std::vector<TileController*> BoardScreenController::getArrayOfMovableTiles() con
   return out;
 }
 
-namespace {
-// Calls visit(a, b) for every pair of free tiles with equal faces, i before j in the list, until it
-// returns true. Free-ness is asked afresh at every comparison, as a deal may change it between.
-template <class Visit>
-bool forEachMovablePair(const BoardScreenController& board, const std::vector<engine::Ref<TileController>>& list,
-                        Visit visit) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    TileController* a = list[i].get();
-    if (!a || !board.canTileBeMoved(a)) continue;
-    for (size_t j = i + 1; j < list.size(); ++j) {
-      TileController* b = list[j].get();
-      if (b && board.canTileBeMoved(b) && b->getFaceValue() == a->getFaceValue() && visit(a, b)) return true;
-    }
-  }
-  return false;
-}
-}  // namespace
-
 bool BoardScreenController::isThereAnyMoreMove() const {
-  return forEachMovablePair(*this, mUnmatchedTileControllersArray,
-                            [](TileController*, TileController*) { return true; });
+  return mModel.hasFreePair();
 }
 
 std::vector<TilesPair> BoardScreenController::getMovablePairs() const {
   std::vector<TilesPair> pairs;
-  forEachMovablePair(*this, mUnmatchedTileControllersArray, [&](TileController* a, TileController* b) {
-    pairs.push_back({a, b});
+  mModel.forEachFreePair([&](TileId a, TileId b) {
+    pairs.push_back({tileOf(a), tileOf(b)});
     return false;
   });
   return pairs;
+}
+
+void BoardScreenController::onTileMatchedChanged(const TileController& tile) {
+  mModel.setMatched(idOf(&tile), tile.isMatched());
+}
+
+void BoardScreenController::onTileFaceChanged(const TileController& tile) {
+  const TileId id = idOf(&tile);
+  if (id != kNoTile) mModel.setFace(id, mModel.faceId(tile.getFaceValue()), tile.getFaceValueFrameNumber());
 }
 
 }  // namespace mahjong

@@ -5,7 +5,6 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
-#include "board/BoardsData.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/NoMoreMovesDialog.h"
@@ -25,6 +24,7 @@
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
+#include "util/BoardsData.h"
 
 namespace mahjong {
 
@@ -70,6 +70,8 @@ void BoardScreenController::Awake() {
   tileNames = s.findObjectOfType<TileNames>();
   mTilesContainer = s.find("TilesContainer");
   mPinchZoom = componentOf<PinchZoom>(mTilesContainer.get());
+  // However the zoom changes (the buttons, a double tap), the button that undoes it is shown.
+  if (mPinchZoom) mPinchZoom->onZoomChanged.bind<&BoardScreenController::showZoomButtonsFor>(*this);
   mZoomInButton = s.find("ZoomInButton");
   mZoomOutButton = s.find("ZoomOutButton");
   mShowMovableButton = s.find("ShowMovableButton");
@@ -142,6 +144,11 @@ void BoardScreenController::Start() {
 // ---- the frame step ------------------------------------------------------------------------------------
 
 void BoardScreenController::Update() {
+  // The message about a board that cannot be played has been put away: back to the level select.
+  if (mShowsBrokenBoardMessage && !(mMessageDialog && mMessageDialog->IsVisible())) {
+    mShowsBrokenBoardMessage = false;
+    loadSceneThroughLoadingScreen("LevelSelectScene");
+  }
   handlePointerInput();
   if (engine::Screen::width() != mLastScreenWidth || engine::Screen::height() != mLastScreenHeight) AdjustPositions();
   handleKeys();

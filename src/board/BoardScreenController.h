@@ -3,11 +3,15 @@
 // One class, told in several files, one story each:
 //   BoardScreenController.cpp  creation (the game screen's objects it works with), first enable,
 //                              the frame step, sounds and music
-//   BoardConstruction.cpp      reading the layout and building the slot grid and the tiles
-//   BoardRules.cpp             the free-tile rules: pure queries over the slot grid
+//   BoardConstruction.cpp      reading the layout and building the board's model and the tiles
+//   BoardRules.cpp             the free-tile rules: the model's answers for tile objects
 //   BoardDeal.cpp              the backwards deal, the reshuffle and the hand-over to play
 //   BoardPlay.cpp              presses, matches, hints, the timer, the win and the dead end
 //   BoardView.cpp              fitting, visibility, the movable-tiles mode, zoom, buttons, keys
+//
+// The board's model (BoardModel: the grid, the faces, the matched bits, the rules) is the truth;
+// the tile objects mirror it. The board changes the model and then its tiles; a tile whose flag
+// or face is set on the tile itself tells the board (TileBoard), which takes it into the model.
 #pragma once
 
 #include <array>
@@ -16,9 +20,11 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
+#include "board/BoardModel.h"
 #include "board/TileHighlighter.h"
-#include "board/TilesPair.h"
+#include "game_screen/GameBoard.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -26,7 +32,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "tiles/TileBoard.h"
 #include "tiles/TileSpritesSet.h"
+#include "tiles/TilesPair.h"
 #include "ui/ScreenController.h"
 
 namespace mahjong {
@@ -46,7 +54,7 @@ class YesNoDialogController;
 
 // The board is the game scene's screen; its creation, first-enable and frame steps replace the
 // framework's, and the framework's quit step (flushing the store) stays.
-class BoardScreenController : public ScreenController {
+class BoardScreenController : public ScreenController, public TileBoard, public GameBoard {
   ENGINE_COMPONENT(BoardScreenController)
 
  public:
@@ -60,7 +68,7 @@ class BoardScreenController : public ScreenController {
   static constexpr int MAX_NUMBER_OF_LAYERS = 15;
   static constexpr int DEFAULT_NUMBER_OF_SHUFFLES = 2;
   // The deal gives up on the attempt that brings the failures to this count.
-  static constexpr int MAX_FAILED_RESHUFFLE_ATTEMPTS = 31;
+  static constexpr int MAX_FAILED_RESHUFFLE_ATTEMPTS = BackwardsDeal::kMaxFailedAttempts;
 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
@@ -83,39 +91,44 @@ class BoardScreenController : public ScreenController {
   void restart();
   void cleanupAllTiles();
   void clearPairsArray();
-  void removeFromSlot(TileController* tile);
-  bool isStillGenerating() const { return mIsGeneratingBoard; }
+  void removeFromSlot(TileController* tile) override;
+  bool isStillGenerating() const override { return mIsGeneratingBoard; }
 
-  // ==== rules: pure queries over the slot grid (BoardRules.cpp) ===================================
+  // ==== rules: the model's answers for tile objects (BoardRules.cpp) ===============================
   std::optional<std::vector<TileController*>> getTilesAbove(const TileController* tile) const;
   std::optional<std::vector<TileController*>> getTilesLeftOf(const TileController* tile) const;
   std::optional<std::vector<TileController*>> getTilesRightOf(const TileController* tile) const;
-  bool canTileBeMoved(const TileController* tile) const;
-  bool isCompletelyCoveredAbove(const TileController* tile) const;
+  bool canTileBeMoved(const TileController* tile) const override;
+  bool isCompletelyCoveredAbove(const TileController* tile) const override;
   // Whether any tile lies on this one (getTilesAbove not empty), without building the list.
-  bool hasTilesAbove(const TileController* tile) const;
+  bool hasTilesAbove(const TileController* tile) const override;
   bool isOverlappingY(const TileController* tile1, const TileController* tile2) const;
   std::vector<TileController*> getArrayOfMovableTiles() const;
   bool isThereAnyMoreMove() const;
   // Every pair (i before j in the unmatched list) of free tiles with equal faces, in list order;
   // the hint picks from these, and isThereAnyMoreMove asks whether there is one.
   std::vector<TilesPair> getMovablePairs() const;
-  bool areAllTilesRemoved() const { return mUnmatchedTileControllersArray.empty(); }
-  bool noMoreTiles() const { return mUnmatchedTileControllersArray.empty(); }
+  bool areAllTilesRemoved() const { return mModel.inPlayCount() == 0; }
+  bool noMoreTiles() const { return mModel.inPlayCount() == 0; }
+  // A tile's matched flag or face was set on the tile: the model takes it.
+  void onTileMatchedChanged(const TileController& tile) override;
+  void onTileFaceChanged(const TileController& tile) override;
+  // The board's model: the truth the rules read.
+  const BoardModel& model() const { return mModel; }
 
   // ==== deal and reshuffle (BoardDeal.cpp) ========================================================
   void beginShufflingBoard();
   void addUnmatchedTilesToShuffleArray();
   void addShuffleArrayToUnmatchedTilesArray();
   void onShuffleButtonClicked();
-  bool IsUnilimitedShuffles() const;
+  bool IsUnilimitedShuffles() const override;
   // The face index walk of a first deal: the faces of the next pair drawn at `index`, which then
   // moves on (by one, or by two for the two-picture "season" and "plant" entries). False when the
   // list has no entry for the second tile.
-  struct FacePairDraw {
-    int first = 0, second = 0;
-  };
-  static bool drawFacePair(const std::vector<std::string>& names, int& index, FacePairDraw& out);
+  using FacePairDraw = BackwardsDeal::FacePairDraw;
+  static bool drawFacePair(const std::vector<std::string>& names, int& index, FacePairDraw& out) {
+    return BackwardsDeal::drawFacePair(names, index, out);
+  }
 
   // ==== play (BoardPlay.cpp) ======================================================================
   void delegateMouseDown();
@@ -124,17 +137,17 @@ class BoardScreenController : public ScreenController {
   engine::Vec3 GetHitPoint() const;
   // The tile a release at this world point picks, or null (the board hit test without its guards).
   TileController* pickTileAt(engine::Vec2 worldPoint) const;
-  void handleTileClicked(TileController* tile, bool isMovable, bool ignoreBarClick);
+  void handleTileClicked(TileController* tile, bool isMovable, bool ignoreBarClick) override;
   void unselectAllTiles();
   void hideTileHighlights(int index);
-  void onTileMatchingAnimationHalfCompleted(TileController* tile);
-  void onTileMatchingAnimationCompleted() {}
+  void onTileMatchingAnimationHalfCompleted(TileController* tile) override;
+  void onTileMatchingAnimationCompleted() override {}
   void checkBoardState();
   void onHintButtonClicked();
   void animateMovableTiles();
   void deanimateMovableTiles();
   void showDeadEndDialog();
-  void ShowMessageDialog(const std::string& message);
+  void ShowMessageDialog(const std::string& message) override;
   void showGameOverSequence();
   void PlayWinCheerSound();
   void ShowEndDialogButtons();
@@ -153,6 +166,8 @@ class BoardScreenController : public ScreenController {
   void onHideMovableButtonClicked();
   void onZoomInButtonClicked();
   void onZoomOutButtonClicked();
+  // Shows the zoom-out button while the board is enlarged and the zoom-in button otherwise.
+  void showZoomButtonsFor(bool zoomed);
   void HandleButtonClick(GenericButton* button) override;
   // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
   bool HandleTabbingDown(GenericButton* button) override;
@@ -161,41 +176,48 @@ class BoardScreenController : public ScreenController {
 
   // Whether a release on the board would be taken as a tile press now: not while the help is open,
   // a board is generated, a dialog is up or the options board is shown.
-  bool acceptsTilePresses() const;
+  bool acceptsTilePresses() const override;
   // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
   // the top-bar test, which is about where the pointer is.
-  void pressTileFromKeys(TileController* tile);
+  void pressTileFromKeys(TileController* tile) override;
+  void setHelpDialogVisible(bool visible) override { isHelpDialogVisible = visible; }
 
   // ==== state, for the game screen, the tools and tests ===========================================
+  // Every tile in creation order; a tile's place in this list is its id in the model.
   const std::vector<engine::Ref<TileController>>& allTiles() const { return mAllTileControllersArray; }
-  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const { return mUnmatchedTileControllersArray; }
+  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const override {
+    return mUnmatchedTileControllersArray;
+  }
   const std::vector<TilesPair>& pairs() const { return mPairsArray; }
   TileController* slotAt(int layer, int row, int column) const;
   int numberOfColumns() const { return mNumberOfColumns; }
   int numberOfRows() const { return mNumberOfRows; }
   int numberOfLayers() const { return mNumberOfLayers; }
   const std::string& boardCreationStep() const { return mBoardCreationStep; }
-  bool isBoardReady() const { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
+  bool isBoardReady() const override { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
   // The construction stopped on a broken layout (the board stays in its generating state).
   const std::optional<BoardLayoutError>& constructionError() const { return mConstructionError; }
   // The deal ran out of attempts.
   bool hasGivenUp() const { return mHasGivenUp; }
   int numberOfFailedReshuffleAttempts() const { return mNumberOfFailedReshuffleAttempts; }
-  int currentCreatorTileIndexAtStart() const { return mCreatorTileIndexAtStart; }
+  int currentCreatorTileIndexAtStart() const { return mDeal.faceIndexAtStart(); }
   bool isInitialShuffle() const { return mIsInitialShuffle; }
   TileController* selectedTile() const { return mSelectedTileController.get(); }
-  bool isGameOver() const { return mIsGameOver; }
+  bool isGameOver() const override { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mShouldShowMovableTiles; }
   int gameLengthMiliseconds() const { return mGameLengthMiliseconds; }
   int startTimeMiliseconds() const { return mStartTimeMiliseconds; }
   float lastTimeMiliseconds() const { return mLastTimeMiliseconds; }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
-  float tileWidth() const { return mTileWidth; }
-  float tileHeight() const { return mTileHeight; }
+  float tileWidth() const override { return mTileWidth; }
+  float tileHeight() const override { return mTileHeight; }
   float topMouseTileClickPositionToCheck() const { return mTopMouseTileClickPositionToCheck; }
   // The tiles the hint effect shows, or empty ones.
-  const TilesPair& hintedPair() const { return mHintedPair; }
+  const TilesPair& hintedPair() const override { return mHintedPair; }
+  engine::ParticleSystem* hintEffect(int index) const override {
+    return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
+  }
   struct Extents {
     float leftMostX, rightMostX, topMostY, bottomMostY;
   };
@@ -215,22 +237,27 @@ class BoardScreenController : public ScreenController {
   void finishConstruction();
   void failConstruction(BoardLayoutError error);
   engine::SceneObject* layerContainer(int layer) const;
-  engine::Ref<TileController>& cell(int layer, int row, int column);
-  const engine::Ref<TileController>& cell(int layer, int row, int column) const;
-  bool isOccupied(int layer, int row, int column) const;
+  // The model's id of a tile of this board, or kNoTile for any other tile (or none).
+  TileId idOf(const TileController* tile) const;
+  TileController* tileOf(TileId id) const;
+  std::vector<TileController*> tilesOf(const BoardModel::Neighbours& neighbours) const;
+  // The unmatched list again from the model's tiles in play (those built so far).
+  void syncUnmatchedTiles();
 
   // ---- deal -----------------------------------------------------------------------------------------
   engine::Routine onEnterFrameWhileArrangingTiles();
   engine::Routine onEnterFrameWhileCachingAfterArrangingTiles();
-  // One try to set a pair aside: false when the attempt has failed.
+  // One try to set a pair aside, on the model and then on the tiles.
   enum class PairStep { Formed, Failed, Broken };
   PairStep formOnePair();
   void finishPairing();
   void finishHandOver();
   void giveUpDealing();
   void debugDeal();
+  BackwardsDeal::Options dealOptions() const;
   const engine::SpriteRef* faceSprite(int frame) const;
-  void giveFace(TileController& tile, const std::string& value, int frame);
+  // The tile object takes the model's face of its tile.
+  void showFaceOf(TileId id);
 
   // ---- play -----------------------------------------------------------------------------------------
   void handlePointerInput();
@@ -243,6 +270,9 @@ class BoardScreenController : public ScreenController {
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
   bool isCompletelyEnclosed(const TileController& tile) const;
+  // A board that cannot be built or dealt: the player is told why, and OK leads back to the
+  // level select.
+  void showBrokenBoardMessage(const std::string& message);
 
   // ---- the game screen's other objects ----------------------------------------------------------------
   // Every object of the game screen is optional to the board: a missing one is skipped, and a
@@ -264,7 +294,7 @@ class BoardScreenController : public ScreenController {
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
-  std::vector<engine::Ref<TileController>> mSlots;  // [layer][row][column], flattened
+  BoardModel mModel;  // the slot grid, the faces, the matched bits: what the rules read
   std::vector<engine::Ref<TileController>> mAllTileControllersArray;
   std::vector<engine::Ref<TileController>> mUnmatchedTileControllersArray;
   std::vector<engine::Ref<TileController>> mToBeShuffledTileControllesArray;
@@ -292,8 +322,7 @@ class BoardScreenController : public ScreenController {
   engine::Ref<engine::SceneObject> mTilesContainer;
 
   // ==== deal state ====================================================================================
-  int mCurrentCreatorTileIndex = 0;
-  int mCreatorTileIndexAtStart = 0;
+  BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
   int mNumberOfFailedReshuffleAttempts = 0;
   int mCachingCount = 0;
   bool mHasGivenUp = false;
@@ -314,6 +343,7 @@ class BoardScreenController : public ScreenController {
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
   int mLastScreenWidth = 0, mLastScreenHeight = 0;
+  bool mShowsBrokenBoardMessage = false;
 
   // ==== scene objects found on creation ==================================================================
   engine::Ref<engine::SceneObject> mZoomInButton, mZoomOutButton, mShowMovableButton, mHideMovableButton;

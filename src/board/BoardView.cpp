@@ -1,9 +1,12 @@
 // The board's view: fitting the board into the safe area, switching off tiles nobody can see, the
 // movable-tiles mode, the zoom buttons, and the buttons and keys of the game screen.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "audio/SoundFxManager.h"
 #include "board/BoardScreenController.h"
+#include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/TileCursor.h"
@@ -27,6 +30,34 @@ using engine::Vec3;
 
 // ---- fitting ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The lowest world y (of the main camera, at `depth`) that the top bar covers when it stands in
+// its place, or nothing when the scene has no bar laid out by GameUI. The bar may still be
+// sliding in, or not yet moved after a resize (the board refits in its frame step, the HUD in
+// its late step), so the place is taken from the layout, which is brought up to date first.
+std::optional<float> barBottomOnMainCamera(engine::Scene& scene, engine::Camera& main, engine::Camera* gui,
+                                           float depth) {
+  auto* layout = scene.findObjectOfType<GameUI>();
+  engine::SceneObject* bar = scene.find("Bar");
+  auto* box = bar ? bar->getComponent<engine::BoxCollider2D>() : nullptr;
+  if (!layout || !box || !gui) return std::nullopt;
+  if (layout->lastScreenWidth != engine::Screen::width() || layout->lastScreenHeight != engine::Screen::height())
+    layout->AdjustPosition();
+  const float scaleY = bar->transform().lossyScale().y;
+  const Vec3 bottom = layout->barVisiblePosition + Vec3{0, (box->offset.y - box->size.y / 2) * scaleY, 0};
+  const Vec3 screen = gui->worldToScreenPoint(bottom);
+  return main.screenToWorldPoint({screen.x, screen.y, depth}).y;
+}
+
+}  // namespace
+
+// The board gets the part of the safe area under the top bar. Its scale comes from the layer size
+// against 99 % of that area's width and 95 % of its height, in steps of 0.001 from three times
+// the natural size; then it is centred in the area from top to bottom, so the margins above and
+// below it are even. (Taking the bar's height as 1.8 of the options button's box, and placing
+// the board a fixed part of that below the middle, left a band of about a tile's height empty
+// under our bar and a thinner one under the board.)
 void BoardScreenController::FitTilesIntoStage(bool) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam)
@@ -49,7 +80,7 @@ void BoardScreenController::FitTilesIntoStage(bool) {
   const Vec3 lowerLeft = cam->screenToWorldPoint({safe.x, safe.y, depth});
   const Vec3 upperRight = cam->screenToWorldPoint({safe.xMax(), safe.yMax(), depth});
   const float targetWidth = 0.99f * std::fabs(upperRight.x - lowerLeft.x);
-  const float targetHeight = 0.95f * std::fabs(upperRight.y - lowerLeft.y);
+  float targetHeight = 0.95f * std::fabs(upperRight.y - lowerLeft.y);
 
   float b = 0;
   if (mOptionsButton) {
@@ -70,14 +101,25 @@ void BoardScreenController::FitTilesIntoStage(bool) {
     mTopMouseTileClickPositionToCheck = button.y - b / 2;
   }
   const bool fullHeight = static_cast<int>(safe.height) == engine::Screen::displayHeight();
-  const float availableHeight = targetHeight - (fullHeight ? 1.0f : 1.15f) * b;
+  // The area under the bar: from the bar's lower edge down to the bottom of the safe area.
+  float areaTop = std::max(lowerLeft.y, upperRight.y), areaBottom = std::min(lowerLeft.y, upperRight.y);
+  const std::optional<float> barBottom =
+      is3D ? std::nullopt : barBottomOnMainCamera(scene(), *cam, guiCamera.get(), depth);
+  if (barBottom) {
+    areaTop = std::clamp(*barBottom, areaBottom, areaTop);
+    targetHeight = 0.95f * (areaTop - areaBottom);
+  }
+  const float availableHeight = barBottom ? targetHeight : targetHeight - (fullHeight ? 1.0f : 1.15f) * b;
 
   // Never larger than three times the natural size; never a scale of zero or below, however
   // small the safe area.
   float s = 3;
   while ((layerWidth * s > targetWidth || layerHeight * s > availableHeight) && s > 0.002f) s -= 0.001f;
 
-  const float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
+  // A sprite board's tiles stand around the container's origin; what is drawn of them reaches
+  // one layer shift further down (the sides), so the middle of the drawing is half a shift lower.
+  float yTarget = fullHeight ? -b / 2.5f : -0.125f * b - b / 2.5f;
+  if (barBottom) yTarget = (areaTop + areaBottom) / 2 + s * (mTempTile ? mTempTile->getOffsetHeight() / 2 : 0);
   const Vec3 p = mTilesContainer->transform().position();
   if (mPinchZoom) mPinchZoom->originalPos = {p.x, yTarget, p.z};
   mTilesContainer->transform().setPosition({p.x, 1, p.z});
@@ -97,18 +139,7 @@ void BoardScreenController::AdjustPositions() {
 // ---- visibility ----------------------------------------------------------------------------------------------------
 
 bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) const {
-  const int l = tile.getLayerIndex(), a = tile.getAnchorRow(), b = tile.getAnchorColumn();
-  auto occupied = [this](int layer, int row, int column) { return isOccupied(layer, row, column); };
-  if (!(l + 1 < MAX_NUMBER_OF_LAYERS && l + 1 < mNumberOfLayers)) return false;
-  if (!(occupied(l + 1, a, b) && occupied(l + 1, a, b + 1) && occupied(l + 1, a + 1, b) &&
-        occupied(l + 1, a + 1, b + 1)))
-    return false;
-  if (!(b > 0 && occupied(l, a, b - 1) && occupied(l, a + 1, b - 1))) return false;
-  if (!(b + 2 < mNumberOfColumns && occupied(l, a, b + 2) && occupied(l, a + 1, b + 2))) return false;
-  if (!(a + 2 < mNumberOfRows && occupied(l, a + 2, b) && occupied(l, a + 2, b + 1))) return false;
-  if (!occupied(l, a + 2, b + 2)) return false;
-  return occupied(l + 1, a + 2, b + 2) && occupied(l + 1, a, b + 2) && occupied(l + 1, a + 1, b + 2) &&
-         occupied(l + 1, a + 2, b) && occupied(l + 1, a + 2, b + 1);
+  return mModel.isCompletelyEnclosed(idOf(&tile), MAX_NUMBER_OF_LAYERS);
 }
 
 void BoardScreenController::updateVisibility() {
@@ -124,6 +155,46 @@ void BoardScreenController::updateVisibility() {
     // Surrounded on its layer and overlapped from above: nothing of it can be seen.
     if (isCompletelyEnclosed(*tile)) tile->gameObject().setActive(false);
   }
+}
+
+// ---- a board that cannot be played ----------------------------------------------------------------------------
+
+namespace {
+// Breaks a message into lines of at most `width` characters at spaces (a longer word stands alone).
+std::string wrapText(const std::string& text, size_t width) {
+  std::string out, line, word;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    word.clear();
+  };
+  for (char ch : text + "\n") {
+    if (ch == ' ') {
+      flushWord();
+    } else if (ch == '\n') {
+      flushWord();
+      out += line + "\n";
+      line.clear();
+    } else {
+      word += ch;
+    }
+  }
+  out.pop_back();
+  return out;
+}
+}  // namespace
+
+void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
+  // The loading indicator would promise a board that will never come.
+  setActive(mLoaderMovieClip, false);
+  if (!mMessageDialog) return;
+  mMessageDialog->SetText("This board cannot be played:\n" + wrapText(message, 30) + "\nOK leads back to the boards.");
+  mMessageDialog->SlideToShow();
+  mShowsBrokenBoardMessage = mMessageDialog->IsVisible();
 }
 
 // ---- the movable-tiles mode
@@ -176,6 +247,12 @@ void BoardScreenController::onZoomInButtonClicked() {
   setActive(mZoomOutButton, true);
   setActive(mZoomInButton, false);
   if (mPinchZoom) mPinchZoom->zoom(2);
+}
+
+void BoardScreenController::showZoomButtonsFor(bool zoomed) {
+  if (mIsGameOver) return;  // the win took both buttons away
+  setActive(mZoomOutButton, zoomed);
+  setActive(mZoomInButton, !zoomed);
 }
 
 void BoardScreenController::onZoomOutButtonClicked() {

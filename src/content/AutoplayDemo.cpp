@@ -9,7 +9,12 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "progression/LevelManager.h"
+#include "progression/LevelSelectScreenController.h"
 #include "tiles/TileController.h"
+#include "tiles/TileSettingsBoardController.h"
+#include "ui/SwipingPlane.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -32,9 +37,51 @@ engine::SceneObject* AutoplayDemo::nextBoardButton() const {
   return button;
 }
 
+// The button of the board to play, or the pager dot of its page while another page is in view;
+// nothing while the pages move.
+engine::SceneObject* AutoplayDemo::levelSelectTarget() const {
+  const int unlocked = LevelManager::GetLastNewlyUnlockedLevelNumber();
+  engine::SceneObject* button = unlocked > 0 ? scene().find(std::to_string(unlocked)) : nullptr;
+  if (!button) button = scene().find(std::to_string(LevelManager::GetLastPlayedLevelNumber()));
+  if (!button) button = scene().find("1");  // a board played last that the list no longer has
+  engine::SceneObject* planeObject = scene().find(names::level_select::kScrollingPlane);
+  auto* plane = planeObject ? planeObject->getComponent<SwipingPlane>() : nullptr;
+  if (!button || !plane || engine::Tweens::isTweening(*planeObject)) return nullptr;
+  const int page = plane->GetPageNumberForObject(*button);
+  if (page == plane->currentPageIndex + 1) return button;
+  return scene().find("Pager/Pager" + std::to_string(page));
+}
+
+void AutoplayDemo::tapThroughTheScreensBeforeTheGame() {
+  if (mReleasePending) {
+    engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
+    mReleasePending = false;
+    return;
+  }
+  const double now = engine::Time::unscaledTimeExact();
+  if (mNextPressTime < 0) mNextPressTime = now + kSecondsOnEachScreen;
+  if (now + 1e-6 < mNextPressTime) return;
+  engine::SceneObject* target = nullptr;
+  if (scene().findObjectOfType<TileSettingsBoardController>())
+    target = scene().find(std::string(names::tile_style::kTileSettingsBoard) + "/" +
+                          std::string(names::tile_style::kContinueButton));
+  else if (scene().findObjectOfType<LevelSelectScreenController>())
+    target = levelSelectTarget();
+  engine::Camera* camera = engine::Camera::main();
+  if (!target || !camera) return;
+  engine::Log::write("AutoplayDemo taps ", target->name());
+  mPressPosition = camera->worldToScreenPoint(target->transform().position()).xy();
+  engine::Input::push({InputEvent::Type::PointerDown, mPressPosition});
+  mReleasePending = true;
+  mNextPressTime = now + kSecondsOnEachScreen;
+}
+
 void AutoplayDemo::Update() {
   if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
-  if (!mBoard) return;
+  if (!mBoard) {
+    tapThroughTheScreensBeforeTheGame();
+    return;
+  }
   if (mReleasePending) {
     engine::Input::push({InputEvent::Type::PointerUp, mPressPosition});
     mReleasePending = false;

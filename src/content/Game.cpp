@@ -1,10 +1,13 @@
 // The registry of the game's scenes.
 #include "content/Game.h"
 
+#include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
 #include "content/GameScene.h"
+#include "content/LevelSelectScene.h"
 #include "content/RenderDemoScene.h"
 #include "content/StandInScenes.h"
+#include "content/TileSelectScene.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
@@ -16,7 +19,15 @@ namespace mahjong::content {
 
 namespace {
 LaunchSettings gLaunch;
+
+// A scene the autoplay demo taps through on its way to the next game.
+engine::SceneLoader::Builder withAutoplay(void (*build)(engine::Scene&)) {
+  return [build](engine::Scene& scene) {
+    build(scene);
+    if (gLaunch.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>();
+  };
 }
+}  // namespace
 
 void registerScenes() {
   engine::SceneLoader::registerScene("GameScene", [](engine::Scene& scene) {
@@ -45,7 +56,9 @@ void registerScenes() {
   });
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
   engine::SceneLoader::registerScene("TitleScene", buildTitleScene);
-  engine::SceneLoader::registerScene("LevelSelectScene", buildLevelSelectScene);
+  engine::SceneLoader::registerScene("LevelSelectScene",
+                                     withAutoplay(static_cast<void (*)(engine::Scene&)>(buildLevelSelectScene)));
+  engine::SceneLoader::registerScene("TileSelectScene", withAutoplay(buildTileSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
 }

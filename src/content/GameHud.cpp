@@ -1,9 +1,12 @@
 // Building the game scene's HUD.
 #include "content/GameHud.h"
 
+#include <algorithm>
+
 #include "content/UiKit.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
+#include "game_screen/HudCaptions.h"
 #include "game_screen/ShuffleButton.h"
 #include "game_screen/TileCursor.h"
 #include "platform/assets/Assets.h"
@@ -13,6 +16,7 @@
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/Spinner.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -24,6 +28,12 @@ namespace {
 
 constexpr int kButton = order::kHud + 10;
 constexpr int kBadge = order::kHud + 14;
+// A badge's place on an icon button: its upper right corner, clear of the glyph in the middle and
+// inside the bar's band (whose top is the top of the safe area). The unlimited badge takes the
+// place of the counter's red disc, at a size that covers the disc and no more.
+constexpr Vec3 kBadgeCorner{0.39f, 0.3f, -0.02f};
+constexpr float kUnlimitedScale = 0.9f;  // 36 x 23 pixels
+constexpr float kCounterScale = 0.75f;   // 22 x 22 pixels: the unlimited badge hides it whole
 // Above the tiles of the highest layer (their orders are 10 per layer).
 constexpr int kCursorOrder = 500;
 
@@ -56,13 +66,15 @@ void barBand(Scene& s, SceneObject& bar) {
 HintButton& hintButton(Scene& s, SceneObject& bar, Vec3 at) {
   auto& hint = ui::iconButton<HintButton>(s, "HintButton", &bar, at, "hint", HudLayout::kButtonBox, kButton);
   hint.numOfRemainingHint = hint.numOfTotalHints = 3;
-  const Vec3 corner{0.31f, 0.3f, -0.02f};
-  ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner);
-  ui::textChild(s, hint.gameObject(), "CounterText", "", corner + Vec3{0, 0.01f, -0.01f}, 0.27f, colour::kPaper,
+  const Vec3 corner = kBadgeCorner;
+  ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner)
+      .transform()
+      .setLocalScale({kCounterScale, kCounterScale, 1});
+  ui::textChild(s, hint.gameObject(), "CounterText", "", corner + Vec3{0, 0.01f, -0.01f}, 0.22f, colour::kPaper,
                 kBadge + 1, true);
   SceneObject& unlimited = ui::pictureChild(s, hint.gameObject(), "UnlimitedIndicator", "ui/unlimited", kBadge + 2,
-                                            corner + Vec3{0.03f, 0, -0.02f});
-  unlimited.transform().setLocalScale({1.3f, 1.3f, 1});
+                                            corner + Vec3{0, 0, -0.02f});
+  unlimited.transform().setLocalScale({kUnlimitedScale, kUnlimitedScale, 1});
   return hint;
 }
 
@@ -91,8 +103,9 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, const std::string& n
   }
   // Named without "Indicator", which would make it one of the counted slots.
   SceneObject& unlimited = ui::pictureChild(s, o, "Unlimited", "ui/unlimited", gems + 1,
-                                            icon ? Vec3{0.34f, 0.3f, -0.03f} : Vec3{1.25f, 0, -0.03f});
-  unlimited.transform().setLocalScale({gemScale * 1.3f, gemScale * 1.3f, 1});
+                                            icon ? kBadgeCorner + Vec3{0, 0, -0.01f} : Vec3{1.25f, 0, -0.03f});
+  const float unlimitedScale = icon ? kUnlimitedScale : gemScale * 1.3f;
+  unlimited.transform().setLocalScale({unlimitedScale, unlimitedScale, 1});
   return *button;
 }
 
@@ -112,6 +125,20 @@ void timer(Scene& s, SceneObject& bar) {
   auto* mesh = best.getComponent<TextMesh>();
   mesh->anchor = TextMesh::Anchor::MiddleLeft;
   mesh->alignment = TextMesh::Alignment::Left;
+}
+
+// A first-use caption under (or, for a button at the bottom, above) an icon button: its name on a
+// dark ground, switched on by HudCaptions in the player's first game.
+void caption(Scene& s, GenericButton& button, const std::string& words, bool above = false) {
+  const float y = above ? 0.72f : -0.78f;
+  SceneObject& o = ui::object(s, std::string(names::kHudCaption), &button.gameObject(), {0, y, -0.05f});
+  // About the width of the words at this size, and never wider than the row's pitch.
+  const float width = std::min(HudLayout::kButtonBox.x - 0.06f, 0.16f + 0.105f * static_cast<float>(words.size()));
+  auto& ground = o.addComponent<QuadRenderer>();
+  ground.size = {width, 0.32f};
+  ground.material.color = {0.05f, 0.12f, 0.09f, 0.86f};
+  ground.sortingOrder = kBadge + 3;
+  ui::textChild(s, o, "Text", words, {0, 0.01f, -0.01f}, 0.19f, colour::kPaper, kBadge + 4, true);
 }
 
 void link(GenericButton& left, GenericButton& right) {
@@ -172,6 +199,14 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   spin.stepDegrees = 30;
   ui::textChild(s, loader, "Text", "Dealing the tiles", {0, -0.85f, -0.01f}, 0.55f, colour::kInk, order::kLoading + 1);
 
+  caption(s, options, "Options");
+  caption(s, hint, "Hint");
+  caption(s, showMovable, "Free tiles");
+  caption(s, hideMovable, "Free tiles");
+  caption(s, shuffle, "Shuffle");
+  caption(s, zoomIn, "Zoom in", true);
+  caption(s, zoomOut, "Zoom out", true);
+  s.createObject("HudCaptions").addComponent<HudCaptions>();
   for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);
 
   // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on

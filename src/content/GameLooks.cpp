@@ -19,19 +19,22 @@ const char* idFor(const std::vector<LookChoice>& choices, const std::string& but
 }  // namespace
 
 const std::vector<LookChoice>& tileStyleChoices() {
-  static const std::vector<LookChoice> kChoices{
-      {"TileStyleButton1", "ivory"}, {"TileStyleButton2", "jade"}, {"TileStyleButton3", "tinted"}};
+  static const std::vector<LookChoice> kChoices{{"TileStyleButton1", "ivory", "Ivory"},
+                                                {"TileStyleButton2", "jade", "Jade"},
+                                                {"TileStyleButton3", "tinted", "Tinted"}};
   return kChoices;
 }
 
 const std::vector<LookChoice>& faceSetChoices() {
-  static const std::vector<LookChoice> kChoices{{"TileSetButton1", "classic"}, {"TileSetButton2", "largeprint"}};
+  static const std::vector<LookChoice> kChoices{{"TileSetButton1", "classic", "Classic"},
+                                                {"TileSetButton2", "largeprint", "Large print"}};
   return kChoices;
 }
 
 const std::vector<LookChoice>& backgroundChoices() {
-  static const std::vector<LookChoice> kChoices{
-      {"BackgroundButton1", "felt"}, {"BackgroundButton2", "wood"}, {"BackgroundButton3", "silk"}};
+  static const std::vector<LookChoice> kChoices{{"BackgroundButton1", "felt", "Felt"},
+                                                {"BackgroundButton2", "wood", "Wood"},
+                                                {"BackgroundButton3", "silk", "Silk"}};
   return kChoices;
 }
 
@@ -52,6 +55,15 @@ void applyLooks(CurrentGameSettings& settings) {
   settings.tileControllerPrefab = tileTemplateFor(settings.tileControllerPrefabButtonName);
   settings.tileSpritesSet = faceSetFor(settings.tileSpriteSetButtonName);
   settings.backgroundTexture = backgroundFor(settings.backgroundTextureButtonName);
+}
+
+CurrentGameSettings& gameSettingsFor(engine::Scene& scene) {
+  if (CurrentGameSettings* existing = CurrentGameSettings::instance.get()) return *existing;
+  engine::SceneObject& o = scene.createObject("CurrentGameSettings");
+  auto& settings = o.addComponent<CurrentGameSettings>();
+  settings.Load();  // its creation step loads again, to the same names
+  applyLooks(settings);
+  return settings;
 }
 
 }  // namespace mahjong::content

@@ -24,7 +24,8 @@ namespace mahjong::content {
 
 struct LookChoice {
   const char* buttonName;
-  const char* id;  // the art's name: "ivory", "classic", "felt", ...
+  const char* id;       // the art's name: "ivory", "classic", "felt", ...
+  const char* caption;  // what the tile-style screen calls it
 };
 const std::vector<LookChoice>& tileStyleChoices();
 const std::vector<LookChoice>& faceSetChoices();
@@ -36,5 +37,8 @@ engine::TextureRef backgroundFor(const std::string& buttonName);
 
 // Gives the settings the template, face set and background of their button names.
 void applyLooks(CurrentGameSettings& settings);
+// The settings object of the run: the one that exists, or a new one in the scene with the looks
+// the store remembers (the first of each on a first start).
+CurrentGameSettings& gameSettingsFor(engine::Scene& scene);
 
 }  // namespace mahjong::content

@@ -5,7 +5,6 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardScreenController.h"
-#include "board/BoardsData.h"
 #include "content/AudioManagers.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
@@ -16,6 +15,7 @@
 #include "content/UiKit.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButtonRewardAdListener.h"
+#include "game_screen/HintMarker.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButtonRewardAdListener.h"
 #include "platform/assets/Assets.h"
@@ -24,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileNames.h"
+#include "util/BoardsData.h"
 #include "util/Util.h"
 
 namespace mahjong::content {
@@ -39,17 +40,6 @@ int tallestLayout(const std::vector<BoardData>& boards) {
     if (auto layout = BoardLayout::parse(b.xmlTextData, error)) tallest = std::max(tallest, layout->layerCount());
   }
   return tallest;
-}
-
-// The settings object of the run: the one that exists, or a new one with the looks the store
-// remembers (the first of each on a first start).
-CurrentGameSettings& settingsFor(engine::Scene& scene) {
-  if (CurrentGameSettings* existing = CurrentGameSettings::instance.get()) return *existing;
-  SceneObject& o = scene.createObject("CurrentGameSettings");
-  auto& settings = o.addComponent<CurrentGameSettings>();
-  settings.Load();  // its creation step loads again, to the same names
-  applyLooks(settings);
-  return settings;
 }
 
 // A particle effect of the board (placed on tiles when it plays), drawn above every tile.
@@ -85,7 +75,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   engine::Scene::BuildScope scope(scene);
   const auto& boards = options.boardList ? *options.boardList : BoardsLoader::gameBoards();
 
-  CurrentGameSettings& settings = settingsFor(scene);
+  CurrentGameSettings& settings = gameSettingsFor(scene);
   if (options.board) settings.boardData = *options.board;
 
   addAudioManagers(scene);
@@ -152,10 +142,18 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   board.startGameSound = Assets::clip("start_game");
   board.winObject = scene.findIncludingInactive("WinObject");  // switched off until the win
   for (size_t i = 0; i < 2; ++i) {
-    board.pickupParticleSystems[i] = &effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
+    // A picked tile's sparkles start near its middle and fly slowly, so that they stay on it.
+    auto& pickup = effect(scene, container, "PickupEffect" + std::to_string(i), "fx/sparkle", false);
+    pickup.emitterRadius = 0.12f;
+    pickup.speedMin = 0.05f;
+    pickup.speedMax = 0.3f;
+    pickup.lifetimeMin = 0.4f;
+    pickup.lifetimeMax = 0.8f;
+    board.pickupParticleSystems[i] = &pickup;
     board.lastTileParticleSystems[i] =
         &effect(scene, container, "LastTileEffect" + std::to_string(i), "fx/star", false);
-    // The hint marks its two tiles with a dense ring of golden sparkles that stays until played.
+    // The hint's golden sparkles: a dense ring around each of its two tiles that stays until they
+    // are played (HintMarker draws it under the faces, with the steady mark).
     auto& hint = effect(scene, container, "HintEffect" + std::to_string(i), "fx/sparkle", true);
     hint.rate = 36;
     hint.burstCount = 12;
@@ -170,6 +168,8 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     hint.colorEnd = {1, 1, 0.75f, 0};
     board.hintParticleSystems[i] = &hint;
   }
+
+  scene.createObject("HintMarker").addComponent<HintMarker>();
 
   // The game screen beside the board, on its own object: buttons report to the board, the
   // object named "ScreenController".

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "board/BoardData.h"
 #include "platform/core/Scene.h"
+#include "util/BoardData.h"
 
 namespace mahjong::content {
 

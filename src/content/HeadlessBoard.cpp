@@ -1,53 +1,42 @@
-// A game board in a headless engine.
+// A game board dealt on its model alone.
 #include "content/HeadlessBoard.h"
 
-#include "board/BoardData.h"
-#include "board/BoardScreenController.h"
-#include "content/GameScene.h"
-#include "platform/Engine.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
-#include "progression/LevelManager.h"
+#include "board/SeededRandom.h"
+#include "tiles/TileNames.h"
 
 namespace mahjong::content {
 
-HeadlessBoard::HeadlessBoard(const std::string& xml, const Options& options) : options_(options) {
-  engine::EngineConfig config;
-  config.seed = options.seed;
-  engine_ = std::make_unique<engine::Engine>(std::move(config));
-  LevelManager::levelNo = options.board;
-  LevelManager::DEBUG_MODE = options.debugCheck;
-  BoardData data;
-  data.xmlTextData = xml;
-  BoardLayoutError ignored;
-  auto layout = BoardLayout::parse(xml, ignored);
-  static const std::vector<BoardData> kNoBoardList;
-  GameSceneOptions sceneOptions;
-  sceneOptions.board = &data;
-  sceneOptions.layerContainers = layout ? layout->layerCount() : 1;
-  sceneOptions.boardList = &kNoBoardList;
-  engine::Scene& scene = engine::SceneLoader::activeScene();
-  buildGameScene(scene, sceneOptions);
-  board_ = scene.findObjectOfType<BoardScreenController>();
-}
+HeadlessBoard::HeadlessBoard(std::string xml, const Options& options) : xml_(std::move(xml)), options_(options) {}
 
-HeadlessBoard::~HeadlessBoard() = default;
-
-HeadlessBoard::Outcome HeadlessBoard::outcome() const {
-  if (board_->constructionError()) return Outcome::Failed;
-  if (board_->hasGivenUp()) return Outcome::GaveUp;
-  if (board_->isBoardReady()) return Outcome::Dealt;
-  return Outcome::Unfinished;
-}
-
-long HeadlessBoard::run() {
-  long frames = 0;
-  while (frames < options_.frameLimit) {
-    engine_->frame();
-    ++frames;
-    if (outcome() != Outcome::Unfinished) break;
+HeadlessBoard::Outcome HeadlessBoard::run() {
+  if (outcome_ != Outcome::Unfinished) return outcome_;
+  BoardLayoutError error;
+  auto layout = BoardLayout::parse(xml_, error);
+  std::optional<BoardModel> model = layout ? BoardModel::fromLayout(*layout, error) : std::nullopt;
+  if (!model) {
+    error_ = std::move(error);
+    return outcome_ = Outcome::Failed;
   }
-  return frames;
+  model_ = std::move(*model);
+  // The game scene's face list; the standard face sets have a picture for every entry.
+  static const std::vector<std::string> kNames = TileNames::standardNames();
+  BackwardsDeal::Options o;
+  o.initial = true;
+  o.boardNumber = options_.board;
+  o.names = &kNames;
+  o.pictureCount = static_cast<int>(kNames.size());
+  SeededRandom random(options_.seed);
+  std::string dealError;
+  switch (deal_.deal(model_, random, o, failedAttempts_, dealError)) {
+    case BackwardsDeal::Outcome::Dealt:
+      return outcome_ = Outcome::Dealt;
+    case BackwardsDeal::Outcome::GaveUp:
+      return outcome_ = Outcome::GaveUp;
+    case BackwardsDeal::Outcome::Broken:
+      break;
+  }
+  error_ = BoardLayoutError{dealError};
+  return outcome_ = Outcome::Failed;
 }
 
 }  // namespace mahjong::content

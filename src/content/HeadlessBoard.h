@@ -1,22 +1,15 @@
-// HeadlessBoard: the game's own board, built and dealt in a headless engine on the simulated
-// clock, for the layout tool, the benchmarks and tests. Its answers are the game's answers.
+// HeadlessBoard: the game's own board model for a layout document, dealt as the game deals it (the
+// one validation, the standard face list, the deal's draws from a seed), without an engine: the
+// layout tool, the benchmarks and tests get the game's answers in a fraction of the time.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
-
-namespace engine {
-class Engine;
-}
-
-namespace mahjong {
-class BoardScreenController;
-}
+#include "board/BoardModel.h"
 
 namespace mahjong::content {
 
@@ -25,31 +18,30 @@ class HeadlessBoard {
   struct Options {
     int board = 3;  // the board number the deal believes it is (boards 1 and 2 deal gently)
     uint64_t seed = 1;
-    bool debugCheck = false;  // the debug mode's check of the layout rows
-    long frameLimit = 2'000'000;
   };
 
-  // Starts an engine (replacing none: only one engine may live at a time) and a game scene for
-  // the document; nothing runs until run().
-  HeadlessBoard(const std::string& xml, const Options& options);
-  ~HeadlessBoard();
-  HeadlessBoard(const HeadlessBoard&) = delete;
-  HeadlessBoard& operator=(const HeadlessBoard&) = delete;
-
-  // Steps frames until the board is ready to play, the deal gives up, construction stops on an
-  // error, or the frame limit is reached. Returns the frames stepped.
-  long run();
-
-  BoardScreenController& board() const { return *board_; }
-  engine::Engine& engine() const { return *engine_; }
+  HeadlessBoard(std::string xml, const Options& options);
 
   enum class Outcome { Dealt, GaveUp, Failed, Unfinished };
-  Outcome outcome() const;
+  // Reads and validates the layout and deals it (once; later calls return the same outcome).
+  Outcome run();
+  Outcome outcome() const { return outcome_; }
+
+  // Why the board could not be built or dealt (Failed).
+  const std::optional<BoardLayoutError>& error() const { return error_; }
+  const BoardModel& model() const { return model_; }
+  // The deal's pairs in the order formed: a full solution of the board when it was dealt.
+  const std::vector<std::pair<TileId, TileId>>& pairs() const { return deal_.pairs(); }
+  int failedAttempts() const { return failedAttempts_; }
 
  private:
-  std::unique_ptr<engine::Engine> engine_;
-  BoardScreenController* board_ = nullptr;
+  std::string xml_;
   Options options_;
+  Outcome outcome_ = Outcome::Unfinished;
+  std::optional<BoardLayoutError> error_;
+  BoardModel model_;
+  BackwardsDeal deal_;
+  int failedAttempts_ = 0;
 };
 
 }  // namespace mahjong::content

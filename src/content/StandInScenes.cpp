@@ -1,4 +1,4 @@
-// Building the loading scene and the stand-in title and level-select scenes.
+// Building the loading scene and the stand-in title scene.
 #include "content/StandInScenes.h"
 
 #include <cmath>
@@ -8,13 +8,11 @@
 #include "content/StandInScreenController.h"
 #include "content/UiKit.h"
 #include "platform/assets/Assets.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "tiles/CurrentGameSettings.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/RubberButton.h"
-#include "ui/SafeAreaAnchor.h"
 #include "ui/Spinner.h"
 #include "util/Util.h"
 
@@ -110,42 +108,6 @@ void buildTitleScene(Scene& s) {
   SceneObject& buttons = ui::object(s, "Buttons", nullptr, {0, -2.0f, -1});
   ui::dialogButton<RubberButton>(s, "PlayButton", buttons, {}, 1.0f, "gold", "continue", "Play", kContent + 20, &c);
   footnote(s, "Return plays  \u00b7  Escape leaves the game");
-}
-
-void buildLevelSelectScene(Scene& s) {
-  Scene::BuildScope build(s);
-  stage(s);
-  auto& c = screen(s, StandInScreenController::Kind::LevelSelect, "title2");
-  shadowedText(s, "Heading", "Choose a board", {0, 3.7f, 0}, 0.75f, colour::kGold);
-
-  SceneObject& card = ui::object(s, "BoardCard", nullptr, {0, 0.5f, 0});
-  ui::picture(card, "ui/panel_small", kContent);
-  auto textOf = [](SceneObject& o) { return o.getComponent<TextMesh>(); };
-  c.boardNumberText =
-      textOf(ui::textChild(s, card, "BoardNumber", "", {0, 1.2f, -0.01f}, 0.5f, colour::kJadeInk, kContent + 2, true));
-  c.boardNameText =
-      textOf(ui::textChild(s, card, "BoardName", "", {0, 0.3f, -0.01f}, 0.85f, colour::kInk, kContent + 2, true));
-  c.boardStatsText =
-      textOf(ui::textChild(s, card, "BoardStats", "", {0, -0.65f, -0.01f}, 0.36f, colour::kInk, kContent + 2));
-
-  for (const bool previous : {true, false}) {
-    SceneObject& o = ui::object(s, previous ? "PreviousBoardButton" : "FollowingBoardButton", nullptr,
-                                {previous ? -4.6f : 4.6f, 0.5f, -1});
-    ui::picture(o, previous ? "ui/arrow_left" : "ui/arrow_right", kContent + 20);
-    o.addComponent<BoxCollider2D>().size = {1.0f, 1.0f};
-    ui::pictureChild(s, o, "Highlighter", "ui/focus_square", kContent + 19, {0, 0, 0.01f});
-    o.addComponent<RubberButton>().mButtonHandler = &c;
-  }
-  SceneObject& buttons = ui::object(s, "Buttons", nullptr, {0, -2.4f, -1});
-  ui::dialogButton<RubberButton>(s, "PlayButton", buttons, {}, 0.9f, "green", "continue", "Play", kContent + 20, &c);
-
-  SceneObject& corner = ui::object(s, "BackCorner", nullptr, {-6, 4, -1});
-  auto& anchor = corner.addComponent<SafeAreaAnchor>();
-  anchor.anchor = {0, 1};
-  anchor.offset = {0.7f, -0.7f};
-  anchor.camera = s.find("Main Camera")->getComponent<Camera>();
-  ui::iconButton<RubberButton>(s, "BackButton", &corner, {}, "back", {1.0f, 1.0f}, kContent + 20).mButtonHandler = &c;
-  footnote(s, "Left and Right choose  \u00b7  Return plays  \u00b7  Escape goes back");
 }
 
 }  // namespace mahjong::content

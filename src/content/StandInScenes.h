@@ -1,5 +1,5 @@
 // The scenes around the game until the real ones are built: "LoadingScene", through which every
-// change of scene passes, and plain "TitleScene" and "LevelSelectScene" stand-ins.
+// change of scene passes, and a plain "TitleScene" stand-in.
 #pragma once
 
 #include "platform/core/Scene.h"
@@ -8,6 +8,5 @@ namespace mahjong::content {
 
 void buildLoadingScene(engine::Scene& scene);
 void buildTitleScene(engine::Scene& scene);
-void buildLevelSelectScene(engine::Scene& scene);
 
 }  // namespace mahjong::content

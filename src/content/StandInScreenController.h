@@ -1,17 +1,12 @@
-// StandInScreenController: the screen of the plain title and level-select scenes that stand in
-// for the real ones until the flow of screens is built, so that a player who leaves a game is
-// never stuck: the title leads to the level select, the level select picks a board and plays it.
+// StandInScreenController: the screen of the plain title scene that stands in for the real one
+// until the flow of screens is built, so that a player who leaves a game is never stuck: the title
+// leads to the level select.
 //
-// Keys: Left and Right (or the stick) pick the board, Return (or pad button 0) plays, Escape (or
-// pad button 1) goes back: from the level select to the title, from the title out of the game.
+// Keys: Return (or pad button 0) goes on to the level select, Escape (or pad button 1) leaves the
+// game.
 #pragma once
 
-#include "platform/core/Ref.h"
 #include "ui/ScreenController.h"
-
-namespace engine {
-class TextMesh;
-}
 
 namespace mahjong::content {
 
@@ -19,15 +14,9 @@ class StandInScreenController : public ScreenController {
   ENGINE_COMPONENT(StandInScreenController)
 
  public:
-  enum class Kind { Title, LevelSelect };
+  enum class Kind { Title };
   Kind kind = Kind::Title;
 
-  // The level select's texts: the board's number, its name, its record.
-  engine::Ref<engine::TextMesh> boardNumberText, boardNameText, boardStatsText;
-
-  // The board the level select offers, from 1.
-  int chosenBoard() const { return mChosen; }
-  void choose(int board);
   void play();
   void back();
 
@@ -36,11 +25,6 @@ class StandInScreenController : public ScreenController {
  protected:
   void Start() override;
   void Update() override;
-
- private:
-  void showChoice();
-  int mChosen = 1;
-  float mLastStickMove = -1;
 };
 
 }  // namespace mahjong::content

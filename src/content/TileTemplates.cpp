@@ -1,11 +1,14 @@
 // The tile templates and their children, as the tile classes look them up.
 #include "content/TileTemplates.h"
 
+#include <vector>
+
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController2D.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong::content {
 
@@ -37,6 +40,8 @@ void box(engine::Scene& s, SceneObject& parent, const std::string& name, Vec2 si
   o.addComponent<engine::BoxCollider2D>().size = size;
 }
 
+// Sparkles of a tile, in world units. They start near its middle and fly slowly, so that they die
+// on the tile they belong to (on a 1280x800 window a tile is about 0.8 x 1 world units).
 void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engine::Color color, int burst) {
   SceneObject& o = s.createObject(name, &parent);
   auto& p = o.addComponent<engine::ParticleSystem>();
@@ -45,24 +50,52 @@ void effect(engine::Scene& s, SceneObject& parent, const std::string& name, engi
   p.colorStart = color;
   p.colorEnd = color.withAlpha(0);
   p.duration = 0.5f;
+  p.emitterRadius = 0.12f;
+  p.speedMin = 0.04f;
+  p.speedMax = 0.25f;
+  p.lifetimeMin = 0.35f;
+  p.lifetimeMax = 0.7f;
 }
 
-// The face pieces: the picture and its shadow, in the face area.
+// The body pictures of the layers from the bottom (darker) to those above (tiles/<style>/body).
+std::vector<engine::SpriteRef> layerBodies(const std::string& style) {
+  std::vector<std::string> names;
+  for (int layer = 0; layer < TileGeometry::kShadedLayers; ++layer)
+    names.push_back("tiles/" + style + "/body_layer" + std::to_string(layer));
+  names.push_back("tiles/" + style + "/body");
+  // Without the layer pictures (a data folder of an older build) every layer keeps the one body.
+  std::vector<engine::SpriteRef> bodies;
+  for (const std::string& name : names) {
+    if (!engine::Assets::hasPicture(name)) return {};
+    bodies.push_back(engine::Assets::sprite(name));
+  }
+  return bodies;
+}
+
+// The hint's mark; the tile switches it off when it wakes and on while it is hinted.
+void hintMark(engine::Scene& s, SceneObject& tile);
+
+// The face piece: the picture in the face area. The face pictures carry their own print shadow, so
+// no "ImageShadow" is drawn: a second, tinted copy of every face took a fifth of a frame's
+// drawing with the software renderer.
 void facePieces(engine::Scene& s, SceneObject& tile) {
   using G = TileGeometry;
-  SceneObject& shadow = s.createObject("ImageShadow", &tile);
-  shadow.transform().setLocalPosition({G::kShadowOffset.x, G::kShadowOffset.y, 0});
-  shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
   SceneObject& image = s.createObject("Image", &tile);
   image.addComponent<engine::SpriteRenderer>();
   SceneObject& face = s.createObject("FaceDimensions", &tile);
   face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
 }
 
+void hintMark(engine::Scene& s, SceneObject& tile) {
+  canvasSprite(s, tile, std::string(names::kHintMark), "fx/tile_hint");
+}
+
 }  // namespace
 
 engine::Template spriteTileTemplate(const std::string& style) {
-  return engine::Template("Tile2D_" + style, [style](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+  // Looked up once for every tile the template makes.
+  const std::vector<engine::SpriteRef> bodies = layerBodies(style);
+  return engine::Template("Tile2D_" + style, [style, bodies](engine::Scene& s, SceneObject* parent) -> SceneObject& {
     using G = TileGeometry;
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("Tile2D", parent);
@@ -72,11 +105,13 @@ engine::Template spriteTileTemplate(const std::string& style) {
     controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.canBeMovedColor1 = {1, 0.93f, 0.62f, 1};
     controller.canBeMovedColor2 = engine::Color::white();
+    controller.layerBodies = bodies;
     box(s, tile, "Dimensions", G::kFootprint);
     box(s, tile, "Offset", G::kLayerOffset);
     canvasSprite(s, tile, "Tile", "tiles/" + style + "/body");
     canvasSprite(s, tile, "SelectedOverlay", "tiles/" + style + "/selected");
     canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/" + style + "/cantselect");
+    hintMark(s, tile);
     facePieces(s, tile);
     effect(s, tile, "PickupParticleSystem", {1, 1, 0.7f, 1}, 12);
     effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
@@ -85,23 +120,34 @@ engine::Template spriteTileTemplate(const std::string& style) {
 }
 
 engine::Template tintedTileTemplate() {
-  return engine::Template("TileTinted", [](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+  const std::vector<engine::SpriteRef> bodies = layerBodies("tinted");
+  return engine::Template("TileTinted", [bodies](engine::Scene& s, SceneObject* parent) -> SceneObject& {
     using G = TileGeometry;
     engine::Scene::BuildScope scope(s);
     SceneObject& tile = s.createObject("TileTinted", parent);
-    // The footprint quad carries the tint; the picture of the body is the tile canvas's top face.
+    // The footprint quad carries the tint and shows the top face of the body picture; the whole
+    // picture (its two sides and the shadow it casts) lies under it as "TileSides", which takes
+    // the same tint. Without the sides the lower tiles' faces would show past the tiles above.
+    // Tinted tiles have no draw orders by layer: their pieces draw by distance, so the sides lie
+    // a little behind the tile and everything else at its depth, in the order made here.
     auto& quad = tile.addComponent<engine::QuadRenderer>();
     quad.size = G::kFootprint;
     quad.material.name = "tiles/tinted/body";
     quad.material.mainTexture = engine::Assets::texture("tiles/tinted/body");
-    quad.material.textureScale = {64.0f / 80.0f, 80.0f / 96.0f};
-    quad.material.textureOffset = {4.0f / 80.0f, 12.0f / 96.0f};
+    quad.material.textureScale = {G::kTopFaceTextureScale.x, G::kTopFaceTextureScale.y};
+    quad.material.textureOffset = {G::kTopFaceTextureOffset.x, G::kTopFaceTextureOffset.y};
     quad.material.color = engine::Color::white();
+    SceneObject& sides = canvasSprite(s, tile, std::string(names::kTileSides), "tiles/tinted/body").gameObject();
+    sides.transform().setLocalPosition({G::kCanvasCentre.x, G::kCanvasCentre.y, 0.01f});
     auto& controller = tile.addComponent<TileController>();
     controller.initialNormalColor = quad.material.color;
     controller.initialDarkColor = {0.62f, 0.62f, 0.68f, 1};
     controller.mDarkMaterial = quad.material;
     controller.mDarkMaterial.name = "tiles/tinted/body (dark)";
+    controller.layerBodies = bodies;
+    canvasSprite(s, tile, "SelectedOverlay", "tiles/tinted/selected");
+    canvasSprite(s, tile, "CantBeSelectedOverlay", "tiles/tinted/cantselect");
+    hintMark(s, tile);
     facePieces(s, tile);
     effect(s, tile, "MatchParticleSystem", {1, 0.9f, 0.4f, 1}, 24);
     return tile;

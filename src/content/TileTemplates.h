@@ -8,20 +8,26 @@
 
 namespace mahjong::content {
 
-// Every geometry number of the tile templates, in one place. The pictures share one 80 x 96 pixel
+// Every geometry number of the tile templates, in one place. The pictures share one 84 x 100 pixel
 // canvas (docs/ASSETS.md): the top face ("Dimensions") is 64 x 80 at (4, 4), a layer stands 8 x 8
-// pixels up and left of the one below, the face area is 56 x 72 at (8, 8). The templates draw
-// that canvas at 64 pixels per world unit, so a tile's footprint is one unit wide.
+// pixels up and left of the one below, the face area is 56 x 72 at (8, 8); the canvas reaches 8
+// pixels past the sides on the right and below, for the shadow the tile casts. The templates draw
+// that canvas at 8 pixels per world unit.
 struct TileGeometry {
   static constexpr float kPixelsPerUnit = 8;
-  static constexpr engine::Vec2 kCanvasPixels{80, 96};
+  static constexpr engine::Vec2 kCanvasPixels{84, 100};
   static constexpr engine::Vec2 kFootprint{64 / kPixelsPerUnit, 80 / kPixelsPerUnit};  // 8 x 10
   static constexpr engine::Vec2 kLayerOffset{8 / kPixelsPerUnit, 8 / kPixelsPerUnit};  // 1 x 1
   static constexpr engine::Vec2 kFaceArea{56 / kPixelsPerUnit, 72 / kPixelsPerUnit};   // 7 x 9
-  // The canvas centre (40, 48) sits 4 pixels right of and below the footprint centre (36, 44),
+  // The canvas centre (42, 50) sits 6 pixels right of and below the footprint centre (36, 44),
   // which is the tile's origin and also the face's centre.
-  static constexpr engine::Vec2 kCanvasCentre{4 / kPixelsPerUnit, -4 / kPixelsPerUnit};
-  static constexpr engine::Vec2 kShadowOffset{1.5f / kPixelsPerUnit, -1.5f / kPixelsPerUnit};
+  static constexpr engine::Vec2 kCanvasCentre{6 / kPixelsPerUnit, -6 / kPixelsPerUnit};
+  // The top face within the canvas, as parts of it from the canvas's lower left corner (the
+  // material-tinted tile's quad shows only that part of the body picture).
+  static constexpr engine::Vec2 kTopFaceTextureScale{64 / 84.0f, 80 / 100.0f};
+  static constexpr engine::Vec2 kTopFaceTextureOffset{4 / 84.0f, 16 / 100.0f};
+  // The layers from the bottom that have a darker body picture of their own (body_layer<n>).
+  static constexpr int kShadedLayers = 3;
   // The face pictures keep their own margin inside the face area, so none is added.
   static constexpr float kFacePadding = 0;
 };

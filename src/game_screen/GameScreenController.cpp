@@ -2,8 +2,8 @@
 #include "game_screen/GameScreenController.h"
 
 #include "audio/SoundFxManager.h"
-#include "board/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/GameBoard.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
@@ -174,7 +174,7 @@ void GameScreenController::HandleButtonClick(GenericButton* button) {
       if (guiCamera) guiCamera->gameObject().setActive(false);
     }
     if (board) {
-      BoardScreenController::isHelpDialogVisible = true;
+      if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
       board->broadcastMessage("HideAcknowledgementButton");
       board->transform().setPosition({0, 0, 0});
     }
@@ -185,7 +185,7 @@ void GameScreenController::HandleButtonClick(GenericButton* button) {
 }
 
 void GameScreenController::OnHelpScreenClosed() {
-  BoardScreenController::isHelpDialogVisible = false;
+  if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(false);
   if (guiCamera) guiCamera->gameObject().setActive(true);
 }
 

@@ -100,7 +100,8 @@ void GameUI::AdjustPosition() {
     barVisiblePosition = {0, centerTopPosition.y - k * H, 0};
   }
   barHiddenPosition = barVisiblePosition + Vec3{0, centerTopPosition.y + 2 * H, 0};
-  ShowBar();
+  // A new layout (a resize) keeps the bar where the game last sent it: after a win it stays away.
+  moveBar(mBarHidden ? barHiddenPosition : barVisiblePosition);
 }
 
 void GameUI::moveBar(Vec3 to) {
@@ -111,9 +112,11 @@ void GameUI::moveBar(Vec3 to) {
 }
 
 void GameUI::ShowBar() {
+  mBarHidden = false;
   moveBar(barVisiblePosition);
 }
 void GameUI::HideBar() {
+  mBarHidden = true;
   moveBar(barHiddenPosition);
 }
 

@@ -42,6 +42,8 @@ class GameUI : public engine::Component {
  private:
   engine::Vec3 guiWorldPoint(float x, float y) const;
   void moveBar(engine::Vec3 to);
+
+  bool mBarHidden = false;  // where ShowBar or HideBar last sent the bar
 };
 
 }  // namespace mahjong

@@ -3,7 +3,7 @@
 #include "game_screen/HintButtonRewardAdListener.h"
 
 #include "audio/SoundFxManager.h"
-#include "board/BoardScreenController.h"
+#include "game_screen/GameBoard.h"
 #include "game_screen/HintButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -34,7 +34,7 @@ Routine HintButtonRewardAdListener::applyReward() {
     hint->setUnlimitedText();
   }
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(afterBonusVideoSound);
-  if (auto* board = scene().findObjectOfType<BoardScreenController>()) board->ShowMessageDialog(kMessage);
+  if (auto* board = scene().findObjectOfType<GameBoard>()) board->ShowMessageDialog(kMessage);
   co_await nextFrame();
 }
 

@@ -1,7 +1,7 @@
 // The no-more-moves dialog.
 #include "game_screen/NoMoreMovesDialog.h"
 
-#include "board/BoardScreenController.h"
+#include "game_screen/GameBoard.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "ui/GenericButton.h"
@@ -10,7 +10,7 @@ namespace mahjong {
 
 void NoMoreMovesDialog::UpdateShuffleButton() {
   if (!shuffleButton) return;
-  auto* board = scene().findObjectOfType<BoardScreenController>(true);
+  auto* board = scene().findObjectOfType<GameBoard>(true);
   if (board && board->IsUnilimitedShuffles()) shuffleButton->setUnlimited();
 }
 

@@ -86,6 +86,7 @@ void PinchZoom::zoom(float scale) {
   Tweens::cancel(*holder);
   Tweens::scale(*holder, {scale, scale, 1}, kZoomSeconds).ease(Ease::Linear);
   Tweens::move(gameObject(), originalPos, kZoomSeconds);
+  setTargetScale(scale);
 }
 
 void PinchZoom::unzoom() {
@@ -99,6 +100,13 @@ void PinchZoom::unzoomNow() {
   Tweens::cancel(*holder);
   holder->transform().setLocalScale({1, 1, 1});
   transform().setPosition(originalPos);
+  setTargetScale(1);
+}
+
+void PinchZoom::setTargetScale(float scale) {
+  const bool wasZoomed = isZoomed();
+  mTargetScale = scale;
+  if (isZoomed() != wasZoomed) onZoomChanged.invoke(isZoomed());
 }
 
 }  // namespace mahjong

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/widgets/Event.h"
 
 namespace engine {
 class Camera;
@@ -38,6 +39,11 @@ class PinchZoom : public engine::Component {
   void unzoom();
   // Back to normal size at once.
   void unzoomNow();
+  // Whether the board is (or is on its way to being) enlarged.
+  bool isZoomed() const { return mTargetScale != 1.0f; }
+  // Told whenever a zoom starts or ends, whoever asked for it (the zoom buttons or a double tap),
+  // with whether the board is now enlarged; the board swaps its two zoom buttons on it.
+  engine::Event<bool> onZoomChanged;
 
  protected:
   void Start() override;
@@ -45,6 +51,9 @@ class PinchZoom : public engine::Component {
 
  private:
   engine::Vec2 pointerWorldPoint() const;
+  void setTargetScale(float scale);
+
+  float mTargetScale = 1.0f;
 };
 
 }  // namespace mahjong

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "board/BoardScreenController.h"
+#include "game_screen/GameBoard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -30,11 +30,21 @@ constexpr float kSideReach = 2;
 }  // namespace
 
 void TileCursor::Awake() {
-  if (!board) board = scene().findObjectOfType<BoardScreenController>(true);
+  if (!board) board = scene().findObjectOfType<GameBoard>(true);
   if (!hudFocus)
     if (SceneObject* o = scene().find("HudFocus")) hudFocus = o->getComponent<ButtonController>();
   if (!frame) frame = gameObject().find("Frame");
+  // A TV is driven by its remote from the start.
+  mKeysInUse = Util::isTV();
   showFrame(false);
+}
+
+bool TileCursor::anyKeyPressed() {
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::KeypadEnter})
+    if (Input::getKeyDown(k)) return true;
+  if (Input::getJoystickButtonDown(0)) return true;
+  return std::fabs(Input::getAxis("Horizontal")) > kStickThreshold ||
+         std::fabs(Input::getAxis("Vertical")) > kStickThreshold;
 }
 
 Vec2 TileCursor::screenOf(const TileController& t) const {
@@ -161,7 +171,7 @@ void TileCursor::setTile(TileController* tile) {
 }
 
 bool TileCursor::isActiveNow() const {
-  return board && board->isBoardReady() && !board->isGameOver() && board->acceptsTilePresses() &&
+  return mKeysInUse && board && board->isBoardReady() && !board->isGameOver() && board->acceptsTilePresses() &&
          !Util::IsTouchDetected();
 }
 
@@ -236,6 +246,15 @@ Vec2 TileCursor::directionPressed() {
 void TileCursor::Update() {
   // The pointer in use: no frame and no focus highlight until a key or the stick is used again.
   if (Input::getMouseButtonDown(0)) Util::SetTouchDetected(true);
+  if (Util::IsTouchDetected()) mKeysInUse = false;
+  if (!mKeysInUse && anyKeyPressed()) {
+    // The first key after the pointer (or at the start) only brings the frame up, where the
+    // player can see it before it moves or presses anything.
+    mKeysInUse = true;
+    Util::SetTouchDetected(false);
+    mIgnoreKeysFrame = Time::frameCount();
+    directionPressed();  // a held stick waits for its repeat time before it moves the frame
+  }
   // A focus handed to the HUD takes effect a frame later, after the key that asked for it.
   if (mPendingHudFocus && Time::frameCount() > mHudFocusFrame) {
     if (hudFocus) hudFocus->SetActiveButton(mPendingHudFocus.get());

@@ -5,8 +5,13 @@
 // Down to a tile of a row above or below, so every tile can be reached. Return, keypad Enter or
 // pad button 0 presses the tile as a tap would. Up from the top
 // of the board hands the focus to the HUD's focus group, whose buttons bring it back with Down
-// (the board, their handler, asks the cursor to take it). The frame hides while the player uses
-// the pointer, while a dialog is up, and while a board is dealt; when its tile goes, it moves to
+// (the board, their handler, asks the cursor to take it).
+//
+// The frame shows only while the player uses keys: it waits for the first key, D-pad or pad
+// press (on a TV it is there from the start), and that press only brings it up, on the tile
+// nearest the middle of the screen. A press of the pointer hides it until the next key; so it is
+// never seen on a board the player is touching, where it would read as a hint or a selection.
+// It also hides while a dialog is up and while a board is dealt; when its tile goes, it moves to
 // the nearest tile left; a hint puts it on the first tile it shows.
 #pragma once
 
@@ -18,7 +23,7 @@
 
 namespace mahjong {
 
-class BoardScreenController;
+class GameBoard;
 class ButtonController;
 class GenericButton;
 class TileController;
@@ -30,11 +35,13 @@ class TileCursor : public engine::Component {
   static constexpr float kRepeatSeconds = 0.2f;  // while the stick is held in one direction
   static constexpr float kStickThreshold = 0.5f;
 
-  engine::Ref<BoardScreenController> board;  // default: the scene's board
-  engine::Ref<ButtonController> hudFocus;    // default: the focus group on "HudFocus"
-  engine::Ref<engine::SceneObject> frame;    // the picture on the tile; default: the child "Frame"
+  engine::Ref<GameBoard> board;            // default: the scene's board
+  engine::Ref<ButtonController> hudFocus;  // default: the focus group on "HudFocus"
+  engine::Ref<engine::SceneObject> frame;  // the picture on the tile; default: the child "Frame"
 
   bool isOnBoard() const { return mOnBoard; }
+  // Whether the player is using keys (the frame may show).
+  bool keysInUse() const { return mKeysInUse; }
   TileController* tile() const { return mTile.get(); }
   // Takes the focus from the HUD (Down on one of its buttons).
   void focusBoard();
@@ -62,8 +69,11 @@ class TileCursor : public engine::Component {
   bool isActiveNow() const;
   void showFrame(bool show);
   engine::Vec2 directionPressed();
+  // A key, D-pad, stick or pad press of this frame that the cursor answers.
+  static bool anyKeyPressed();
 
   bool mOnBoard = true;
+  bool mKeysInUse = false;
   engine::Ref<TileController> mTile;
   engine::Ref<TileController> mLastHint;  // the first tile of the hint last seen
   engine::Vec2 mLastScreen{-1, -1};       // where the frame last stood, for a tile that has gone

@@ -6,7 +6,7 @@
 namespace engine {
 
 bool Backend::saveScreenshot(const std::string& path, const std::vector<Scene*>&) {
-  Log::write("Screenshot ", path, " not saved: the ", name(), " backend cannot draw");
+  Log::warning("Screenshot ", path, " not saved: the ", name(), " backend cannot draw");
   return false;
 }
 

@@ -5,9 +5,9 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/NullBackend.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -50,7 +50,7 @@ Engine::Engine(EngineConfig config) {
   gCurrent = this;
   SceneLoader::reset();
   resetFacilities();
-  backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
+  backend_ = config.backend ? std::move(config.backend) : std::make_unique<NullBackend>();
   backend_->start();
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>();
   KeyValueStore::setInstance(store_.get());
@@ -102,7 +102,9 @@ void Engine::addScreenshotAt(double seconds, std::string path) {
 }
 
 bool Engine::saveScreenshot(const std::string& path) {
-  return backend_->saveScreenshot(path, liveScenes());
+  const bool saved = backend_->saveScreenshot(path, liveScenes());
+  if (!saved) ++failedScreenshots_;
+  return saved;
 }
 
 void Engine::frame() {
@@ -204,7 +206,13 @@ void Engine::shutdown() {
   Application::setQuitting(true);
   for (Scene* s : liveScenes()) s->runQuit();
   if (!screenshotAtQuit_.empty()) saveScreenshot(screenshotAtQuit_);
-  if (!store_->flush()) Log::write("Engine: the store could not be written at quit");
+  // A picture asked for a moment the run never reached is as missing as one that failed to save.
+  for (const Shot& shot : shots_) {
+    Log::warning("Screenshot ", shot.path, " not saved: the run ended before ", shot.at, " s");
+    ++failedScreenshots_;
+  }
+  shots_.clear();
+  if (!store_->flush()) Log::error("Engine: the store could not be written at quit");
 }
 
 }  // namespace engine

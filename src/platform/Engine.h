@@ -29,7 +29,7 @@
 namespace engine {
 
 struct EngineConfig {
-  std::unique_ptr<Backend> backend;      // null: the headless backend
+  std::unique_ptr<Backend> backend;      // null: the null backend (a simulated clock, no pictures)
   std::unique_ptr<KeyValueStore> store;  // null: a memory store
   std::optional<uint64_t> seed;          // null: a seed from the clock
   std::unique_ptr<AudioDevice> audio;    // null: the silent device
@@ -67,6 +67,8 @@ class Engine {
   void addScreenshotAt(double seconds, std::string path);
   void setScreenshotAtQuit(std::string path) { screenshotAtQuit_ = std::move(path); }
   bool saveScreenshot(const std::string& path);
+  // Screenshots asked for that were not saved (a bad path, a picture too big, a moment never reached).
+  int failedScreenshots() const { return failedScreenshots_; }
 
   // Called by backends from pollEvents.
   void notifyFocus(bool hasFocus);
@@ -102,6 +104,7 @@ class Engine {
   };
   std::vector<Shot> shots_;
   std::string screenshotAtQuit_;
+  int failedScreenshots_ = 0;
   std::optional<bool> pendingFocus_;
   bool shutDown_ = false;
 };

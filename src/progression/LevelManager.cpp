@@ -1,6 +1,11 @@
 // The level progress store.
 #include "progression/LevelManager.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <map>
+
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -25,7 +30,10 @@ int LevelManager::currentBackgroundTextureIndex;
 std::string LevelManager::COINS_KEY;
 
 namespace {
+std::map<int, std::string> gKeyStems;
+
 const bool kRegistered = engine::ClassState::onReset([] {
+  gKeyStems.clear();
   LevelManager::levelNo = -1;
   LevelManager::numberOfLevels = 24;
   LevelManager::cardSetName.clear();
@@ -48,7 +56,16 @@ KeyValueStore& store() {
 }  // namespace
 
 std::string LevelManager::levelKey(int level, const std::string& suffix) {
+  if (auto stem = gKeyStems.find(level); stem != gKeyStems.end()) return stem->second + suffix;
   return "level" + std::to_string(level) + suffix;
+}
+
+void LevelManager::SetLevelKeyStem(int level, std::string stem) {
+  gKeyStems[level] = std::move(stem);
+}
+
+void LevelManager::ClearLevelKeyStems() {
+  gKeyStems.clear();
 }
 
 int LevelManager::positiveOrZero(const std::string& key) {
@@ -92,7 +109,14 @@ void LevelManager::SaveIfBestTimeMiliseconds(int level, int newTimeMiliseconds) 
 
 void LevelManager::AddWinningGame(int level) {
   engine::Log::write("AddWinningGame levelNumber=", level);
-  store().setInt(levelKey(level, "wins"), positiveOrZero(levelKey(level, "wins")) + 1);
+  const std::string key = levelKey(level, "wins");
+  const int wins = positiveOrZero(key);
+  // The count stops at the largest int rather than wrapping round to a negative one.
+  if (wins == INT_MAX) {
+    engine::Log::write("AddWinningGame ", key, " is at its largest value ", wins, "; the count stays there");
+    return;
+  }
+  store().setInt(key, wins + 1);
 }
 
 int LevelManager::GetNumberOfWins(int level) {
@@ -103,13 +127,19 @@ int LevelManager::GetBestScore(int level) {
 }
 
 int LevelManager::GetTotalScore() {
-  int total = 0;
+  std::int64_t total = 0;
   for (int level = 1; level <= 99; ++level) total += GetBestScore(level);
-  return total;
+  return total > INT_MAX ? INT_MAX : static_cast<int>(total);
 }
 
 int LevelManager::GetLastPlayedLevelNumber() {
-  return store().getInt("lastPlayedLevelNumber", 1);
+  // A number that names no board reads as the default, so that the level select can step from
+  // it to the neighbouring boards without running past the ends of an int.
+  const int level = store().getInt("lastPlayedLevelNumber", 1);
+  if (level >= 1 && level <= std::max(1, numberOfLevels)) return level;
+  engine::Log::write("LevelManager lastPlayedLevelNumber=", level, " names no board of ", numberOfLevels,
+                     "; it reads as 1");
+  return 1;
 }
 void LevelManager::SetLastPlayedLevelNumber(int level) {
   store().setInt("lastPlayedLevelNumber", level);

@@ -3,6 +3,9 @@
 //
 // Every operation is class-wide and reads the store afresh: the store is the single source of
 // truth. Keys are "level" + number + suffix ("level7bestTime"); README.md lists them with types.
+// Stored values are made safe where they are read: counts stop at the largest int instead of
+// wrapping, and a last played level that names no board reads as 1, so that callers may step
+// from any value these operations return without overflowing.
 #pragma once
 
 #include <string>
@@ -30,8 +33,14 @@ class LevelManager {
   static std::string COINS_KEY;
 
   // ---- keys ------------------------------------------------------------------------------------
-  // "level" + n + suffix, with no separator.
+  // "level" + n + suffix, with no separator; for a board with a key stem of its own, the stem +
+  // suffix.
   static std::string levelKey(int level, const std::string& suffix);
+  // Boards a player adds keep their progress under a stem of their own ("board[castle.xml]"), so
+  // that no built-in board, and no file added or removed later, takes it over. The board list names
+  // them here when it is read; a level without a stem uses "level" + n.
+  static void SetLevelKeyStem(int level, std::string stem);
+  static void ClearLevelKeyStems();
 
   // ---- unlocking -------------------------------------------------------------------------------
   static bool IsUnlocked(int level);
@@ -50,6 +59,7 @@ class LevelManager {
   static int GetTotalScore();
 
   // ---- the level select's memory ---------------------------------------------------------------
+  // 1 to numberOfLevels: a stored number outside them reads as 1.
   static int GetLastPlayedLevelNumber();
   static void SetLastPlayedLevelNumber(int level);
 

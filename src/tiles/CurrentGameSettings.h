@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "board/BoardData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Texture.h"
 #include "tiles/TileSpritesSet.h"
+#include "util/BoardData.h"
 
 namespace mahjong {
 

@@ -1,9 +1,9 @@
 // The tile object: placement, state, the match sequence and the material-tinted look.
 #include "tiles/TileController.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "board/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -11,6 +11,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "tiles/TileBoard.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -33,7 +35,13 @@ void TileController::Awake() {
     face->setActive(false);
   }
   mRenderer = getComponent<engine::Renderer>();
+  if (mRenderer) mMaterialColor = mRenderer->material.color;
   mHighlighter = gameObject().find("Highlighter");
+  mHintMark = gameObject().find(names::kHintMark);
+  if (mHintMark) mHintMark->setActive(false);
+  mSidesRenderer = spriteOf(gameObject().find(names::kTileSides));
+  if (!mCantBeSelectedOverlay) mCantBeSelectedOverlay = gameObject().find("CantBeSelectedOverlay");
+  if (!mSelectedOverlay) mSelectedOverlay = gameObject().find("SelectedOverlay");
   const std::pair<const char*, engine::Ref<engine::ParticleSystem>*> effects[] = {
       {"HintParticleSystem", &hintParticleSystem},
       {"MatchParticleSystem", &matchParticleSystem},
@@ -52,14 +60,16 @@ void TileController::Awake() {
 }
 
 void TileController::Start() {
-  if (mRenderer) mRenderer->material.color = initialNormalColor;
+  showOverlays(false, false);
+  paintMaterial(initialNormalColor);
   undarken();
 }
 
 // ---- placement and identity -------------------------------------------------------------------------------
 
-void TileController::setBoard(BoardScreenController* board) {
+void TileController::setBoard(TileBoard* board, int indexOnBoard) {
   mBoard = board;
+  mIndexOnBoard = indexOnBoard;
 }
 
 void TileController::setAnchorRowAndColumn(int row, int col) {
@@ -69,6 +79,22 @@ void TileController::setAnchorRowAndColumn(int row, int col) {
 
 void TileController::setLayerIndex(int layer) {
   mLayerIndex = layer;
+  // The layer's body picture on the top face's quad (and the dark material's), and on the sides.
+  if (engine::SpriteRef body = layerBody(layer)) {
+    if (mRenderer) mRenderer->material.mainTexture = body->texture;
+    mDarkMaterial.mainTexture = body->texture;
+    if (mSidesRenderer) mSidesRenderer->sprite = body;
+  }
+}
+
+engine::SpriteRef TileController::layerBody(int layer) const {
+  if (layerBodies.empty()) return nullptr;
+  return layerBodies[static_cast<size_t>(std::clamp(layer, 0, static_cast<int>(layerBodies.size()) - 1))];
+}
+
+void TileController::setHinted(bool hinted) {
+  mIsHinted = hinted;
+  if (mHintMark) mHintMark->setActive(hinted);
 }
 
 void TileController::setPosition(float x, float y, float z) {
@@ -100,10 +126,15 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
       }
     }
   }
-  mFaceValueFrameNumber = frameNumber;
   if (engine::SceneObject* plane = gameObject().find("Plane"))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
+  storeFace(value, frameNumber);
+}
+
+void TileController::storeFace(const std::string& value, int frameNumber) {
+  mFaceValueFrameNumber = frameNumber;
   mFaceValue = value;
+  if (mBoard) mBoard->onTileFaceChanged(*this);
 }
 
 // ---- geometry ---------------------------------------------------------------------------------------------
@@ -158,11 +189,20 @@ void TileController::setTileAsSelected(bool selected, bool movable) {
 void TileController::setMatched(bool matched) {
   if (!matched) {
     mIsMatched = false;
+    if (mBoard) mBoard->onTileMatchedChanged(*this);
     return;
   }
   mIsMatched = true;
-  if (mBoard) mBoard->removeFromSlot(this);
+  if (mBoard) {
+    mBoard->removeFromSlot(this);
+    mBoard->onTileMatchedChanged(*this);
+  }
   invoke("onMatchingAnimationTweenHalfFinished", 0.25f, [this] { onMatchingAnimationTweenHalfFinished(); });
+}
+
+void TileController::setMatchedWhileGeneratingBoard() {
+  mIsMatched = true;
+  if (mBoard) mBoard->onTileMatchedChanged(*this);
 }
 
 void TileController::darken() {
@@ -209,15 +249,27 @@ void TileController::onMatchingAnimationTweenFinished() {
 // ---- the material-tinted look -------------------------------------------------------------------------------
 
 Color TileController::materialColor() const {
-  return mRenderer ? mRenderer->material.color : initialNormalColor;
+  return mMaterialColor;
+}
+
+void TileController::paintMaterial(Color c) {
+  mMaterialColor = c;
+  if (mRenderer) mRenderer->material.color = c;
+  if (mSidesRenderer) mSidesRenderer->color = c;
+}
+
+void TileController::showOverlays(bool selected, bool cantBeSelected) {
+  if (mSelectedOverlay) mSelectedOverlay->setActive(selected);
+  if (mCantBeSelectedOverlay) mCantBeSelectedOverlay->setActive(cantBeSelected);
 }
 
 void TileController::OnColorUpdated(Color c) {
-  if (mRenderer) mRenderer->material.color = c;
+  paintMaterial(c);
 }
 
 void TileController::StopPulsation() {
   engine::Tweens::cancel(gameObject());
+  showOverlays(false, false);
   OnColorUpdated(mIsDarkened ? initialDarkColor : initialNormalColor);
 }
 
@@ -226,7 +278,7 @@ void TileController::StartDarken() {
   StopPulsation();
   if (mRenderer) {
     mRenderer->material = mDarkMaterial;
-    mRenderer->material.color = initialNormalColor;
+    paintMaterial(initialNormalColor);
   }
   engine::Tweens::value(gameObject(), initialNormalColor, initialDarkColor, 0.15f,
                         [this](Color c) { OnColorUpdated(c); });
@@ -248,6 +300,7 @@ void TileController::StartCanBeMovedPulsation() {
   targetPulsationColor = {n.r / 3, 0.9f, n.g / 3, n.a};
   OnColorUpdated(targetPulsationColor);
   TweenToPulsationValue();
+  showOverlays(true, false);
 }
 
 void TileController::StartCantBeMovedPulsation() {
@@ -258,6 +311,7 @@ void TileController::StartCantBeMovedPulsation() {
   targetPulsationColor = {1, n.g, n.b, n.a};
   OnColorUpdated(targetPulsationColor);
   TweenToPulsationValue();
+  showOverlays(false, true);
 }
 
 void TileController::TweenToPulsationValue() {
@@ -278,10 +332,12 @@ void TileController::FadeOutOnMatch() {
   engine::Tweens::value(gameObject(), from, from.withAlpha(0.25f), 1.5f, [this](Color c) {
     OnFadeoutColorUpdated(c);
   }).onComplete([this] { OnFadeoutColorCompleted(); });
+  showOverlays(false, false);
+  setHinted(false);
 }
 
 void TileController::OnFadeoutColorUpdated(Color c) {
-  if (mRenderer) mRenderer->material.color = c;
+  paintMaterial(c);
   for (const char* childName : {"Image", "ImageShadow"})
     if (auto* sr = spriteOf(gameObject().find(childName))) sr->color.a = c.a;
 }

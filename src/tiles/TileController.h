@@ -1,11 +1,14 @@
 // TileController: one tile of the board. It knows its place in the slot grid, its face, whether
-// it is selected, matched or darkened, and runs its own match sequence; the board drives it.
+// it is selected, matched or darkened, and runs its own match sequence; the board drives it. The
+// board's model holds the truth the rules read; the tile mirrors it, and tells its board when its
+// matched flag or face is set on the tile itself.
 //
 // This base class has the material-tinted look (the colour of its renderer's material);
 // TileController2D overrides the geometry and look for tiles built from flat sprites.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -17,7 +20,7 @@
 
 namespace mahjong {
 
-class BoardScreenController;
+class TileBoard;
 
 class TileController : public engine::Component {
   ENGINE_COMPONENT(TileController)
@@ -31,6 +34,15 @@ class TileController : public engine::Component {
   engine::Color canBeMovedColor2{0.85f, 1.0f, 0.85f, 1};
   engine::Material mDarkMaterial;
   engine::AudioClipRef pickupSound;
+  // Shown while the tile is selected as a free tile / as a blocked one; left empty, the children
+  // "SelectedOverlay" and "CantBeSelectedOverlay" are taken when they exist. The material-tinted
+  // look shows them too, so that a selection looks the same in every tile style.
+  engine::Ref<engine::SceneObject> mSelectedOverlay;
+  engine::Ref<engine::SceneObject> mCantBeSelectedOverlay;
+  // The body's picture for each layer from the bottom; the last one serves every layer above.
+  // The lower layers' pictures are a little darker, so that a stack reads at a glance. Empty: the
+  // template's own picture on every layer.
+  std::vector<engine::SpriteRef> layerBodies;
 
   // ---- written by the board's layer ordering --------------------------------------------------------
   float sortingDistance = 0;
@@ -42,8 +54,10 @@ class TileController : public engine::Component {
   engine::Color target2PulsationColor;
 
   // ---- placement and identity ---------------------------------------------------------------------
-  void setBoard(BoardScreenController* board);
-  BoardScreenController* board() const { return mBoard.get(); }
+  // The board the tile lies on, and the tile's number there (its place in the board's model).
+  void setBoard(TileBoard* board, int indexOnBoard = -1);
+  TileBoard* board() const { return mBoard.get(); }
+  int indexOnBoard() const { return mIndexOnBoard; }
   void setAnchorRowAndColumn(int row, int col);
   int getAnchorRow() const { return mAnchorRow; }
   int getAnchorColumn() const { return mAnchorColumn; }
@@ -73,7 +87,7 @@ class TileController : public engine::Component {
   virtual void setTileAsSelected(bool selected, bool movable);
   bool isTileSelected() const { return mIsSelected; }
   void setMatched(bool matched);
-  void setMatchedWhileGeneratingBoard() { mIsMatched = true; }
+  void setMatchedWhileGeneratingBoard();
   bool isMatched() const { return mIsMatched; }
   void darken();
   void undarken();
@@ -83,6 +97,9 @@ class TileController : public engine::Component {
   bool isVisible() const;
   virtual void updateVisibility() {}
   virtual void makeFaceVisible() {}
+  // The hint's mark: the child "HintMark" shown or hidden (a template without one shows nothing).
+  void setHinted(bool hinted);
+  bool isHinted() const { return mIsHinted; }
   void OnMouseUpFromBoard();
   // Hooks the board calls that change nothing on a tile.
   void setReadyForCaching(bool) {}
@@ -104,6 +121,8 @@ class TileController : public engine::Component {
   virtual void OnColorUpdated(engine::Color c);
   // The colour the material-tinted look shows now (its material's colour).
   engine::Color materialColor() const;
+  // The body picture of a layer (see layerBodies), or null.
+  engine::SpriteRef layerBody(int layer) const;
 
   // ---- the match sequence ---------------------------------------------------------------------------
   virtual void onMatchingAnimationTweenHalfFinished();
@@ -126,8 +145,16 @@ class TileController : public engine::Component {
   engine::Vec3 GetHitPoint() const;
   void playEffect(const engine::Ref<engine::ParticleSystem>& effect);
   void stopEffect(const engine::Ref<engine::ParticleSystem>& effect);
+  // The material-tinted look's colour: the material and the body's sides ("TileSides", when the
+  // template has them) take it.
+  void paintMaterial(engine::Color c);
+  void showOverlays(bool selected, bool cantBeSelected);
 
-  engine::Ref<BoardScreenController> mBoard;
+  // Sets the face's value and picture number and tells the board (both looks call it).
+  void storeFace(const std::string& value, int frameNumber);
+
+  engine::Ref<TileBoard> mBoard;
+  int mIndexOnBoard = -1;
   int mAnchorRow = 0, mAnchorColumn = 0;
   int mLayerIndex = 0;
   std::string mFaceValue;
@@ -135,6 +162,8 @@ class TileController : public engine::Component {
   bool mIsSelected = false;
   bool mIsMatched = false;
   bool mIsDarkened = false;
+  bool mIsHinted = false;
+  engine::Color mMaterialColor = engine::Color::white();
   engine::Vec3 mClickWorldPosition;
   engine::Vec2 mClickScreenPosition;
   float mMouseDownTime = 0;
@@ -142,6 +171,8 @@ class TileController : public engine::Component {
   engine::Ref<engine::Renderer> mRenderer;
   engine::Ref<engine::BoxCollider2D> mFaceDimensionsCollider;
   engine::Ref<engine::SceneObject> mHighlighter;
+  engine::Ref<engine::SceneObject> mHintMark;
+  engine::Ref<engine::SpriteRenderer> mSidesRenderer;
   engine::Ref<engine::ParticleSystem> matchParticleSystem;
   engine::Ref<engine::ParticleSystem> pickupParticleSystem;
   engine::Ref<engine::ParticleSystem> hintParticleSystem;

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include "board/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
+#include "tiles/TileBoard.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -32,8 +33,7 @@ void TileController2D::Awake() {
     if (mDimensionsCollider) mDimensionsCollider->setEnabled(false);
     dims->setActive(false);
   }
-  if (!mCantBeSelectedOverlay) mCantBeSelectedOverlay = gameObject().find("CantBeSelectedOverlay");
-  if (!mSelectedOverlay) mSelectedOverlay = gameObject().find("SelectedOverlay");
+  // The overlays themselves are found by the base class.
   if (mSelectedOverlay) {
     mSelectedOverlaySpriteRenderer = mSelectedOverlay->getComponent<engine::SpriteRenderer>();
     mSelectedOverlayRenderer = mSelectedOverlay->getComponent<engine::Renderer>();
@@ -46,6 +46,7 @@ void TileController2D::Awake() {
     offset->setActive(false);
   }
   if (!mSpriteRenderer) mSpriteRenderer = childSprite("Tile");
+  if (mSpriteRenderer) mBodyColor = mSpriteRenderer->color;
   mFaceRenderers.clear();
   for (const char* piece : kFacePieces)
     if (engine::SpriteRenderer* sr = childSprite(piece)) mFaceRenderers.emplace_back(sr);
@@ -56,11 +57,19 @@ void TileController2D::Start() {
   setActive(mSelectedOverlay, false);
 }
 
+void TileController2D::paintBody(Color c) {
+  mBodyColor = c;
+  if (mSpriteRenderer) mSpriteRenderer->color = c;
+}
+
 void TileController2D::setLayerIndex(int layer) {
   mLayerIndex = layer;
+  if (engine::SpriteRef body = layerBody(layer); body && mSpriteRenderer) mSpriteRenderer->sprite = body;
   const int base = 10 * layer;
   if (mSpriteRenderer) mSpriteRenderer->sortingOrder = base + 1;
   if (mSelectedOverlayRenderer) mSelectedOverlayRenderer->sortingOrder = base + 1;
+  // The hint's mark lies on the body, under the face, so that the face stays readable.
+  if (engine::SpriteRenderer* mark = childSprite(names::kHintMark.data())) mark->sortingOrder = base + 2;
   const std::pair<const char*, int> orders[] = {{"ImageShadow", 5},    {"ImageUnderlay4", 6}, {"ImageUnderlay3", 7},
                                                 {"ImageUnderlay2", 8}, {"ImageUnderlay1", 9}, {"Image", 10}};
   for (const auto& [piece, order] : orders)
@@ -83,10 +92,9 @@ void TileController2D::setFaceValue(const std::string& value, int frameNumber, b
       o->transform().setLocalScale({s, s, 1});
     }
   }
-  mFaceValueFrameNumber = frameNumber;
   if (engine::SceneObject* plane = gameObject().find("Plane"))
     if (auto* r = plane->getComponent<engine::Renderer>(); r && sprite) r->material.mainTexture = sprite->texture;
-  mFaceValue = value;
+  storeFace(value, frameNumber);
 }
 
 void TileController2D::makeFaceVisible() {
@@ -107,7 +115,7 @@ void TileController2D::setTileAsSelected(bool selected, bool movable) {
 }
 
 void TileController2D::OnColorUpdated(Color c) {
-  if (mSpriteRenderer) mSpriteRenderer->color = c;
+  paintBody(c);
   if (mSelectedOverlaySpriteRenderer) {
     mSelectedOverlaySpriteRenderer->color = c;
   } else if (mSelectedOverlayRenderer) {
@@ -123,7 +131,7 @@ void TileController2D::StopPulsation() {
   setActive(mSelectedOverlay, false);
   setActive(mCantBeSelectedOverlay, false);
   engine::Tweens::cancel(gameObject());
-  if (mSpriteRenderer) mSpriteRenderer->color = mIsDarkened ? initialDarkColor : initialNormalColor;
+  paintBody(mIsDarkened ? initialDarkColor : initialNormalColor);
 }
 
 void TileController2D::StartDarken() {
@@ -146,7 +154,7 @@ void TileController2D::StartCanBeMovedPulsation() {
   const Color n = initialNormalColor;
   target2PulsationColor = {canBeMovedColor1.r, canBeMovedColor1.g, canBeMovedColor1.b, n.a};
   targetPulsationColor = {canBeMovedColor2.r, canBeMovedColor2.g, canBeMovedColor2.b, n.a};
-  if (mSpriteRenderer) mSpriteRenderer->color = targetPulsationColor;
+  paintBody(targetPulsationColor);
   TweenToPulsationValue();
   setActive(mSelectedOverlay, true);
   setActive(mCantBeSelectedOverlay, false);
@@ -158,7 +166,7 @@ void TileController2D::StartCantBeMovedPulsation() {
   const Color n = initialNormalColor;
   target2PulsationColor = {0.8f, 0.5f * n.g, 0.5f * n.b, n.a};
   targetPulsationColor = {1, n.g, n.b, n.a};
-  if (mSpriteRenderer) mSpriteRenderer->color = targetPulsationColor;
+  paintBody(targetPulsationColor);
   TweenToPulsationValue();
   setActive(mSelectedOverlay, false);
   setActive(mCantBeSelectedOverlay, true);
@@ -184,12 +192,13 @@ void TileController2D::FadeOutOnMatch() {
   }).onComplete([this] { OnFadeoutColorCompleted(); });
   setActive(mSelectedOverlay, false);
   setActive(mCantBeSelectedOverlay, false);
+  setHinted(false);
   for (const char* piece : {"ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"})
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->setEnabled(false);
 }
 
 void TileController2D::OnFadeoutColorUpdated(Color c) {
-  if (mSpriteRenderer) mSpriteRenderer->color = c;
+  paintBody(c);
   for (const char* piece : {"Image", "ImageShadow"})
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->color.a = c.a;
 }

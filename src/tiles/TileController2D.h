@@ -15,8 +15,6 @@ class TileController2D : public TileController {
  public:
   // Template values: left empty, the children of the same names are taken.
   engine::Ref<engine::SpriteRenderer> mSpriteRenderer;
-  engine::Ref<engine::SceneObject> mSelectedOverlay;
-  engine::Ref<engine::SceneObject> mCantBeSelectedOverlay;
 
   void SetImageOffset(float offset) override { mImageOffset = offset; }
   void setLayerIndex(int layer) override;
@@ -48,7 +46,8 @@ class TileController2D : public TileController {
 
   // ---- read by tests and the drawing code -----------------------------------------------------------
   const std::vector<engine::Ref<engine::SpriteRenderer>>& faceRenderers() const { return mFaceRenderers; }
-  engine::Color bodyColor() const { return mSpriteRenderer ? mSpriteRenderer->color : engine::Color::white(); }
+  // The body's colour as the look animates it.
+  engine::Color bodyColor() const { return mBodyColor; }
   float imageOffset() const { return mImageOffset; }
 
  protected:
@@ -58,6 +57,7 @@ class TileController2D : public TileController {
 
  private:
   engine::SpriteRenderer* childSprite(const char* name) const;
+  void paintBody(engine::Color c);
 
   engine::Ref<engine::SpriteRenderer> mSelectedOverlaySpriteRenderer;
   engine::Ref<engine::Renderer> mSelectedOverlayRenderer;
@@ -65,6 +65,7 @@ class TileController2D : public TileController {
   engine::Ref<engine::BoxCollider2D> mOffsetCollider;
   std::vector<engine::Ref<engine::SpriteRenderer>> mFaceRenderers;
   float mImageOffset = 0;
+  engine::Color mBodyColor = engine::Color::white();
 };
 
 }  // namespace mahjong

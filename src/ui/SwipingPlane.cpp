@@ -91,7 +91,8 @@ Vec3 SwipingPlane::GetHitPoint() {
 }
 
 void SwipingPlane::OnMouseDown() {
-  if (GenericDialogController::isDialogVisible) return;
+  mPressAccepted = !GenericDialogController::isDialogVisible;
+  if (!mPressAccepted) return;
   bTranslating = false;
   v3StartPos = v3LastPos = GetHitPoint();
   fStartTime = Time::time();
@@ -107,6 +108,10 @@ void SwipingPlane::OnMouseDrag() {
 }
 
 void SwipingPlane::OnMouseUp() {
+  // The release of a press the plane refused (a dialog was up) is not a swipe: the start and
+  // end points still hold the last accepted one.
+  if (!mPressAccepted) return;
+  mPressAccepted = false;
   v3Delta = v3LastPos - v3StartPos;
   mousePosDiff = v3Delta.x;
   if (mousePosDiff != 0)

@@ -33,6 +33,7 @@ class SwipingPlane : public PassThroughPlane {
   float fStartTime = 0;
   float mousePosDiff = 0;  // the horizontal drag of the last swipe
   bool bTranslating = false;
+  bool mPressAccepted = false;  // the press now held was taken as the start of a swipe
   engine::Vec3 topLeftPosition, topRightPosition;
   float halfScreenDistance = 0;  // the screen's width in world units
   engine::Ref<GenericButton> backButton;
@@ -68,13 +69,16 @@ class SwipingPlane : public PassThroughPlane {
   void OnMouseDrag() override;
   void OnMouseUp() override;
 
- private:
-  void onDoneFocusing();
-  void HandleNonTouchInput();
-  void settleAfterSwipe();
+  // The remote, keyboard and game-pad steps, run each frame while no finger is down; a plane
+  // whose pages hold several buttons replaces them.
+  virtual void HandleNonTouchInput();
   int pageCount() const { return static_cast<int>(pageContainerArrayList.size()); }
   PageContainer* pageAt(int index) const;
   void playNavigationSound() const;
+
+ private:
+  void onDoneFocusing();
+  void settleAfterSwipe();
 };
 
 }  // namespace mahjong

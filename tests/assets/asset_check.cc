@@ -4,10 +4,12 @@
 //
 // Pictures: both face sets have all 42 faces on one canvas size, every listed picture exists at
 // 1x and at 2x with the listed size, backgrounds repeat without a seam. Sounds: every clip the
-// scenes name exists as 16-bit PCM, is audible, never clips, has no DC and starts and ends
-// softly; the looping clips and tunes end where they begin.
+// scenes name exists as 16-bit PCM WAV (short effects) or Ogg Vorbis (clips of two seconds and
+// more, and every tune), is audible, never clips, has no DC and starts and ends softly; the
+// looping clips and tunes end where they begin.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstdint>
@@ -135,8 +137,35 @@ Wav readWav(const fs::path& file) {
   return w;
 }
 
-void checkSound(const fs::path& file, const std::string& name, double listedSeconds, bool music, bool loops) {
-  const Wav w = readWav(file);
+// An Ogg Vorbis file decoded whole, as 16-bit samples like a WAV file's.
+Wav readOgg(const fs::path& file) {
+  Wav w;
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return w;
+  const vorbis_info* info = ov_info(&vf, -1);
+  w.format = 1;
+  w.bits = 16;
+  w.channels = info ? info->channels : 0;
+  w.rate = info ? static_cast<int>(info->rate) : 0;
+  std::vector<char> chunk(1 << 16);
+  int section = 0;
+  for (long n; (n = ov_read(&vf, chunk.data(), static_cast<int>(chunk.size()), 0, 2, 1, &section)) != 0;) {
+    if (n < 0) continue;
+    for (long i = 0; i + 1 < n; i += 2)
+      w.samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(chunk[static_cast<size_t>(i)]) |
+                                               (static_cast<uint8_t>(chunk[static_cast<size_t>(i + 1)]) << 8)));
+  }
+  ov_clear(&vf);
+  return w;
+}
+
+// name.ogg or name.wav in the folder: the format follows the clip's length.
+void checkSound(const fs::path& folder, const std::string& name, double listedSeconds, bool music, bool loops) {
+  const fs::path ogg = folder / (name + ".ogg"), wav = folder / (name + ".wav");
+  const bool isOgg = fs::exists(ogg);
+  expect(isOgg != fs::exists(wav), name + " is there once, as .ogg or .wav");
+  expect(isOgg == (music || listedSeconds >= 2.0), name + (isOgg ? " is Ogg though short" : " is WAV though long"));
+  const Wav w = isOgg ? readOgg(ogg) : readWav(wav);
   expect(w.format == 1 && w.bits == 16, name + " is 16-bit PCM");
   if (music)
     expect(w.channels == 2 && (w.rate == 44100 || w.rate == 22050), name + " is stereo at 44.1 or 22.05 kHz");
@@ -231,12 +260,11 @@ int main(int argc, char** argv) {
         "start_game",     "no_more_hints", "no_more_moves", "menu_sliding",     "popup_open", "joystick_nav",
         "new_high_score", "score",         "unlock",        "after_bonus_video"})
     expect(clips.count(clip) == 1, std::string(clip) + " is in the sound manifest");
-  for (const auto& [clip, seconds] : clips)
-    checkSound(data / "sounds" / (clip + ".wav"), clip, seconds, false, clip == "win_jingle");
+  for (const auto& [clip, seconds] : clips) checkSound(data / "sounds", clip, seconds, false, clip == "win_jingle");
   const auto tunes = readClipManifest(data / "music" / "manifest.txt");
   for (const char* tune : {"title1", "title2", "game"}) {
     expect(tunes.count(tune) == 1, std::string(tune) + " is in the music manifest");
-    if (tunes.count(tune)) checkSound(data / "music" / (std::string(tune) + ".wav"), tune, tunes.at(tune), true, true);
+    if (tunes.count(tune)) checkSound(data / "music", tune, tunes.at(tune), true, true);
   }
 
   for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})

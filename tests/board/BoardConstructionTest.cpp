@@ -6,8 +6,11 @@
 #include "board/BoardSceneTest.h"
 #include "content/TileTemplates.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "progression/LevelManager.h"
 #include "tiles/TileController2D.h"
+#include "ui/LoadingScreenController.h"
+#include "ui/MessageDialogController.h"
 
 using mahjong::BoardScreenController;
 using mahjong::TileController;
@@ -70,7 +73,9 @@ TEST_F(BoardConstructionTest, SpriteTilesDrawEveryPieceBetweenTheLayersBelowAndA
   const auto* body3 = layer3->gameObject().find("Tile")->getComponent<engine::SpriteRenderer>();
   EXPECT_EQ(face2->sortingOrder, 30);
   EXPECT_EQ(body3->sortingOrder, 31);
-  EXPECT_EQ(layer2->gameObject().find("ImageShadow")->getComponent<engine::SpriteRenderer>()->sortingOrder, 25);
+  // The pieces between: the hint's mark (the game's faces carry their own shadow, so its
+  // templates have no "ImageShadow").
+  EXPECT_EQ(layer2->gameObject().find("HintMark")->getComponent<engine::SpriteRenderer>()->sortingOrder, 22);
   (void)b;
 }
 
@@ -109,7 +114,52 @@ TEST_F(BoardConstructionTest, TheDebugModeRejectsTilesThatShareACellAndLogsBothR
   mahjong::LevelManager::DEBUG_MODE = true;
   auto& b = build(layout(4, 2, {{"1100", "0000"}}));
   ASSERT_TRUE(b.constructionError());
-  EXPECT_EQ(b.constructionError()->message, "Invalid tile on the NE direction");
+  EXPECT_EQ(b.constructionError()->message,
+            "Invalid tile on the E direction of the tile at row 1, column 1 of layer 1");
   EXPECT_TRUE(log_.contains("1100"));
   EXPECT_TRUE(b.isStillGenerating());
+}
+
+TEST_F(BoardConstructionTest, TheGameRefusesWhatTheValidationRefusesWithItsWordsAndOkLeadsBackToTheBoards) {
+  struct Case {
+    std::string name, xml;
+  };
+  const std::string board = layout(4, 2, {{"1010", "0000"}});
+  const std::vector<Case> cases = {
+      {"tiles sharing a cell", layout(4, 2, {{"1100", "0000"}})},
+      {"a tile past the right edge", layout(3, 2, {{"101", "000"}})},
+      {"a tile past the bottom edge", layout(4, 3, {{"1000", "0000", "0010"}})},
+      {"a letter among the cells", layout(4, 2, {{"1x10", "0000"}})},
+      {"two root elements", board + board},
+      {"a width with a plus sign", "<board><width>+4</width><height>2</height><layer>1010+0000</layer></board>"},
+      {"no tiles", layout(4, 2, {{"0000", "0000"}})},
+      {"an odd count", layout(4, 2, {{"1010", "0000"}, {"1000", "0000"}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearScene();
+    mahjong::LoadingScreenController::nextSceneName.clear();
+    mahjong::BoardLayoutError expected;
+    if (auto read = mahjong::BoardLayout::parse(c.xml, expected)) expected = read->validate().value_or(expected);
+    ASSERT_FALSE(expected.message.empty());
+    auto& b = build(c.xml);
+    step(10);
+    ASSERT_TRUE(b.constructionError());
+    EXPECT_EQ(b.constructionError()->message, expected.message) << "the same words as the layout tool";
+    EXPECT_TRUE(b.allTiles().empty()) << "nothing of a refused board is built";
+    EXPECT_TRUE(b.isStillGenerating()) << "the board takes no presses";
+    EXPECT_FALSE(scene().find("LoaderMovieClip")) << "no loading indicator promises a board";
+    auto& dialog = *scene().find("MessagePopupDialog")->getComponent<mahjong::MessageDialogController>();
+    ASSERT_TRUE(dialog.IsVisible());
+    std::string shown = dialog.textField->text;
+    for (char& ch : shown)
+      if (ch == '\n') ch = ' ';
+    EXPECT_NE(shown.find(expected.message), std::string::npos) << shown;
+    EXPECT_TRUE(mahjong::LoadingScreenController::nextSceneName.empty()) << "the player reads the message first";
+  }
+  // OK puts the message away, and the level select comes through the loading scene.
+  auto& gui = *scene().find("GUICamera")->getComponent<engine::Camera>();
+  tap(gui.worldToScreenPoint(scene().find("MessagePopupDialog/OkButton")->transform().position()).xy());
+  advance(2.0);
+  EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, "LevelSelectScene");
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/BoardSceneTest.h"
+#include "content/HeadlessBoard.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -175,4 +176,28 @@ TEST_F(BoardDealTest, AFaceSetWithTooFewPicturesStopsTheDealWithAnError) {
   ASSERT_TRUE(again.constructionError());
   EXPECT_NE(again.constructionError()->message.find("no entry"), std::string::npos);
   EXPECT_TRUE(again.isStillGenerating());
+}
+
+TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameSeed) {
+  for (int number : {3, 15}) {
+    SCOPED_TRACE(number);
+    const std::string xml = gameBoard(number);
+    engine::Random::seed(7);
+    clearScene();
+    auto& b = build(xml, number);
+    ASSERT_TRUE(b.isBoardReady());
+    mahjong::content::HeadlessBoard tool(xml, {number, 7});
+    ASSERT_EQ(tool.run(), mahjong::content::HeadlessBoard::Outcome::Dealt);
+    ASSERT_EQ(tool.pairs().size(), b.pairs().size());
+    for (size_t k = 0; k < b.pairs().size(); ++k) {
+      const auto& [a, c] = tool.pairs()[k];
+      EXPECT_EQ(b.pairs()[k].tile1->indexOnBoard(), a) << "pair " << k;
+      EXPECT_EQ(b.pairs()[k].tile2->indexOnBoard(), c) << "pair " << k;
+    }
+    for (const auto& t : b.allTiles()) {
+      const auto& s = tool.model().state(t->indexOnBoard());
+      EXPECT_EQ(t->getFaceValue(), tool.model().faceValue(s.face));
+      EXPECT_EQ(t->getFaceValueFrameNumber(), s.picture);
+    }
+  }
 }

@@ -57,6 +57,12 @@ TEST(BoardLayoutTest, EveryFaultInADocumentIsReportedNotThrown) {
       {"a negative width", doc("-2", "2", {"10+00"}), "between 1 and"},
       {"a huge height", doc("2", "99999999", {"10+00"}), "between 1 and"},
       {"no layers", doc("2", "2", {}), "no \"layer\" element"},
+      {"a width with a plus sign", doc("+4", "2", {"1010+0000"}), "\"width\" is not an integer"},
+      {"a width of 0", doc("0", "2", {"10+00"}), "\"width\" must be between 1 and"},
+      {"a height of 0", doc("2", "0", {"10+00"}), "\"height\" must be between 1 and"},
+      {"wider than a screen shows", doc("61", "2", {"10+00"}), "between 1 and 60, not 61"},
+      {"more layers than are looked at", doc("2", "2", std::vector<std::string>(16, "10+00")), "at most 15"},
+      {"two root elements", doc("4", "2", {"1010+0000"}) + doc("4", "2", {"1010+0000"}), "more than one root"},
   };
   for (const auto& c : cases) {
     BoardLayoutError e;
@@ -80,7 +86,7 @@ TEST(BoardLayoutTest, ShortRowsAndOddOrEmptyBoardsFailValidationWithTheirPlace) 
     BoardLayoutError e;
     auto layout = BoardLayout::parse(c.text, e);
     ASSERT_TRUE(layout) << c.name << ": " << e.message;
-    auto error = layout->validate(false);
+    auto error = layout->validate();
     ASSERT_TRUE(error) << c.name;
     EXPECT_NE(error->message.find(c.message), std::string::npos) << c.name << ": " << error->message;
     EXPECT_EQ(error->layer, c.layer) << c.name;
@@ -88,33 +94,69 @@ TEST(BoardLayoutTest, ShortRowsAndOddOrEmptyBoardsFailValidationWithTheirPlace) 
   }
 }
 
-TEST(BoardLayoutTest, TheDebugCheckNamesTheDirectionOfTheSharedCellAndTheRow) {
+TEST(BoardLayoutTest, ASharedCellIsNamedByItsDirectionFromTheEarlierTileWithItsPlace) {
   struct Case {
     std::vector<std::string> rows;
-    const char* message;  // empty: accepted
-    int row;
+    const char* message;  // the start of the message; empty: accepted
+    int row, column;
   };
   const std::vector<Case> cases = {
-      {{"1100", "0000", "0000"}, "Invalid tile on the NE direction", 0},
-      {{"0000", "1000", "1000"}, "Invalid tile  on the SW direction", 1},
-      {{"1000", "0100", "0000"}, "Invalid tile  on the SE direction", 0},
-      {{"1010", "0000", "0101"}, "", -1},  // half a tile off on the next layer row is fine
-      {{"0000", "0000", "0011"}, "", -1},  // the last row has no next row and is not checked
+      {{"11000", "00000", "00000", "00000"}, "Invalid tile on the E direction of the tile at row 1, column 1", 0, 0},
+      {{"00000", "10000", "10000", "00000"}, "Invalid tile on the S direction of the tile at row 2, column 1", 1, 0},
+      {{"10000", "01000", "00000", "00000"}, "Invalid tile on the SE direction", 0, 0},
+      {{"01000", "10000", "00000", "00000"}, "Invalid tile on the SW direction of the tile at row 1, column 2", 0, 1},
+      {{"00100", "00000", "00010", "00000"}, "", -1, -1},  // half a tile off, two rows down: apart
+      {{"10100", "00000", "01010", "00000"}, "", -1, -1},
   };
   for (const auto& c : cases) {
     std::string layer;
     for (size_t r = 0; r < c.rows.size(); ++r) layer += (r ? "+" : "") + c.rows[r];
+    SCOPED_TRACE(layer);
     BoardLayoutError e;
-    auto layout = BoardLayout::parse(doc("4", "3", {layer}), e);
-    ASSERT_TRUE(layout);
-    std::optional<BoardLayoutError> found;
-    for (int r = 0; r < 3 && !found; ++r) found = layout->debugCheckRow(0, r);
+    auto layout = BoardLayout::parse(doc("5", "4", {"0000000000+0000000000+0000000000+0000000000", layer}), e);
+    ASSERT_TRUE(layout) << e.message;
+    const auto found = layout->validate();
     if (*c.message == '\0') {
-      EXPECT_FALSE(found) << layer << ": " << found->message;
+      EXPECT_FALSE(found) << found->message;
     } else {
-      ASSERT_TRUE(found) << layer;
-      EXPECT_EQ(found->message, c.message);
+      ASSERT_TRUE(found);
+      EXPECT_EQ(found->message.rfind(c.message, 0), 0u) << found->message;
+      EXPECT_EQ(found->layer, 1);
       EXPECT_EQ(found->row, c.row);
+      EXPECT_EQ(found->column, c.column);
     }
   }
+}
+
+TEST(BoardLayoutTest, CellsHoldOnlyZeroOrOneAndATileMustNotHangPastAnEdge) {
+  struct Case {
+    std::string name, width, height, layer, message;
+    int row, column;
+  };
+  const std::vector<Case> cases = {
+      {"a letter", "4", "2", "1x10+0000", "row 1 of layer 1 has \"x\" at column 2", 0, 1},
+      {"a space", "4", "2", "10 0+0000", "has a space at column 3", 0, 2},
+      {"a control character", "4", "2",
+       "1010+00\x01"
+       "0",
+       "has the byte 0x01 at column 3", 1, 2},
+      {"the last column", "3", "2", "101+000", "the tile at row 1, column 3 of layer 1 hangs past the right edge", 0,
+       2},
+      {"the last row", "4", "3", "1000+0000+0010", "row 3, column 3 of layer 1 hangs past the bottom edge", 2, 2},
+  };
+  for (const auto& c : cases) {
+    BoardLayoutError e;
+    auto layout = BoardLayout::parse(doc(c.width, c.height, {c.layer}), e);
+    ASSERT_TRUE(layout) << c.name << ": " << e.message;
+    const auto found = layout->validate();
+    ASSERT_TRUE(found) << c.name;
+    EXPECT_NE(found->message.find(c.message), std::string::npos) << c.name << ": " << found->message;
+    EXPECT_EQ(found->row, c.row) << c.name;
+    EXPECT_EQ(found->column, c.column) << c.name;
+  }
+  // Beyond the width and the height nothing is read, so nothing there is refused.
+  BoardLayoutError e;
+  auto layout = BoardLayout::parse(doc("4", "2", {"1010xx1+0000+junk"}), e);
+  ASSERT_TRUE(layout);
+  EXPECT_FALSE(layout->validate());
 }

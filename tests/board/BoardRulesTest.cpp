@@ -42,9 +42,9 @@ TEST_F(BoardRulesTest, FreeDependsOnWhatLiesAboveAndOnEitherLongSide) {
 }
 
 TEST_F(BoardRulesTest, HalfTileNeighboursBlockAndCoverAndColumnsAtTheEdgesAreOpen) {
-  // Layer 0: tiles at columns 0, 2 (half a tile lower) and 4; column 4 = width - 1 is the last.
-  // Layer 1: a tile half a tile off in both directions over the tile at column 0.
-  auto& b = build(layout(5, 4, {{"10001", "00100", "00000", "00000"}, {"00000", "01000", "00000", "00000"}}));
+  // Layer 0: tiles at columns 0, 2 (half a tile lower) and 4; column 4 = width - 2 is the last a
+  // tile can stand in. Layer 1: a tile half a tile off in both directions over the tile at column 0.
+  auto& b = build(layout(6, 4, {{"100010", "001000", "000000", "000000"}, {"000000", "010000", "000000", "000000"}}));
   ASSERT_TRUE(b.isBoardReady()) << (b.constructionError() ? b.constructionError()->message : "");
   unmatchAll();
   TileController* first = tileAt(0, 0, 0);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardData.h"
 #include "board/BoardScreenController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "support/SceneTest.h"
 #include "tiles/TileController.h"
+#include "util/BoardData.h"
 
 namespace testsupport {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardSceneTest.h"
-#include "board/BoardsData.h"
 #include "content/TileTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "progression/LevelManager.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
+#include "util/BoardsData.h"
 
 using mahjong::BoardScreenController;
 using mahjong::TileController;

@@ -36,7 +36,7 @@ TEST_F(GameContentTest, TheGameHasTwentyFourNamedBoardsThatAllPassTheDebugCheck)
     BoardLayoutError e;
     auto layout = BoardLayout::parse(boards[i].xmlTextData, e);
     ASSERT_TRUE(layout) << e.message;
-    EXPECT_FALSE(layout->validate(true)) << "the debug check, even and non-empty";
+    EXPECT_FALSE(layout->validate()) << "the validation: rows, cells, edges, shared cells, an even count";
     const int tiles = layout->tileCount();
     if (i >= 2) {
       EXPECT_GE(tiles, 72);

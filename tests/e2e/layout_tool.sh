@@ -24,13 +24,30 @@ cmp -s "$work/a.json" "$work/b.json"
 stats=$("$tool" stats "$turtle" --runs 20)
 echo "$stats" | grep -q '^{"runs":20,"gaveUp":0,"meanFailedAttempts":[0-9.]*,"msPerDeal":[0-9.]*}$'
 
-# Two tiles sharing a cell: the debug check's message and the row, exit 1.
+# Two tiles sharing a cell: the message, the layer, row and column, exit 1; and what `check`
+# refuses, `info` and `deal` refuse with the same words (the game too: the board tests).
 printf '<board><width>4</width><height>2</height><layer>1100+0000</layer></board>' > "$work/bad.xml"
-set +e
-out=$("$tool" check "$work/bad.xml"); code=$?
-set -e
-test "$code" -eq 1
-test "$out" = '{"error":"Invalid tile on the NE direction","layer":0,"row":0}'
+expected='{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":0,"row":0,"column":0}'
+for command in check info deal; do
+  set +e
+  out=$("$tool" "$command" "$work/bad.xml"); code=$?
+  set -e
+  test "$code" -eq 1
+  test "$out" = "$expected"
+done
+# A tile past the edge, a letter among the cells, two root elements, a width of "+4".
+printf '<board><width>3</width><height>2</height><layer>101+000</layer></board>' > "$work/edge.xml"
+printf '<board><width>4</width><height>2</height><layer>1x10+0000</layer></board>' > "$work/letter.xml"
+printf '<board><width>4</width><height>2</height><layer>1010+0000</layer></board><board/>' > "$work/roots.xml"
+printf '<board><width>+4</width><height>2</height><layer>1010+0000</layer></board>' > "$work/plus.xml"
+for bad in edge:'hangs past the right edge' letter:'has \"x\" at column 2' roots:'more than one root element' \
+           plus:'is not an integer'; do
+  set +e
+  out=$("$tool" deal "$work/${bad%%:*}.xml"); code=$?
+  set -e
+  test "$code" -eq 1
+  case "$out" in *"${bad#*:}"*) ;; *) echo "deal ${bad%%:*}: $out"; exit 1 ;; esac
+done
 
 # Two tiles on one another can never be dealt: the deal gives up after its retries.
 printf '<board><width>2</width><height>2</height><layer>10+00</layer><layer>10+00</layer></board>' > "$work/stack.xml"
@@ -48,6 +65,16 @@ out=$("$tool" deal "$work/cut.xml"); code=$?
 set -e
 test "$code" -eq 1
 echo "$out" | grep -q 'not well-formed XML'
+
+# A folder is not a layout file.
+set +e
+out=$("$tool" info "$boards"); code=$?
+set -e
+test "$code" -eq 1
+echo "$out" | grep -q 'is a folder, not a layout file'
+
+# --help prints the usage on standard output and exits with 0.
+"$tool" --help | grep -q '^usage: mahjong-layout info FILE'
 
 # A mistake on the command line exits with 2.
 set +e

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Headless pictures: --screenshot-at (repeatable) and --screenshot at quit write PNGs of the
-# window's size, and a folder that cannot be written is reported without stopping the run.
+# window's size; a picture that cannot be saved fails the run with a message.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -14,5 +14,19 @@ for f in early middle last; do
 done
 # The particles move between the pictures: they are not copies of one frame.
 ! cmp -s "$work/early.png" "$work/middle.png"
-"$game" --headless --scene RenderDemoScene --frames 3 --data-dir "$work/data" --log "$work/bad.log" --screenshot "$work/no/such/dir/x.png"
-grep -q "Screenshot $work/no/such/dir/x.png not saved" "$work/bad.log"
+# A folder that does not exist is refused before the run starts.
+set +e
+"$game" --headless --scene RenderDemoScene --frames 3 --data-dir "$work/data" --log "$work/bad.log" \
+  --screenshot "$work/no/such/dir/x.png" 2>"$work/err"; code=$?
+set -e
+test "$code" -eq 2
+grep -q "there is no folder $work/no/such/dir" "$work/err"
+# A picture the backend cannot write (here the name is a folder) is reported and fails the run.
+mkdir "$work/taken.png"
+set +e
+"$game" --headless --scene RenderDemoScene --frames 3 --data-dir "$work/data" --log "$work/bad.log" \
+  --screenshot "$work/taken.png" 2>"$work/err"; code=$?
+set -e
+test "$code" -eq 1
+grep -q "Screenshot $work/taken.png not saved" "$work/bad.log"
+grep -q "1 screenshot(s) could not be saved" "$work/err"

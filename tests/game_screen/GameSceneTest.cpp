@@ -222,6 +222,17 @@ TEST_F(GameSceneTest, TheZoomButtonsEnlargeTheBoardWhichADragMovesWithinTheScree
   advance(0.6);
   EXPECT_EQ(zoom.parentObject->transform().localScale().x, 1.0f);
   EXPECT_NEAR(container.transform().position().y, zoom.originalPos.y, 1e-3f) << "back in its place";
+
+  // A double tap un-zooms too, and the buttons follow: zoom-in comes back, zoom-out goes.
+  tapGui("ZoomInButton");
+  advance(0.6);
+  ASSERT_TRUE(scene().find("ZoomOutButton"));
+  tap({640, 700});
+  tap({642, 700});
+  advance(0.6);
+  EXPECT_EQ(zoom.parentObject->transform().localScale().x, 1.0f);
+  EXPECT_TRUE(scene().find("ZoomInButton"));
+  EXPECT_FALSE(scene().find("ZoomOutButton"));
 }
 
 TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAndShufflesAtOnce) {

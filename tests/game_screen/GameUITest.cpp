@@ -104,4 +104,11 @@ TEST_F(GameUITest, AfterTheWinTheBarLeavesAndTheGameButtonsAreSwitchedOff) {
   advance(1.5);
   EXPECT_NEAR(y("Bar"), ui.barHiddenPosition.y, 1e-3f);
   EXPECT_GT(ui.barHiddenPosition.y, 5.0f) << "above the top of the screen";
+
+  // A resize after the win lays the HUD out again, and the bar stays out of view.
+  Screen::setSize(1400, 700);
+  step();
+  advance(1.5);
+  EXPECT_NEAR(y("Bar"), ui.barHiddenPosition.y, 1e-3f);
+  EXPECT_GT(ui.barHiddenPosition.y, 5.0f);
 }

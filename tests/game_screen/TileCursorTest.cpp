@@ -8,6 +8,7 @@
 #include "board/BoardSceneTest.h"
 #include "game_screen/TileCursor.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -51,7 +52,9 @@ TEST_F(TileCursorTest, ArrowsMoveTheFrameOverTheTilesNothingLiesOnAndReturnPress
   auto& b = buildBoard();
   ASSERT_TRUE(b.isBoardReady());
   step();
-  ASSERT_TRUE(frameShown()) << "a fresh game is in key mode until the pointer is used";
+  EXPECT_FALSE(frameShown()) << "no frame on a board before the first key";
+  pressKey(engine::Key::Right);
+  ASSERT_TRUE(frameShown()) << "a key brings the frame up";
   // Start from the lower left corner: from anywhere, enough moves left and down lead there.
   for (int i = 0; i < 4; ++i) pressKey(engine::Key::Left);
   for (int i = 0; i < 2; ++i) pressKey(engine::Key::Down);
@@ -128,13 +131,51 @@ TEST_F(TileCursorTest, ThePointerHidesTheFrameAndAMatchedTileHandsItToTheNearest
   EXPECT_TRUE(frameShown());
 }
 
+TEST_F(TileCursorTest, TheFrameWaitsForAKeyExceptOnATvAndTheWakingPressNeitherMovesNorPresses) {
+  struct Case {
+    const char* what;
+    const char* model;
+    bool shownAtStart;
+  };
+  const Case cases[] = {{"a desktop", "Desktop", false}, {"a phone", "Pixel 7", false}, {"a TV box", "AFTB", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Device::setModel(c.model);
+    auto& b = buildBoard();
+    ASSERT_TRUE(b.isBoardReady());
+    step();
+    EXPECT_EQ(frameShown(), c.shownAtStart);
+    EXPECT_EQ(cursor().keysInUse(), c.shownAtStart);
+    // The pointer takes the board over; then each kind of press only brings the frame back.
+    for (int press = 0; press < 3; ++press) {
+      SCOPED_TRACE(press);
+      pressTile(*tileAt(0, 2, 6));
+      b.unselectAllTiles();
+      step();
+      EXPECT_FALSE(frameShown()) << "never on a board the player touches";
+      TileController* before = cursor().tile();
+      if (press == 0) pressKey(engine::Key::Left);
+      if (press == 1) pressKey(engine::Key::Return);
+      if (press == 2) pad(0), step();
+      step();
+      EXPECT_TRUE(frameShown());
+      if (before) {
+        EXPECT_EQ(cursor().tile(), before) << "the waking press does not move the frame";
+      }
+      EXPECT_EQ(b.selectedTile(), nullptr) << "nor press a tile";
+    }
+    clearScene();
+    engine::Device::setModel("");
+  }
+}
+
 TEST_F(TileCursorTest, EveryBoardIsPlayedToTheWinWithTheArrowsAndThePadAlone) {
   for (int number : {1, 3, 7, 14, 15, 24}) {
     SCOPED_TRACE(number);
     auto& b = build(gameBoard(number));
     ASSERT_TRUE(b.isBoardReady());
     advance(3.5);
-    step();
+    pressKey(engine::Key::Left);  // the first key brings the frame up
     // The deal's own solution, tile by tile: the shortest way of arrow presses from the frame to
     // the tile, found over the moves the cursor offers from every tile (so every tile must be
     // reachable from every other), is pressed, then the tile with Return or, every other pair,

@@ -1,6 +1,8 @@
 // The level progress store: keys, unlocking, wins and best times, as the store holds them.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/Log.h"
 #include "progression/LevelManager.h"
 #include "support/SceneTest.h"
@@ -78,4 +80,32 @@ TEST_F(LevelManagerTest, ResetStatsForgetsEveryKeyOfEveryScreen) {
   EXPECT_TRUE(store().entries().empty());
   EXPECT_FALSE(LevelManager::IsUnlocked(2));
   EXPECT_EQ(LevelManager::GetLastPlayedLevelNumber(), 1);
+}
+
+TEST_F(LevelManagerTest, ExtremeStoredValuesNeverOverflowAndReadAsSafeValues) {
+  // A win count at the largest int stays there (one more would wrap round to a negative count).
+  store().setInt("level1wins", INT_MAX);
+  engine::Log::Capture log;
+  LevelManager::AddWinningGame(1);
+  EXPECT_EQ(LevelManager::GetNumberOfWins(1), INT_MAX);
+  EXPECT_TRUE(log.contains("level1wins is at its largest value"));
+
+  // The last played level names a board, or reads as the first, so the level select can step
+  // from it to its neighbours.
+  struct Case {
+    int stored;
+    int reads;
+  };
+  LevelManager::numberOfLevels = 24;
+  for (const Case c : {Case{INT_MIN, 1}, {-1, 1}, {0, 1}, {1, 1}, {7, 7}, {24, 24}, {25, 1}, {INT_MAX, 1}}) {
+    SCOPED_TRACE(c.stored);
+    store().setInt("lastPlayedLevelNumber", c.stored);
+    EXPECT_EQ(LevelManager::GetLastPlayedLevelNumber(), c.reads);
+    EXPECT_EQ(store().getInt("lastPlayedLevelNumber"), c.stored) << "reading does not rewrite the key";
+  }
+
+  // The total of the best scores stops at the largest int too.
+  store().setInt("level1score", INT_MAX);
+  store().setInt("level2score", INT_MAX);
+  EXPECT_EQ(LevelManager::GetTotalScore(), INT_MAX);
 }

@@ -2,6 +2,7 @@
 #include "support/SceneTest.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Log.h"
 
 namespace testsupport {
@@ -10,6 +11,7 @@ using namespace engine;
 
 SceneTest::SceneTest() {
   EngineConfig config;
+  config.backend = std::make_unique<HeadlessBackend>();
   config.seed = 12345;
   engine_ = std::make_unique<Engine>(std::move(config));
   Log::setStandardError(false);

@@ -44,6 +44,7 @@ class TilePresentationTest : public testsupport::SceneTest {
     return t.gameObject().find("Image")->getComponent<engine::SpriteRenderer>()->color;
   }
   static bool active(const TileController2D& t, const char* child) { return t.gameObject().find(child)->activeSelf(); }
+  static bool active(const SceneObject& o, const char* child) { return o.find(child)->activeSelf(); }
 };
 
 }  // namespace
@@ -130,7 +131,11 @@ TEST_F(TilePresentationTest, DarkeningAnimatesOnceAndADeselectedDarkTileReturnsT
 
 TEST_F(TilePresentationTest, AMatchedSpriteTileFadesOutAndHidesItself) {
   TileController2D& t = spriteTile();
+  // The game's faces carry their shadow in the picture; a template may still have the piece.
+  SceneObject& shadow = scene().createObject("ImageShadow", &t.gameObject());
+  shadow.addComponent<engine::SpriteRenderer>().color = {0, 0, 0, 0.25f};
   t.setFaceValue("dots1", 0, false, spriteOfPixels(100, 100));
+  ASSERT_TRUE(shadow.getComponent<engine::SpriteRenderer>()->enabled());
   t.setMatched(true);
   EXPECT_TRUE(t.isMatched());
   advance(0.3);
@@ -158,4 +163,114 @@ TEST_F(TilePresentationTest, TheMaterialTintedTileSwitchesToItsDarkMaterialAndPu
   EXPECT_EQ(t.target2PulsationColor, (Color{n.r, 0.5f, n.b, n.a}));
   EXPECT_FLOAT_EQ(t.getWidth(), mahjong::content::TileGeometry::kFootprint.x);
   EXPECT_FLOAT_EQ(t.getOffsetWidth(), mahjong::content::TileGeometry::kFootprint.x / 10);
+}
+
+TEST_F(TilePresentationTest, LowerLayersGetDarkerBodyPicturesWhileTheLookKeepsItsColours) {
+  // The mean brightness of a body picture's opaque pixels.
+  auto brightness = [](const engine::SpriteRef& sprite) {
+    double sum = 0, count = 0;
+    const auto& px = sprite->texture->pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+      if (px[i + 3] == 255) sum += px[i] + px[i + 1] + px[i + 2], count += 1;
+    return count > 0 ? sum / count : 0;
+  };
+  for (bool tinted : {false, true}) {
+    SCOPED_TRACE(tinted ? "tinted" : "sprite");
+    double above = 1e9;
+    for (int layer : {6, 3, 2, 1, 0}) {
+      SCOPED_TRACE(layer);
+      SceneObject& o = scene().instantiate(tinted ? mahjong::content::tintedTileTemplate()
+                                                  : mahjong::content::spriteTileTemplate("ivory"));
+      step();
+      TileController& t = *o.getComponent<TileController>();
+      t.setLayerIndex(layer);
+      const engine::SpriteRef body = t.layerBody(layer);
+      ASSERT_TRUE(body);
+      if (tinted) {
+        EXPECT_EQ(o.getComponent<engine::QuadRenderer>()->material.mainTexture, body->texture);
+        EXPECT_EQ(t.mDarkMaterial.mainTexture, body->texture) << "the dimmed look keeps the layer's picture";
+        EXPECT_EQ(o.find("TileSides")->getComponent<engine::SpriteRenderer>()->sprite, body);
+        EXPECT_EQ(t.materialColor(), t.initialNormalColor);
+      } else {
+        EXPECT_EQ(o.find("Tile")->getComponent<engine::SpriteRenderer>()->sprite, body);
+        EXPECT_EQ(static_cast<TileController2D&>(t).bodyColor(), t.initialNormalColor) << "drawn untinted, as before";
+        EXPECT_EQ(faceColor(static_cast<TileController2D&>(t)), Color::white());
+      }
+      const double b = brightness(body);
+      if (layer >= 3) {
+        EXPECT_EQ(body, t.layerBody(99)) << "the top picture serves every layer from the fourth up";
+      } else {
+        EXPECT_LT(b, above) << "darker than the layer above";
+        EXPECT_GT(b, 0.85 * above) << "but only a little";
+      }
+      above = b;
+    }
+  }
+}
+
+TEST_F(TilePresentationTest, TheTintedTileHasSidesThatTakeItsTintAndTheSameSelectionFrameAsTheOthers) {
+  SceneObject& o = scene().instantiate(mahjong::content::tintedTileTemplate());
+  step();
+  TileController& t = *o.getComponent<TileController>();
+  t.setLayerIndex(1);
+  auto* sides = o.find("TileSides")->getComponent<engine::SpriteRenderer>();
+  auto* top = o.getComponent<engine::QuadRenderer>();
+  ASSERT_NE(sides, nullptr);
+  // The sides lie behind the top face and reach past it on the right and below, where the tile
+  // above a lower one would otherwise leave the lower face in sight.
+  EXPECT_GT(sides->transform().position().z, o.transform().position().z);
+  EXPECT_GT(sides->bounds().max().x, top->bounds().max().x);
+  EXPECT_LT(sides->bounds().min().y, top->bounds().min().y);
+  t.darken();
+  advance(0.3);
+  EXPECT_EQ(sides->color, top->material.color) << "dimmed together";
+  EXPECT_EQ(t.materialColor(), t.initialDarkColor);
+
+  t.setTileAsSelected(true, true);
+  EXPECT_TRUE(active(o, "SelectedOverlay"));
+  EXPECT_FALSE(active(o, "CantBeSelectedOverlay"));
+  t.setTileAsSelected(false, true);
+  EXPECT_FALSE(active(o, "SelectedOverlay"));
+  t.setTileAsSelected(true, false);
+  EXPECT_TRUE(active(o, "CantBeSelectedOverlay"));
+  t.setTileAsSelected(false, false);
+  EXPECT_FALSE(active(o, "CantBeSelectedOverlay"));
+}
+
+TEST_F(TilePresentationTest, TheHintMarkLiesOverTheBodyAndUnderTheFaceInEveryStyleAndGoesWithTheMatch) {
+  for (bool tinted : {false, true}) {
+    SCOPED_TRACE(tinted ? "tinted" : "sprite");
+    SceneObject& o = scene().instantiate(tinted ? mahjong::content::tintedTileTemplate()
+                                                : mahjong::content::spriteTileTemplate("jade"));
+    step();
+    TileController& t = *o.getComponent<TileController>();
+    t.setLayerIndex(2);
+    t.setFaceValue("dots1", 0, false, spriteOfPixels(100, 100));
+    EXPECT_FALSE(active(o, "HintMark"));
+    t.setHinted(true);
+    EXPECT_TRUE(active(o, "HintMark"));
+    const auto* mark = o.find("HintMark")->getComponent<engine::SpriteRenderer>();
+    const auto* face = o.find("Image")->getComponent<engine::SpriteRenderer>();
+    if (tinted) {
+      // One draw order for every piece: the mark comes after the top face and before the face.
+      auto created = [&](const char* name) {
+        for (size_t i = 0; i < o.childCount(); ++i)
+          if (o.child(i).name() == name) return i;
+        return o.childCount();
+      };
+      EXPECT_EQ(mark->sortingOrder, face->sortingOrder);
+      EXPECT_LT(created("HintMark"), created("Image"));
+      EXPECT_EQ(mark->transform().position().z, face->transform().position().z);
+    } else {
+      auto& sprite = static_cast<TileController2D&>(t);
+      const int body = o.find("Tile")->getComponent<engine::SpriteRenderer>()->sortingOrder;
+      EXPECT_GT(mark->sortingOrder, body);
+      EXPECT_LT(mark->sortingOrder, face->sortingOrder);
+      EXPECT_EQ(mark->sortingOrder, 10 * sprite.getLayerIndex() + 2);
+    }
+    t.setMatched(true);
+    advance(0.3);
+    EXPECT_FALSE(t.isHinted());
+    EXPECT_FALSE(active(o, "HintMark"));
+  }
 }

@@ -269,4 +269,14 @@ TEST_F(SwipingPlaneTest, WhileADialogIsUpThePlaneIgnoresPressAndDrag) {
   swipe(-5);
   EXPECT_EQ(page(), 1);
   EXPECT_NEAR(x(), 0, 1e-3f);
+
+  // A refused press must not release the last accepted swipe a second time.
+  dialog->HideWithoutAnimation();
+  ASSERT_FALSE(GenericDialogController::isDialogVisible);
+  swipe(-5);
+  ASSERT_EQ(page(), 2);
+  dialog->Show(true, false);
+  swipe(1);
+  advance(1.5);
+  EXPECT_EQ(page(), 2);
 }

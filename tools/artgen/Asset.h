@@ -32,5 +32,6 @@ void addDialogs(AssetList& out);
 void addWidgets(AssetList& out);
 void addEffects(AssetList& out);
 void addIcon(AssetList& out);
+void addLevelSelect(AssetList& out);
 
 }  // namespace art

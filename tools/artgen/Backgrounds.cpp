@@ -65,7 +65,7 @@ Asset wood() {
         const double fine = tileNoise(u, v, 4, 128, 2, 22);
         const double pores = std::max(0.0, tileNoise(u, v, 64, 256, 1, 23) - 0.3);
         const double mix = std::clamp(0.25 + 0.35 * rings + 0.3 * grain, 0.0, 1.0);
-        const double plank = v < 0.5 ? 1.0 : 0.88;
+        const double plank = v < 0.5 ? 1.0 : 0.94;
         auto channel = [&](double dark, double light) {
             return plank * (dark + (light - dark) * mix + 10 * fine - 40 * pores);
         };
@@ -73,14 +73,16 @@ Asset wood() {
     });
     placeTexture(a.doc, a.companions, "wood", image);
     SvgDoc& doc = a.doc;
-    // Plank seams: a dark groove with a lit lower lip; butt joints staggered between the planks.
+    // Plank seams: a narrow groove with a faint lit lower lip; butt joints staggered between the
+    // planks. Kept soft (thin and half dark), so that behind the board they read as planks and do
+    // not draw lines through the tiles' gaps.
     for (double y : {0.0, 128.0, 256.0}) {
-        doc.add(rect(0, y - 1.5, kSize, 3, 0, fill("#120904") + opacity(0.85)));
-        doc.add(rect(0, y + 1.5, kSize, 1, 0, fill("#a87048") + opacity(0.35)));
+        doc.add(rect(0, y - 1, kSize, 2, 0, fill("#1a0d06") + opacity(0.45)));
+        doc.add(rect(0, y + 1, kSize, 1, 0, fill("#a87048") + opacity(0.18)));
     }
     for (auto [x, y] : {std::pair{92.0, 0.0}, std::pair{220.0, 128.0}}) {
-        doc.add(rect(x - 1, y, 2, 128, 0, fill("#120904") + opacity(0.8)));
-        doc.add(rect(x + 1, y, 1, 128, 0, fill("#a87048") + opacity(0.3)));
+        doc.add(rect(x - 0.75, y, 1.5, 128, 0, fill("#1a0d06") + opacity(0.4)));
+        doc.add(rect(x + 0.75, y, 1, 128, 0, fill("#a87048") + opacity(0.15)));
     }
     return a;
 }

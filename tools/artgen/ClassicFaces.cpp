@@ -88,13 +88,28 @@ std::vector<DotSpot> dotPattern(int n) {
     }
 }
 
+// A small index in the top-left corner, for players who do not read the characters.
+std::string cornerIndex(const std::string& label, const char* colour) {
+    return latin(7.5, 8, label, 10, colour, 0.4);
+}
+
+// The dots and the bamboo carry their count as a small number in the top-left corner as well, so
+// that a seven, an eight and a nine need not be counted on a phone. The pattern shrinks a little
+// towards the lower right to make room for it.
+std::string countedPattern(const std::string& pattern, int n, const char* colour) {
+    return group(transform("translate(31,40) scale(0.84) translate(-28,-36)"), pattern) +
+           latin(5.5, 6.2, std::to_string(n), 9, colour, 0.5);
+}
+
 SvgDoc dots(int n) {
     SvgDoc doc(kW, kH);
+    std::string pattern;
     if (n == 1) {
-        doc.add(bigDot());
-        return doc;
+        pattern = bigDot();
+    } else {
+        for (const DotSpot& d : dotPattern(n)) pattern += dot(d.x, d.y, d.r, d.colour);
     }
-    for (const DotSpot& d : dotPattern(n)) doc.add(dot(d.x, d.y, d.r, d.colour));
+    doc.add(countedPattern(pattern, n, kInk));
     return doc;
 }
 
@@ -162,19 +177,16 @@ std::vector<StickSpot> bambooPattern(int n) {
 
 SvgDoc bamboo(int n) {
     SvgDoc doc(kW, kH);
+    std::string pattern;
     if (n == 1) {
-        doc.add(bird(doc));
-        return doc;
+        pattern = bird(doc);
+    } else {
+        const double width = n >= 6 ? 7 : 8;
+        for (const StickSpot& st : bambooPattern(n))
+            pattern += bambooStick(doc, st.x, st.y, st.length, width, st.colour, st.angle);
     }
-    const double width = n >= 6 ? 7 : 8;
-    for (const StickSpot& st : bambooPattern(n))
-        doc.add(bambooStick(doc, st.x, st.y, st.length, width, st.colour, st.angle));
+    doc.add(countedPattern(pattern, n, kInk));
     return doc;
-}
-
-// A small index in the top-left corner, for players who do not read the characters.
-std::string cornerIndex(const std::string& label, const char* colour) {
-    return latin(7.5, 8, label, 10, colour, 0.4);
 }
 
 const std::array<const char*, 9> kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
@@ -210,10 +222,13 @@ SvgDoc whiteDragon() {
     return doc;
 }
 
-// Seasons carry a red square seal, flowers a green round one, each with its number and name.
+// Seasons carry a red square seal, flowers a green round one, each with its number and name; and
+// each group has a ground and a frame of its own (seasons a cool square panel, flowers a warm
+// rounded one), so the two groups differ at a glance and not only by the seal.
 SvgDoc bonus(const std::string& picture, int number, const char* name, bool season) {
     SvgDoc doc(kW, kH);
-    doc.add(group(transform("translate(28,41) scale(0.95)"), picture));
+    doc.add(bonusGround(season));
+    doc.add(group(transform("translate(28,42) scale(0.9)"), picture));
     const char* colour = season ? kRed : kGreen;
     if (season)
         doc.add(rect(2.5, 2.5, 15, 15, 2.5, fill(colour)));
@@ -227,6 +242,7 @@ SvgDoc bonus(const std::string& picture, int number, const char* name, bool seas
 }  // namespace
 
 void addClassicFaces(AssetList& out) {
+    const size_t first = out.size();
     const std::string base = "faces/classic/";
     for (int n = 1; n <= 9; ++n) out.push_back({base + "dots" + std::to_string(n), dots(n)});
     for (int n = 1; n <= 9; ++n) out.push_back({base + "bamboo" + std::to_string(n), bamboo(n)});
@@ -246,6 +262,9 @@ void addClassicFaces(AssetList& out) {
     out.push_back({base + "flower_orchid", bonus(orchid(false), 2, "蘭", false)});
     out.push_back({base + "flower_chrysanthemum", bonus(chrysanthemum(false), 3, "菊", false)});
     out.push_back({base + "flower_bamboo", bonus(bambooPlant(false), 4, "竹", false)});
+    // Each face carries its own soft print shadow (1.5 px down and right, a quarter black), the
+    // look the tile templates once drew as a second, tinted copy of every face.
+    for (size_t i = first; i < out.size(); ++i) out[i].doc.castShadow(1.5, 1.5, 0.25);
 }
 
 }  // namespace art

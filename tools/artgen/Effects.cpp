@@ -69,17 +69,22 @@ SvgDoc matchRing() {
     return doc;
 }
 
-// The highlight the board lays over a hinted tile: same canvas as a tile body, a cool cyan glow
-// unlike the gold of a selection.
+// The mark of a hinted tile, on the tile canvas: a violet rim and a light violet ground. It is
+// drawn above the tile's body and below its face, so the face stays readable; violet is neither
+// the gold of a selection nor the cyan of the key cursor, and stays apart from both for the
+// common colour-vision deficiencies (it reads blue where gold reads yellow).
 SvgDoc tileHint() {
     using namespace tile;
     SvgDoc doc(kCanvasWidth, kCanvasHeight);
-    doc.def(blurFilter("glow", 2));
+    doc.def(blurFilter("glow", 1.6));
     const std::string outline =
         sweptRoundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius, kDepthX, kDepthY);
-    doc.add(path(outline, fill("none") + stroke("#4fd8ff", 5) + attr("filter", "url(#glow)")));
-    doc.add(path(roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius), fill("#4fd8ff") + opacity(0.22)));
-    doc.add(path(outline, fill("none") + stroke("#ffffff", 2)));
+    const std::string face = roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius);
+    doc.add(path(outline, fill("none") + stroke("#b000ff", 4.5) + attr("filter", "url(#glow)")));
+    doc.add(path(face, fill("#c77dff") + opacity(0.34)));
+    doc.add(path(outline, fill("none") + stroke("#7a00c2", 2.6)));
+    doc.add(rect(kMargin + 2.2, kMargin + 2.2, kWidth - 4.4, kHeight - 4.4, kCornerRadius - 2.2,
+                 fill("none") + stroke("#f3e0ff", 1.4)));
     return doc;
 }
 

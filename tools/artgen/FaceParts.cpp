@@ -112,26 +112,40 @@ std::string orchid(bool bold) {
     return s;
 }
 
+// A pompon of short rounded petals in rings, pale with golden edges: round and cellular, unlike
+// the pointed orange rays of the summer sun.
 std::string chrysanthemum(bool bold) {
     std::string s;
-    const std::string edge = bold ? "#1b3d1f" : "#1b5e20";
-    s += path("M0,26 C1,16 0,8 0,2", fill("none") + stroke(bold ? "#2e7d32" : "#558b2f", bold ? 3 : 2));
-    s += leaf(0, 18, -150, 16, 5, "#43a047", bold);
-    s += leaf(0, 14, -30, 15, 5, "#43a047", bold);
-    (void)edge;
-    const double cy = -6;
-    const std::string outer = bold ? "#f9a825" : "#ffca28";
-    const std::string outerEdge = bold ? "#7a3d00" : "#e65100";
-    const int count = bold ? 14 : 20;
-    for (int i = 0; i < count; ++i)
-        s += group(rotateAt(i * 360.0 / count, 0, cy),
-                   ellipse(0, -11, bold ? 3.4 : 2.6, bold ? 8 : 9, fill(outer) + stroke(outerEdge, bold ? 1.2 : 0.45)));
-    if (!bold)
-        for (int i = 0; i < 14; ++i)
-            s += group(rotateAt(i * 360.0 / 14 + 12, 0, cy),
-                       ellipse(0, -6.5, 2.1, 5.2, fill("#ffa000") + stroke("#e65100", 0.4)));
-    s += circle(0, cy, bold ? 5.5 : 4.2, fill("#e65100") + stroke(outerEdge, bold ? 1.2 : 0.4));
+    s += path("M0,26 C1,16 0,8 0,4", fill("none") + stroke(bold ? "#2e7d32" : "#558b2f", bold ? 3 : 2));
+    s += leaf(0, 20, -150, 16, 5, "#43a047", bold);
+    s += leaf(0, 16, -30, 15, 5, "#43a047", bold);
+    const double cy = -7;
+    const std::string petal = "#fffaf0";
+    const std::string inner = "#ffe9a8";
+    const std::string edge = bold ? "#8a5a00" : "#b8860b";
+    const double w = bold ? 1.3 : 0.7;
+    struct Ring {
+        double radius;
+        int count;
+        double size;
+        const char* colour;
+    };
+    const Ring rings[] = {{14, 16, 3.6, petal.c_str()}, {9.5, 12, 3.3, petal.c_str()}, {5, 8, 3.0, inner.c_str()}};
+    for (const Ring& r : rings)
+        for (int i = 0; i < r.count; ++i) {
+            const double a = (i + (r.count % 3) * 0.5) * 2 * std::numbers::pi / r.count;
+            s += circle(r.radius * std::cos(a), cy + r.radius * std::sin(a), r.size, fill(r.colour) + stroke(edge, w));
+        }
+    s += circle(0, cy, 2.6, fill("#e0a800") + stroke(edge, w));
     return s;
+}
+
+std::string bonusGround(bool season) {
+    if (season)
+        return rect(1.2, 1.2, kW - 2.4, kH - 2.4, 2, fill("#e4eef8") + stroke("#2f5d8a", 1.6)) +
+               rect(4, 4, kW - 8, kH - 8, 1, fill("none") + stroke("#2f5d8a", 0.7) + opacity(0.8));
+    return rect(1.2, 1.2, kW - 2.4, kH - 2.4, 14, fill("#fbe4ec") + stroke("#9c2f5a", 1.6)) +
+           rect(4, 4, kW - 8, kH - 8, 11.5, fill("none") + stroke("#9c2f5a", 0.7) + opacity(0.8));
 }
 
 std::string bambooPlant(bool bold) {

@@ -33,6 +33,10 @@ std::string sun(bool bold);
 std::string mapleLeaf(bool bold);
 std::string snowflake(bool bold);
 
+// The ground and frame of a season (a square, cool panel) or a flower (a rounded, warm one), on
+// the whole face canvas; both face sets draw them under the picture.
+std::string bonusGround(bool season);
+
 // A bamboo stick centred on (cx, cy), drawn upright and then turned by `angleDeg`.
 std::string bambooStick(SvgDoc& doc, double cx, double cy, double length, double width, const std::string& colour,
                         double angleDeg);

@@ -211,8 +211,25 @@ std::string SvgDoc::str() const {
     std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"" +
                     attr("width", width_) + attr("height", height_) +
                     attr("viewBox", "0 0 " + std::to_string(width_) + " " + std::to_string(height_)) + ">\n";
-    if (!defs_.empty()) s += "<defs>\n" + defs_ + "</defs>\n";
-    return s + body_ + "</svg>\n";
+    std::string defs = defs_;
+    std::string body = body_;
+    if (shadow_) {
+        defs +=
+            "<filter id=\"castshadow\"><feColorMatrix type=\"matrix\" values=\"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 "
+            "0\"/></filter>\n";
+        body = "<use xlink:href=\"#art\"" + attr("filter", "url(#castshadow)") + opacity(shadowOpacity_) +
+               transform("translate(" + num(shadowDx_) + "," + num(shadowDy_) + ")") + "/>\n<g id=\"art\">\n" + body +
+               "</g>\n";
+    }
+    if (!defs.empty()) s += "<defs>\n" + defs + "</defs>\n";
+    return s + body + "</svg>\n";
+}
+
+void SvgDoc::castShadow(double dx, double dy, double opacity) {
+    shadow_ = true;
+    shadowDx_ = dx;
+    shadowDy_ = dy;
+    shadowOpacity_ = opacity;
 }
 
 }  // namespace art

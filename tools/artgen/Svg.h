@@ -59,6 +59,9 @@ public:
     // Adds a definition once, however many drawings on the canvas ask for it.
     void defOnce(const std::string& id, const std::string& element);
     void add(const std::string& element);
+    // Draws everything once more under itself, in black at `opacity`, moved by (dx, dy): a face
+    // picture's own shadow, so that the game need not draw a second, tinted copy of every face.
+    void castShadow(double dx, double dy, double opacity);
     std::string str() const;
     int width() const { return width_; }
     int height() const { return height_; }
@@ -69,6 +72,8 @@ private:
     std::string defs_;
     std::vector<std::string> defIds_;
     std::string body_;
+    bool shadow_ = false;
+    double shadowDx_ = 0, shadowDy_ = 0, shadowOpacity_ = 0;
 };
 
 }  // namespace art

@@ -4,9 +4,12 @@
 namespace art::tile {
 
 // The body canvas leaves a margin around the tile for the selection glow and the drop shadow.
-inline constexpr int kCanvasWidth = 80;
-inline constexpr int kCanvasHeight = 96;
 inline constexpr double kMargin = 4;  // from the canvas's top-left corner to the tile's top face
+// The shadow a tile casts down and to the right onto the layer below needs more room on those
+// two sides than the glow: this much beyond the ordinary margin.
+inline constexpr double kShadowReach = 4;
+inline constexpr int kCanvasWidth = 84;
+inline constexpr int kCanvasHeight = 100;
 
 // The top face: the footprint a tile takes in the grid (the "Dimensions" box).
 inline constexpr double kWidth = 64;
@@ -26,7 +29,7 @@ inline constexpr int kFaceWidth = 56;
 inline constexpr int kFaceHeight = 72;
 
 static_assert(kFaceWidth == kWidth - 2 * kFaceInset && kFaceHeight == kHeight - 2 * kFaceInset);
-static_assert(kMargin + kWidth + kDepthX + kMargin == kCanvasWidth);
-static_assert(kMargin + kHeight + kDepthY + kMargin == kCanvasHeight);
+static_assert(kMargin + kWidth + kDepthX + kMargin + kShadowReach == kCanvasWidth);
+static_assert(kMargin + kHeight + kDepthY + kMargin + kShadowReach == kCanvasHeight);
 
 }  // namespace art::tile

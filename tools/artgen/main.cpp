@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeIfChanged(const fs::path& file, const std::string& content) {
+// Writes the file unless it already holds exactly this text; `changed` tells whether it wrote.
+bool writeIfChanged(const fs::path& file, const std::string& content, bool* changed = nullptr) {
+    if (changed) *changed = false;
     {
         std::ifstream in(file, std::ios::binary);
         if (in) {
@@ -32,6 +34,7 @@ bool writeIfChanged(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << content;
+    if (changed) *changed = true;
     return static_cast<bool>(out);
 }
 
@@ -68,18 +71,22 @@ int main(int argc, char** argv) {
     art::addWidgets(assets);
     art::addEffects(assets);
     art::addIcon(assets);
+    art::addLevelSelect(assets);
 
     std::set<std::string> seen;
     std::string manifest;
     std::string renderList;
     bool ok = true;
+    bool anySvgChanged = false;
     for (const art::Asset& asset : assets) {
         if (!seen.insert(asset.path).second) {
             std::cerr << "artgen: two pictures are named " << asset.path << "\n";
             ok = false;
         }
         const fs::path svg = svgDir / (asset.path + ".svg");
-        ok = writeIfChanged(svg, asset.doc.str()) && ok;
+        bool changed = false;
+        ok = writeIfChanged(svg, asset.doc.str(), &changed) && ok;
+        anySvgChanged = anySvgChanged || changed;
         for (const art::Companion& file : asset.companions)
             ok = writeIfChanged(svg.parent_path() / file.name, file.bytes) && ok;
         manifest +=
@@ -91,6 +98,9 @@ int main(int argc, char** argv) {
     }
     ok = writeIfChanged(assetsDir / "manifest.txt", manifest) && ok;
     ok = writeIfChanged(assetsDir / "tile_geometry.txt", tileGeometryText()) && ok;
+    // The build renders the pictures when the render list changes; a changed drawing must count
+    // as a change of the list too, or its picture would keep the old look.
+    if (anySvgChanged) fs::remove(svgDir / "render-list.txt");
     ok = writeIfChanged(svgDir / "render-list.txt", renderList) && ok;
     if (!ok) {
         std::cerr << "artgen: failed\n";

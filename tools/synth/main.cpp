@@ -2,9 +2,10 @@
 //
 //   synth DATA_DIR
 //
-// writes DATA_DIR/sounds/<clip>.wav (mono 16-bit 44.1 kHz), DATA_DIR/music/<tune>.wav (stereo
-// 16-bit 22.05 kHz, loop = whole file) and a manifest "<name> <seconds>" in each folder, and
-// prints peak, loudness, DC and loop seam of each clip. Same output on every run: fixed seeds only.
+// writes DATA_DIR/sounds/<clip>.wav (mono 16-bit 44.1 kHz; clips of kOggFromSeconds and longer
+// as <clip>.ogg instead), DATA_DIR/music/<tune>.ogg (Ogg Vorbis, stereo 22.05 kHz, loop = whole
+// file) and a manifest "<name> <seconds>" in each folder, and prints peak, loudness, DC and loop
+// seam of each clip. Same output on every run: fixed seeds only.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +15,19 @@
 #include "Effects.h"
 #include "Loudness.h"
 #include "Music.h"
+#include "Ogg.h"
 #include "Wav.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool renderAll(const std::vector<synth::Clip>& clips, const fs::path& dir) {
+// Short effects stay WAV: they start at once from memory, and compressing a fraction of a second
+// saves next to nothing. Longer clips and the tunes, most of the download, are Ogg Vorbis.
+constexpr double kOggFromSeconds = 2.0;
+constexpr float kOggQuality = 0.4f;
+
+bool renderAll(const std::vector<synth::Clip>& clips, const fs::path& dir, bool allOgg) {
     fs::create_directories(dir);
     std::vector<std::future<synth::Audio>> jobs;
     for (const synth::Clip& clip : clips) jobs.push_back(std::async(std::launch::async, clip.render));
@@ -28,7 +35,11 @@ bool renderAll(const std::vector<synth::Clip>& clips, const fs::path& dir) {
     bool ok = true;
     for (size_t i = 0; i < clips.size(); ++i) {
         const synth::Audio audio = jobs[i].get();
-        ok = synth::writeWav((dir / (clips[i].name + ".wav")).string(), audio) && ok;
+        const bool ogg = allOgg || audio.seconds() >= kOggFromSeconds;
+        // A clip changes format only with its length; the other file must not linger.
+        fs::remove(dir / (clips[i].name + (ogg ? ".wav" : ".ogg")));
+        const std::string file = (dir / (clips[i].name + (ogg ? ".ogg" : ".wav"))).string();
+        ok = (ogg ? synth::writeOgg(file, audio, kOggQuality) : synth::writeWav(file, audio)) && ok;
         const synth::Stats s = synth::measure(audio);
         char line[64];
         std::snprintf(line, sizeof line, "%s %.3f\n", clips[i].name.c_str(), audio.seconds());
@@ -50,9 +61,9 @@ int main(int argc, char** argv) {
     }
     const fs::path data = argv[1];
     std::cout << "synth: sound effects\n";
-    bool ok = renderAll(synth::effectClips(), data / "sounds");
+    bool ok = renderAll(synth::effectClips(), data / "sounds", false);
     std::cout << "synth: music\n";
-    ok = renderAll(synth::musicClips(), data / "music") && ok;
+    ok = renderAll(synth::musicClips(), data / "music", true) && ok;
     if (!ok) std::cerr << "synth: could not write every file\n";
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Loading and caching pictures and sounds by name.
 #include "platform/assets/Assets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@ struct AssetState {
   std::string dataDir = "data";
   bool preferHigh = false;
   Assets::ImageDecoder decoder;
+  AudioStreamOpener streamOpener;
   struct Picture {
     TextureRef texture;
     int scale = 1;  // 2 for an @2x picture
@@ -52,11 +54,11 @@ TextureRef loadPicture(std::string_view name, int& scale) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     if (!s.decoder) {
-      Log::write("Assets: no image decoder to read ", path);
+      Log::warning("Assets: no image decoder to read ", path);
       break;
     }
     if (!s.decoder(path, w, h, rgba)) {
-      Log::write("Assets: cannot read ", path);
+      Log::warning("Assets: cannot read ", path);
       continue;
     }
     scale = path.ends_with("@2x.png") ? 2 : 1;
@@ -64,7 +66,7 @@ TextureRef loadPicture(std::string_view name, int& scale) {
     t->setPixels(std::move(rgba));
     return t;
   }
-  Log::write("Assets: missing picture ", name, " (looked in ", s.dataDir, "/assets)");
+  Log::warning("Assets: missing picture ", name, " (looked in ", s.dataDir, "/assets)");
   scale = 1;
   return nullptr;
 }
@@ -84,6 +86,11 @@ void Assets::setPreferHighResolution(bool prefer) {
 void Assets::setImageDecoder(ImageDecoder decoder) {
   state().decoder = std::move(decoder);
 }
+void Assets::release(std::string_view name) {
+  AssetState& s = state();
+  if (auto it = s.textures.find(name); it != s.textures.end()) s.textures.erase(it);
+}
+
 void Assets::clearCache() {
   state().textures.clear();
   state().clips.clear();
@@ -91,9 +98,11 @@ void Assets::clearCache() {
 void Assets::reset() {
   std::string dir = state().dataDir;
   ImageDecoder dec = state().decoder;
+  AudioStreamOpener opener = state().streamOpener;
   state() = AssetState{};
   state().dataDir = dir;
   state().decoder = dec;
+  state().streamOpener = opener;
 }
 
 namespace {
@@ -125,25 +134,65 @@ bool Assets::hasPicture(std::string_view name) {
 }
 
 namespace {
-AudioClipRef loadClip(std::string_view folder, std::string_view name) {
+// An Ogg file as a clip: streamed (music), or decoded whole into memory (effects, which start
+// many at a time and must start at once).
+bool readOgg(const std::string& path, bool stream, AudioClip& out, std::string& error) {
+  const AudioStreamOpener& opener = state().streamOpener;
+  if (!opener) {
+    error = "no Ogg decoder to read " + path;
+    return false;
+  }
+  std::unique_ptr<AudioStream> decoder = opener(path, error);
+  if (!decoder) return false;
+  out.sampleRate = decoder->sampleRate();
+  out.channels = decoder->channels();
+  if (stream) {
+    out.streamFrames = decoder->frames();
+    out.openStream = [opener, path] {
+      std::string why;
+      std::unique_ptr<AudioStream> fresh = opener(path, why);
+      if (!fresh) Log::warning("Assets: ", why);
+      return fresh;
+    };
+    return true;
+  }
+  out.samples.resize(static_cast<size_t>(std::max<int64_t>(0, decoder->frames())) * static_cast<size_t>(out.channels));
+  size_t done = 0;
+  const size_t total = out.samples.size() / static_cast<size_t>(out.channels);
+  while (done < total) {
+    const size_t n = decoder->read(out.samples.data() + done * static_cast<size_t>(out.channels), total - done);
+    if (n == 0) break;
+    done += n;
+  }
+  out.samples.resize(done * static_cast<size_t>(out.channels));
+  return true;
+}
+
+AudioClipRef loadClip(std::string_view folder, std::string_view name, bool stream) {
   AssetState& s = state();
   std::string key = std::string(folder) + "/" + std::string(name);
   if (auto it = s.clips.find(key); it != s.clips.end()) return it->second;
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::string(name);
   std::string error;
-  std::string path = s.dataDir + "/" + key + ".wav";
-  if (!readWav(path, *clip, error)) Log::write("Assets: ", error);
+  const std::string base = s.dataDir + "/" + key;
+  std::error_code ec;
+  const bool ok = std::filesystem::exists(base + ".ogg", ec) ? readOgg(base + ".ogg", stream, *clip, error)
+                                                             : readWav(base + ".wav", *clip, error);
+  if (!ok) Log::warning("Assets: ", error);
   s.clips.emplace(key, clip);
   return clip;
 }
 }  // namespace
 
 AudioClipRef Assets::clip(std::string_view name) {
-  return loadClip("sounds", name);
+  return loadClip("sounds", name, /*stream=*/false);
 }
 AudioClipRef Assets::music(std::string_view name) {
-  return loadClip("music", name);
+  return loadClip("music", name, /*stream=*/true);
+}
+void Assets::setAudioStreamOpener(AudioStreamOpener opener) {
+  state().streamOpener = std::move(opener);
 }
 std::string Assets::fontPath(std::string_view file) {
   return state().dataDir + "/fonts/" + std::string(file);

@@ -12,6 +12,7 @@ namespace {
 struct LogState {
   FILE* file = nullptr;
   bool toStderr = true;
+  LogLevel consoleLevel = LogLevel::Debug;
   std::vector<Log::Capture*> captures;
 };
 LogState& state() {
@@ -45,9 +46,16 @@ void appendLogValue(std::string& out, std::string_view v) {
 }
 }  // namespace detail
 
-void Log::writeLine(std::string_view line) {
+void Log::writeLine(LogLevel level, std::string_view text) {
   LogState& s = state();
-  if (s.toStderr) {
+  std::string prefixed;
+  std::string_view line = text;
+  if (level != LogLevel::Debug) {
+    prefixed = level == LogLevel::Error ? "error: " : "warning: ";
+    prefixed += text;
+    line = prefixed;
+  }
+  if (s.toStderr && level >= s.consoleLevel) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
@@ -77,6 +85,9 @@ void Log::close() {
 
 void Log::setStandardError(bool on) {
   state().toStderr = on;
+}
+void Log::setConsoleLevel(LogLevel lowest) {
+  state().consoleLevel = lowest;
 }
 
 Log::Capture::Capture() {

@@ -1,11 +1,15 @@
-// The debug log: plain text lines made by concatenating values, with no levels.
+// The debug log: plain text lines made by concatenating values.
 //
-//   engine::Log::write("GameScreenController::Pause");
+//   engine::Log::write("GameScreenController::Pause");            // a diagnostic line
 //   engine::Log::write("globalSoundVolume=", volume);
+//   engine::Log::warning("Assets: missing picture ", name);       // something went wrong; play goes on
+//   engine::Log::error("KeyValueStore: cannot write ", path);     // the player loses something
 //
-// Lines go to standard error and/or a file (see Log::open). Booleans print as True/False and
-// floats in their shortest form, so log lines read the same on every machine. Tests can capture
-// the log with Log::Capture.
+// Every line goes to the log file (see Log::open) and to captures. Standard error shows only the
+// lines at or above the console level, so a player's terminal stays quiet while the file keeps
+// the whole story; the game lowers the level for --verbose. Warnings and errors carry a
+// "warning: " or "error: " prefix in every sink. Booleans print as True/False and floats in their
+// shortest form, so log lines read the same on every machine. Tests capture with Log::Capture.
 #pragma once
 
 #include <functional>
@@ -36,22 +40,35 @@ void appendLogValue(std::string& out, const T& v) {
 }
 }  // namespace detail
 
+enum class LogLevel { Debug, Warning, Error };
+
 class Log {
  public:
-  // Writes one line made of all the values, concatenated.
+  // Writes one diagnostic line made of all the values, concatenated.
   template <class... Args>
   static void write(const Args&... args) {
-    std::string line;
-    (detail::appendLogValue(line, args), ...);
-    writeLine(line);
+    writeLine(LogLevel::Debug, concat(args...));
   }
-  static void writeLine(std::string_view line);
+  // Something went wrong and the game goes on (a missing picture, a refused file).
+  template <class... Args>
+  static void warning(const Args&... args) {
+    writeLine(LogLevel::Warning, concat(args...));
+  }
+  // Something the player loses or must act on (progress that cannot be saved).
+  template <class... Args>
+  static void error(const Args&... args) {
+    writeLine(LogLevel::Error, concat(args...));
+  }
+  static void writeLine(std::string_view line) { writeLine(LogLevel::Debug, line); }
+  static void writeLine(LogLevel level, std::string_view line);
 
-  // Where lines go. Standard error is on by default; a file is added with open().
+  // Where lines go. Standard error is on by default, showing every level until the console level
+  // is raised; a file is added with open() and always gets every line.
   // Adds a log file (replacing an earlier one); false, with a line on stderr, when it cannot.
   static bool open(const std::string& path, bool truncate = false);
   static void close();
   static void setStandardError(bool on);
+  static void setConsoleLevel(LogLevel lowest);
 
   // Collects every line written while it lives (nested captures each see every line).
   class Capture {
@@ -69,6 +86,14 @@ class Log {
     friend class Log;
     std::vector<std::string> lines_;
   };
+
+ private:
+  template <class... Args>
+  static std::string concat(const Args&... args) {
+    std::string line;
+    (detail::appendLogValue(line, args), ...);
+    return line;
+  }
 };
 
 }  // namespace engine

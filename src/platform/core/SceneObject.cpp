@@ -42,13 +42,13 @@ bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
 void SceneObject::setParent(SceneObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent == this || (newParent && newParent->isDescendantOf(*this))) {
-    Log::write("SceneObject::setParent refused: ", name_, " cannot become a child of its own descendant ",
-               newParent->name());
+    Log::warning("SceneObject::setParent refused: ", name_, " cannot become a child of its own descendant ",
+                 newParent->name());
     assert(false && "setParent: the new parent is inside this object's subtree");
     return;
   }
   if (newParent && &newParent->scene() != scene_) {
-    Log::write("SceneObject::setParent refused: ", name_, " and ", newParent->name(), " are in different scenes");
+    Log::warning("SceneObject::setParent refused: ", name_, " and ", newParent->name(), " are in different scenes");
     assert(false && "setParent: both objects must be in the same scene; use dontDestroyOnLoad on roots");
     return;
   }
@@ -139,7 +139,7 @@ void SceneObject::broadcastMessage(std::string_view name, const Value& arg) {
 
 void SceneObject::dontDestroyOnLoad() {
   if (parent_) {
-    Log::write("dontDestroyOnLoad only works on root objects: ", name_);
+    Log::warning("dontDestroyOnLoad only works on root objects: ", name_);
     return;
   }
   Scene& keep = SceneLoader::keep();

@@ -1,9 +1,26 @@
 // The in-memory side of the key-value store, shared by every backend.
 #include "platform/storage/KeyValueStore.h"
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 namespace {
+std::string describe(const KeyValueStore::Entry& e) {
+  switch (e.type) {
+    case KeyValueStore::Type::Int:
+      return std::to_string(e.i);
+    case KeyValueStore::Type::Float: {
+      std::string text;
+      detail::appendLogValue(text, e.f);
+      return text;
+    }
+    case KeyValueStore::Type::String:
+      return "\"" + e.s + "\"";
+  }
+  return {};
+}
+
 KeyValueStore*& current() {
   static KeyValueStore* store = nullptr;
   return store;
@@ -69,9 +86,49 @@ void KeyValueStore::deleteAll() {
   pending_.clearAll = true;
 }
 
+void KeyValueStore::replaceAll(Entries entries) {
+  stored_ = entries;
+  entries_ = std::move(entries);
+  pending_ = Changes{};
+}
+
+void KeyValueStore::noteUnrepresentable(std::string key, std::string stored) {
+  unrepresentable_[std::move(key)] = std::move(stored);
+}
+
 bool KeyValueStore::flush() {
-  if (pending_.empty()) return true;
-  if (!persist(pending_)) return false;
+  // Only what differs from the file is written: a key set back to the value it was read with
+  // stays as the file has it.
+  Changes write;
+  write.clearAll = pending_.clearAll;
+  for (const auto& [key, value] : pending_.changed) {
+    auto onFile = stored_.find(key);
+    const bool fileHasIt = !write.clearAll && onFile != stored_.end();
+    if (value ? (fileHasIt && onFile->second == *value) : !fileHasIt) continue;
+    write.changed.emplace(key, value);
+  }
+  if (write.empty()) {
+    pending_ = Changes{};
+    return true;
+  }
+  if (!persist(write)) return false;
+  if (write.clearAll) {
+    for (const auto& [key, stored] : unrepresentable_)
+      Log::write("KeyValueStore: ", key, " held ", stored, ", which the game could not keep; deleted with every key");
+    unrepresentable_.clear();
+    stored_.clear();
+  }
+  for (const auto& [key, value] : write.changed) {
+    if (auto it = unrepresentable_.find(key); it != unrepresentable_.end()) {
+      Log::write("KeyValueStore: ", key, " held ", it->second, ", which the game could not keep; now ",
+                 value ? describe(*value) : std::string("deleted"));
+      unrepresentable_.erase(it);
+    }
+    if (value)
+      stored_[key] = *value;
+    else
+      stored_.erase(key);
+  }
   pending_ = Changes{};
   return true;
 }

@@ -2,6 +2,8 @@
 //
 // Reads and writes work on memory at once; flush() makes every write since the last flush
 // durable in one transaction (the engine also flushes when the game quits or loses focus).
+// A flush writes only the keys whose value differs from what the file held when it was read (or
+// last flushed), so a key the game merely set again is never written back over a newer value.
 // A read of an absent key, or of a key stored with another type, returns the caller's default.
 // Failures of the backing file never reach the game: the store keeps working in memory and
 // writes the reason to the debug log.
@@ -58,12 +60,19 @@ class KeyValueStore {
   };
   // Writes the changes; true when they are durable.
   virtual bool persist(const Changes& changes) = 0;
-  void replaceAll(Entries entries) { entries_ = std::move(entries); }
+  // The entries as read from the file: what the game sees, and what flushes compare against.
+  void replaceAll(Entries entries);
+  // A key whose stored value the game cannot hold as it is (`stored` says what it was): it reads
+  // as its clamped value or as absent, stays untouched on file, and the flush that first replaces
+  // it says so in the log.
+  void noteUnrepresentable(std::string key, std::string stored);
 
  private:
   void put(std::string_view key, Entry e);
   Entries entries_;
+  Entries stored_;  // what the backing file holds, as far as this store knows
   Changes pending_;
+  std::map<std::string, std::string, std::less<>> unrepresentable_;
 };
 
 // A store that lives in memory only (tests, and the fallback when no file can be used).

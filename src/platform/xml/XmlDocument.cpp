@@ -72,6 +72,15 @@ std::optional<XmlDocument> XmlDocument::parse(std::string_view text, std::string
     error = "the document has no root element";
     return std::nullopt;
   }
+  // pugixml reads a fragment with several top-level elements; a document has exactly one root, and
+  // a second one must not pass unnoticed (its elements would be found as if they were the first's).
+  int roots = 0;
+  for (pugi::xml_node n : d.impl_->doc.children())
+    if (n.type() == pugi::node_element && ++roots == 2) {
+      error = std::string("the document has more than one root element (\"") + d.impl_->doc.document_element().name() +
+              "\" and \"" + n.name() + "\")";
+      return std::nullopt;
+    }
   return d;
 }
 

@@ -5,7 +5,8 @@
 //   if (doc) for (engine::XmlElement layer : doc->elementsByTagName("layer")) use(layer.innerText());
 //
 // Parsing never expands external entities and never fails silently: a document that is not
-// well-formed gives no document and an error message with the line and column of the fault.
+// well-formed (or has more than one root element) gives no document and an error message, with the
+// line and column of the fault where there is one.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 // Routines, timed calls and tweens on game time and real time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -33,6 +34,34 @@ class Worker : public Component {
     co_await nextFrame();
     throw std::runtime_error("boom");
   }
+  std::vector<int> realStepFrames;
+  Routine everyTenthOfARealSecond() {
+    for (;;) {
+      realStepFrames.push_back(Time::frameCount());
+      co_await waitForSecondsRealtime(0.1f);
+    }
+  }
+};
+
+// Starts, in its first frame step, a routine that notes the frame before and after it waits for
+// the next one.
+class NextFrameStarter : public Component {
+  ENGINE_COMPONENT(NextFrameStarter)
+ public:
+  std::vector<int> frames;
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    startRoutine("wait", waitsAFrame());
+  }
+  Routine waitsAFrame() {
+    frames.push_back(Time::frameCount());
+    co_await nextFrame();
+    frames.push_back(Time::frameCount());
+  }
+
+ private:
+  bool started_ = false;
 };
 
 class TimeTest : public testsupport::SceneTest {
@@ -60,8 +89,71 @@ TEST_F(TimeTest, ARoutineWaitingATenthOfASecondStepsEveryTenFramesAt100FpsUntilS
 
 TEST_F(TimeTest, ARoutineStopsWhenItsObjectIsSwitchedOff) {
   worker().startRoutine("tick", worker().everyTenthOfASecond());
+  advance(0.35);
+  ASSERT_TRUE(worker().isRoutineRunning("tick"));
+  const size_t stepsWhileOn = worker().stepFrames.size();
+  EXPECT_GE(stepsWhileOn, 4u) << "the routine was stepping";
   worker().gameObject().setActive(false);
   EXPECT_FALSE(worker().isRoutineRunning("tick"));
+  advance(1.0);
+  EXPECT_EQ(worker().stepFrames.size(), stepsWhileOn) << "its steps stop";
+  worker().gameObject().setActive(true);
+  advance(1.0);
+  EXPECT_EQ(worker().stepFrames.size(), stepsWhileOn) << "and do not come back with the object";
+}
+
+TEST_F(TimeTest, ARoutineOnGameTimeStandsStillAtTimeScaleZeroWhileOneOnRealTimeGoesOn) {
+  setFrameRate(100);
+  step();
+  worker().startRoutine("game", worker().everyTenthOfASecond());
+  worker().startRoutine("real", worker().everyTenthOfARealSecond());
+  Time::setTimeScale(0);
+  advance(0.55);
+  EXPECT_EQ(worker().stepFrames.size(), 1u) << "only the first step, taken when it started";
+  EXPECT_EQ(worker().realStepFrames.size(), 6u);
+  Time::setTimeScale(1);
+  advance(0.1);
+  EXPECT_EQ(worker().stepFrames.size(), 2u);
+}
+
+TEST_F(TimeTest, ARoutineWaitingForTheNextFrameResumesInTheNextFrameNotTheOneItStartedIn) {
+  // Started in a frame step, before the routines of that frame run.
+  auto& starter = scene().createObject("Starter").addComponent<NextFrameStarter>();
+  step(3);
+  ASSERT_EQ(starter.frames.size(), 2u);
+  EXPECT_EQ(starter.frames[1], starter.frames[0] + 1);
+  // Started between frames.
+  starter.frames.clear();
+  starter.startRoutine("again", starter.waitsAFrame());
+  step();
+  ASSERT_EQ(starter.frames.size(), 2u);
+  EXPECT_EQ(starter.frames[1], starter.frames[0] + 1);
+}
+
+TEST_F(TimeTest, TimedCallsFireOnTheExactFrame) {
+  setFrameRate(100);
+  step();  // frame 1
+  std::vector<int> frames;
+  std::function<void()> tick = [&] {
+    frames.push_back(Time::frameCount());
+    if (frames.size() < 3) worker().invoke("Tick", 0.1f, tick);
+  };
+  worker().invoke("Tick", 0.1f, tick);
+  step(40);
+  EXPECT_EQ(frames, (std::vector<int>{11, 21, 31})) << "0.1 s at 100 frames per second is ten frames";
+}
+
+TEST_F(TimeTest, CancellingATimedCallByNameCancelsItOnThatObjectOnly) {
+  Worker& other = scene().createObject("Other").addComponent<Worker>();
+  int mine = 0, theirs = 0;
+  worker().invoke("UpdateTime", 0.5f, [&] { ++mine; });
+  other.invoke("UpdateTime", 0.5f, [&] { ++theirs; });
+  worker().cancelInvoke("UpdateTime");
+  EXPECT_FALSE(worker().isInvoking("UpdateTime"));
+  EXPECT_TRUE(other.isInvoking("UpdateTime"));
+  advance(1.0);
+  EXPECT_EQ(mine, 0);
+  EXPECT_EQ(theirs, 1);
 }
 
 TEST_F(TimeTest, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
@@ -140,6 +232,19 @@ TEST_F(TimeTest, CancellingAnObjectsTweensStopsThemWithoutCompletion) {
   EXPECT_FALSE(completed);
   EXPECT_EQ(o.transform().position().x, x);
   EXPECT_GT(x, 0.0f);
+}
+
+TEST_F(TimeTest, ADelayedTweenKeepsTheRestOfTheFrameInWhichItsDelayEnds) {
+  setFrameRate(10);
+  step();
+  SceneObject& o = scene().createObject("O");
+  Tweens::move(o, {10, 0, 0}, 1.0f).delay(0.25f).ease(Ease::Linear);
+  step(2);  // 0.2 s of the delay
+  EXPECT_EQ(o.transform().position().x, 0.0f);
+  step();  // the delay ends 0.05 s into this frame: the tween moves for the other 0.05 s
+  EXPECT_NEAR(o.transform().position().x, 0.5f, 1e-3f);
+  step();
+  EXPECT_NEAR(o.transform().position().x, 1.5f, 1e-3f);
 }
 
 TEST_F(TimeTest, ADelayedTweenTakesItsStartValueWhenTheDelayEnds) {

@@ -1,5 +1,10 @@
 // Input state per frame, and the input-script format.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -99,12 +104,81 @@ TEST(InputScript, ParsesEveryActionAndReportsTheFirstBadLine) {
       {"1 jump\n", "line 1: unknown action 'jump'"},
       {"1 up 1 2 3\n", "line 1: unexpected '3' at the end of the line"},
       {"1 touch down 0 1 2\n", "line 1: touch fingers are numbered 1 to 9 (0 is the primary pointer)"},
+      // Every action refuses what follows it alike, presses included.
+      {"1 tap 10 20 junk\n", "line 1: unexpected 'junk' at the end of the line"},
+      {"1 key Return junk\n", "line 1: unexpected 'junk' at the end of the line"},
+      {"1 pad 0 junk\n", "line 1: unexpected 'junk' at the end of the line"},
+      {"1 pad 0x\n", "line 1: expected 'pad down N', 'pad up N' or 'pad N'"},
+      {"1 axis 0 1 2\n", "line 1: unexpected '2' at the end of the line"},
+      {"1 axis 3 0\n", "line 1: axis values go from -1 to 1"},
+      // Numbers are finite decimals: these would make actions that never come or land nowhere.
+      {"nan tap 1 2\n", "line 1: expected a time in seconds"},
+      {"inf key Return\n", "line 1: expected a time in seconds"},
+      {"1 tap nan 2\n", "line 1: expected x and y pixels after 'tap'"},
+      {"1 down 1e999 2\n", "line 1: expected x and y pixels after 'down'"},
   };
   for (const Bad& b : bad) {
     std::string why;
     EXPECT_FALSE(InputScript::parse(b.text, why));
     EXPECT_EQ(why, b.message);
   }
+}
+
+TEST(InputScript, LoadReadsOnlyRegularFilesOfAPageOrSo) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mahjong-input-script-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "good.txt") << "0 tap 1 2\n";
+  std::ofstream(dir / "huge.txt") << std::string(2 << 20, '#');
+  struct Case {
+    std::string path;
+    bool loads;
+    const char* because;
+  };
+  const Case cases[] = {
+      {(dir / "good.txt").string(), true, ""},
+      {dir.string(), false, "it is not a regular file"},
+      {"/dev/zero", false, "it is not a regular file"},
+      {(dir / "absent.txt").string(), false, "there is no such file"},
+      {(dir / "huge.txt").string(), false, "a script is at most"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = InputScript::load(c.path, error);
+    EXPECT_EQ(script.has_value(), c.loads) << c.path;
+    EXPECT_NE(error.find(c.because), std::string::npos) << c.path << ": " << error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(InputScript, AnActionAtTimeZeroParsesAndEveryPressReleasesAtFiveHundredthsOfASecond) {
+  using Type = InputEvent::Type;
+  std::string error;
+  auto script = InputScript::parse("0 tap 10 20\n1 key Return\n2 pad 1\n2.5 pad down 0\n", error);
+  ASSERT_TRUE(script) << error;
+  struct Expected {
+    double time;
+    Type type;
+    Key key;
+    int button;
+  };
+  const Expected expected[] = {
+      {0.0, Type::PointerDown, Key::Count, 0},   {0.05, Type::PointerUp, Key::Count, 0},
+      {1.0, Type::KeyDown, Key::Return, 0},      {1.05, Type::KeyUp, Key::Return, 0},
+      {2.0, Type::PadButtonDown, Key::Count, 1}, {2.05, Type::PadButtonUp, Key::Count, 1},
+      {2.5, Type::PadButtonDown, Key::Count, 0},  // a plain "down" has no release of its own
+  };
+  const auto& actions = script->actions();
+  ASSERT_EQ(actions.size(), std::size(expected));
+  for (size_t i = 0; i < actions.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(actions[i].time, expected[i].time, 1e-9);
+    EXPECT_EQ(actions[i].event.type, expected[i].type);
+    EXPECT_EQ(actions[i].event.key, expected[i].key);
+    EXPECT_EQ(actions[i].event.button, expected[i].button);
+  }
+  EXPECT_EQ(actions[0].event.position, (Vec2{10, 20}));
+  EXPECT_EQ(actions[1].event.position, (Vec2{10, 20})) << "a tap goes up where it went down";
 }
 
 TEST_F(InputTest, AScriptPlaysItsEventsAtTheirTimesInScreenshotCoordinates) {

@@ -39,6 +39,7 @@ TEST(XmlDocumentTest, ADocumentThatIsNotWellFormedGivesItsLineAndColumn) {
       {"<board>\n<width>4</width>\n<height>2</board>", "line 3"},
       {"", "No document element found at line 1"},
       {"<a></b>", "line 1"},
+      {"<board/>\n<!-- a comment -->\n<board/>", "more than one root element (\"board\" and \"board\")"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -5,6 +5,7 @@
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/SoftwareCanvas.h"
 #include "platform/backends/sdl/TtfFontRasterizer.h"
+#include "platform/backends/vorbis/VorbisAudioStream.h"
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 
@@ -15,6 +16,7 @@ HeadlessBackend::HeadlessBackend() = default;
 void HeadlessBackend::start() {
   // Pictures decode for real, so screenshots show what a player would see.
   Assets::setImageDecoder(&sdl::decodeImage);
+  Assets::setAudioStreamOpener(&vorbis::openStream);
 }
 
 HeadlessBackend::~HeadlessBackend() = default;

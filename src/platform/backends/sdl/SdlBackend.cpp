@@ -17,6 +17,7 @@
 #include "platform/backends/sdl/SdlDrawer.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/TtfFontRasterizer.h"
+#include "platform/backends/vorbis/VorbisAudioStream.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -221,6 +222,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
 
 void SdlBackend::start() {
   Assets::setImageDecoder(&decodeImage);
+  Assets::setAudioStreamOpener(&vorbis::openStream);
   if (auto fonts = TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
   SDL_Window* window = window_;
   Device::setHooks({[window] {

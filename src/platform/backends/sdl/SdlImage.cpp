@@ -13,13 +13,13 @@ namespace engine::sdl {
 bool decodeImage(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    Log::write("Assets: cannot decode ", path, ": ", IMG_GetError());
+    Log::warning("Assets: cannot decode ", path, ": ", IMG_GetError());
     return false;
   }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!s) {
-    Log::write("Assets: cannot convert ", path, ": ", SDL_GetError());
+    Log::warning("Assets: cannot convert ", path, ": ", SDL_GetError());
     return false;
   }
   width = s->w;
@@ -39,13 +39,13 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
                                                       SDL_PIXELFORMAT_RGBA32);
   if (!s) {
-    Log::write("Screenshot ", path, " not saved: ", SDL_GetError());
+    Log::warning("Screenshot ", path, " not saved: ", SDL_GetError());
     return false;
   }
   int rc = IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
   if (rc != 0) {
-    Log::write("Screenshot ", path, " not saved: ", IMG_GetError());
+    Log::warning("Screenshot ", path, " not saved: ", IMG_GetError());
     return false;
   }
   Log::write("Screenshot ", path, " saved (", width, "x", height, ")");

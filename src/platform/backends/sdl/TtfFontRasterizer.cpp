@@ -20,7 +20,7 @@ TTF_Font* openFont(const char* file) {
   for (const std::string& path : {Assets::fontPath(file), std::string(kSystemFonts) + file}) {
     if (!std::filesystem::exists(path)) continue;
     if (TTF_Font* f = TTF_OpenFont(path.c_str(), kOpenSize)) return f;
-    Log::write("Fonts: cannot open ", path, ": ", TTF_GetError());
+    Log::warning("Fonts: cannot open ", path, ": ", TTF_GetError());
   }
   return nullptr;
 }
@@ -28,15 +28,15 @@ TTF_Font* openFont(const char* file) {
 
 std::shared_ptr<TtfFontRasterizer> TtfFontRasterizer::open() {
   if (TTF_Init() != 0) {
-    Log::write("Fonts: SDL_ttf does not start: ", TTF_GetError());
+    Log::warning("Fonts: SDL_ttf does not start: ", TTF_GetError());
     return nullptr;
   }
   std::shared_ptr<TtfFontRasterizer> r(new TtfFontRasterizer());
   r->regular_ = openFont("DejaVuSans.ttf");
   r->bold_ = openFont("DejaVuSans-Bold.ttf");
   if (!r->regular_) {
-    Log::write("Fonts: DejaVuSans.ttf not found in ", Assets::fontPath(""), " or ", kSystemFonts,
-               "; text is not drawn");
+    Log::warning("Fonts: DejaVuSans.ttf not found in ", Assets::fontPath(""), " or ", kSystemFonts,
+                 "; text is not drawn");
     return nullptr;  // the destructor closes what was opened
   }
   r->regularSize_ = r->boldSize_ = kOpenSize;

@@ -1,5 +1,5 @@
 // The ordered board list.
-#include "board/BoardsData.h"
+#include "util/BoardsData.h"
 
 namespace mahjong {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "board/BoardData.h"
 #include "platform/core/Component.h"
+#include "util/BoardData.h"
 
 namespace mahjong {
 

@@ -1,5 +1,5 @@
 // The layer depth ordering of sprite tiles.
-#include "board/TileComparer.h"
+#include "tiles/TileComparer.h"
 
 #include <cmath>
 

@@ -1,0 +1,72 @@
+// The game's command line: what it accepts, and the mistakes it refuses with a message naming the flag.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+using mahjong::app::parseCommandLine;
+
+namespace {
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> args;
+  size_t from = 0;
+  while (from <= line.size()) {
+    size_t space = line.find(' ', from);
+    if (space == std::string::npos) space = line.size();
+    args.push_back(line.substr(from, space - from));
+    from = space + 1;
+  }
+  return args;
+}
+}  // namespace
+
+TEST(CommandLine, RefusesNumbersOutOfRangeOrNotFiniteNamingTheFlag) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;  // a fragment of the error
+  };
+  const Case cases[] = {
+      {split("--board 4294967297"), "--board needs a board number from 1 to 100000"},
+      {split("--board 0"), "--board needs a board number"},
+      {split("--board +3"), "--board needs a board number"},
+      {split("--seconds nan"), "--seconds needs a number of seconds from 0 to 86400"},
+      {split("--seconds inf"), "--seconds needs a number of seconds"},
+      {split("--seconds 1e999"), "--seconds needs a number of seconds"},
+      {split("--seconds -1"), "--seconds needs a number of seconds"},
+      {split("--frames 99999999999"), "--frames needs a number of frames"},
+      {split("--screenshot-at nan shot.png"), "--screenshot-at needs seconds from 0 to 86400 first"},
+      {split("--dpi nan"), "--dpi needs a screen density from 1 to 2000"},
+      {split("--dpi 0"), "--dpi needs a screen density"},
+      {split("--seed -5"), "--seed needs a whole number"},
+      {split("--window 24000x24000"), "--window 24000x24000 is larger than a screen can be"},
+      {split("--window 12x"), "--window needs a size like 1280x800"},
+      {split("--safe-area 0,0,2000,800"), "--safe-area must lie inside the 1280x800 window"},
+      {split("--safe-area -5,0,100,100"), "--safe-area needs X,Y,W,H in pixels"},
+      {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+      {split("--board"), "--board needs a board number"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(c.args, error)) << c.message;
+    EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+  }
+}
+
+TEST(CommandLine, AcceptsTheDocumentedFormsAtTheirLimits) {
+  std::string error;
+  auto o = parseCommandLine(split("--board 24 --seed 18446744073709551615 --seconds 86400 --frames 0 --window "
+                                  "8192x4320 --safe-area 90,0,8102,4320 --dpi 2000 --verbose --data-dir d"),
+                            error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->board, 24);
+  EXPECT_EQ(*o->seed, 18446744073709551615u);
+  EXPECT_EQ(*o->seconds, 86400);
+  EXPECT_EQ(o->windowWidth, 8192);
+  EXPECT_EQ(o->windowHeight, 4320);
+  EXPECT_TRUE(o->verbose);
+  EXPECT_EQ(o->dataDir, "d");
+  // A safe area given before the window it lies in is checked against that window.
+  EXPECT_TRUE(parseCommandLine(split("--safe-area 90,0,2250,1080 --window 2340x1080"), error)) << error;
+}
