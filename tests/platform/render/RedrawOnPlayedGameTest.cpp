@@ -1,7 +1,8 @@
 // Drawing only what changed gives, pixel for pixel, the picture of a full redraw: checked on the
 // game scene during play (the board settling, a selection pulsing, a match, a hint's sparkles,
-// the movable tiles marked, a dialog sliding in and out, the zoom, a resize), frame by frame as a
-// window draws it, through the layer of the world behind the interface.
+// the movable tiles marked, a dialog sliding in and out, the zoom, a resize, a shuffle and a board
+// played to its win sequence), frame by frame as a window draws it, through the layer of the world
+// behind the interface.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -119,4 +120,24 @@ TEST_F(RedrawOnPlayedGameTest, EveryFrameDrawnFromItsChangesIsTheFullRedraw) {
   EXPECT_GT(drawnFrames, 100);
   sdl::SoftwareCanvas fresh;
   expectAsFullRedraw(fresh, "against a drawer without a cache");
+}
+
+TEST_F(RedrawOnPlayedGameTest, AShuffleAndABoardPlayedToItsWinDrawnFromChangesAreTheFullRedraw) {
+  Screen::setSize(1280, 800);
+  auto& b = build(gameBoard(2));
+  ASSERT_TRUE(b.isBoardReady());
+  static_cast<HeadlessBackend&>(engine().backend()).drawPicture();  // opens the fonts
+  play(3.5, "the board settling into its place");
+  b.onShuffleButtonClicked();
+  play(3.0, "a shuffle");
+  for (int pairs = 0; !b.isGameOver() && pairs < 40; ++pairs) {
+    const auto movable = b.getMovablePairs();
+    if (movable.empty()) break;
+    const mahjong::TilesPair pair = movable.front();
+    pressTile(*pair.tile1);
+    pressTile(*pair.tile2);
+    play(0.6, "pair " + std::to_string(pairs + 1) + " matched");
+  }
+  ASSERT_TRUE(b.isGameOver()) << "the board was won; tiles left: " << b.unmatchedTiles().size();
+  play(5.0, "the win sequence");
 }

@@ -1,6 +1,7 @@
-// The software renderer's prepared copies: a sprite drawn from a copy made for its size, tint and
-// flips looks as SDL draws it when it scales and tints on every blit (as the drawer did before it
-// kept copies), and copies are made once and let go when unused or over budget.
+// The software renderer's prepared copies: a sprite drawn from a copy made for its size and flips,
+// tinted on the blit, has exactly the pixels SDL gives when it scales and tints on every blit (as
+// the drawer did before it kept copies), in a picture's format and in a window's; copies are made
+// once per size, shared by every tint, and let go when unused or over budget.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,7 +48,7 @@ class SoftwareDrawingTest : public testsupport::SceneTest {
   }
 
   // The picture as SDL draws it when it scales and tints on every blit.
-  std::vector<uint8_t> drawnOnTheFly() {
+  std::vector<uint8_t> drawnOnTheFly(sdl::SoftwareCanvas& onTheFly) {
     list.build();
     onTheFly.drawer()->setPreparedCopies(false);
     onTheFly.draw(list);
@@ -55,7 +56,6 @@ class SoftwareDrawingTest : public testsupport::SceneTest {
     return {onTheFly.pixels(), onTheFly.pixels() + kW * kH * 4};
   }
 
-  sdl::SoftwareCanvas onTheFly;
   TextureRef texture;
   SpriteRenderer* sprite = nullptr;
   DrawList list;
@@ -79,29 +79,33 @@ TEST_F(SoftwareDrawingTest, ASpriteDrawnFromItsPreparedCopyLooksAsSdlDrawsItOnTh
       {"flipped across", 0.8f, Color::white(), true, false},
       {"flipped upside down", 0.8f, Color::white(), false, true},
   };
-  sdl::SoftwareCanvas canvas;
-  ASSERT_TRUE(canvas.resize(kW, kH));
-  ASSERT_TRUE(onTheFly.resize(kW, kH));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    sprite->transform().setLocalScale({c.scale, c.scale, 1});
-    sprite->color = c.color;
-    sprite->flipX = c.flipX;
-    sprite->flipY = c.flipY;
-    const std::vector<uint8_t> expected = drawnOnTheFly();
-    canvas.draw(list);
-    int worst = 0, changed = 0;
-    for (size_t i = 0; i < expected.size(); ++i) {
-      if (i % 4 == 3) continue;  // the picture's own alpha is not shown
-      worst = std::max(worst, std::abs(static_cast<int>(canvas.pixels()[i]) - expected[i]));
-      changed += expected[i] != static_cast<uint8_t>(i % 4 == 0 ? 51 : i % 4 == 1 ? 77 : 102);
+  // A picture in memory, and a window's surface (X11 gives 32-bit pixels without alpha).
+  for (const auto layout : {sdl::SoftwareCanvas::Layout::Rgba, sdl::SoftwareCanvas::Layout::Xrgb}) {
+    SCOPED_TRACE(layout == sdl::SoftwareCanvas::Layout::Rgba ? "RGBA" : "XRGB");
+    sdl::SoftwareCanvas canvas(layout), onTheFly(layout);
+    ASSERT_TRUE(canvas.resize(kW, kH));
+    ASSERT_TRUE(onTheFly.resize(kW, kH));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      sprite->transform().setLocalScale({c.scale, c.scale, 1});
+      sprite->color = c.color;
+      sprite->flipX = c.flipX;
+      sprite->flipY = c.flipY;
+      const std::vector<uint8_t> expected = drawnOnTheFly(onTheFly);
+      canvas.draw(list);
+      int differing = 0, changed = 0;
+      for (size_t i = 0; i < expected.size(); ++i) {
+        if (i % 4 == 3) continue;  // the picture's own alpha (or the unused byte) is not shown
+        differing += canvas.pixels()[i] != expected[i];
+        changed += expected[i] != expected[i % 4];  // against the background's top-left pixel
+      }
+      EXPECT_EQ(differing, 0) << "the same pixels as SDL scaling and tinting on the blit";
+      EXPECT_GT(changed, 100) << "the sprite is on the picture";
     }
-    EXPECT_LE(worst, 2) << "rounding differs, the picture does not";
-    EXPECT_GT(changed, 100) << "the sprite is on the picture";
   }
 }
 
-TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeAndTintAndLetGoOverBudget) {
+TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeSharedByEveryTintAndLetGoOverBudget) {
   sdl::SoftwareCanvas canvas;
   ASSERT_TRUE(canvas.resize(kW, kH));
   list.build();
@@ -117,10 +121,13 @@ TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeAndTintAndLetGoOverBudget) {
   sprite->transform().setLocalScale({0.5f, 0.5f, 1});
   list.build();
   canvas.draw(list);
-  sprite->color = {1, 0, 0, 1};
-  list.build();
-  canvas.draw(list);
-  EXPECT_EQ(drawer.copyCount(), 3u) << "a copy for each size and tint";
+  EXPECT_EQ(drawer.copyCount(), 2u) << "a copy for each size";
+  for (const Color tint : {Color{1, 0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}, Color{1, 1, 1, 0.3f}}) {
+    sprite->color = tint;
+    list.build();
+    canvas.draw(list);
+  }
+  EXPECT_EQ(drawer.copyCount(), 2u) << "every tint and fade draws from the copy of its size";
 
   drawer.setCopyBudget(1);
   canvas.draw(list);

@@ -21,43 +21,10 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 // A copy not drawn in this many draws is let go, whatever the budget says.
 constexpr uint64_t kCopyMaxIdleDraws = 240;
-constexpr uint8_t kFlipH = 1, kFlipV = 2;
-
-// The layout of the target's colours with an alpha channel, so that the blitter's fastest path
-// (same channel order, per-pixel alpha) applies.
-uint32_t copyFormatFor(uint32_t target) {
-  switch (target) {
-    case SDL_PIXELFORMAT_ABGR8888:
-    case SDL_PIXELFORMAT_XBGR8888:
-      return SDL_PIXELFORMAT_ABGR8888;
-    case SDL_PIXELFORMAT_RGBA8888:
-    case SDL_PIXELFORMAT_RGBX8888:
-      return SDL_PIXELFORMAT_RGBA8888;
-    case SDL_PIXELFORMAT_BGRA8888:
-    case SDL_PIXELFORMAT_BGRX8888:
-      return SDL_PIXELFORMAT_BGRA8888;
-    default:
-      return SDL_PIXELFORMAT_ARGB8888;
-  }
-}
 
 SDL_Rect toRect(const Rect& r) {
   return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
           static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-}
-
-void flipInPlace(SDL_Surface* s, uint8_t flip) {
-  auto* rows = static_cast<uint8_t*>(s->pixels);
-  if (flip & kFlipH)
-    for (int y = 0; y < s->h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * s->pitch);
-      std::reverse(row, row + s->w);
-    }
-  if (flip & kFlipV)
-    for (int y = 0; y < s->h / 2; ++y)
-      std::swap_ranges(rows + static_cast<ptrdiff_t>(y) * s->pitch,
-                       rows + static_cast<ptrdiff_t>(y) * s->pitch + s->w * 4,
-                       rows + static_cast<ptrdiff_t>(s->h - 1 - y) * s->pitch);
 }
 
 bool isOpaque(const SDL_Surface* s) {
@@ -87,13 +54,11 @@ size_t SdlDrawer::CopyKeyHash::operator()(const CopyKey& k) const {
       static_cast<uint64_t>(static_cast<uint16_t>(k.sy)) << 32 |
       static_cast<uint64_t>(static_cast<uint16_t>(k.sw)) << 16 | static_cast<uint16_t>(k.sh));
   mix(static_cast<uint64_t>(static_cast<uint16_t>(k.width)) << 48 |
-      static_cast<uint64_t>(static_cast<uint16_t>(k.height)) << 32 | k.rgba);
-  mix(k.flip);
+      static_cast<uint64_t>(static_cast<uint16_t>(k.height)) << 32);
   return static_cast<size_t>(h ^ (h >> 31));
 }
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, uint32_t targetFormat)
-    : renderer_(renderer), targetFormat_(targetFormat), copyFormat_(copyFormatFor(targetFormat)) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, uint32_t targetFormat) : renderer_(renderer), targetFormat_(targetFormat) {
   uploads_.reserve(256);
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -141,8 +106,7 @@ SDL_Texture* SdlDrawer::textureFor(const Texture& t) {
   return handle->texture;
 }
 
-SDL_Texture* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src, int width, int height, uint32_t rgba,
-                                uint8_t flip) {
+const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src, int width, int height) {
   const CopyKey key{t.id(),
                     t.revision(),
                     static_cast<int16_t>(src.x),
@@ -150,23 +114,23 @@ SDL_Texture* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src, int width
                     static_cast<int16_t>(src.w),
                     static_cast<int16_t>(src.h),
                     static_cast<int16_t>(width),
-                    static_cast<int16_t>(height),
-                    rgba,
-                    flip};
+                    static_cast<int16_t>(height)};
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = draws_;
-    return it->second.texture;
+    return &it->second;
   }
   if (t.pixels().size() < static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) return nullptr;
   if (src.x < 0 || src.y < 0 || src.x + src.w > t.width() || src.y + src.h > t.height() || width > INT16_MAX ||
       height > INT16_MAX)
     return nullptr;
 
-  // As SDL does it on a scaled blit: the source rectangle in the target's format, stretched
-  // linearly to the size on the screen; then the tint, as the blit's colour modulation would.
+  // As SDL does it on a scaled blit: the source rectangle stretched linearly to the size on the
+  // screen, in the texture's own format (a copy in the target's would be blended by another of
+  // SDL's blitters, whose rounding differs). The tint stays on the blit: SDL modulates, multiplies by alpha and blends
+  // in one pass with its own rounding, which a blend of a copy tinted beforehand would not repeat exactly.
   SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(),
                                                           t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, copyFormat_);
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!whole || !part) {
     SDL_FreeSurface(whole);
     SDL_FreeSurface(part);
@@ -178,7 +142,7 @@ SDL_Texture* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src, int width
   SDL_FreeSurface(whole);
   SDL_Surface* sized = part;
   if (width != src.w || height != src.h) {
-    sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, copyFormat_);
+    sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (sized && SDL_SoftStretchLinear(part, nullptr, sized, nullptr) != 0) {
       SDL_FreeSurface(sized);
       sized = nullptr;
@@ -186,34 +150,20 @@ SDL_Texture* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src, int width
     SDL_FreeSurface(part);
     if (!sized) return nullptr;
   }
-  if (rgba != 0xffffffffu) {
-    SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, copyFormat_);
-    if (!tinted) {
-      SDL_FreeSurface(sized);
-      return nullptr;
-    }
-    SDL_SetSurfaceColorMod(sized, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                           static_cast<Uint8>(rgba >> 8));
-    SDL_SetSurfaceAlphaMod(sized, static_cast<Uint8>(rgba));
-    SDL_SetSurfaceBlendMode(sized, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(sized, nullptr, tinted, nullptr);
-    SDL_FreeSurface(sized);
-    sized = tinted;
-  }
-  if (flip) flipInPlace(sized, flip);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, copyFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  const Copy* made = nullptr;
   if (texture) {
     SDL_UpdateTexture(texture, nullptr, sized->pixels, sized->pitch);
-    // An opaque picture is copied, not blended: the same pixels for less work.
-    SDL_SetTextureBlendMode(texture, isOpaque(sized) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Copy& c = copies_[key];
     c.texture = texture;
+    c.opaque = isOpaque(sized);
     c.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     c.lastUsed = draws_;
     copyBytes_ += c.bytes;
+    made = &c;
   }
   SDL_FreeSurface(sized);
-  return texture;
+  return made;
 }
 
 void SdlDrawer::trimCopies() {
@@ -444,13 +394,14 @@ void SdlDrawer::drawSoftwareQuad(const DrawCommand& c, const int* q, const Damag
   const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                      static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return;
-  uint8_t flip = 0;
-  if ((br.x < bl.x) != (br.u < bl.u)) flip |= kFlipH;
-  if ((tl.y < bl.y) != (tl.v < bl.v)) flip |= kFlipV;
-  const uint32_t rgba =
-      static_cast<uint32_t>(bl.r) << 24 | static_cast<uint32_t>(bl.g) << 16 | static_cast<uint32_t>(bl.b) << 8 | bl.a;
-  if (SDL_Texture* copy = preparedCopies_ ? copyFor(t, src, dst.w, dst.h, rgba, flip) : nullptr) {
-    SDL_RenderCopy(renderer_, copy, nullptr, &dst);
+  const bool flipH = (br.x < bl.x) != (br.u < bl.u), flipV = (tl.y < bl.y) != (tl.v < bl.v);
+  // A flipped picture (rare) is drawn as SDL flips it: scaled and turned whole, then blitted.
+  if (const Copy* copy = preparedCopies_ && !flipH && !flipV ? copyFor(t, src, dst.w, dst.h) : nullptr) {
+    // An opaque picture at full alpha is copied, not blended: the same pixels for less work.
+    SDL_SetTextureBlendMode(copy->texture, copy->opaque && bl.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy->texture, bl.r, bl.g, bl.b);
+    SDL_SetTextureAlphaMod(copy->texture, bl.a);
+    SDL_RenderCopy(renderer_, copy->texture, nullptr, &dst);
     return;
   }
   // No copy (none wanted, no pixels kept, no memory): SDL scales and tints on the blit.
@@ -459,8 +410,7 @@ void SdlDrawer::drawSoftwareQuad(const DrawCommand& c, const int* q, const Damag
   SDL_SetTextureColorMod(tex, bl.r, bl.g, bl.b);
   SDL_SetTextureAlphaMod(tex, bl.a);
   SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr,
-                   static_cast<SDL_RendererFlip>((flip & kFlipH ? SDL_FLIP_HORIZONTAL : 0) |
-                                                 (flip & kFlipV ? SDL_FLIP_VERTICAL : 0)));
+                   static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0)));
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
 }

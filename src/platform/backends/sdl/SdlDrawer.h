@@ -5,13 +5,15 @@
 //
 // On SDL's software renderer the time goes into its blitters, so nearly everything is made a plain
 // 1:1 blit: an axis-aligned, evenly tinted rectangle of a texture (nearly every sprite and glyph)
-// is drawn from a copy made for exactly that use, in the target's own pixel format, at its size on
-// the screen, tinted and flipped as drawn. Copies are kept by (texture, revision, source rectangle,
-// size, tint, flips), so a tile drawn again as before costs one blit with per-pixel alpha (a plain
-// copy when the picture is opaque). They are made as SDL scales and tints on a blit (linear
-// filtering, then the colour modulation), so the picture looks as it did when SDL did that on
-// every frame. Copies unused for a while, or beyond the cache's budget, are let go. What is no such
-// rectangle (turned particles, perspective grids, unevenly tinted quads) goes through SDL's
+// is drawn from a copy made for exactly that use, at its size on the screen. Copies are kept by
+// (texture, revision, source rectangle, size), so a tile drawn again as before costs one blit with
+// per-pixel alpha (a plain copy when the picture is opaque), and every tint and fade of it (the
+// darker lower layers, a fading dialog) shares the copy: the tint is the blit's colour modulation.
+// A copy is what SDL makes on each scaled blit (the texture's own RGBA, stretched linearly), and
+// it is blended by the same blitter, so the pixels are exactly those SDL gave when it scaled and
+// tinted on every blit. The window's pixel format would pick another of SDL's blitters, with
+// another rounding, so the copies stay in the texture's. Copies unused for a while, or beyond the cache's budget, are
+// let go. What is no such rectangle (turned particles, perspective grids, unevenly tinted quads) goes through SDL's
 // triangle rasteriser. Drawing is the same pixel by pixel however it is clipped, so an area drawn
 // alone gets exactly the pixels a full redraw gives it.
 //
@@ -43,7 +45,7 @@ namespace engine::sdl {
 class SdlDrawer {
  public:
   // `targetFormat` is the SDL pixel format of what the renderer draws into (a window surface, a
-  // picture in memory); copies for the software renderer are made in it.
+  // picture in memory); the software renderer's layer of the world is made in it.
   SdlDrawer(SDL_Renderer* renderer, uint32_t targetFormat);
   ~SdlDrawer();
   SdlDrawer(const SdlDrawer&) = delete;
@@ -80,8 +82,6 @@ class SdlDrawer {
   struct CopyKey {
     uint64_t texture, revision;
     int16_t sx, sy, sw, sh, width, height;
-    uint32_t rgba;
-    uint8_t flip;
     bool operator==(const CopyKey&) const = default;
   };
   struct CopyKeyHash {
@@ -89,6 +89,7 @@ class SdlDrawer {
   };
   struct Copy {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };
@@ -100,13 +101,11 @@ class SdlDrawer {
   SDL_Texture* textureFor(const Texture& texture);
   // One rectangle (six indices) of a command on the software renderer, clipped to `area`.
   void drawSoftwareQuad(const DrawCommand& c, const int* q, const DamageTracker::Area& area);
-  SDL_Texture* copyFor(const Texture& texture, const SDL_Rect& source, int width, int height, uint32_t rgba,
-                       uint8_t flip);
+  const Copy* copyFor(const Texture& texture, const SDL_Rect& source, int width, int height);
   void trimCopies();
 
   SDL_Renderer* renderer_;
   uint32_t targetFormat_ = 0;
-  uint32_t copyFormat_ = 0;  // the target's layout of red, green and blue, with alpha
   SDL_Texture* layer_ = nullptr;
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerValid_ = false;

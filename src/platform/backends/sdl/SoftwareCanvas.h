@@ -4,6 +4,7 @@
 // same on every machine.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ class SdlDrawer;
 
 class SoftwareCanvas {
  public:
-  SoftwareCanvas();
+  // The layout of a canvas's pixels: RGBA bytes, or a window's 32-bit pixels without alpha
+  // (X11's), to draw as a window does.
+  enum class Layout { Rgba, Xrgb };
+  explicit SoftwareCanvas(Layout layout = Layout::Rgba);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -37,11 +41,13 @@ class SoftwareCanvas {
   int height() const;
   // The RGBA of a pixel from the top-left corner (for tests).
   void pixel(int x, int y, uint8_t rgba[4]) const;
-  // The pixels, row by row from the top, four bytes (RGBA) each without gaps; null before resize.
+  // The pixels, row by row from the top, four bytes (RGBA unless another format was asked for)
+  // each without gaps; null before resize.
   const uint8_t* pixels() const;
   SdlDrawer* drawer() const { return drawer_.get(); }
 
  private:
+  uint32_t format_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlDrawer> drawer_;
