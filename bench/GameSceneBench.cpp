@@ -157,7 +157,9 @@ static void BM_BoardHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardHitTest);
 
-// One frame of play in a window: events, the frame's steps, drawing and presenting, unpaced.
+// An idle frame in a window: the dealt turtle left alone, unpaced (events, the frame's steps, and
+// the drawing and presenting of what changed: nothing, but for the clock once a second of game
+// time). CPU time is the whole process's, a graphics driver's threads included.
 static void BM_GameSceneFrameWindow(benchmark::State& state) {
   auto running = turtleInWindow(state, state.range(0) != 0);
   if (!running) return;
@@ -169,7 +171,12 @@ static void BM_GameSceneFrameWindow(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_GameSceneFrameWindow)->Arg(0)->Arg(1)->ArgName("accelerated")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneFrameWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("accelerated")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The player looks at the board and does nothing: the game paces itself at its play frame rate
 // (25 frames per second), sleeping between frames. Reported: the process's CPU use in percent of
@@ -252,8 +259,8 @@ const char* scenarioName(int s) {
 //   dialog     the no-more-moves dialog slides in, and out again, every 1.5 s
 //   zoom       the board zooms in, and out again, every 1.5 s: the whole window changes
 //   hint       a hint's sparkles fly over its pair
-// CPU time is per frame that ran (a still game sleeps between them); presented_share is the part
-// of the window's pixels handed to the display server per frame.
+// CPU time (the whole process's) is per frame that ran (a still game sleeps between them);
+// presented_share is the part of the window's pixels handed to the display server per frame.
 static void BM_GameScenePlayFrameInWindow(benchmark::State& state) {
   auto running = turtleInWindow(state, false);
   if (!running) return;
@@ -302,5 +309,13 @@ static void BM_GameScenePlayFrameInWindow(benchmark::State& state) {
   state.counters["presented_share"] = static_cast<double>(window.presentedPixels() - pixelsBefore) / frames /
                                       (static_cast<double>(Screen::width()) * Screen::height());
 }
-BENCHMARK(BM_GameScenePlayFrameInWindow)->Arg(kStill)->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameScenePlayFrameInWindow)->DenseRange(kSelection, kHint)->Iterations(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScenePlayFrameInWindow)
+    ->Arg(kStill)
+    ->Iterations(50)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScenePlayFrameInWindow)
+    ->DenseRange(kSelection, kHint)
+    ->Iterations(150)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
