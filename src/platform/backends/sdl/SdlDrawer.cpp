@@ -126,44 +126,42 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
 
   // As SDL does it on a scaled blit: the source rectangle stretched linearly to the size on the
   // screen, in the texture's own format (a copy in the target's would be blended by another of
-  // SDL's blitters, whose rounding differs). The tint stays on the blit: SDL modulates, multiplies by alpha and blends
-  // in one pass with its own rounding, which a blend of a copy tinted beforehand would not repeat exactly.
+  // SDL's blitters, whose rounding differs), straight into the copy's pixels. The tint stays on
+  // the blit: SDL modulates, multiplies by alpha and blends in one pass with its own rounding,
+  // which a blend of a copy tinted beforehand would not repeat exactly.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!texture) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
   SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(),
                                                           t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!whole || !part) {
-    SDL_FreeSurface(whole);
-    SDL_FreeSurface(part);
+  SDL_Surface* sized =
+      whole && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0
+          ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)
+          : nullptr;
+  bool ok = sized != nullptr;
+  if (ok) {
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+    SDL_Rect from = src;
+    ok = (width == src.w && height == src.h ? SDL_BlitSurface(whole, &from, sized, nullptr)
+                                            : SDL_SoftStretchLinear(whole, &from, sized, nullptr)) == 0;
+  }
+  const bool opaque = ok && isOpaque(sized);
+  if (pixels) SDL_UnlockTexture(texture);
+  SDL_FreeSurface(sized);
+  SDL_FreeSurface(whole);
+  if (!ok) {
+    SDL_DestroyTexture(texture);
     return nullptr;
   }
-  SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-  SDL_Rect from = src;
-  SDL_BlitSurface(whole, &from, part, nullptr);
-  SDL_FreeSurface(whole);
-  SDL_Surface* sized = part;
-  if (width != src.w || height != src.h) {
-    sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (sized && SDL_SoftStretchLinear(part, nullptr, sized, nullptr) != 0) {
-      SDL_FreeSurface(sized);
-      sized = nullptr;
-    }
-    SDL_FreeSurface(part);
-    if (!sized) return nullptr;
-  }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-  const Copy* made = nullptr;
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, sized->pixels, sized->pitch);
-    Copy& c = copies_[key];
-    c.texture = texture;
-    c.opaque = isOpaque(sized);
-    c.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    c.lastUsed = draws_;
-    copyBytes_ += c.bytes;
-    made = &c;
-  }
-  SDL_FreeSurface(sized);
-  return made;
+  Copy& c = copies_[key];
+  c.texture = texture;
+  c.opaque = opaque;
+  c.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  c.lastUsed = draws_;
+  copyBytes_ += c.bytes;
+  return &c;
 }
 
 void SdlDrawer::trimCopies() {
