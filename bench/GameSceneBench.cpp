@@ -180,7 +180,9 @@ BENCHMARK(BM_GameSceneFrameWindow)
 
 // The player looks at the board and does nothing: the game paces itself at its play frame rate
 // (25 frames per second), sleeping between frames. Reported: the process's CPU use in percent of
-// one core and the frames per second reached, over 5 s of real time.
+// one core and the frames per second reached, over 5 s of real time. These are the first seconds
+// after the deal, while the music fades out a frame at a time, so every frame runs (and draws
+// nothing); scripts/measure-window.sh watches the idle game after that, when the loop sleeps.
 static void BM_GameSceneIdleCpuInWindow(benchmark::State& state) {
   auto running = turtleInWindow(state, state.range(0) != 0);
   if (!running) return;
