@@ -12,11 +12,14 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/backends/sdl/SdlVirtualInput.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/OfflineHttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "support/WindowRun.h"
@@ -114,6 +117,39 @@ TEST_F(WindowPresentTest, InputEndsTheIdleWaitAtOnceAndIsAnsweredInTheNextFrame)
   EXPECT_EQ(watcher->presses, 1);
   sdl::pushMouseButton({320, 200}, false);
   engine->frame();
+}
+
+TEST_F(WindowPresentTest, ACallHandedOverByAnotherThreadEndsTheIdleWaitAndRunsInTheNextFrame) {
+  for (int i = 0; i < 10 && !engine->idleUntil(); ++i) engine->frame();
+  ASSERT_TRUE(engine->idleUntil()) << "the loop never went idle";
+  // An ad network answers from a thread of its own while the loop sleeps.
+  bool ran = false;
+  std::thread sdk([&ran] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    MainThread::post([&ran] { ran = true; });
+  });
+  const auto start = std::chrono::steady_clock::now();
+  engine->frame();
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  sdk.join();
+  EXPECT_LT(waited, 0.7 * Engine::kMaxIdleSeconds) << "the wait went on past the post";
+  engine->frame();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(WindowPresentTest, AWebTransferInFlightKeepsTheLoopFromSleeping) {
+  for (int i = 0; i < 10 && !engine->idleUntil(); ++i) engine->frame();
+  ASSERT_TRUE(engine->idleUntil()) << "the loop never went idle";
+  auto offline = std::make_unique<OfflineHttpClient>();
+  OfflineHttpClient& client = *offline;
+  client.setReply("https://example.org/slow", {200, "late", 5.0});
+  engine->setHttpClient(std::move(offline));
+  HttpGet get;
+  get.url = "https://example.org/slow";
+  std::shared_ptr<HttpRequest> request = Http::get(get);
+  engine->frame();
+  EXPECT_FALSE(engine->idleUntil()) << "a transfer is polled every frame";
+  (void)request;
 }
 
 TEST(SoftwareRasteriserTest, OnlySoftwareRasterisersNamedByTheirOpenGlStringsCount) {
