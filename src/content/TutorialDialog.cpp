@@ -26,9 +26,9 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
   auto& focus = root.addComponent<ButtonController>();
   auto& tutorial = root.addComponent<TutorialDialogsController>();
 
-  // The pages' longest lines and five-line remote forms need the large panel at the dialogs' body
-  // size; a page has no buttons of its own, so its note stands where they would.
-  const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Large);
+  // A page has no buttons of its own: its note stands where they would, and its text (four lines)
+  // fills the room between the note and the title.
+  const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Small);
   SceneObject& background = ui::object(s, std::string(names::kDialogBackground), &root, {0, 0.2f, 0});
   ui::picture(background, panel.picture, order::kPanel + 20);
   SceneObject& shade = ui::object(s, "Shade", &background, {0, 0, 0.5f});
