@@ -5,6 +5,7 @@
 #include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
@@ -87,7 +88,11 @@ void BoardScreenController::askSolver() {
   const size_t done = mHistory.doneCount();
   if (mVerdicts.size() <= done) mVerdicts.resize(done + 1, BoardSolver::Verdict::Unknown);
   if (mVerdicts[done] != BoardSolver::Verdict::Unknown || mModel.inPlayCount() == 0) return;
-  if (!mSolver.worker) mSolver.worker = std::make_unique<SolverWorker>();
+  if (!mSolver.worker) {
+    mSolver.worker = std::make_unique<SolverWorker>();
+    // A frame loop asleep in its idle wait wakes for the answer (an empty call is enough).
+    mSolver.worker->onAnswer = [] { engine::MainThread::post([] {}); };
+  }
   BoardSolver::Budget budget;
   budget.time = std::chrono::milliseconds(kSolverBudgetMilliseconds);
   mSolver.worker->ask(mModel, ++mSolverTicket, budget);

@@ -56,9 +56,16 @@ void SolverWorker::run() {
       working_ = true;
     }
     BoardSolver::Result result = BoardSolver::solve(model, budget, &cancel_);
-    std::lock_guard<std::mutex> lock(mutex_);
-    working_ = false;
-    if (ticket == latestTicket_ && !waiting_) answer_ = Answer{ticket, std::move(result)};
+    bool answered = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      working_ = false;
+      if (ticket == latestTicket_ && !waiting_) {
+        answer_ = Answer{ticket, std::move(result)};
+        answered = true;
+      }
+    }
+    if (answered && onAnswer) onAnswer();
   }
 }
 

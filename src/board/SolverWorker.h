@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -38,6 +39,9 @@ class SolverWorker {
   std::optional<Answer> takeAnswer();
   // Whether a question is waiting or being answered.
   bool isBusy() const;
+  // Called on the worker's thread each time an answer is ready (set before the first question):
+  // the game wakes its frame loop with it, so that an idle loop picks the answer up at once.
+  std::function<void()> onAnswer;
 
  private:
   void run();

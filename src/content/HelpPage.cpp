@@ -191,11 +191,14 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   close.mButtonHandler = &board;
   close.transform().setLocalScale({0.85f, 0.85f, 1});
   SceneObject& controlsCorner = corner(bottom, std::string(names::kControlsButton), {0, 0}, {1.55f, 0.475f});
-  auto& controls = ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {}, 0.55f,
-                                                  "blue", "help", "Controls", kBarContent, &board);
+  // Both open a card and lose nothing: the same kind, the same colour.
+  auto& controls =
+      ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {},
+                                     ui::ButtonKind::Secondary, "help", "Controls", kBarContent, &board, 0.55f);
   SceneObject& thanksCorner = corner(bottom, std::string(names::kAcknowledgementsButton), {1, 0}, {-1.55f, 0.475f});
-  auto& thanks = ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {}, 0.55f,
-                                                "green", "info", "Thanks", kBarContent, &board);
+  auto& thanks =
+      ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {},
+                                     ui::ButtonKind::Secondary, "info", "Thanks", kBarContent, &board, 0.55f);
 
   SceneObject& planeObject = ui::object(s, std::string(names::kHelpScrollingPlane), &root, {0, 5, 0});
   const float height = column(s, planeObject);

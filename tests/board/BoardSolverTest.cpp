@@ -106,6 +106,8 @@ TEST(BoardSolverTest, TheWorkerAnswersTheNewestQuestionOnly) {
   BoardModel clearable = lost;
   setFaces(clearable, {"a", "b", "c", "c", "b", "a"});
   SolverWorker worker;
+  std::atomic<int> told{0};
+  worker.onAnswer = [&told] { ++told; };
   EXPECT_FALSE(worker.takeAnswer());
   worker.ask(lost, 1, {});
   worker.ask(clearable, 2, {});
@@ -120,4 +122,6 @@ TEST(BoardSolverTest, TheWorkerAnswersTheNewestQuestionOnly) {
   EXPECT_FALSE(worker.takeAnswer()) << "an answer is taken once";
   for (int k = 0; k < 200 && worker.isBusy(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_FALSE(worker.takeAnswer()) << "the replaced question never answers";
+  // The first question may have been answered before the second replaced it: at least one call.
+  EXPECT_GE(told.load(), 1) << "the game is woken for the answer";
 }
