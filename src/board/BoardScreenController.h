@@ -8,6 +8,8 @@
 //   BoardDeal.cpp              the backwards deal, the reshuffle and the hand-over to play
 //   BoardPlay.cpp              presses, matches, hints, the timer, the win and the dead end
 //   BoardView.cpp              fitting, visibility, the movable-tiles mode, zoom, buttons, keys
+//   BoardUndo.cpp              undo and redo, the solver's answers, the counts and the notice
+//   BoardResume.cpp            the game in progress in the store, and carrying it on
 //
 // The board's model (BoardModel: the grid, the faces, the matched bits, the rules) is the truth;
 // the tile objects mirror it. The board changes the model and then its tiles; a tile whose flag
