@@ -26,7 +26,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Screen.h"
-#include "ui/FirstScreenController.h"
+#include "screens/FirstScreenController.h"
 
 using namespace engine;
 

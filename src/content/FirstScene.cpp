@@ -2,8 +2,9 @@
 #include "content/FirstScene.h"
 
 #include "content/ScreenStage.h"
+#include "content/ServiceObjects.h"
 #include "content/UiKit.h"
-#include "ui/FirstScreenController.h"
+#include "screens/FirstScreenController.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
@@ -21,6 +22,8 @@ void buildFirstScene(Scene& s) {
   ui::setLayerTree(splash, ui::kGuiLayer);
   auto& screen = s.createObject("ScreenController").addComponent<FirstScreenController>();
   screen.progressBar = &bar;
+  // Each launch is counted here, once: the first scene is the one scene every launch opens.
+  addRateDialogChecker(s);
 }
 
 }  // namespace mahjong::content

@@ -16,12 +16,12 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "screens/HelpBoardController.h"
+#include "screens/OptionsBoardController.h"
+#include "screens/TitleBoardController.h"
 #include "support/WindowRun.h"
 #include "ui/ConfirmDialog.h"
-#include "ui/HelpBoardController.h"
-#include "ui/OptionsBoardController.h"
 #include "ui/OptionsDialogController.h"
-#include "ui/TitleBoardController.h"
 
 using namespace engine;
 using testsupport::runFor;

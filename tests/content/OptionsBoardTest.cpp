@@ -5,9 +5,9 @@
 #include "board/BoardScreenController.h"
 #include "content/OptionsScreens.h"
 #include "platform/core/Scene.h"
+#include "screens/OptionsBoardController.h"
 #include "support/SceneTest.h"
 #include "support/UiScene.h"
-#include "ui/OptionsBoardController.h"
 
 using namespace engine;
 using namespace mahjong;

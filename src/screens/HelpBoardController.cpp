@@ -1,5 +1,5 @@
 // The help page.
-#include "ui/HelpBoardController.h"
+#include "screens/HelpBoardController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "screens/TitleScreenController.h"
+#include "services/GDPRDialogController.h"
+#include "services/PolicyLink.h"
 #include "ui/GenericButton.h"
 #include "ui/ScrollingPlane.h"
-#include "ui/TitleScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -34,7 +36,11 @@ HelpBoardController::HelpBoardController() {
   addReceiver<&HelpBoardController::HideAcknowledgementButton>("HideAcknowledgementButton");
 }
 
-void HelpBoardController::openPrivacyPolicy() {}
+void HelpBoardController::openPrivacyPolicy() {
+  // The consent question comes first: nothing leaves the game while it is asked.
+  if (GDPRDialogController::isVisible) return;
+  PolicyLink::OpenLink();
+}
 
 void HelpBoardController::Awake() {
   ScreenController::Awake();

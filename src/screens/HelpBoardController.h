@@ -57,7 +57,6 @@ class HelpBoardController : public ScreenController {
 
  private:
   void scrollBy(float dy, float seconds);
-  // The link opener (issue 15) opens the privacy-policy page here; until then nothing opens.
   void openPrivacyPolicy();
 
   float mNextKeyScroll = 0;

@@ -48,8 +48,8 @@ class TitleBoardController : public SectionController {
  private:
   // Puts a child's centre at a world point, as it will be once the board has come to rest.
   void place(engine::SceneObject& child, engine::Vec3 world);
-  // The link opener (issue 15) opens a page of the makers here; until then nothing opens.
-  void openPage(const std::string& address);
+  // Opens a page of the makers in the browser, through the engine's link opener.
+  void openPage(const std::string& address, const char* what);
 };
 
 }  // namespace mahjong

@@ -1,5 +1,5 @@
 // The title board.
-#include "ui/TitleBoardController.h"
+#include "screens/TitleBoardController.h"
 
 #include "audio/SoundFxManager.h"
 #include "platform/core/Log.h"
@@ -9,8 +9,9 @@
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Widget.h"
+#include "screens/TitleScreenController.h"
+#include "services/ads/ServiceSettings.h"
 #include "ui/GenericButton.h"
-#include "ui/TitleScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -30,7 +31,9 @@ Vec2 boxSize(const SceneObject* o) {
 }
 }  // namespace
 
-void TitleBoardController::openPage(const std::string&) {}
+void TitleBoardController::openPage(const std::string& address, const char* what) {
+  ServiceSettings::openPage(address, what);
+}
 
 void TitleBoardController::Awake() {
   SectionController::Awake();
@@ -145,7 +148,7 @@ void TitleBoardController::HandleButtonClick(GenericButton* button) {
   } else if (name == names::kInfoIcon) {
     if (titleScreen) titleScreen->ShowInfoBoard();
   } else if (name == names::kMoreGamesButton) {
-    if (titleScreen) openPage(titleScreen->moreGamesPageAddress);
+    if (titleScreen) openPage(titleScreen->moreGamesPageAddress, "the makers' games");
   }
 }
 
