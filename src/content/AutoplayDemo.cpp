@@ -11,6 +11,9 @@
 #include "platform/tween/Tween.h"
 #include "progression/LevelSelectScreenController.h"
 #include "screens/TitleScreenController.h"
+#include "services/GDPRDialog.h"
+#include "services/GDPRDialogController.h"
+#include "services/RateDialogController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileSettingsBoardController.h"
 #include "ui/SwipingPlane.h"
@@ -121,6 +124,42 @@ void AutoplayDemo::playFromTheTitle() {
   mPressedPlay = true;
 }
 
+bool AutoplayDemo::answerTheQuestions() {
+  engine::SceneObject* panel = nullptr;
+  engine::SceneObject* answer = nullptr;
+  if (GDPRDialogController* consent =
+          GDPRDialogController::isVisible ? GDPRDialogController::instance.get() : nullptr) {
+    // The explanation after "no" first: the question is still on its way out when it comes.
+    for (auto [p, button] : {std::pair{consent->gdprDialog2.get(), names::kGDPRAgreeButton},
+                             std::pair{consent->gdprDialog1.get(), names::kGDPRNoButton}}) {
+      if (!p || !p->gameObject().activeSelf()) continue;
+      panel = &p->gameObject();
+      answer = panel->find(button);
+      break;
+    }
+  } else if (RateDialogController::isVisible) {
+    if (auto* prompt = scene().findObjectOfType<RateDialogController>()) {
+      panel = prompt->gameObject().find(names::kRateDialog);
+      answer = panel ? panel->find(names::kRateLaterButton) : nullptr;
+    }
+  } else {
+    mQuestionSince = -1;
+    return false;
+  }
+  engine::Camera* camera = answer ? cameraFor(*answer) : nullptr;
+  if (!camera || isMoving(*panel)) {
+    mQuestionSince = -1;
+    return true;
+  }
+  const double now = engine::Time::unscaledTimeExact();
+  if (mQuestionSince < 0) mQuestionSince = now;
+  if (now - mQuestionSince + 1e-6 < kSecondsToRead) return true;
+  engine::Log::write("AutoplayDemo answers ", answer->name());
+  press(*camera, answer->transform().position());
+  mQuestionSince = -1;
+  return true;
+}
+
 bool AutoplayDemo::readTutorial() {
   auto* tutorial = scene().findObjectOfType<TutorialDialogsController>();
   if (!tutorial || !tutorial->IsVisible()) return false;
@@ -134,6 +173,7 @@ bool AutoplayDemo::readTutorial() {
 }
 
 void AutoplayDemo::Update() {
+  if (!mReleasePending && answerTheQuestions()) return;
   if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
   if (!mBoard) {
     if (scene().findObjectOfType<TitleScreenController>())

@@ -4,7 +4,8 @@
 // On the way to the next game it taps through the screens before it as a player would: on the
 // title "Play", on the level select the board after the one won last (else the one played last),
 // turning to its page with the pager dots first; on the tile-style screen "Play". A tutorial page
-// that comes up is read for a moment and tapped away.
+// that comes up is read for a moment and tapped away. The consent question is answered as a player
+// who keeps the ads non-personalised ("No", then "Agree"), the rate prompt with "Later".
 #pragma once
 
 #include "platform/core/Component.h"
@@ -52,6 +53,8 @@ class AutoplayDemo : public engine::Component {
   void playFromTheTitle();
   // True while a tutorial page is up (and taps it away once it has been read).
   bool readTutorial();
+  // True while the consent question or the rate prompt is up (and answers it once read).
+  bool answerTheQuestions();
 
   engine::Ref<BoardScreenController> mBoard;
   bool mReleasePending = false;
@@ -62,6 +65,7 @@ class AutoplayDemo : public engine::Component {
   double mButtonsUpSince = -1;
   double mStillSince = -1;
   bool mPressedPlay = false;
+  double mQuestionSince = -1;
 };
 
 }  // namespace mahjong::content

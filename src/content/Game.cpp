@@ -60,7 +60,7 @@ void registerScenes() {
     }
     buildGameScene(scene, options);
   });
-  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, buildFirstScene);
+  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, withAutoplay(buildFirstScene));
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
   engine::SceneLoader::registerScene(names::kTitleScene, withAutoplay(buildTitleScene));
   engine::SceneLoader::registerScene(names::kLevelSelectScene,
