@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Widget.h"
 #include "screens/TitleScreenController.h"
+#include "services/ads/AdMobController.h"
 #include "services/ads/ServiceSettings.h"
 #include "ui/GenericButton.h"
 #include "ui/UIEvents.h"
@@ -50,7 +51,10 @@ void TitleBoardController::Start() {
 }
 
 void TitleBoardController::Update() {
-  if ((Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) && isVisible) AdjustPositions();
+  // A banner that comes or goes moves the corner icons as a new screen size does.
+  const bool bannerMoved = AdMobController::SafeAreaClearOfBanner() != lastClearArea;
+  if ((Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight || bannerMoved) && isVisible)
+    AdjustPositions();
 }
 
 void TitleBoardController::Show() {
@@ -90,7 +94,9 @@ void TitleBoardController::AdjustPositions() {
   Camera* gui = guiObject ? guiObject->getComponent<Camera>() : nullptr;
   if (!gui) return;
   Util::FitAspectRatio(14, 10, gui);
-  const Rect safe = Screen::safeArea();
+  // The icons stand under a banner at the top as they do under a cut-out.
+  const Rect safe = AdMobController::SafeAreaClearOfBanner();
+  lastClearArea = safe;
   Vec3 topLeft = gui->screenToWorldPoint({safe.x, safe.y + safe.height, 0});
   Vec3 topRight = gui->screenToWorldPoint({safe.x + safe.width, safe.y + safe.height, 0});
   float top = topLeft.y, left = topLeft.x, right = topRight.x;

@@ -1,14 +1,17 @@
 // The services as the title scene offers them: the options board's consent button asking again
 // over a stored choice (the board staying under the question, the ads rebuilt after the answer),
 // the privacy policy from the options board and the help page, and the makers' pages from the
-// title board, each opened through the recording link opener.
+// title board, each opened through the recording link opener; and the corner icons clear of the
+// banner.
 #include <gtest/gtest.h>
 
 #include "content/Game.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/links/RecordingLinkOpener.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "screens/OptionsBoardController.h"
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
@@ -17,6 +20,7 @@
 #include "services/ads/ServiceSettings.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedAdNetwork.h"
+#include "ui/ScreenController.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -146,5 +150,31 @@ TEST_F(TitleServicesTest, TheMakersPagesAreOfferedWhenTheSettingsGiveThemAndOpen
     tapOn(c.button);
     expected.push_back(c.address);
     EXPECT_EQ(links->opened(), expected);
+  }
+}
+
+TEST_F(TitleServicesTest, TheCornerIconsMoveUnderAShownBannerAndBackWhenItGoes) {
+  open();
+  const Camera& gui = *scene().find("GUICamera")->getComponent<Camera>();
+  auto iconTop = [&](const char* path) {
+    const Bounds b = scene().find(path)->getComponent<Collider>()->bounds();
+    return gui.worldToScreenPoint({0, b.max().y, 0}).y;  // pixels from the bottom
+  };
+  const float top = static_cast<float>(Screen::height());
+  ASSERT_FALSE(net->banners.empty());
+  ScriptedAdNetwork::load(*net->lastBanner());
+  advance(0.5);
+  const Rect banner = AdMobController::BannerScreenRect();
+  ASSERT_GT(banner.height, 0) << "the banner is up";
+  for (const char* icon : {"TitleBoard/QuitIcon", "TitleBoard/OptionsIcon"}) {
+    SCOPED_TRACE(icon);
+    EXPECT_NEAR(iconTop(icon), banner.y, 1) << "right under the banner";
+  }
+  ScreenController* screen = scene().findObjectOfType<ScreenController>();
+  screen->HideBannerAd();
+  advance(0.5);
+  for (const char* icon : {"TitleBoard/QuitIcon", "TitleBoard/OptionsIcon"}) {
+    SCOPED_TRACE(icon);
+    EXPECT_NEAR(iconTop(icon), top, 1) << "back at the top of the screen";
   }
 }
