@@ -204,6 +204,7 @@ SceneObject& build(Scene& s, SceneObject* parent) {
     SceneObject& privacyCorner = corner(top, std::string(names::kPrivacyPolicyButton), {0, 1}, {1.55f, -0.58f});
     privacy = &ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), privacyCorner, {}, 0.55f,
                                               "blue", "privacy", "Privacy policy", kBarContent, &board);
+    ui::setCaptionHeight(*privacy, 0.32f);
   }
 
   SceneObject& planeObject = ui::object(s, std::string(names::kHelpScrollingPlane), &root, {0, 5, 0});

@@ -15,6 +15,7 @@
 #include "screens/TitleScreenController.h"
 #include "services/GDPRDialogController.h"
 #include "services/PolicyLink.h"
+#include "services/ads/AdMobController.h"
 #include "ui/GenericButton.h"
 #include "ui/ScrollingPlane.h"
 #include "ui/UIEvents.h"
@@ -48,7 +49,10 @@ void HelpBoardController::Awake() {
   if (!uiEvents) uiEvents = scene().findObjectOfType<UIEvents>(true);
   if (Camera* cam = customCamera.get()) {
     bottomCorner = cam->screenToWorldPoint({0, 0, 0});
-    topCorner = cam->screenToWorldPoint({0, static_cast<float>(Screen::height()), 0});
+    // The top bar stands under a banner at the top of the screen; under a cut-out it reaches the
+    // top, and its buttons keep to the safe area.
+    lastBannerTop = bannerTop();
+    topCorner = cam->screenToWorldPoint({0, lastBannerTop, 0});
   }
   std::string missing;
   for (std::string_view name : {names::kHelpScrollingPlane, names::kHelpScrollingPlaneBottomBar})
@@ -61,6 +65,13 @@ void HelpBoardController::Awake() {
 void HelpBoardController::Start() {
   mOriginalTimeScale = Time::timeScale();
   if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) AdjustPositions();
+}
+
+float HelpBoardController::bannerTop() {
+  const Rect banner = AdMobController::BannerScreenRect();
+  const float height = static_cast<float>(Screen::height());
+  // Only a strip along the top edge: a banner at the bottom leaves the top bar where it is.
+  return banner.height > 0 && banner.yMax() >= height - 1 ? banner.y : height;
 }
 
 ScrollingPlane* HelpBoardController::plane() const {
@@ -85,7 +96,10 @@ void HelpBoardController::AdjustPositions() {
   if (!cam) return;
   Util::FitAspectRatio(14, 10, cam);
   bottomCorner = cam->screenToWorldPoint({0, 0, 0});
-  topCorner = cam->screenToWorldPoint({0, static_cast<float>(Screen::height()), 0});
+  // The top bar stands under a banner at the top of the screen; under a cut-out it reaches the
+  // top, and its buttons keep to the safe area.
+  lastBannerTop = bannerTop();
+  topCorner = cam->screenToWorldPoint({0, lastBannerTop, 0});
   if (SceneObject* bottom = gameObject().findInDescendants(names::kHelpScrollingPlaneBottomBar)) {
     Vec3 p = bottom->transform().position();
     bottom->transform().setPosition({p.x, bottomCorner.y + boxHeight(*bottom) / 2, p.z});
@@ -110,7 +124,10 @@ void HelpBoardController::AdjustPositions() {
       Vec3 p = o->transform().position();
       o->transform().setPosition({p.x, topCorner.y - barHeight - quarter, p.z});
     }
-    if (auto* scrolling = o->getComponent<ScrollingPlane>()) scrolling->AdjustPositions();
+    if (auto* scrolling = o->getComponent<ScrollingPlane>()) {
+      scrolling->topEdge = lastBannerTop;
+      scrolling->AdjustPositions();
+    }
   }
   SectionController::AdjustPositions();
   lastLaidOutWidth = Screen::width();
@@ -162,7 +179,8 @@ void HelpBoardController::scrollBy(float dy, float seconds) {
 }
 
 void HelpBoardController::Update() {
-  if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) AdjustPositions();
+  if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight || bannerTop() != lastBannerTop)
+    AdjustPositions();
   // A card of the menu layer answers the keys while it is up.
   if (UIEvents::visibleDialogCount > 0) return;
   const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu) ||

@@ -58,8 +58,11 @@ class HelpBoardController : public ScreenController {
  private:
   void scrollBy(float dy, float seconds);
   void openPrivacyPolicy();
+  // Where a banner along the top of the screen begins (the screen's height without one), in pixels.
+  static float bannerTop();
 
   float mNextKeyScroll = 0;
+  float lastBannerTop = 0;
 };
 
 }  // namespace mahjong

@@ -20,6 +20,7 @@
 #include "services/ads/ServiceSettings.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedAdNetwork.h"
+#include "ui/GenericButton.h"
 #include "ui/ScreenController.h"
 
 using namespace engine;
@@ -87,7 +88,8 @@ TEST_F(TitleServicesTest, TheOptionsConsentButtonAsksAgainOverTheStoredChoiceAnd
   options().Hide();
   advance(1.2);
   EXPECT_TRUE(options().IsVisible()) << "the board does not go from under the question";
-  tapOn("OptionsBoard/PrivacyPolicyButton");
+  // The question covers the button; a key could still reach it through the board's focus.
+  options().HandleButtonClick(scene().find("OptionsBoard/PrivacyPolicyButton")->getComponent<GenericButton>());
   EXPECT_TRUE(links->opened().empty()) << "nothing leaves the game while the question is up";
 
   tapOn(std::string(GDPRDialogController::kTemplateName) + "/GDPRDialog1/YesButton");
@@ -177,4 +179,18 @@ TEST_F(TitleServicesTest, TheCornerIconsMoveUnderAShownBannerAndBackWhenItGoes) 
     SCOPED_TRACE(icon);
     EXPECT_NEAR(iconTop(icon), top, 1) << "back at the top of the screen";
   }
+}
+
+TEST_F(TitleServicesTest, TheHelpPagesTopBarAndListStandUnderAShownBanner) {
+  open();
+  ScriptedAdNetwork::load(*net->lastBanner());
+  advance(0.5);
+  const Rect banner = AdMobController::BannerScreenRect();
+  ASSERT_GT(banner.height, 0);
+  tapOn("TitleBoard/HelpButton");
+  advance(1.2);
+  const Camera& cam = *scene().find("HelpBoard/HelpCamera")->getComponent<Camera>();
+  auto screenY = [&](const char* path) { return cam.worldToScreenPoint(scene().find(path)->transform().position()).y; };
+  EXPECT_NEAR(screenY("HelpBoard/HelpScrollingPlaneTopBar"), banner.y, 1) << "the bar hangs from the banner";
+  EXPECT_NEAR(screenY("HelpBoard/HelpScrollingPlane"), banner.y, 1) << "and the list's top from it";
 }
