@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/GDPRDialogTemplate.h"
 #include "content/HelpTexts.h"
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/UIButton.h"
+#include "services/GDPREvent.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/HelpDialog.h"
 #include "ui/UIEvents.h"
@@ -153,6 +155,49 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
     answerButton(s, thanks, names::kYesButton, {0, -1.3f, -0.1f}, "green", "ok", "OK")
         .onClick.bind<&UIEvents::AcknowledgementDialogEvent>(events);
     for (SceneObject* o : {&exit, &reset, &thanks}) roots.push_back(o);
+  }
+
+  if (options.consentQuestion) {
+    SceneObject& eventObject = s.createObject("GDPREvent");
+    auto& consent = eventObject.addComponent<GDPREvent>();
+    Ref<GDPREvent> ref = &consent;
+    auto to = [ref](void (GDPREvent::*answer)()) {
+      return [ref, answer](SceneObject*) {
+        if (GDPREvent* e = ref.get()) (e->*answer)();
+      };
+    };
+    // The question and the explanation after "no", in the consent dialog's words; a downloaded
+    // wording replaces the titles and texts.
+    SceneObject& question =
+        questionRoot(s, names::kGDPRDialog1, GDPRDialogTexts::kTitle, GDPRDialogTexts::kQuestion, -1.8f);
+    question.find(names::kTitleText)->transform().setLocalPosition({0, 1.38f, -0.01f});
+    SceneObject* questionText = question.find(names::kDialogText);
+    questionText->getComponent<TextMesh>()->characterSize = 0.026f;
+    questionText->transform().setLocalPosition({0, 0.35f, -0.01f});
+    confirmation(question);
+    answerButton(s, question, names::kNoButton, {-1.5f, -1.3f, -0.1f}, "blue", "no", GDPRDialogTexts::kNo)
+        .onClick.add(to(&GDPREvent::OnGDPRNo));
+    answerButton(s, question, names::kYesButton, {1.5f, -1.3f, -0.1f}, "green", "ok", GDPRDialogTexts::kYes)
+        .onClick.add(to(&GDPREvent::OnGDPRYes));
+    SceneObject& learn =
+        ui::textChild(s, question, std::string(names::kGDPRLearnMoreButton), GDPRDialogTexts::kLearnMore,
+                      {0, -0.55f, -0.1f}, 0.28f, colour::kJadeInk, kButtons + 2, true);
+    auto& learnButton = learn.addComponent<UIButton>();
+    learnButton.size = {4.6f, 0.45f};
+    learnButton.onClick.add(to(&GDPREvent::OnLearnMoreButtonClicked));
+
+    SceneObject& explanation =
+        questionRoot(s, names::kGDPRDialog2, GDPRDialogTexts::kExplanationTitle, GDPRDialogTexts::kExplanation, -2.0f);
+    explanation.find(names::kDialogText)->getComponent<TextMesh>()->characterSize = 0.028f;
+    confirmation(explanation);
+    // "NoButton": the back key goes back to the question.
+    answerButton(s, explanation, names::kNoButton, {-1.5f, -1.25f, -0.1f}, "blue", "restart", GDPRDialogTexts::kBack)
+        .onClick.add(to(&GDPREvent::OnGDPR2Back));
+    answerButton(s, explanation, names::kYesButton, {1.5f, -1.25f, -0.1f}, "green", "ok", GDPRDialogTexts::kAgree)
+        .onClick.add(to(&GDPREvent::OnGDPR2Agree));
+    consent.gdprDialog1 = &question;
+    consent.gdprDialog2 = &explanation;
+    for (SceneObject* o : {&question, &explanation}) roots.push_back(o);
   }
 
   if (options.controlsCard) {

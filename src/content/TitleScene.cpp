@@ -175,7 +175,9 @@ void buildTitleScene(Scene& s) {
   infoBoard(s);
   s.instantiate(helpPageTemplate());
   horizontalPadding(s);
-  buildMenuLayer(s);
+  MenuLayerOptions menu;
+  menu.consentQuestion = true;
+  buildMenuLayer(s, menu);
   fader(s);
 }
 

@@ -15,6 +15,7 @@
 #include "screens/OptionsBoardController.h"
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
+#include "services/GDPREvent.h"
 #include "services/ads/ServiceSettings.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
@@ -49,7 +50,7 @@ TitleScreenController::TitleScreenController() {
 }
 
 bool TitleScreenController::consentWindowIsVisible() const {
-  return GDPRDialogController::isVisible;
+  return GDPRDialogController::isVisible || GDPREvent::isVisible;
 }
 
 void TitleScreenController::openPage(const std::string& address, const char* what) {

@@ -17,6 +17,7 @@
 #include "screens/OptionsBoardController.h"
 #include "screens/TitleBoardController.h"
 #include "screens/TitleScreenController.h"
+#include "services/GDPRDialogController.h"
 #include "support/SceneTest.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/LoadingScreenController.h"
@@ -31,7 +32,11 @@ namespace {
 
 class TitleSceneTest : public testsupport::SceneTest {
  protected:
-  TitleSceneTest() { content::registerScenes(); }
+  TitleSceneTest() {
+    content::registerScenes();
+    // A player on the title has answered the consent question (the first scene asks it).
+    store().setString(GDPRDialogController::kChoiceKey, "npa");
+  }
   ~TitleSceneTest() override {
     SceneLoader::clearRegistry();
     Device::setModel("");

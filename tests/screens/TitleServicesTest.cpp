@@ -1,8 +1,8 @@
 // The services as the title scene offers them: the options board's consent button asking again
 // over a stored choice (the board staying under the question, the ads rebuilt after the answer),
 // the privacy policy from the options board and the help page, and the makers' pages from the
-// title board, each opened through the recording link opener; and the corner icons clear of the
-// banner.
+// title board, each opened through the recording link opener; the corner icons and the help page
+// clear of the banner; and the menu layer's consent question for a choice that was erased.
 #include <gtest/gtest.h>
 
 #include "content/Game.h"
@@ -15,13 +15,17 @@
 #include "screens/OptionsBoardController.h"
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
+#include "services/GDPREvent.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "services/ads/ServiceSettings.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedAdNetwork.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/GenericButton.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/ScreenController.h"
+#include "ui/UIEvents.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -193,4 +197,32 @@ TEST_F(TitleServicesTest, TheHelpPagesTopBarAndListStandUnderAShownBanner) {
   auto screenY = [&](const char* path) { return cam.worldToScreenPoint(scene().find(path)->transform().position()).y; };
   EXPECT_NEAR(screenY("HelpBoard/HelpScrollingPlaneTopBar"), banner.y, 1) << "the bar hangs from the banner";
   EXPECT_NEAR(screenY("HelpBoard/HelpScrollingPlane"), banner.y, 1) << "and the list's top from it";
+}
+
+TEST_F(TitleServicesTest, AChoiceErasedWithAllProgressIsAskedAgainOnTheNextTitleOnItsMenuLayer) {
+  open();
+  EXPECT_FALSE(GDPREvent::isVisible) << "a stored choice: nothing is asked";
+  store().deleteAll();  // what the reset of all progress does
+  ASSERT_TRUE(SceneLoader::loadNow("TitleScene"));
+  advance(1.5);  // offline, the question comes a second after its wording failed to come
+  ASSERT_TRUE(GDPREvent::isVisible);
+  ASSERT_TRUE(scene().find("GDPRDialog1")->getComponent<ConfirmDialog>()->IsShown());
+  EXPECT_EQ(UIEvents::visibleDialogCount, 1) << "counted as an open question of the menu layer";
+  tapOn("TitleBoard/PlayButton");
+  EXPECT_TRUE(LoadingScreenController::nextSceneName.empty()) << "the title waits for the answer";
+
+  pressKey(Key::Escape);  // the back key answers "no"
+  advance(0.3);
+  ASSERT_TRUE(scene().find("GDPRDialog2")->getComponent<ConfirmDialog>()->IsShown()) << "the explanation";
+  EXPECT_FALSE(store().hasKey(GDPRDialogController::kChoiceKey));
+  const std::shared_ptr<ScriptedAdNetwork::Ad> oldBanner = net->lastBanner();
+  tapOn("GDPRDialog2/YesButton");
+  EXPECT_EQ(store().getString(GDPRDialogController::kChoiceKey), "npa");
+  EXPECT_TRUE(oldBanner->destroyed) << "the ads are made again with the answer";
+  EXPECT_NE(net->lastBanner(), oldBanner);
+  advance(1.2);
+  EXPECT_FALSE(GDPREvent::isVisible);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 0);
+  tapOn("TitleBoard/PlayButton");
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
 }
