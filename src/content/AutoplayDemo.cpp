@@ -14,6 +14,7 @@
 #include "services/GDPRDialog.h"
 #include "services/GDPRDialogController.h"
 #include "services/RateDialogController.h"
+#include "services/ads/AdMobController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileSettingsBoardController.h"
 #include "ui/SwipingPlane.h"
@@ -172,7 +173,28 @@ bool AutoplayDemo::readTutorial() {
   return true;
 }
 
+bool AutoplayDemo::closeTheAd() {
+  if (!AdMobController::IsInterstitialOpen()) {
+    mAdSince = -1;
+    return false;
+  }
+  const double now = engine::Time::unscaledTimeExact();
+  if (mAdSince < 0) mAdSince = now;
+  if (now - mAdSince + 1e-6 < kSecondsToRead) return true;
+  // The card takes the keys while it is up, as a player's Escape would close it.
+  engine::Log::write("AutoplayDemo closes the ad");
+  InputEvent key;
+  key.type = InputEvent::Type::KeyDown;
+  key.key = engine::Key::Escape;
+  engine::Input::push(key);
+  key.type = InputEvent::Type::KeyUp;
+  engine::Input::push(key);
+  mAdSince = -1;
+  return true;
+}
+
 void AutoplayDemo::Update() {
+  if (closeTheAd()) return;
   if (!mReleasePending && answerTheQuestions()) return;
   if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
   if (!mBoard) {

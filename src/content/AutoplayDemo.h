@@ -5,7 +5,8 @@
 // title "Play", on the level select the board after the one won last (else the one played last),
 // turning to its page with the pager dots first; on the tile-style screen "Play". A tutorial page
 // that comes up is read for a moment and tapped away. The consent question is answered as a player
-// who keeps the ads non-personalised ("No", then "Agree"), the rate prompt with "Later".
+// who keeps the ads non-personalised ("No", then "Agree"), the rate prompt with "Later"; a
+// full-screen ad is looked at for a moment and closed.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -55,6 +56,8 @@ class AutoplayDemo : public engine::Component {
   bool readTutorial();
   // True while the consent question or the rate prompt is up (and answers it once read).
   bool answerTheQuestions();
+  // True while a full-screen ad is up (and closes it once seen).
+  bool closeTheAd();
 
   engine::Ref<BoardScreenController> mBoard;
   bool mReleasePending = false;
@@ -66,6 +69,7 @@ class AutoplayDemo : public engine::Component {
   double mStillSince = -1;
   bool mPressedPlay = false;
   double mQuestionSince = -1;
+  double mAdSince = -1;
 };
 
 }  // namespace mahjong::content
