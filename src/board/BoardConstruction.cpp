@@ -11,6 +11,7 @@
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
 #include "util/LevelManager.h"
+#include "util/ObjectNames.h"
 
 namespace mahjong {
 
@@ -125,7 +126,7 @@ void BoardScreenController::failConstruction(BoardLayoutError error) {
   if (error.row >= 0) where += ", row " + std::to_string(error.row + 1);
   if (error.column >= 0) where += ", column " + std::to_string(error.column + 1);
   if (!where.empty()) where += ")";
-  engine::Log::write("BoardScreenController error: ", error.message, where);
+  engine::Log::warning("BoardScreenController error: ", error.message, where);
   // The rows where the fault lies, as the layout has them.
   if (mLayout && error.layer >= 0 && error.layer < mLayout->layerCount() && error.row >= 0) {
     const auto& rows = mLayout->layers[static_cast<size_t>(error.layer)];
@@ -181,7 +182,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
         mHighightedTileControllers[static_cast<size_t>(i)].reset();
       }
       engine::SceneObject* templateRoot = mTempTile ? &mTempTile->gameObject() : nullptr;
-      engine::SceneObject* highlighter = templateRoot ? templateRoot->find("Highlighter") : nullptr;
+      engine::SceneObject* highlighter = templateRoot ? templateRoot->find(names::kHighlighter) : nullptr;
       if (highlighter && highlighter->getComponent<TileHighlighter>() && mTilesContainer) {
         for (int i = 0; i < 2; ++i) {
           engine::SceneObject& copy = scene().instantiate(*highlighter, mTilesContainer.get());
@@ -225,7 +226,8 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
 }
 
 engine::SceneObject* BoardScreenController::layerContainer(int layer) const {
-  return mTilesContainer ? mTilesContainer->find("Layer" + std::to_string(layer + 1)) : nullptr;
+  return mTilesContainer ? mTilesContainer->find(std::string(names::kLayerPrefix) + std::to_string(layer + 1))
+                         : nullptr;
 }
 
 bool BoardScreenController::buildLayer(int layer) {

@@ -43,7 +43,7 @@ namespace {
 std::optional<float> barBottomOnMainCamera(engine::Scene& scene, engine::Camera& main, engine::Camera* gui,
                                            float depth) {
   auto* layout = scene.findObjectOfType<GameUI>();
-  engine::SceneObject* bar = scene.find("Bar");
+  engine::SceneObject* bar = scene.find(names::kBar);
   auto* box = bar ? bar->getComponent<engine::BoxCollider2D>() : nullptr;
   if (!layout || !box || !gui) return std::nullopt;
   if (layout->lastScreenWidth != engine::Screen::width() || layout->lastScreenHeight != engine::Screen::height())

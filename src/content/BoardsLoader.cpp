@@ -36,7 +36,7 @@ std::vector<fs::path> layoutFiles(const std::string& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec))
     if (entry.path().extension() == ".xml") files.push_back(entry.path());
-  if (ec) engine::Log::write("BoardsLoader: cannot list ", folder, ": ", ec.message());
+  if (ec) engine::Log::warning("BoardsLoader: cannot list ", folder, ": ", ec.message());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -81,7 +81,7 @@ std::vector<BoardData> BoardsLoader::load(const std::string& folder) {
     const bool isFile = fs::is_regular_file(path, ec);
     std::string text = isFile ? readWhole(path, read) : std::string();
     if (!isFile || !read) {
-      engine::Log::write("BoardsLoader: cannot read ", path.string(), "; the board stays empty");
+      engine::Log::warning("BoardsLoader: cannot read ", path.string(), "; the board stays empty");
       board.name = stem;
     } else {
       board.xmlTextData = std::move(text);
@@ -103,7 +103,7 @@ std::vector<BoardsLoader::AddedBoard> BoardsLoader::loadAdded(const std::string&
   for (const auto& path : layoutFiles(folder)) {
     const std::string file = path.filename().string();
     auto leaveOut = [&](const std::string& reason) {
-      engine::Log::write("BoardsLoader: the added board ", path.string(), " is left out: ", reason);
+      engine::Log::warning("BoardsLoader: the added board ", path.string(), " is left out: ", reason);
     };
     if (!fs::is_regular_file(path, ec)) {
       leaveOut("it is not a file");

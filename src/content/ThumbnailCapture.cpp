@@ -33,7 +33,7 @@ bool captureThumbnails(Engine& engine, const std::string& boardsFolder, const st
   for (const auto& entry : fs::directory_iterator(boardsFolder, ec))
     if (entry.path().extension() == ".xml") files.push_back(entry.path());
   if (ec) {
-    Log::write("ThumbnailCapture: cannot list ", boardsFolder, ": ", ec.message());
+    Log::error("ThumbnailCapture: cannot list ", boardsFolder, ": ", ec.message());
     return false;
   }
   std::sort(files.begin(), files.end());
@@ -83,7 +83,7 @@ bool captureThumbnails(Engine& engine, const std::string& boardsFolder, const st
       cameraObject->transform().setPosition({well.x, well.y, -100});
       const std::string name = file.stem().string() + (scale == 2 ? "@2x.png" : ".png");
       if (!engine.saveScreenshot((fs::path(outFolder) / name).string())) {
-        Log::write("ThumbnailCapture: cannot write ", name, " into ", outFolder);
+        Log::error("ThumbnailCapture: cannot write ", name, " into ", outFolder);
         ok = false;
       }
       scene.destroy(card);

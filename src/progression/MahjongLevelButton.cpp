@@ -62,7 +62,7 @@ std::optional<BoardLayout> MahjongLevelButton::readLayout() const {
   if (!boardData) return std::nullopt;
   BoardLayoutError error;
   auto layout = BoardLayout::parse(boardData->xmlTextData, error);
-  if (!layout) Log::write("MahjongLevelButton ", gameObject().name(), ": ", error.message);
+  if (!layout) Log::warning("MahjongLevelButton ", gameObject().name(), ": ", error.message);
   return layout;
 }
 

@@ -47,7 +47,7 @@ size_t MainThread::runPending() {
     try {
       fn();
     } catch (const std::exception& e) {
-      Log::write("MainThread: a posted call failed: ", e.what());
+      Log::error("MainThread: a posted call failed: ", e.what());
     }
   }
   return due.size();

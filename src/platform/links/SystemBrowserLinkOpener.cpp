@@ -20,7 +20,7 @@ bool SystemBrowserLinkOpener::launch(const std::string& url) {
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, kProgram, nullptr, nullptr, argv, environ);
   if (error != 0) {
-    Log::write("LinkOpener: cannot start ", kProgram, " for ", url, ": ", std::strerror(error));
+    Log::warning("LinkOpener: cannot start ", kProgram, " for ", url, ": ", std::strerror(error));
     return false;
   }
   Log::write("LinkOpener: opened ", url);

@@ -114,14 +114,14 @@ bool KeyValueStore::flush() {
   if (!persist(write)) return false;
   if (write.clearAll) {
     for (const auto& [key, stored] : unrepresentable_)
-      Log::write("KeyValueStore: ", key, " held ", stored, ", which the game could not keep; deleted with every key");
+      Log::warning("KeyValueStore: ", key, " held ", stored, ", which the game could not keep; deleted with every key");
     unrepresentable_.clear();
     stored_.clear();
   }
   for (const auto& [key, value] : write.changed) {
     if (auto it = unrepresentable_.find(key); it != unrepresentable_.end()) {
-      Log::write("KeyValueStore: ", key, " held ", it->second, ", which the game could not keep; now ",
-                 value ? describe(*value) : std::string("deleted"));
+      Log::warning("KeyValueStore: ", key, " held ", it->second, ", which the game could not keep; now ",
+                   value ? describe(*value) : std::string("deleted"));
       unrepresentable_.erase(it);
     }
     if (value)

@@ -148,7 +148,7 @@ const ServiceSettings& ServiceSettings::load(const std::string& path) {
   (void)kRegistered;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    engine::Log::write("ServiceSettings: cannot read ", path, "; no ads, no downloaded wording, no links");
+    engine::Log::warning("ServiceSettings: cannot read ", path, "; no ads, no downloaded wording, no links");
     set(ServiceSettings{});
     return current();
   }

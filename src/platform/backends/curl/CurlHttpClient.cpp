@@ -48,7 +48,7 @@ struct CurlHttpClient::Transfer {
 CurlHttpClient::CurlHttpClient() {
   static GlobalInit once;
   multi_ = curl_multi_init();
-  if (!multi_) Log::write("CurlHttpClient: libcurl could not start; every request will fail");
+  if (!multi_) Log::warning("CurlHttpClient: libcurl could not start; every request will fail");
 }
 
 CurlHttpClient::~CurlHttpClient() {

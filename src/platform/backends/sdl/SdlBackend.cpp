@@ -86,7 +86,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
-    Log::write("SdlBackend: no display: ", SDL_GetError());
+    Log::error("SdlBackend: no display: ", SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend());
@@ -94,14 +94,14 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!b->window_) {
-    Log::write("SdlBackend: no window: ", SDL_GetError());
+    Log::error("SdlBackend: no window: ", SDL_GetError());
     return nullptr;
   }
   if (!options.softwareRenderer)
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
-    Log::write("SdlBackend: no renderer: ", SDL_GetError());
+    Log::error("SdlBackend: no renderer: ", SDL_GetError());
     return nullptr;
   }
   SDL_RendererInfo info;
@@ -186,7 +186,7 @@ Vec2 SdlBackend::windowToScreen(float x, float y) const {
 void SdlBackend::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    Log::write("SdlBackend: fullscreen is not available: ", SDL_GetError());
+    Log::warning("SdlBackend: fullscreen is not available: ", SDL_GetError());
   updateScreenSize();
 }
 
@@ -373,7 +373,7 @@ bool SdlBackend::saveScreenshot(const std::string& path, const std::vector<Scene
   const int w = Screen::width(), h = Screen::height();
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
-    Log::write("Screenshot ", path, " not saved: ", SDL_GetError());
+    Log::error("Screenshot ", path, " not saved: ", SDL_GetError());
     return false;
   }
   return writePng(path, w, h, pixels.data());

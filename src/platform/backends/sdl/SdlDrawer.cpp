@@ -53,7 +53,7 @@ void* SdlDrawer::textureFor(const Texture& t) {
     fresh->texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
     if (!fresh->texture) {
-      Log::write("Render: cannot make a texture for ", t.name(), ": ", SDL_GetError());
+      Log::warning("Render: cannot make a texture for ", t.name(), ": ", SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);

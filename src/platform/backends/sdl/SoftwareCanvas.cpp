@@ -25,12 +25,12 @@ bool SoftwareCanvas::resize(int width, int height) {
   renderer_ = nullptr;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
-    Log::write("Render: no ", width, "x", height, " picture: ", SDL_GetError());
+    Log::error("Render: no ", width, "x", height, " picture: ", SDL_GetError());
     return false;
   }
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
-    Log::write("Render: no software renderer: ", SDL_GetError());
+    Log::error("Render: no software renderer: ", SDL_GetError());
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
     return false;

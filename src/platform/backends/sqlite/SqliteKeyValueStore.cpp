@@ -126,8 +126,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path, int busyWaitMilliseco
                "); it is left untouched and this run keeps its settings in memory");
     return;
   }
-  Log::write("KeyValueStore: cannot use ", path_, " (", why,
-             "); it is left as it is, and this run keeps its settings and progress in memory only");
+  Log::warning("KeyValueStore: cannot use ", path_, " (", why,
+               "); it is left as it is, and this run keeps its settings and progress in memory only");
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -358,16 +358,16 @@ bool SqliteKeyValueStore::moveAside(const std::string& why) {
     if (ec != std::errc::file_exists) break;
   }
   if (ec) {
-    Log::write("KeyValueStore: ", path_, " is not usable (", why, ") and could not be moved aside: ", ec.message(),
-               "; it is left as it is, and this run keeps its settings and progress in memory only");
+    Log::warning("KeyValueStore: ", path_, " is not usable (", why, ") and could not be moved aside: ", ec.message(),
+                 "; it is left as it is, and this run keeps its settings and progress in memory only");
     return false;
   }
   // A rollback journal left next to a damaged file belongs to it.
   std::error_code journal;
   if (fs::exists(fs::symlink_status(path_ + "-journal", journal)))
     renameNoReplace(path_ + "-journal", target + "-journal", journal);
-  Log::write("KeyValueStore: ", path_, " is not usable (", why, "); moved it to ", target,
-             " and started with default settings");
+  Log::warning("KeyValueStore: ", path_, " is not usable (", why, "); moved it to ", target,
+               " and started with default settings");
   return true;
 }
 
@@ -375,7 +375,8 @@ bool SqliteKeyValueStore::persist(const Changes& changes) {
   if (!db_) return true;  // memory-only after an earlier failure: nothing more to do
   std::string why;
   if (exec(db_, "BEGIN IMMEDIATE", &why) != SQLITE_OK) {
-    if (!loggedWriteFailure_) Log::write("KeyValueStore: cannot write ", path_, " (", why, "); changes kept in memory");
+    if (!loggedWriteFailure_)
+      Log::warning("KeyValueStore: cannot write ", path_, " (", why, "); changes kept in memory");
     loggedWriteFailure_ = true;
     return false;
   }
@@ -416,7 +417,8 @@ bool SqliteKeyValueStore::persist(const Changes& changes) {
   if (ok) ok = exec(db_, "COMMIT", &why) == SQLITE_OK;
   if (!ok) {
     exec(db_, "ROLLBACK");
-    if (!loggedWriteFailure_) Log::write("KeyValueStore: cannot write ", path_, " (", why, "); changes kept in memory");
+    if (!loggedWriteFailure_)
+      Log::warning("KeyValueStore: cannot write ", path_, " (", why, "); changes kept in memory");
     loggedWriteFailure_ = true;
     return false;
   }
