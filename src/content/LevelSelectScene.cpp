@@ -195,7 +195,13 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   s.createObject("BoardsData").addComponent<BoardsData>().boardsData = boards;
   buildThumbTileTemplate(s);
 
-  SceneObject& heading = ui::object(s, "Heading", nullptr, {0, 4.3f, -1});
+  // At the top of the safe area, and under a banner there; on a TV where it always stood.
+  SceneObject& heading = ui::object(s, "Heading", nullptr, {0, 4.45f, -1});
+  auto& headingAnchor = heading.addComponent<SafeAreaAnchor>();
+  headingAnchor.anchor = {0.5f, 1};
+  headingAnchor.offset = {0, -0.55f};
+  headingAnchor.tvInset = 0;
+  headingAnchor.camera = &camera;
   ui::text(heading, "Choose a board", 0.62f, colour::kGold, kControls + 1, true);
   ui::textChild(s, heading, "Shadow", "Choose a board", {0.04f, -0.05f, 0.01f}, 0.62f, {0, 0, 0, 0.45f}, kControls,
                 true);
