@@ -15,6 +15,7 @@
 #include "progression/LevelSelectPlane.h"
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
+#include "services/ads/ServiceSettings.h"
 #include "tiles/TileController2D.h"
 #include "ui/PageContainer.h"
 #include "ui/PagerButton.h"
@@ -239,9 +240,12 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   SceneObject& back = corner(s, "BackCorner", {0, 1}, {0.7f, -0.7f}, camera);
   ui::iconButton<RubberButton>(s, std::string(n::kBackButton), &back, {}, "back", {1.0f, 1.0f}, kControls)
       .mButtonHandler = &screen;
-  SceneObject& rate = corner(s, "RateCorner", {1, 1}, {-0.7f, -0.7f}, camera);
-  ui::iconButton<RubberButton>(s, std::string(n::kRateButton), &rate, {}, "rate", {1.0f, 1.0f}, kControls)
-      .mButtonHandler = &screen;
+  // Rating needs a store to rate in: without one in the settings there is no button.
+  if (!ServiceSettings::current().storePageUrl().empty()) {
+    SceneObject& rate = corner(s, "RateCorner", {1, 1}, {-0.7f, -0.7f}, camera);
+    ui::iconButton<RubberButton>(s, std::string(n::kRateButton), &rate, {}, "rate", {1.0f, 1.0f}, kControls)
+        .mButtonHandler = &screen;
+  }
   cantPlayDialog(s);
 }
 

@@ -159,3 +159,23 @@ TEST_F(FirstScreenTest, TheRateCheckerPromptsOnTheThresholdLaunchAndTheTitleWait
   EXPECT_GT(framesUntilTheLoadStarts(), 0) << "then the title comes";
   EXPECT_TRUE(links.opened().empty()) << "later opens nothing";
 }
+
+TEST_F(FirstScreenTest, TheLaunchThatAsksAboutTheAdsIsNotCountedForTheRatePromptTheNextOneIs) {
+  ServiceSettings s = ServiceSettings::current();
+  s.storeDetailsUrl = "market://details";
+  s.packageId = "org.example.mahjong";
+  s.rateLaunchesPerPrompt = 0;  // a prompt on every counted launch
+  ServiceSettings::set(s);
+  open();
+  step(2);
+  ASSERT_TRUE(GDPRDialogController::instance) << "the consent question";
+  EXPECT_FALSE(scene().findObjectOfType<RateDialogChecker>(true)) << "and no rate checker with it";
+  EXPECT_FALSE(RateDialogController::isVisible);
+  EXPECT_FALSE(store().hasKey(RateDialogChecker::kRunsSincePromptKey)) << "this launch is not counted";
+
+  store().setString(GDPRDialogController::kChoiceKey, "pa");  // answered: the next launch
+  open();
+  step(2);
+  EXPECT_TRUE(scene().findObjectOfType<RateDialogChecker>(true));
+  EXPECT_TRUE(RateDialogController::isVisible) << "with a threshold of 0 it asks at once";
+}
