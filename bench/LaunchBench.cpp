@@ -127,7 +127,7 @@ static void BM_LaunchToTitleWindow(benchmark::State& state) {
     const bool ok = launch(
         [&]() -> std::unique_ptr<Engine> {
           sdl::SdlBackendOptions options;
-          options.softwareRenderer = !accelerated;
+          options.renderer = accelerated ? sdl::RendererChoice::OpenGL : sdl::RendererChoice::Software;
           auto window = sdl::SdlBackend::open(options);
           if (!window || (accelerated && !window->accelerated())) return nullptr;
           renderer = window->rendererName();

@@ -67,7 +67,7 @@ mahjong::SwipingPlane* openLevelSelect(Engine& engine, const std::vector<mahjong
 
 std::unique_ptr<sdl::SdlBackend> openWindow(benchmark::State& state, bool accelerated) {
   sdl::SdlBackendOptions options;
-  options.softwareRenderer = !accelerated;
+  options.renderer = accelerated ? sdl::RendererChoice::OpenGL : sdl::RendererChoice::Software;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   auto window = sdl::SdlBackend::open(options);
   if (!window) {

@@ -168,14 +168,14 @@ BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 // A whole idle frame of the window backend: events, the frame's steps, drawing and presenting.
 static void BM_DrawBoardWindow(benchmark::State& state) {
   sdl::SdlBackendOptions options;
-  options.softwareRenderer = state.range(0) == 0;
+  options.renderer = state.range(0) == 0 ? sdl::RendererChoice::Software : sdl::RendererChoice::OpenGL;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   auto window = sdl::SdlBackend::open(options);
   if (!window) {
     state.SkipWithError("no window could be opened (no display and no offscreen renderer)");
     return;
   }
-  if (!options.softwareRenderer && !window->accelerated()) {
+  if (state.range(0) != 0 && !window->accelerated()) {
     state.SkipWithError("no accelerated renderer on this machine");
     return;
   }

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that this machine lacks.
-# As root it runs apt-get itself; otherwise it prints the exact command and stops,
-# so nothing is ever installed behind the player's back.
+# Installs the Debian packages of scripts/packages.txt (or the packages named as arguments) that
+# this machine lacks. As root it runs apt-get itself; otherwise it prints the exact command and
+# stops, so nothing is ever installed behind the player's back.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+if [ $# -gt 0 ]; then
+  wanted=("$@")
+else
+  mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+fi
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

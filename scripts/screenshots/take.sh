@@ -6,7 +6,9 @@
 # around the game: the first screen, the loading bar, the title, the options board and dialog,
 # each confirmation, the help page (top and scrolled) and its controls card, the information board
 # and a tutorial page; the level select (its first page, a later page, a won board with its medal,
-# a board the player added) and the tile-style screen; each on the three screens.
+# a board the player added) and the tile-style screen; each on the three screens. Then the
+# services' dialogs (the consent question, its explanation and the rate prompt) on the window and
+# the phone.
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
@@ -167,6 +169,22 @@ for screen in 1280x800 phone tv; do
   d=$(data "tutorial$screen")
   sqlite3 "$d/progress.sqlite" "DELETE FROM entries WHERE key LIKE 'hasSeenTutorial_%'"
   shoot "tutorial-$screen" 9.0 --scene GameScene --board 3 --data-dir "$d" "${size[@]}"
+done
+
+# ---- the services' dialogs, from the buttons of the services scene: the consent question, its
+# explanation after "no", and the rate prompt; on the window and on the phone ----------------------
+for screen in 1280x800 phone; do
+  if [ $screen = phone ]; then
+    size=("${phone[@]}") consent="895 606" no="1354 756" rate="895 746"
+  else
+    size=() consent="436 449" no="776 560" rate="436 553"
+  fi
+  shoot "consent-question-$screen" 2.0 --scene ServicesScene --data-dir "$(data "consent$screen")" "${size[@]}" \
+    --input-script "$(script consent "1.0 tap $consent")"
+  shoot "consent-explanation-$screen" 3.0 --scene ServicesScene --data-dir "$(data "consentno$screen")" "${size[@]}" \
+    --input-script "$(script consentno "1.0 tap $consent" "2.0 tap $no")"
+  shoot "rate-prompt-$screen" 2.0 --scene ServicesScene --data-dir "$(data "rate$screen")" "${size[@]}" \
+    --input-script "$(script rate "1.0 tap $rate")"
 done
 
 # ---- the level select and the tile-style screen, on each of the three screens ------------------------

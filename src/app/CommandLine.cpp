@@ -56,6 +56,7 @@ const char* usageText() {
          "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
          "  --dpi N                  emulate a screen density\n"
+         "  --renderer NAME          software, opengl, or auto (default: OpenGL only on a real GPU)\n"
          "  --verbose                show the whole log on the console, not only warnings and errors\n"
          "  --capture-thumbnails DIR draw the level select's picture of every board into DIR (headless;\n"
          "                           the build does this)\n"
@@ -185,6 +186,12 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       auto v = value("a model text");
       if (!v) return std::nullopt;
       o.deviceModel = *v;
+    } else if (a == "--renderer") {
+      auto v = value("software, opengl or auto");
+      if (!v) return std::nullopt;
+      if (*v != "software" && *v != "opengl" && *v != "auto")
+        return error = "--renderer needs software, opengl or auto, not '" + *v + "'", std::nullopt;
+      o.renderer = *v;
     } else if (a == "--dpi") {
       auto v = value("a number");
       if (!v) return std::nullopt;

@@ -35,6 +35,7 @@ struct LaunchOptions {
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
   std::optional<float> dpi;
+  std::string renderer = "auto";  // "auto", "software" or "opengl"
   bool verbose = false;           // the whole log on the console
   std::string captureThumbnails;  // non-empty: draw the boards' pictures into this folder, then quit
   std::string ads;                // "none" or "test"; empty: the services settings file's choice

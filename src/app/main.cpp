@@ -128,7 +128,11 @@ int main(int argc, char** argv) {
     window.iconPath = gameData + "/icon.png";
     window.screenshotFolder = dataDir;
     window.keepDpi = o.dpi.has_value();
-    window.softwareRenderer = std::getenv("MAHJONG_SOFTWARE_RENDERER") != nullptr;
+    sdl::parseRendererChoice(o.renderer, window.renderer);
+    // The older switch of the environment still asks for the software renderer, unless the
+    // command line chose.
+    if (o.renderer == "auto" && std::getenv("MAHJONG_SOFTWARE_RENDERER"))
+      window.renderer = sdl::RendererChoice::Software;
     config.backend = sdl::SdlBackend::open(window);
     if (!config.backend) {
       Log::warning("mahjong: no window can be opened; running headless");

@@ -25,19 +25,10 @@ constexpr int kPanel = 410;
 constexpr int kContent = kPanel + 2;
 constexpr int kButtons = kPanel + 4;
 constexpr float kZ = -8;
-constexpr float kButtonScale = 0.72f;
 const Color kLinkInk{0.12f, 0.36f, 0.62f, 1};
 
 std::string name(std::string_view n) {
   return std::string(n);
-}
-
-TextMesh& panelText(Scene& s, SceneObject& panel, const char* childName, const char* content, float y, float lineHeight,
-                    Color color, bool bold) {
-  SceneObject& o = ui::textChild(s, panel, childName, content, {0, y, -0.01f}, lineHeight, color, kContent, bold);
-  auto* t = o.getComponent<TextMesh>();
-  t->lineSpacing = 1.12f;
-  return *t;
 }
 
 void linkRow(GenericButton& left, GenericButton& right) {
@@ -63,22 +54,31 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   auto& controller = root.addComponent<GDPRDialogController>();
   dimmingLayer(s, root, kDim);
 
-  // The question.
+  // The question: agreeing is the answer the dialog is for; declining loses nothing.
+  using ui::ButtonKind;
+  const ui::PanelLayout layout = ui::panelLayout(ui::PanelSize::Large);
   SceneObject& one = panel(s, root, names::kGDPRDialog1);
-  panelText(s, one, "TitleText", GDPRDialogTexts::kTitle, 2.1f, 0.5f, colour::kJadeInk, true);
-  panelText(s, one, "Text", GDPRDialogTexts::kQuestion, 0.55f, 0.3f, colour::kInk, false);
-  SceneObject& learn = ui::object(s, name(names::kGDPRLearnMoreButton), &one, {0, -0.95f, -0.1f});
+  ui::dialogTitle(s, one, "TitleText", GDPRDialogTexts::kTitle, layout.titleY, kContent);
+  // The link stands over the buttons; the body, which a downloaded wording may make seven lines
+  // long, is centred between it and the title.
+  const float linkY = layout.buttonsY + 0.85f;
+  const float linkTop = linkY + ui::dialog_text::kNote / 2;
+  ui::dialogBody(s, one, "Text", GDPRDialogTexts::kQuestion,
+                 (layout.titleY - ui::dialog_text::kTitle / 2 + linkTop) / 2, kContent);
+  SceneObject& learn = ui::object(s, name(names::kGDPRLearnMoreButton), &one, {0, linkY, -0.1f});
   learn.addComponent<BoxCollider2D>().size = {4.8f, 0.5f};
-  ui::textChild(s, learn, "Text", GDPRDialogTexts::kLearnMore, {0, 0, -0.01f}, 0.28f, kLinkInk, kContent, true);
+  ui::textChild(s, learn, "Text", GDPRDialogTexts::kLearnMore, {0, 0, -0.01f}, ui::dialog_text::kNote, kLinkInk,
+                kContent, true);
   ui::pictureChild(s, learn, "Highlighter", "ui/focus_button", kContent - 1, {0, 0, 0.01f})
       .transform()
       .setLocalScale({1.4f, 0.5f, 1});
   auto& learnButton = learn.addComponent<RubberButton>();
   learnButton.mButtonHandler = &controller;
-  auto& yes = ui::dialogButton<RubberButton>(s, name(names::kGDPRYesButton), one, {-1.7f, -2.0f, -0.1f}, kButtonScale,
-                                             "green", "ok", GDPRDialogTexts::kYes, kButtons, &controller);
-  auto& no = ui::dialogButton<RubberButton>(s, name(names::kGDPRNoButton), one, {1.7f, -2.0f, -0.1f}, kButtonScale,
-                                            "blue", "no", GDPRDialogTexts::kNo, kButtons, &controller);
+  auto& yes = ui::dialogButton<RubberButton>(s, name(names::kGDPRYesButton), one, {0, 0, -0.1f}, ButtonKind::Main, "ok",
+                                             GDPRDialogTexts::kYes, kButtons, &controller);
+  auto& no = ui::dialogButton<RubberButton>(s, name(names::kGDPRNoButton), one, {0, 0, -0.1f}, ButtonKind::Secondary,
+                                            "no", GDPRDialogTexts::kNo, kButtons, &controller);
+  ui::layOutButtonRow(layout, {&yes.gameObject(), &no.gameObject()});
   linkRow(yes, no);
   for (GenericButton* b : {static_cast<GenericButton*>(&yes), static_cast<GenericButton*>(&no)}) {
     b->tabbingUp.emplace_back(&learnButton);
@@ -88,13 +88,14 @@ SceneObject& build(Scene& s, SceneObject* parent) {
 
   // The explanation after "no".
   SceneObject& two = panel(s, root, names::kGDPRDialog2);
-  panelText(s, two, "TitleText", GDPRDialogTexts::kExplanationTitle, 2.1f, 0.5f, colour::kJadeInk, true);
-  panelText(s, two, "Text", GDPRDialogTexts::kExplanation, 0.45f, 0.3f, colour::kInk, false);
-  auto& agree =
-      ui::dialogButton<RubberButton>(s, name(names::kGDPRAgreeButton), two, {-1.7f, -2.0f, -0.1f}, kButtonScale,
-                                     "green", "ok", GDPRDialogTexts::kAgree, kButtons, &controller);
-  auto& back = ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {1.7f, -2.0f, -0.1f}, kButtonScale,
-                                              "blue", "restart", GDPRDialogTexts::kBack, kButtons, &controller);
+  ui::dialogTitle(s, two, "TitleText", GDPRDialogTexts::kExplanationTitle, layout.titleY, kContent);
+  ui::dialogBody(s, two, "Text", GDPRDialogTexts::kExplanation, layout.bodyY, kContent);
+  auto& agree = ui::dialogButton<RubberButton>(s, name(names::kGDPRAgreeButton), two, {0, 0, -0.1f}, ButtonKind::Main,
+                                               "ok", GDPRDialogTexts::kAgree, kButtons, &controller);
+  auto& back =
+      ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {0, 0, -0.1f}, ButtonKind::Secondary,
+                                     "restart", GDPRDialogTexts::kBack, kButtons, &controller);
+  ui::layOutButtonRow(layout, {&agree.gameObject(), &back.gameObject()});
   linkRow(agree, back);
   two.addComponent<ButtonController>().activeButton = &agree;
 

@@ -4,6 +4,7 @@
 #include "content/GameHud.h"
 #include "content/UiKit.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/EndLevelDialogLayout.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/assets/Assets.h"
@@ -38,16 +39,8 @@ T& dialog(SceneObject& root, bool focusGroup) {
   return d;
 }
 
-TextMesh& bodyText(Scene& s, SceneObject& root, const std::string& content, Vec3 at, float lineHeight = 0.4f) {
-  SceneObject& o = ui::textChild(s, root, names::kText, content, at, lineHeight, colour::kInk, kContent);
-  auto* t = o.getComponent<TextMesh>();
-  t->lineSpacing = 1.1f;
-  return *t;
-}
-
-void title(Scene& s, SceneObject& root, const std::string& content, float y) {
-  ui::textChild(s, root, "Title", content, {0, y, -0.01f}, 0.55f, colour::kJadeInk, kContent, true);
-}
+using ui::ButtonKind;
+using ui::PanelSize;
 
 void linkRow(std::initializer_list<GenericButton*> row) {
   GenericButton* previous = nullptr;
@@ -61,28 +54,39 @@ void linkRow(std::initializer_list<GenericButton*> row) {
 }
 
 void messageDialog(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, names::kMessagePopupDialog, "ui/panel_small", kDialogZ);
+  // The large panel: the board's messages run to four lines (the reward's) and more (a layout
+  // that cannot be played).
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Large);
+  SceneObject& root = ui::dialogRoot(s, names::kMessagePopupDialog, panel.picture, kDialogZ);
   auto& d = dialog<MessageDialogController>(root, false);
-  bodyText(s, root, "", {0, 0.45f, -0.01f});
-  ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, -1.4f, -0.1f}, 0.75f, "green", "ok", "OK", kButtons,
-                                 &d);
+  // The board writes the text; every message it sends is a short note about the game.
+  ui::dialogTitle(s, root, "Title", "Note", panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, "", panel.bodyY, kContent);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Main, "ok", "OK",
+                                            kButtons, &d);
+  ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
 void zoomNotice(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, names::kZoomPopupDialog, "ui/panel_small", kDialogZ - 0.2f);
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
+  SceneObject& root = ui::dialogRoot(s, names::kZoomPopupDialog, panel.picture, kDialogZ - 0.2f);
   auto& d = dialog<MessageDialogController>(root, false);
-  title(s, root, "Zoomed in", 1.3f);
-  bodyText(s, root, DialogTexts::kZoomNotice, {0, 0.05f, -0.01f}, 0.32f);
-  ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, -1.4f, -0.1f}, 0.75f, "green", "ok", "OK", kButtons,
-                                 &d);
+  ui::dialogTitle(s, root, "Title", "Zoomed in", panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, DialogTexts::kZoomNotice, panel.bodyY, kContent);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Main, "ok", "OK",
+                                            kButtons, &d);
+  ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
+// A small notice while the tiles are mixed: its words are its title, over a turning ring.
 void shufflingNotice(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, "ui/panel_small", kDialogZ - 0.4f);
-  ui::scaleDialog(root, 0.7f);
+  constexpr float kScale = 0.85f;
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
+  SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, panel.picture, kDialogZ - 0.4f);
+  ui::scaleDialog(root, kScale);
   dialog<MessageDialogController>(root, false);
-  bodyText(s, root, DialogTexts::kShuffling, {0, -0.85f, -0.01f}, 0.55f);
-  SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, 0.45f, -0.01f});
+  ui::dialogTitle(s, root, names::kText, DialogTexts::kShuffling, panel.titleY, kContent, kScale);
+  SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, -0.4f, -0.01f});
   ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
   auto& spin = ring.addComponent<Spinner>();
   spin.degreesPerSecond = -360;
@@ -90,34 +94,35 @@ void shufflingNotice(Scene& s) {
 }
 
 void rewardQuestion(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, names::kRewardDialog, "ui/panel_small", kDialogZ - 0.6f);
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
+  SceneObject& root = ui::dialogRoot(s, names::kRewardDialog, panel.picture, kDialogZ - 0.6f);
   auto& d = dialog<YesNoDialogController>(root, true);
-  title(s, root, "Out of hints", 1.25f);
-  bodyText(s, root, DialogTexts::kRewardQuestion, {0, 0.1f, -0.01f}, 0.38f);
-  // Both answers are the board's to serve.
-  auto& yes = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintYesButton, root, {-1.6f, -1.4f, -0.1f},
-                                             0.75f, "green", "ok", "Yes, please", kButtons, nullptr);
-  auto& no = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintNoButton, root, {1.6f, -1.4f, -0.1f},
-                                            0.75f, "red", "no", "No, thanks", kButtons, nullptr);
+  ui::dialogTitle(s, root, "Title", "Out of hints", panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, DialogTexts::kRewardQuestion, panel.bodyY, kContent);
+  // Both answers are the board's to serve; saying no loses nothing.
+  auto& yes = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintYesButton, root, {0, 0, -0.1f},
+                                             ButtonKind::Main, "ok", "Yes, please", kButtons, nullptr);
+  auto& no = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintNoButton, root, {0, 0, -0.1f},
+                                            ButtonKind::Secondary, "no", "No, thanks", kButtons, nullptr);
+  ui::layOutButtonRow(panel, {&yes.gameObject(), &no.gameObject()});
   linkRow({&yes, &no});
   d.activeButton = &yes;
 }
 
 void noMoreMoves(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, names::kNoMoreMovesPopupDialog, "ui/panel_small", kDialogZ - 0.8f);
-  // A little larger than the other notices: it has three buttons to offer.
-  ui::scaleDialog(root, 1.15f);
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Wide);
+  SceneObject& root = ui::dialogRoot(s, names::kNoMoreMovesPopupDialog, panel.picture, kDialogZ - 0.8f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
-  title(s, root, "No more moves", 1.25f);
-  bodyText(s, root, DialogTexts::kNoMoreMoves, {0, 0.15f, -0.01f}, 0.38f);
+  ui::dialogTitle(s, root, "Title", "No more moves", panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, DialogTexts::kNoMoreMoves, panel.bodyY, kContent);
   // Shuffle and restart are the board's; OK only puts the dialog away, to look at the board.
-  constexpr float kScale = 0.56f, kStep = 2.08f, kY = -1.32f;
-  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {-kStep, kY, -0.1f}, false);
-  shuffle.transform().setLocalScale({kScale, kScale, 1});
-  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, kY, -0.1f}, kScale, "gold",
+  // Shuffling is the way on; a restart gives up the pairs taken and the time of this game.
+  auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {0, 0, -0.1f}, false);
+  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, 0, -0.1f}, ButtonKind::Destructive,
                                                  "restart", "Restart", kButtons, nullptr);
-  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {kStep, kY, -0.1f}, kScale, "green", "ok", "OK",
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "ok", "OK",
                                             kButtons, &d);
+  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &restart.gameObject(), &ok.gameObject()});
   linkRow({&shuffle, &restart, &ok});
   d.shuffleButton = &shuffle;
   d.activeButton = &shuffle;
@@ -137,25 +142,44 @@ void winObject(Scene& s) {
 }
 
 // The end of a board: the banner, this game's time, the new record and the old best time, and the
-// three ways on, which the board serves and which appear a moment after the dialog.
+// three ways on, which the board serves and which appear a moment after the dialog. Without a new
+// record the dialog takes the shorter panel and its rows close up (EndLevelDialogLayout).
 void endLevelDialog(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, names::kEndLevelPopupDialog, "ui/panel", kDialogZ - 1);
+  const ui::PanelLayout tall = ui::panelLayout(PanelSize::Large), low = ui::panelLayout(PanelSize::Wide);
+  SceneObject& root = ui::dialogRoot(s, names::kEndLevelPopupDialog, tall.picture, kDialogZ - 1);
   auto& d = dialog<EndLevelDialogController>(root, true);
-  SceneObject& banner = ui::pictureChild(s, root, names::kYouWinText, "ui/ribbon", kContent, {0, 2.95f, -0.02f});
+  auto& layout = root.addComponent<EndLevelDialogLayout>();
+  layout.tallPanel = ui::sprite(tall.picture);
+  layout.shortPanel = ui::sprite(low.picture);
+  // The banner lies across the panel's top edge.
+  auto row = [&](SceneObject& o, float withRecord, float withoutRecord) {
+    layout.rows.push_back({&o, withRecord, withoutRecord});
+  };
+  SceneObject& banner = ui::pictureChild(s, root, names::kYouWinText, "ui/ribbon", kContent, {0, 0, -0.02f});
+  row(banner, tall.size.y / 2 - 0.05f, low.size.y / 2 - 0.05f);
   ui::textChild(s, banner, "Label", "You win!", {0, 0.1f, -0.01f}, 0.62f, colour::kPaper, kContent + 1, true);
-  ui::textChild(s, root, "TimeCaption", "Your time", {0, 1.55f, -0.01f}, 0.36f, colour::kInk, kContent);
-  ui::textChild(s, root, names::kTimeText, "00:00", {0, 0.8f, -0.01f}, 0.95f, colour::kJadeInk, kContent, true);
+  row(ui::textChild(s, root, "TimeCaption", "Your time", {0, 0, -0.01f}, ui::dialog_text::kBody, colour::kInk,
+                    kContent),
+      1.55f, 0.8f);
+  row(ui::textChild(s, root, names::kTimeText, "00:00", {0, 0, -0.01f}, 0.95f, colour::kJadeInk, kContent, true), 0.8f,
+      0.05f);
   SceneObject& record = ui::object(s, names::kNewHighScoreMessage, &root, {0, -0.1f, -0.01f});
   ui::textChild(s, record, "Label", "New record!", {}, 0.5f, colour::kRedInk, kContent, true);
   for (float side : {-1.0f, 1.0f})
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
-  ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, 0.32f, colour::kInk, kContent);
-  auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {-2.75f, -2.0f, -0.1f}, 0.72f, "green",
-                                              "next", "Next board", kButtons, nullptr);
-  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, -2.0f, -0.1f}, 0.72f, "blue",
+  ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, ui::dialog_text::kBody, colour::kInk, kContent);
+  // Going on is the main answer; after a win neither playing again nor leaving loses anything.
+  auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {0, 0, -0.1f}, ButtonKind::Main, "next",
+                                              "Next board", kButtons, nullptr);
+  auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, 0, -0.1f}, ButtonKind::Secondary,
                                                  "restart", "Play again", kButtons, nullptr);
-  auto& quit = ui::dialogButton<RubberButton>(s, names::kQuitButton, root, {2.75f, -2.0f, -0.1f}, 0.72f, "red", "quit",
+  auto& quit = ui::dialogButton<RubberButton>(s, names::kQuitButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "quit",
                                               "Quit", kButtons, nullptr);
+  ui::layOutButtonRow(tall, {&next.gameObject(), &restart.gameObject(), &quit.gameObject()});
+  for (GenericButton* b :
+       {static_cast<GenericButton*>(&next), static_cast<GenericButton*>(&restart), static_cast<GenericButton*>(&quit)})
+    row(b->gameObject(), tall.buttonsY, low.buttonsY);
+  layout.recordMessage = &record;
   linkRow({&next, &restart, &quit});
   d.mContinueButton = &next.gameObject();
   d.restartButton = &restart.gameObject();

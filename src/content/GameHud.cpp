@@ -85,7 +85,8 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view nam
   if (icon) {
     button = &ui::iconButton<ShuffleButton>(s, name, &parent, at, "shuffle", HudLayout::kButtonBox, kButton);
   } else {
-    button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, 0.62f, "blue", "shuffle", "Shuffle",
+    // In the no-more-moves dialog, shuffling is the way on.
+    button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, ui::ButtonKind::Main, "shuffle", "Shuffle",
                                               order::kPanel + 4, nullptr);
   }
   SceneObject& o = button->gameObject();

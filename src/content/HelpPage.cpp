@@ -192,18 +192,23 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   close.mButtonHandler = &board;
   close.transform().setLocalScale({0.85f, 0.85f, 1});
   SceneObject& controlsCorner = corner(bottom, std::string(names::kControlsButton), {0, 0}, {1.55f, 0.475f});
-  auto& controls = ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {}, 0.55f,
-                                                  "blue", "help", "Controls", kBarContent, &board);
+  // Both open a card and lose nothing: the same kind, the same colour.
+  auto& controls =
+      ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {},
+                                     ui::ButtonKind::Secondary, "help", "Controls", kBarContent, &board, 0.55f);
   SceneObject& thanksCorner = corner(bottom, std::string(names::kAcknowledgementsButton), {1, 0}, {-1.55f, 0.475f});
-  auto& thanks = ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {}, 0.55f,
-                                                "green", "info", "Thanks", kBarContent, &board);
+  auto& thanks =
+      ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {},
+                                     ui::ButtonKind::Secondary, "info", "Thanks", kBarContent, &board, 0.55f);
 
   // The privacy policy, in the top bar's other corner, when the settings give one.
   GenericButton* privacy = nullptr;
   if (!ServiceSettings::current().privacyPolicyUrl.empty()) {
     SceneObject& privacyCorner = corner(top, std::string(names::kPrivacyPolicyButton), {0, 1}, {1.55f, -0.58f});
-    privacy = &ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), privacyCorner, {}, 0.55f,
-                                              "blue", "privacy", "Privacy policy", kBarContent, &board);
+    // It opens a page and loses nothing, as the bar's other buttons.
+    privacy = &ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), privacyCorner, {},
+                                              ui::ButtonKind::Secondary, "privacy", "Privacy policy", kBarContent,
+                                              &board, 0.55f);
     ui::setCaptionHeight(*privacy, 0.32f);
   }
 

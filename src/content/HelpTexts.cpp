@@ -81,32 +81,35 @@ const char* const kControlsText =
 
 const std::vector<TutorialPage>& tutorialPages() {
   static const std::vector<TutorialPage> pages = {
+      // Lines of at most 37 characters and pages of four lines: the small panel at the dialogs'
+      // body size.
       {"FirstGame", "Take the tiles in pairs",
-       "Tap a free tile, then another free tile\n"
-       "with the same face: both leave the board.\n"
-       "A tile is free when nothing lies on it and\n"
+       "Tap two free tiles with the same\n"
+       "face: both leave the board. A tile\n"
+       "is free when nothing lies on it and\n"
        "its left or right side is open.",
-       "Move the frame with the arrows, press OK\n"
-       "on a free tile, then on another free tile\n"
-       "with the same face: both leave the board.\n"
-       "A tile is free when nothing lies on it\n"
-       "and its left or right side is open."},
+       "Move the frame with the arrows, then\n"
+       "press OK on two free tiles with the\n"
+       "same face: both leave the board.\n"
+       "Free: nothing on it, one side open."},
       {"MovableTiles", "Movable tiles",
-       "The eye dims the tiles you cannot take yet.\n"
-       "While it is on, your clock runs at double\n"
-       "speed. Tap the eye again to turn it off.",
-       "The eye dims the tiles you cannot take yet.\n"
-       "While it is on, your clock runs at double\n"
-       "speed. Press it again to turn it off."},
+       "The eye dims the tiles you cannot\n"
+       "take yet. While it is on, your clock\n"
+       "runs at double speed. Tap the eye\n"
+       "again to turn it off.",
+       "The eye dims the tiles you cannot\n"
+       "take yet. While it is on, your clock\n"
+       "runs at double speed. Press it\n"
+       "again to turn it off."},
       {"NoMoreMoves", "Stuck?",
-       "No free pair is left. Shuffle mixes the faces\n"
-       "of the tiles still here (two per board, each\n"
-       "adds two minutes); Restart deals again; OK\n"
-       "lets you look at the board first.",
-       "No free pair is left. Shuffle mixes the faces\n"
-       "of the tiles still here (two per board, each\n"
-       "adds two minutes); Restart deals again; OK\n"
-       "lets you look at the board first."},
+       "No free pair is left. Shuffle mixes\n"
+       "the faces (twice a board, two minutes\n"
+       "each); Restart deals again; OK lets\n"
+       "you look at the board first.",
+       "No free pair is left. Shuffle mixes\n"
+       "the faces (twice a board, two minutes\n"
+       "each); Restart deals again; OK lets\n"
+       "you look at the board first."},
   };
   return pages;
 }

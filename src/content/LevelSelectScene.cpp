@@ -122,14 +122,15 @@ SceneObject& corner(Scene& s, const char* name, Vec2 anchorPoint, Vec2 offset, C
 }
 
 void cantPlayDialog(Scene& s) {
-  SceneObject& root = ui::dialogRoot(s, std::string(n::kCantPlayLevelDialog), "ui/panel_small", -5);
+  const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Small);
+  SceneObject& root = ui::dialogRoot(s, std::string(n::kCantPlayLevelDialog), panel.picture, -5);
   auto& d = root.addComponent<CantPlayLevelDialogController>();
   d.useSlidingAnimation = true;
-  SceneObject& text = ui::textChild(s, root, "Text", "This board is not open yet.", {0, 0.35f, -0.01f}, 0.4f,
-                                    colour::kInk, ui::order::kPanel + 2);
-  text.getComponent<TextMesh>()->lineSpacing = 1.1f;
-  ui::dialogButton<RubberButton>(s, "OkButton", root, {0, -1.1f, -0.1f}, 0.75f, "green", "ok", "OK",
-                                 ui::order::kPanel + 4, &d);
+  ui::dialogTitle(s, root, "Title", "Board locked", panel.titleY, ui::order::kPanel + 2);
+  ui::dialogBody(s, root, "Text", "This board is not open yet.", panel.bodyY, ui::order::kPanel + 2);
+  auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {0, 0, -0.1f}, ui::ButtonKind::Main, "ok", "OK",
+                                            ui::order::kPanel + 4, &d);
+  ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
 }  // namespace

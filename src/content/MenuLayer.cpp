@@ -74,11 +74,13 @@ void popAnimator(SceneObject& root, const char* onTrigger, const char* offTrigge
     animator.addTransition("", "Hidden", offTrigger);
 }
 
-UIButton& answerButton(Scene& s, SceneObject& root, std::string_view name, Vec3 at, const std::string& colour,
-                       const std::string& icon, const std::string& caption) {
-  constexpr float kScale = 0.72f;
-  SceneObject& o = ui::object(s, std::string(name), &root, at);
-  o.transform().setLocalScale({kScale, kScale, 1});
+// An answer of a question, in the colour and size of its kind (the interface kit's table).
+UIButton& answerButton(Scene& s, SceneObject& root, std::string_view name, ui::ButtonKind kind, const std::string& icon,
+                       const std::string& caption) {
+  const ui::ButtonLook look = ui::buttonLook(kind);
+  const std::string colour = look.colour;
+  SceneObject& o = ui::object(s, std::string(name), &root, {0, 0, -0.1f});
+  o.transform().setLocalScale({look.scale, look.scale, 1});
   ui::picture(o, "ui/button_" + colour, kButtons);
   SceneObject& focus =
       ui::pictureChild(s, o, std::string(names::kHighlighter), "ui/focus_button", kButtons - 1, {0, 0, 0.01f});
@@ -92,15 +94,13 @@ UIButton& answerButton(Scene& s, SceneObject& root, std::string_view name, Vec3 
   return button;
 }
 
-SceneObject& questionRoot(Scene& s, std::string_view name, const std::string& title, const std::string& text, float z) {
+SceneObject& questionRoot(Scene& s, std::string_view name, const ui::PanelLayout& panel, const std::string& title,
+                          const std::string& text, float z) {
   SceneObject& root = ui::object(s, std::string(name), nullptr, {0, 0.2f, z});
   root.transform().setLocalScale({0, 0, 1});
-  ui::picture(root, "ui/panel_small", kPanel);
-  ui::textChild(s, root, std::string(names::kTitleText), title, {0, 1.15f, -0.01f}, 0.52f, colour::kJadeInk, kContent,
-                true);
-  SceneObject& body =
-      ui::textChild(s, root, std::string(names::kDialogText), text, {0, 0.2f, -0.01f}, 0.34f, colour::kInk, kContent);
-  body.getComponent<TextMesh>()->lineSpacing = 1.15f;
+  ui::picture(root, panel.picture, kPanel);
+  ui::dialogTitle(s, root, names::kTitleText, title, panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kDialogText, text, panel.bodyY, kContent);
   return root;
 }
 
@@ -131,29 +131,36 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
   auto& events = eventsObject.addComponent<UIEvents>();
   std::vector<SceneObject*> roots{s.find(names::kBlackArea)};
 
+  const ui::PanelLayout small = ui::panelLayout(ui::PanelSize::Small);
+  const ui::PanelLayout large = ui::panelLayout(ui::PanelSize::Large);
+  using ui::ButtonKind;
+
   if (options.confirmations) {
+    // Leaving loses nothing (the progress is saved): it is the answer the question is for.
     SceneObject& exit =
-        questionRoot(s, names::kExitConfirmDialog, ConfirmTexts::kExitTitle, ConfirmTexts::kExitText, -1);
+        questionRoot(s, names::kExitConfirmDialog, small, ConfirmTexts::kExitTitle, ConfirmTexts::kExitText, -1);
     confirmation(exit);
-    answerButton(s, exit, names::kNoButton, {-1.5f, -1.25f, -0.1f}, "green", "continue", "Stay")
-        .onClick.bind<&UIEvents::ExitConfirmDialogEvent>(events);
-    answerButton(s, exit, names::kYesButton, {1.5f, -1.25f, -0.1f}, "red", "quit", "Leave")
-        .onClick.bind<&UIEvents::ExitConfirmDialogEvent>(events);
+    UIButton& stay = answerButton(s, exit, names::kNoButton, ButtonKind::Secondary, "continue", "Stay");
+    stay.onClick.bind<&UIEvents::ExitConfirmDialogEvent>(events);
+    UIButton& leave = answerButton(s, exit, names::kYesButton, ButtonKind::Main, "quit", "Leave");
+    leave.onClick.bind<&UIEvents::ExitConfirmDialogEvent>(events);
+    ui::layOutButtonRow(small, {&stay.gameObject(), &leave.gameObject()});
 
-    SceneObject& reset =
-        questionRoot(s, names::kResetGameConfirmDialog, ConfirmTexts::kResetTitle, ConfirmTexts::kResetText, -1.2f);
+    SceneObject& reset = questionRoot(s, names::kResetGameConfirmDialog, small, ConfirmTexts::kResetTitle,
+                                      ConfirmTexts::kResetText, -1.2f);
     confirmation(reset);
-    answerButton(s, reset, names::kNoButton, {-1.5f, -1.25f, -0.1f}, "green", "ok", "Keep")
-        .onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
-    answerButton(s, reset, names::kYesButton, {1.5f, -1.25f, -0.1f}, "red", "reset", "Erase")
-        .onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
+    UIButton& keep = answerButton(s, reset, names::kNoButton, ButtonKind::Secondary, "ok", "Keep");
+    keep.onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
+    UIButton& erase = answerButton(s, reset, names::kYesButton, ButtonKind::Destructive, "reset", "Erase");
+    erase.onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
+    ui::layOutButtonRow(small, {&keep.gameObject(), &erase.gameObject()});
 
-    SceneObject& thanks = questionRoot(s, names::kAcknowledgementDialog, ConfirmTexts::kAcknowledgementsTitle,
+    SceneObject& thanks = questionRoot(s, names::kAcknowledgementDialog, large, ConfirmTexts::kAcknowledgementsTitle,
                                        acknowledgementsShort(), -1.4f);
-    thanks.find(names::kDialogText)->getComponent<TextMesh>()->characterSize = 0.03f;
     confirmation(thanks);
-    answerButton(s, thanks, names::kYesButton, {0, -1.3f, -0.1f}, "green", "ok", "OK")
-        .onClick.bind<&UIEvents::AcknowledgementDialogEvent>(events);
+    UIButton& ok = answerButton(s, thanks, names::kYesButton, ButtonKind::Main, "ok", "OK");
+    ok.onClick.bind<&UIEvents::AcknowledgementDialogEvent>(events);
+    ui::layOutButtonRow(large, {&ok.gameObject()});
     for (SceneObject* o : {&exit, &reset, &thanks}) roots.push_back(o);
   }
 
@@ -167,49 +174,48 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
       };
     };
     // The question and the explanation after "no", in the consent dialog's words; a downloaded
-    // wording replaces the titles and texts.
+    // wording replaces the titles and texts. Answering loses nothing either way: "yes" and
+    // "agreed" are the answers the dialogs are for, "no" and "back" the others.
     SceneObject& question =
-        questionRoot(s, names::kGDPRDialog1, GDPRDialogTexts::kTitle, GDPRDialogTexts::kQuestion, -1.8f);
-    question.find(names::kTitleText)->transform().setLocalPosition({0, 1.38f, -0.01f});
-    SceneObject* questionText = question.find(names::kDialogText);
-    questionText->getComponent<TextMesh>()->characterSize = 0.026f;
-    questionText->transform().setLocalPosition({0, 0.35f, -0.01f});
+        questionRoot(s, names::kGDPRDialog1, large, GDPRDialogTexts::kTitle, GDPRDialogTexts::kQuestion, -1.8f);
     confirmation(question);
-    answerButton(s, question, names::kNoButton, {-1.5f, -1.3f, -0.1f}, "blue", "no", GDPRDialogTexts::kNo)
-        .onClick.add(to(&GDPREvent::OnGDPRNo));
-    answerButton(s, question, names::kYesButton, {1.5f, -1.3f, -0.1f}, "green", "ok", GDPRDialogTexts::kYes)
-        .onClick.add(to(&GDPREvent::OnGDPRYes));
+    UIButton& no = answerButton(s, question, names::kNoButton, ButtonKind::Secondary, "no", GDPRDialogTexts::kNo);
+    no.onClick.add(to(&GDPREvent::OnGDPRNo));
+    UIButton& yes = answerButton(s, question, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kYes);
+    yes.onClick.add(to(&GDPREvent::OnGDPRYes));
+    ui::layOutButtonRow(large, {&no.gameObject(), &yes.gameObject()});
+    // The link stands between the question and the answers.
+    const float buttonTop = large.buttonsY + 0.55f;
     SceneObject& learn =
         ui::textChild(s, question, std::string(names::kGDPRLearnMoreButton), GDPRDialogTexts::kLearnMore,
-                      {0, -0.55f, -0.1f}, 0.28f, colour::kJadeInk, kButtons + 2, true);
+                      {0, buttonTop + 0.35f, -0.1f}, ui::dialog_text::kNote, colour::kJadeInk, kButtons + 2, true);
     auto& learnButton = learn.addComponent<UIButton>();
     learnButton.size = {4.6f, 0.45f};
     learnButton.onClick.add(to(&GDPREvent::OnLearnMoreButtonClicked));
 
-    SceneObject& explanation =
-        questionRoot(s, names::kGDPRDialog2, GDPRDialogTexts::kExplanationTitle, GDPRDialogTexts::kExplanation, -2.0f);
-    explanation.find(names::kDialogText)->getComponent<TextMesh>()->characterSize = 0.028f;
+    SceneObject& explanation = questionRoot(s, names::kGDPRDialog2, large, GDPRDialogTexts::kExplanationTitle,
+                                            GDPRDialogTexts::kExplanation, -2.0f);
     confirmation(explanation);
     // "NoButton": the back key goes back to the question.
-    answerButton(s, explanation, names::kNoButton, {-1.5f, -1.25f, -0.1f}, "blue", "restart", GDPRDialogTexts::kBack)
-        .onClick.add(to(&GDPREvent::OnGDPR2Back));
-    answerButton(s, explanation, names::kYesButton, {1.5f, -1.25f, -0.1f}, "green", "ok", GDPRDialogTexts::kAgree)
-        .onClick.add(to(&GDPREvent::OnGDPR2Agree));
+    UIButton& back =
+        answerButton(s, explanation, names::kNoButton, ButtonKind::Secondary, "restart", GDPRDialogTexts::kBack);
+    back.onClick.add(to(&GDPREvent::OnGDPR2Back));
+    UIButton& agree = answerButton(s, explanation, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kAgree);
+    agree.onClick.add(to(&GDPREvent::OnGDPR2Agree));
+    ui::layOutButtonRow(large, {&back.gameObject(), &agree.gameObject()});
     consent.gdprDialog1 = &question;
     consent.gdprDialog2 = &explanation;
     for (SceneObject* o : {&question, &explanation}) roots.push_back(o);
   }
 
   if (options.controlsCard) {
-    SceneObject& card = questionRoot(s, names::kHelpDialog, kControlsTitle, kControlsText, -1.6f);
-    card.find(names::kTitleText)->transform().setLocalPosition({0, 1.38f, -0.01f});
-    card.find(names::kDialogText)->getComponent<TextMesh>()->characterSize = 0.03f;
-    card.find(names::kDialogText)->transform().setLocalPosition({0, 0.1f, -0.01f});
+    SceneObject& card = questionRoot(s, names::kHelpDialog, large, kControlsTitle, kControlsText, -1.6f);
     popAnimator(card, "Running", "Running", true);
     auto& help = card.addComponent<HelpDialog>();
     (void)help;
-    answerButton(s, card, names::kCloseButton, {0, -1.35f, -0.1f}, "green", "ok", "OK")
-        .onClick.bind<&UIEvents::HelpDialogEvent>(events);
+    UIButton& ok = answerButton(s, card, names::kCloseButton, ButtonKind::Main, "ok", "OK");
+    ok.onClick.bind<&UIEvents::HelpDialogEvent>(events);
+    ui::layOutButtonRow(large, {&ok.gameObject()});
     roots.push_back(&card);
   }
   for (SceneObject* o : roots)

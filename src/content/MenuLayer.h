@@ -27,7 +27,7 @@ struct ConfirmTexts {
   static constexpr const char* kExitText = "Your progress is saved.";
   static constexpr const char* kResetTitle = "Erase all progress?";
   static constexpr const char* kResetText =
-      "The wins and best times of every board,\nand your settings, will be gone for good.";
+      "The wins and best times of\nevery board, and your settings,\nwill be gone for good.";
   static constexpr const char* kAcknowledgementsTitle = "Thank you";
 };
 

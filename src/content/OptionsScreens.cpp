@@ -63,7 +63,7 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   root.addComponent<BoxCollider2D>().size = {9, 6};
   auto& focus = root.addComponent<ButtonController>();
   auto& board = root.addComponent<OptionsBoardController>();
-  ui::textChild(s, root, "Title", "Options", {0, 2.05f, -0.01f}, 0.6f, colour::kJadeInk, kContent, true);
+  ui::dialogTitle(s, root, "Title", "Options", ui::panelLayout(ui::PanelSize::Large).titleY, kContent);
 
   Slider* sound = nullptr;
   Slider* music = nullptr;
@@ -74,22 +74,26 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   auto* soundButton = sound->getComponent<GenericButton>();
   auto* musicButton = music->getComponent<GenericButton>();
 
-  // The title screen's actions, and the game's: the board shows one set.
+  // The title screen's actions, and the game's: the board shows one set. Each of them loses
+  // something (all progress; the board being played), so each is red.
   constexpr float kActionsY = -1.12f, kScale = 0.78f;
+  using ui::ButtonKind;
   SceneObject& reset = ui::object(s, std::string(names::kResetGame), &root, {0, kActionsY, -0.1f});
-  auto& resetButton = ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, 0.9f, "red",
-                                                     "reset", "Reset all", kButtons, &board);
-  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-1.8f, kActionsY, -0.1f},
-                                                 kScale, "gold", "restart", "Restart", kButtons, &board);
+  auto& resetButton =
+      ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, ButtonKind::Destructive,
+                                     "reset", "Reset all", kButtons, &board, 0.9f);
+  auto& restart =
+      ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-1.8f, kActionsY, -0.1f},
+                                     ButtonKind::Destructive, "restart", "Restart", kButtons, &board, kScale);
   auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {1.8f, kActionsY, -0.1f},
-                                              kScale, "red", "quit", "Quit", kButtons, &board);
+                                              ButtonKind::Destructive, "quit", "Quit", kButtons, &board, kScale);
 
   // The services' row: captions longer than a button's usual word, so set smaller to stay on it.
   constexpr float kServicesY = -2.1f, kServicesScale = 0.75f, kServicesCaption = 0.32f;
   auto servicesButton = [&](SceneObject& parent, std::string_view name, Vec3 at,
                             const std::string& caption) -> RubberButton& {
-    auto& b = ui::dialogButton<RubberButton>(s, name, parent, at, kServicesScale, "blue", "privacy", caption, kButtons,
-                                             &board);
+    auto& b = ui::dialogButton<RubberButton>(s, name, parent, at, ButtonKind::Secondary, "privacy", caption, kButtons,
+                                             &board, kServicesScale);
     ui::setCaptionHeight(b, kServicesCaption);
     return b;
   };
@@ -165,28 +169,33 @@ ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleNa
 }  // namespace
 
 OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandler) {
-  SceneObject& root = ui::dialogRoot(s, std::string(names::kOptionsDialog), "ui/panel", -4.5f);
-  ui::scaleDialog(root, 0.95f);
+  const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Large);
+  SceneObject& root = ui::dialogRoot(s, std::string(names::kOptionsDialog), panel.picture, -4.5f);
   auto& focus = root.addComponent<ButtonController>();
   auto& d = root.addComponent<OptionsDialogController>();
   d.useSlidingAnimation = true;
-  ui::textChild(s, root, "Title", "Options", {0, 2.15f, -0.01f}, 0.6f, colour::kJadeInk, order::kPanel + 2, true);
+  ui::dialogTitle(s, root, "Title", "Options", panel.titleY, order::kPanel + 2);
 
   RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
   d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,
-                              names::kTurnOnSoundButton, {-2.0f, 0.95f, -0.05f}, &d, &soundOff, &soundOn);
+                              names::kTurnOnSoundButton, {-2.0f, 0.8f, -0.05f}, &d, &soundOff, &soundOn);
   d.mMusicToggle = &switchRow(s, root, names::kMusicToggle, "music", "Music", names::kTurnOffMusicButton,
-                              names::kTurnOnMusicButton, {2.0f, 0.95f, -0.05f}, &d, &musicOff, &musicOn);
+                              names::kTurnOnMusicButton, {2.0f, 0.8f, -0.05f}, &d, &musicOff, &musicOn);
 
-  constexpr float kScale = 0.74f, kLeft = -2.05f, kRight = 2.05f;
-  auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, -0.35f, -0.1f},
-                                                kScale, "green", "continue", "Resume", order::kPanel + 4, &d);
-  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, -0.35f, -0.1f}, kScale,
-                                              "blue", "help", "How to play", order::kPanel + 4, helpHandler);
-  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, -1.6f, -0.1f},
-                                                 kScale, "gold", "restart", "Restart", order::kPanel + 4, &d);
-  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, -1.6f, -0.1f}, kScale,
-                                              "red", "quit", "Quit", order::kPanel + 4, &d);
+  // Resuming is the way on; restarting and quitting both give up the board being played. Two
+  // columns, the lower row at the panel's row of buttons.
+  using ui::ButtonKind;
+  constexpr float kLeft = -2.1f, kRight = 2.1f;
+  const float upper = panel.buttonsY + 1.25f, lower = panel.buttonsY;
+  auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, upper, -0.1f},
+                                                ButtonKind::Main, "continue", "Resume", order::kPanel + 4, &d);
+  auto& help =
+      ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, upper, -0.1f},
+                                     ButtonKind::Secondary, "help", "How to play", order::kPanel + 4, helpHandler);
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, lower, -0.1f},
+                                                 ButtonKind::Destructive, "restart", "Restart", order::kPanel + 4, &d);
+  auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, lower, -0.1f},
+                                              ButtonKind::Destructive, "quit", "Quit", order::kPanel + 4, &d);
 
   for (GenericButton* b :
        std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, &resume, &help, &restart, &quit})

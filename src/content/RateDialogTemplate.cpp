@@ -30,25 +30,28 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   auto& controller = root.addComponent<RateDialogController>();
   dimmingLayer(s, root, kDim);
 
+  // Three answers: the wide panel. Rating is the answer the prompt is for; later and never lose
+  // nothing of the game.
+  using ui::ButtonKind;
+  const ui::PanelLayout layout = ui::panelLayout(ui::PanelSize::Wide);
   SceneObject& panel = ui::object(s, std::string(names::kRateDialog), &root, {0, 0, -0.1f});
-  ui::picture(panel, "ui/panel_small", kPanel);
-  panel.addComponent<BoxCollider2D>().size = {7, 4.25f};
+  ui::picture(panel, layout.picture, kPanel);
+  panel.addComponent<BoxCollider2D>().size = layout.size;
   panelAnimator(panel);
   auto& dialog = panel.addComponent<RateDialog>();
   dialog.animator = panel.getComponent<Animator>();
-  ui::textChild(s, panel, "TitleText", RateDialogTexts::kTitle, {0, 1.25f, -0.01f}, 0.5f, colour::kJadeInk, kContent,
-                true);
-  SceneObject& text =
-      ui::textChild(s, panel, "Text", RateDialogTexts::kQuestion, {0, 0.25f, -0.01f}, 0.32f, colour::kInk, kContent);
-  text.getComponent<TextMesh>()->lineSpacing = 1.12f;
+  ui::dialogTitle(s, panel, "TitleText", RateDialogTexts::kTitle, layout.titleY, kContent);
+  ui::dialogBody(s, panel, "Text", RateDialogTexts::kQuestion, layout.bodyY, kContent);
 
-  constexpr float kScale = 0.56f, kStep = 2.08f, kY = -1.3f;
-  auto& rate = ui::dialogButton<RubberButton>(s, std::string(names::kRateYesButton), panel, {-kStep, kY, -0.1f}, kScale,
-                                              "green", "ok", RateDialogTexts::kRate, kButtons, &controller);
-  auto& later = ui::dialogButton<RubberButton>(s, std::string(names::kRateLaterButton), panel, {0, kY, -0.1f}, kScale,
-                                               "blue", "restart", RateDialogTexts::kLater, kButtons, &controller);
-  auto& never = ui::dialogButton<RubberButton>(s, std::string(names::kRateNeverButton), panel, {kStep, kY, -0.1f},
-                                               kScale, "red", "no", RateDialogTexts::kNever, kButtons, &controller);
+  auto& rate = ui::dialogButton<RubberButton>(s, std::string(names::kRateYesButton), panel, {0, 0, -0.1f},
+                                              ButtonKind::Main, "ok", RateDialogTexts::kRate, kButtons, &controller);
+  auto& later =
+      ui::dialogButton<RubberButton>(s, std::string(names::kRateLaterButton), panel, {0, 0, -0.1f},
+                                     ButtonKind::Secondary, "restart", RateDialogTexts::kLater, kButtons, &controller);
+  auto& never =
+      ui::dialogButton<RubberButton>(s, std::string(names::kRateNeverButton), panel, {0, 0, -0.1f},
+                                     ButtonKind::Secondary, "no", RateDialogTexts::kNever, kButtons, &controller);
+  ui::layOutButtonRow(layout, {&rate.gameObject(), &later.gameObject(), &never.gameObject()});
   rate.tabbingRight.emplace_back(&later);
   later.tabbingLeft.emplace_back(&rate);
   later.tabbingRight.emplace_back(&never);

@@ -26,8 +26,11 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
   auto& focus = root.addComponent<ButtonController>();
   auto& tutorial = root.addComponent<TutorialDialogsController>();
 
+  // A page has no buttons of its own: its note stands where they would, and its text (four lines)
+  // fills the room between the note and the title.
+  const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Small);
   SceneObject& background = ui::object(s, std::string(names::kDialogBackground), &root, {0, 0.2f, 0});
-  ui::picture(background, "ui/panel_small", order::kPanel + 20);
+  ui::picture(background, panel.picture, order::kPanel + 20);
   SceneObject& shade = ui::object(s, "Shade", &background, {0, 0, 0.5f});
   auto& dim = shade.addComponent<QuadRenderer>();
   dim.size = {80, 12};
@@ -36,18 +39,20 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
 
   for (const TutorialPage& page : tutorialPages()) {
     SceneObject& p = ui::object(s, page.topic, &root, {0, 0.2f, -0.02f});
-    ui::textChild(s, p, "Title", page.title, {0, 1.4f, 0}, 0.48f, colour::kJadeInk, order::kPanel + 22, true);
+    ui::dialogTitle(s, p, "Title", page.title, panel.titleY, order::kPanel + 22);
     for (auto [form, text, hint] : {std::tuple{names::kNonTvForm, page.touchText, "Tap to go on"},
                                     std::tuple{names::kTvForm, page.remoteText, "Press OK to go on"}}) {
       SceneObject& f = ui::object(s, std::string(form), &p, {});
-      SceneObject& body = ui::textChild(s, f, "Text", text, {0, 0.05f, 0}, 0.3f, colour::kInk, order::kPanel + 22);
-      body.getComponent<TextMesh>()->lineSpacing = 1.15f;
-      ui::textChild(s, f, "Hint", hint, {0, -1.45f, 0}, 0.26f, colour::kInk.withAlpha(0.7f), order::kPanel + 22);
+      ui::dialogBody(s, f, "Text", text, (panel.titleY - ui::dialog_text::kTitle / 2 + panel.noteY) / 2,
+                     order::kPanel + 22);
+      ui::textChild(s, f, "Hint", hint, {0, panel.noteY, 0}, ui::dialog_text::kNote, colour::kInk.withAlpha(0.7f),
+                    order::kPanel + 22);
     }
   }
 
-  // The round red cross in the panel's corner; pressed, it darkens.
-  SceneObject& closeObject = ui::object(s, std::string(names::kCloseButton), &root, {3.2f, 1.95f, -0.1f});
+  // The round cross in the panel's corner; pressed, it darkens.
+  SceneObject& closeObject = ui::object(s, std::string(names::kCloseButton), &root,
+                                        {panel.size.x / 2 - 0.3f, 0.2f + panel.size.y / 2 - 0.375f, -0.1f});
   ui::buttonLooks(s, closeObject, "ui/button_close", "ui/button_close", "ui/focus_square", {0.8f, 0.8f},
                   order::kPanel + 24);
   closeObject.find("DownState")->getComponent<SpriteRenderer>()->color = {0.6f, 0.6f, 0.6f, 1};

@@ -27,12 +27,14 @@ constexpr float kPixelsPerUnit = art_units::kInterfacePixelsPerUnit;
 
 // Sorting orders on the GUI camera, back to front.
 namespace order {
-constexpr int kHud = 100;          // the bar; its buttons and texts stand above it
-constexpr int kLoading = 150;      // the loading indicator
-constexpr int kShade = 200;        // the dimming behind a dialog
-constexpr int kWinGlow = 205;      // the rays behind the end-of-level dialog
-constexpr int kWinConfetti = 250;  // over the end-of-level dialog
-constexpr int kPanel = 210;        // a dialog's panel; its content stands above it
+constexpr int kHud = 100;      // the bar; its buttons and texts stand above it
+constexpr int kLoading = 150;  // the loading indicator
+constexpr int kShade = 200;    // the dimming behind a dialog
+constexpr int kWinGlow = 205;  // the rays behind the end-of-level dialog
+constexpr int kPanel = 210;    // a dialog's panel; its content stands above it
+// Over the end-of-level dialog's paper, under its banner, texts and buttons: the pieces never
+// hide a word.
+constexpr int kWinConfetti = kPanel + 1;
 }  // namespace order
 
 // The game's colours.
@@ -81,6 +83,58 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
 // button) and puts its icon before it again.
 void setCaptionHeight(GenericButton& button, float lineHeight);
 
+// ---- dialogs: one look for every dialog of the game -----------------------------------------------
+
+// What a button does decides its colour, the same in every dialog (the table is buttonLook):
+enum class ButtonKind {
+  Main,         // the answer the dialog is for, or the way on (OK, Resume, Next board): green, the largest
+  Secondary,    // any other answer after which nothing is lost (Later, Back, Play again after a win): blue
+  Destructive,  // an answer after which something is gone (all progress, the board being played): red
+};
+struct ButtonLook {
+  const char* colour;  // the picture "ui/button_<colour>"
+  float scale;         // of the 3.5 x 1.05 picture, in a dialog's row
+};
+ButtonLook buttonLook(ButtonKind kind);
+
+// Line heights (world units) of every dialog's texts, on the screen: a dialog drawn at another
+// scale divides them by it.
+namespace dialog_text {
+constexpr float kTitle = 0.52f;
+constexpr float kBody = 0.34f;
+constexpr float kNote = 0.27f;  // a hint or a link under the body
+constexpr float kLineSpacing = 1.15f;
+}  // namespace dialog_text
+
+// The three panel pictures, and where a dialog's rows stand on them: the title and the row of
+// buttons keep the same room to the panel's gold line on every dialog, and the body is centred
+// between them.
+enum class PanelSize {
+  Small,  // 7 x 4.25 units: a few lines and one or two buttons
+  Wide,   // 9 x 4.25: a row of three buttons
+  Large,  // 9 x 6: longer texts, or rows of controls
+};
+struct PanelLayout {
+  std::string picture;
+  engine::Vec2 size;
+  float innerWidth;  // between the gold lines
+  float titleY;      // centre of the title's line
+  float bodyY;       // centre of the body
+  float buttonsY;    // centre of the row of buttons
+  float noteY;       // centre of a note in place of buttons
+};
+PanelLayout panelLayout(PanelSize size);
+
+// A dialog's title and body texts, in the sizes above.
+engine::SceneObject& dialogTitle(engine::Scene& s, engine::SceneObject& parent, std::string_view name,
+                                 const std::string& content, float y, int order, float dialogScale = 1);
+engine::SceneObject& dialogBody(engine::Scene& s, engine::SceneObject& parent, std::string_view name,
+                                const std::string& content, float y, int order, float dialogScale = 1);
+// Spreads a row of buttons across a panel with even gaps between them and at the ends, at the
+// panel's row height (their widths are their pictures' at their scales); a row too wide for the
+// panel is scaled down as a whole.
+void layOutButtonRow(const PanelLayout& panel, std::initializer_list<engine::SceneObject*> row);
+
 // A dialog's root, authored above the view (it slides down to the centre and back up): the
 // panel picture, and a shade that dims the screen behind it and keeps the pointer off the HUD.
 engine::SceneObject& dialogRoot(engine::Scene& s, std::string_view name, const std::string& panel, float z);
@@ -88,6 +142,17 @@ engine::SceneObject& dialogRoot(engine::Scene& s, std::string_view name, const s
 void scaleDialog(engine::SceneObject& root, float scale);
 // Where dialogs wait out of sight.
 constexpr float kDialogHiddenY = 12;
+
+// A dialog button of a kind: its colour and scale from buttonLook (a scale given overrides it,
+// for a button outside a dialog's row).
+template <class T>
+T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& parent, engine::Vec3 at, ButtonKind kind,
+                const std::string& icon, const std::string& caption, int order, IButtonHandler* handler,
+                float scale = 0) {
+  const ButtonLook look = buttonLook(kind);
+  return dialogButton<T>(s, name, parent, at, scale > 0 ? scale : look.scale, look.colour, icon, caption, order,
+                         handler);
+}
 
 // Adds the parts of a button every template above shares (picture, looks, box) to `o`.
 void buttonLooks(engine::Scene& s, engine::SceneObject& o, const std::string& pictureName, const std::string& downName,

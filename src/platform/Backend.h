@@ -5,6 +5,7 @@
 // milliseconds and get the same result every run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,19 @@ class Backend {
   // Seconds since the backend started (real or simulated).
   virtual double now() = 0;
   // Lets time pass until the next frame should begin: a real backend sleeps, a simulated clock
-  // jumps. targetFps <= 0 means "as fast as the display allows".
-  virtual void waitForNextFrame(double frameStart, int targetFps) = 0;
+  // jumps. targetFps <= 0 means "as fast as the display allows". `idleUntil` (a moment on this
+  // clock after the next frame) says that nothing is due before then: the backend may sleep in
+  // its event wait until that moment or until input arrives, whichever comes first.
+  virtual void waitForNextFrame(double frameStart, int targetFps, std::optional<double> idleUntil) = 0;
   // Reads the platform's events into Input, Screen and Application (focus, quit).
   virtual void pollEvents() = 0;
-  // Draws the cameras of these scenes (the kept objects' scene first). Backends that only draw
-  // on request (headless) may skip it until a picture is asked for.
-  virtual void render(const std::vector<Scene*>& scenes) { (void)scenes; }
+  // Draws the cameras of these scenes (the kept objects' scene first) where the picture changed,
+  // and returns whether it changed. Backends that only draw on request (headless) may skip it
+  // until a picture is asked for; those that cannot tell say it changed.
+  virtual bool render(const std::vector<Scene*>& scenes) {
+    (void)scenes;
+    return true;
+  }
   // Saves a picture of these scenes as a PNG; false with a log line when it cannot.
   virtual bool saveScreenshot(const std::string& path, const std::vector<Scene*>& scenes);
 };

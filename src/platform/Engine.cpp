@@ -1,6 +1,7 @@
 // The frame loop and the engine's lifetime.
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 
@@ -24,6 +25,7 @@
 #include "platform/links/LinkOpener.h"
 #include "platform/net/OfflineHttpClient.h"
 #include "platform/render/Font.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 
@@ -138,8 +140,10 @@ void Engine::frame() {
   if (script_) script_->pushDue(start);
   int fps = Application::targetFrameRate();
   double dt = lastFrameStart_ < 0 ? 1.0 / (fps > 0 ? fps : 60) : start - lastFrameStart_;
+  // What the loop slept past its frame on purpose is no stall: it counts in full.
+  const double idle = idleUntil_ && lastFrameStart_ >= 0 ? std::max(0.0, dt - lastFramePeriod_) : 0;
   lastFrameStart_ = start;
-  Time::advance(dt);
+  Time::advance(dt, idle);
   // What other threads handed over (ad events), then the web requests and the ad network's step,
   // so that everything they change is seen by this frame's input and components.
   MainThread::runPending();
@@ -172,7 +176,7 @@ void Engine::frame() {
   }
   for (Scene* s : scenes) s->runLateUpdates();
 
-  backend_->render(scenes);
+  bool busy = backend_->render(scenes);
   const double now = Time::unscaledTimeExact();
   for (auto it = shots_.begin(); it != shots_.end();) {
     if (now + 1e-9 >= it->at) {
@@ -183,14 +187,45 @@ void Engine::frame() {
     }
   }
 
-  for (Scene* s : scenes) s->processDestroyQueue();
+  busy = busy || SceneLoader::isLoading();
+  for (Scene* s : scenes) {
+    busy = busy || s->hasQueuedWork();
+    s->processDestroyQueue();
+  }
   SceneLoader::processPendingLoads();
-  backend_->waitForNextFrame(start, Application::targetFrameRate());
+  fps = Application::targetFrameRate();
+  lastFramePeriod_ = 1.0 / (fps > 0 ? fps : 60);
+  idleUntil_ = nextIdleWake(start, busy);
+  backend_->waitForNextFrame(start, fps, idleUntil_);
+}
+
+std::optional<double> Engine::nextIdleWake(double frameStart, bool busy) {
+  // Work handed over by other threads, web transfers in flight and an ad network with something
+  // under way (a load to answer, a video playing) are looked at every frame, so they keep it awake.
+  busy = busy || MainThread::pendingCount() > 0 || http_->isBusy() || ads_->isBusy();
+  if (busy || !Input::isStill() || Application::quitRequested() || ParticleSystem::anyAnimating()) {
+    quietFrames_ = 0;
+    return std::nullopt;
+  }
+  double wait = std::min(
+      {kMaxIdleSeconds, TimedCalls::secondsUntilNext(), Routines::secondsUntilNext(), Tweens::secondsUntilNext()});
+  if (wait <= 0) {
+    quietFrames_ = 0;
+    return std::nullopt;
+  }
+  if (++quietFrames_ < kQuietFramesBeforeIdle) return std::nullopt;
+  // Scripted input, screenshots and the run's end are due on the clocks of the frame's start.
+  if (script_) wait = std::min(wait, script_->nextTime() - frameStart);
+  for (const Shot& s : shots_) wait = std::min(wait, s.at - Time::unscaledTimeExact());
+  if (runEnd_) wait = std::min(wait, *runEnd_ - frameStart);
+  if (wait <= lastFramePeriod_) return std::nullopt;
+  return frameStart + wait;
 }
 
 void Engine::run(const Limits& limits) {
   long frames = 0;
   const double begin = backend_->now();
+  if (limits.seconds) runEnd_ = begin + *limits.seconds;
   while (!Application::quitRequested()) {
     if (limits.frames && frames >= *limits.frames) break;
     if (limits.seconds && backend_->now() - begin >= *limits.seconds - 1e-9) break;

@@ -6,6 +6,14 @@
 //   timed calls -> routines -> tweens -> audio -> LateUpdate -> drawing and screenshots ->
 //   destruction -> scene loads -> wait for the next frame.
 // Focus loss and quit flush the key-value store, so nothing the player did is lost.
+//
+// Frames keep the target frame rate while anything moves. Once a few frames in a row changed
+// nothing (the picture stayed, no input came or is held, nothing was started, destroyed or
+// loaded, no tween runs, no routine waits for a frame or a condition, no particles fly), the wait
+// after the frame lasts until the next scheduled moment instead: the earliest timed call, routine
+// wait, tween delay, scripted input, screenshot or the end of the run, and at most
+// kMaxIdleSeconds. Input ends the wait at once. The time slept counts in full as game time, so
+// clocks and schedules read exactly as if every frame had run.
 #pragma once
 
 #include <cstdint>
@@ -76,9 +84,19 @@ class Engine {
   // Called by backends from pollEvents.
   void notifyFocus(bool hasFocus);
 
+  // The longest idle wait: something that polls the clock in a frame step, rather than asking
+  // for a timed call, is at most this late.
+  static constexpr double kMaxIdleSeconds = 1.0;
+  // Frames that change nothing before the loop sleeps (a step may act a frame after an input).
+  static constexpr int kQuietFramesBeforeIdle = 2;
+  // When the loop will next wake up if it is idle now (on the backend's clock), for tests.
+  std::optional<double> idleUntil() const { return idleUntil_; }
+
  private:
   // The kept objects' scene and the active one, in a list kept between frames.
   const std::vector<Scene*>& liveScenes();
+  // After a frame: the moment (backend clock) to sleep until, or nothing for the next frame.
+  std::optional<double> nextIdleWake(double frameStart, bool busy);
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
@@ -88,6 +106,10 @@ class Engine {
   std::vector<Scene*> liveScenes_;
   uint64_t seed_ = 0;
   double lastFrameStart_ = -1;
+  double lastFramePeriod_ = 0;       // 1 / the frame rate the last wait kept
+  std::optional<double> idleUntil_;  // the last wait slept until then
+  std::optional<double> runEnd_;     // run()'s time limit, on the backend's clock
+  int quietFrames_ = 0;
   std::optional<InputScript> script_;
   struct Shot {
     double at;

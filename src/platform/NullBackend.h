@@ -12,7 +12,9 @@ class NullBackend : public Backend {
  public:
   const char* name() const override { return "null"; }
   double now() override { return clock_; }
-  void waitForNextFrame(double frameStart, int targetFps) override {
+  // It never says the picture stayed, so the engine never asks it to sleep past a frame.
+  void waitForNextFrame(double frameStart, int targetFps, std::optional<double> idleUntil) override {
+    (void)idleUntil;
     clock_ = frameStart + 1.0 / (targetFps > 0 ? targetFps : 60);
   }
   void pollEvents() override {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -14,7 +15,8 @@ class RealClockBackend final : public engine::HeadlessBackend {
  public:
   const char* name() const override { return "real clock"; }
   double now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-  void waitForNextFrame(double frameStart, int targetFps) override {
+  // Keeps to the frame rate and never sleeps longer: a test on the wall clock wants its frames.
+  void waitForNextFrame(double frameStart, int targetFps, std::optional<double>) override {
     const double remaining = frameStart + 1.0 / (targetFps > 0 ? targetFps : 60) - now();
     if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
   }

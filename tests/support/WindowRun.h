@@ -23,7 +23,7 @@ inline std::unique_ptr<engine::sdl::SdlBackend> openTestWindow(int width, int he
   engine::sdl::SdlBackendOptions options;
   options.width = width;
   options.height = height;
-  options.softwareRenderer = true;
+  options.renderer = engine::sdl::RendererChoice::Software;
   return engine::sdl::SdlBackend::open(options);
 }
 

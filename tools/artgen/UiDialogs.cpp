@@ -59,10 +59,12 @@ SvgDoc icon(Glyph g) {
     return doc;
 }
 
+// Blue, the colour of an answer that loses nothing: closing a page only puts it away (red is kept
+// for the buttons after which something is gone).
 SvgDoc closeButton() {
     SvgDoc doc(64, 64);
     doc.def(linearGradient("face", {0, 4}, {0, 56},
-                           {std::string("0:") + kRedLacquer.light, std::string("1:") + kRedLacquer.base}));
+                           {std::string("0:") + kBlueLacquer.light, std::string("1:") + kBlueLacquer.base}));
     doc.add(circle(32, 35, 27, fill("#000000") + opacity(0.35)));
     doc.add(circle(32, 32, 27, fill("url(#face)") + stroke("#fff6e0", 3)));
     doc.add(ellipse(32, 20, 18, 9, fill("#ffffff") + opacity(0.25)));
@@ -75,6 +77,7 @@ SvgDoc closeButton() {
 void addDialogs(AssetList& out) {
     out.push_back({"ui/panel", panel(720, 480)});
     out.push_back({"ui/panel_small", panel(560, 340)});
+    out.push_back({"ui/panel_wide", panel(720, 340)});
     out.push_back({"ui/ribbon", ribbon()});
     out.push_back({"ui/button_green", button(kGreenLacquer, false)});
     out.push_back({"ui/button_green_down", button(kGreenLacquer, true)});

@@ -78,6 +78,9 @@ class AdNetwork {
 
   // The network's main-thread step, once per frame (drawing, due loads).
   virtual void frame() {}
+  // Whether something is under way that frame() must see on time (a load to answer, a video
+  // playing), so the frame loop does not sleep meanwhile.
+  virtual bool isBusy() const { return false; }
 
   // The engine's network (NoneAdNetwork unless the program installed another).
   static AdNetwork& current();

@@ -14,6 +14,7 @@ struct Queue {
   std::mutex mutex;
   std::vector<std::function<void()>> calls;
   std::thread::id mainThread = std::this_thread::get_id();
+  std::function<void()> wake;
 };
 Queue& queue() {
   static Queue q;
@@ -24,8 +25,19 @@ Queue& queue() {
 void MainThread::post(std::function<void()> fn) {
   if (!fn) return;
   Queue& q = queue();
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(q.mutex);
+    q.calls.push_back(std::move(fn));
+    wake = q.wake;
+  }
+  if (wake) wake();
+}
+
+void MainThread::setWaker(std::function<void()> wake) {
+  Queue& q = queue();
   std::lock_guard lock(q.mutex);
-  q.calls.push_back(std::move(fn));
+  q.wake = std::move(wake);
 }
 
 bool MainThread::isMainThread() {

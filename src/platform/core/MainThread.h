@@ -26,6 +26,9 @@ class MainThread {
   // Drops every pending call and makes the calling thread the main thread (a new engine).
   static void reset();
   static size_t pendingCount();
+  // Called (on the posting thread) after every post, so that a frame loop asleep in its event wait
+  // wakes up for the call; the window's backend sets it. Empty: nothing to wake.
+  static void setWaker(std::function<void()> wake);
 };
 
 }  // namespace engine

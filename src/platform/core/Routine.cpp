@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -154,6 +155,28 @@ size_t Routines::runningCount() {
   for (const Running& r : scheduler().routines)
     if (!r.stopped && !r.handle.promise().finished && r.owner) ++n;
   return n;
+}
+
+double Routines::secondsUntilNext() {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Running& r : scheduler().routines) {
+    if (r.stopped || !r.owner || r.handle.promise().finished) continue;
+    const Routine::Wait& w = r.handle.promise().wait;
+    switch (w.kind) {
+      case Routine::Wait::Kind::None:
+      case Routine::Wait::Kind::NextFrame:
+      case Routine::Wait::Kind::Condition:
+        return 0;
+      case Routine::Wait::Kind::GameTime:
+        if (Time::timeScale() > 0)
+          next = std::min(next, std::max(0.0, w.until - Time::timeExact()) / Time::timeScale());
+        break;
+      case Routine::Wait::Kind::RealTime:
+        next = std::min(next, std::max(0.0, w.until - Time::unscaledTimeExact()));
+        break;
+    }
+  }
+  return next;
 }
 
 void Routines::resumeDue() {

@@ -92,6 +92,9 @@ class Routines {
   static void stopAll(const Component* owner);
   static bool isRunning(const Component* owner, std::string_view name);
   static size_t runningCount();
+  // Real seconds until a routine wants to go on: 0 when one waits for the next frame or a
+  // condition (conditions are looked at every frame); infinity when none runs.
+  static double secondsUntilNext();
 
   // Resumes every routine whose wait is over (those started during this pass wait a frame).
   static void resumeDue();

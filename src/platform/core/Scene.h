@@ -108,6 +108,11 @@ class Scene {
   void runFocusChange(bool hasFocus);
   void runQuit();
   void processDestroyQueue();
+  // Whether the end of this frame or the next one has work queued: components to start, objects
+  // or components to destroy.
+  bool hasQueuedWork() const {
+    return !startQueue_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+  }
   // The scene whose objects look-ups also see (the keep of objects that outlive scene loads).
   void setCompanion(Scene* companion) { companion_ = companion; }
   Scene* companion() const { return companion_; }

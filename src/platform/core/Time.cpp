@@ -67,12 +67,13 @@ void Time::reset() {
   clock() = Clock{};
 }
 
-void Time::advance(double realSeconds) {
+void Time::advance(double realSeconds, double idleSeconds) {
   Clock& c = clock();
-  double real = std::max(realSeconds, 0.0);
+  const double real = std::max(realSeconds, 0.0);
+  const double idle = std::clamp(idleSeconds, 0.0, real);
   c.unscaledDelta = real;
   c.unscaled += real;
-  c.delta = std::min(real, static_cast<double>(kMaximumDeltaTime)) * c.scale;
+  c.delta = (std::min(real - idle, static_cast<double>(kMaximumDeltaTime)) + idle) * c.scale;
   c.time += c.delta;
   ++c.frames;
 }

@@ -19,6 +19,7 @@ class Time {
   static void setTimeScale(float scale);  // negative values are taken as 0
   static int frameCount();
   // The longest frame the game clock accepts; a longer stall is clamped so that nothing jumps.
+  // Time the frame loop slept on purpose (nothing was due) is not a stall and counts in full.
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
   // Double-precision readings for schedulers, so that 0.1 s at 100 frames per second is exactly
@@ -28,8 +29,8 @@ class Time {
 
   // ---- driven by the frame loop ---------------------------------------------------------------
   static void reset();
-  // Starts a frame that lasted realSeconds of real time.
-  static void advance(double realSeconds);
+  // Starts a frame that lasted realSeconds of real time, idleSeconds of them asleep on purpose.
+  static void advance(double realSeconds, double idleSeconds = 0);
   static void markLevelLoaded();
 };
 

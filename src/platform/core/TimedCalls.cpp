@@ -2,6 +2,7 @@
 #include "platform/core/TimedCalls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
@@ -64,6 +65,16 @@ size_t TimedCalls::pendingCount() {
   for (const Call& c : queue().calls)
     if (!c.cancelled) ++n;
   return n;
+}
+
+double TimedCalls::secondsUntilNext() {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Call& c : queue().calls)
+    if (!c.cancelled && (!c.hasOwner || c.owner)) next = std::min(next, c.due);
+  if (next == std::numeric_limits<double>::infinity()) return next;
+  const double game = std::max(0.0, next - Time::timeExact());
+  if (game <= kTolerance) return 0;
+  return Time::timeScale() > 0 ? game / Time::timeScale() : std::numeric_limits<double>::infinity();
 }
 
 void TimedCalls::fireDue() {

@@ -21,6 +21,9 @@ class TimedCalls {
   static void cancelAll(const Component* owner);
   static bool isPending(const Component* owner, std::string_view name);
   static size_t pendingCount();
+  // Real seconds until the next call is due at the current time scale (0 if one is due now;
+  // infinity when none is pending or game time stands still).
+  static double secondsUntilNext();
 
   // ---- driven by the frame loop ---------------------------------------------------------------
   // Fires, in due order, every call scheduled before this pass whose time has come.

@@ -24,25 +24,37 @@ Transform* Transform::find(std::string_view path) const {
   return o ? &o->transform() : nullptr;
 }
 
+namespace {
+uint64_t gChanges = 0;
+}  // namespace
+
+uint64_t Transform::changeCount() {
+  return gChanges;
+}
+
 void Transform::markDirty() {
+  ++gChanges;
   if (dirty_) return;  // descendants of a dirty transform are dirty already
   dirty_ = true;
   for (const auto& c : owner_->children()) c->transform().markDirty();
 }
 
 void Transform::setLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   dirty_ = false;
   markDirty();
 }
 
 void Transform::setLocalRotation(Quat q) {
+  if (q == localRotation_) return;
   localRotation_ = q;
   dirty_ = false;
   markDirty();
 }
 
 void Transform::setLocalScale(Vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   dirty_ = false;
   markDirty();

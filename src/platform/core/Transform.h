@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object, local to its parent and in world space.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -53,6 +54,11 @@ class Transform {
 
   // Copies local position, rotation and scale from another transform.
   void copyLocalFrom(const Transform& other);
+
+  // How many times a transform anywhere has changed (a value set that differs, a new parent):
+  // while it stays the same, every world matrix is as it was. Setting the value a transform
+  // already has changes nothing.
+  static uint64_t changeCount();
 
  private:
   friend class SceneObject;

@@ -25,6 +25,7 @@ struct Finger {
 struct State {
   std::vector<InputEvent> queue;
   Input::Grab grab;
+  bool eventsThisFrame = false;
   // primary pointer
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   Vec2 mouse;
@@ -193,6 +194,13 @@ bool Input::anyKeyDown() {
          std::any_of(s.padDown.begin(), s.padDown.end(), [](bool b) { return b; });
 }
 
+bool Input::isStill() {
+  const State& s = state();
+  auto any = [](const auto& a) { return std::any_of(a.begin(), a.end(), [](bool b) { return b; }); };
+  return !s.eventsThisFrame && s.queue.empty() && !s.mouseHeld && s.fingers.empty() && !any(s.keyHeld) &&
+         !any(s.padHeld) && s.stickX == 0 && s.stickY == 0;
+}
+
 void Input::push(const InputEvent& event) {
   state().queue.push_back(event);
 }
@@ -222,6 +230,7 @@ void Input::beginFrame() {
 
   std::vector<InputEvent> events;
   events.swap(s.queue);
+  s.eventsThisFrame = !events.empty();
   for (const InputEvent& e : events) {
     // A copy: the grab may end itself (a close button) while it looks at the event.
     if (Input::Grab grab = s.grab; grab && grab(e) && !isRelease(e)) continue;

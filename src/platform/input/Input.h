@@ -102,6 +102,9 @@ class Input {
   // stick / D-pad, -1..1. Unknown names read 0.
   static float getAxis(std::string_view name);
   static bool anyKeyDown();
+  // Nothing arrived for this frame and nothing is held: no pointer or finger down, no key or pad
+  // button held, the stick at rest. Components that poll held input need frames otherwise.
+  static bool isStill();
 
   // ---- feeding ------------------------------------------------------------------------------------
   static void push(const InputEvent& event);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/render/Screen.h"
@@ -184,6 +185,10 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
   f.read(text.data(), static_cast<std::streamsize>(size));
   text.resize(static_cast<size_t>(f.gcount()));
   return parse(text, error);
+}
+
+double InputScript::nextTime() const {
+  return next_ < actions_.size() ? actions_[next_].time : std::numeric_limits<double>::infinity();
 }
 
 void InputScript::pushDue(double now) {

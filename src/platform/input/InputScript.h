@@ -38,6 +38,8 @@ class InputScript {
   // Pushes every action due by `now` (seconds) into Input; call once per frame.
   void pushDue(double now);
   bool finished() const { return next_ >= actions_.size(); }
+  // When the next action is due (seconds); infinity once all are pushed.
+  double nextTime() const;
   const std::vector<Action>& actions() const { return actions_; }
 
  private:

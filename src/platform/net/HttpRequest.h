@@ -64,6 +64,8 @@ class HttpClient {
   virtual std::shared_ptr<HttpRequest> get(const HttpGet& request) = 0;
   // Advances the transfers without waiting (the frame loop calls it once per frame).
   virtual void poll() {}
+  // Whether a transfer is under way, which the frame loop must keep polling instead of sleeping.
+  virtual bool isBusy() const { return false; }
 
   // Whether the game may fetch this address: http or https with a host. Sets `why` when not.
   static bool isFetchable(std::string_view url, std::string* why = nullptr);

@@ -25,6 +25,7 @@ class OfflineHttpClient final : public HttpClient {
   const char* name() const override { return "offline"; }
   std::shared_ptr<HttpRequest> get(const HttpGet& request) override;
   void poll() override;
+  bool isBusy() const override { return !pending_.empty(); }
 
   // The reply for every later request of this exact address.
   void setReply(const std::string& url, Reply reply);

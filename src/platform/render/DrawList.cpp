@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,27 @@ uint8_t channel(float v) {
 }
 // A perspective quad is split into this many cells per side (affine texturing per cell).
 constexpr int kPerspectiveGrid = 4;
+
+// Signatures: a multiply-and-shift mix per 64-bit word. Not cryptographic; two different pictures
+// of one renderer collide with a chance of about 2^-64.
+constexpr uint64_t kSignatureSeed = 0xcbf29ce484222325ull;
+inline uint64_t mix(uint64_t h, uint64_t v) {
+  h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+  return h ^ (h >> 29);
+}
+uint64_t mixVertices(uint64_t h, const DrawVertex* v, size_t count) {
+  static_assert(sizeof(DrawVertex) == 20);
+  for (size_t i = 0; i < count; ++i) {
+    uint64_t a, b;
+    uint32_t c;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(v + i);
+    std::memcpy(&a, bytes, 8);
+    std::memcpy(&b, bytes + 8, 8);
+    std::memcpy(&c, bytes + 16, 4);
+    h = mix(mix(mix(h, a), b), c);
+  }
+  return h;
+}
 }  // namespace
 
 void DrawList::clear() {
@@ -24,6 +46,8 @@ void DrawList::clear() {
   indices_.clear();
   commands_.clear();
   drawn_.clear();
+  items_.clear();
+  drawnCameras_.clear();
 }
 
 void DrawList::build() {
@@ -43,6 +67,14 @@ void DrawList::beginCamera(const Camera& camera) {
 
 void DrawList::buildForCamera(const Camera& camera) {
   beginCamera(camera);
+  const auto cameraIndex = static_cast<uint32_t>(drawnCameras_.size());
+  DrawnCamera seen;
+  seen.camera = &camera;
+  seen.viewport = viewportTopLeft_;
+  seen.clears = camera.clearFlags == Camera::ClearFlags::SolidColor;
+  if (seen.clears) seen.clearColor = camera.backgroundColor;
+  seen.firstCommand = static_cast<uint32_t>(commands_.size());
+  drawnCameras_.push_back(seen);
   if (viewportPixels_.width <= 0 || viewportPixels_.height <= 0) return;
   if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
     DrawCommand c;
@@ -52,23 +84,48 @@ void DrawList::buildForCamera(const Camera& camera) {
     c.texture = nullptr;
     commands_.push_back(c);
   }
-  items_.clear();
+  sorted_.clear();
   const Vec3 eye = camera.transform().position();
   const Vec3 forward = camera.transform().forward();
   for (const Renderer* r : Renderer::all()) {
     if (!r->isVisible() || !camera.seesLayer(r->gameObject().layer())) continue;
     float distance = Vec3::dot(r->transform().position() - eye, forward);
-    items_.push_back({r->sortingOrder, distance, r->creationOrder(), r});
+    sorted_.push_back({r->sortingOrder, distance, r->creationOrder(), r});
   }
   // The creation order makes every key unique, so the unstable (allocation-free) sort is exact.
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+  std::sort(sorted_.begin(), sorted_.end(), [](const SortItem& a, const SortItem& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.distance != b.distance) return a.distance > b.distance;
     return a.creation < b.creation;
   });
-  for (const Item& it : items_) {
+  for (const SortItem& it : sorted_) {
+    const size_t first = vertices_.size();
+    itemHash_ = kSignatureSeed;
     it.renderer->draw(*this);
     drawn_.push_back(it.renderer);
+    DrawnItem d;
+    d.renderer = it.renderer;
+    d.creation = it.creation;
+    d.camera = cameraIndex;
+    d.order = it.order;
+    d.distance = it.distance;
+    d.signature = mixVertices(itemHash_, vertices_.data() + first, vertices_.size() - first);
+    if (vertices_.size() > first) {
+      float x0 = vertices_[first].x, x1 = x0, y0 = vertices_[first].y, y1 = y0;
+      for (size_t i = first + 1; i < vertices_.size(); ++i) {
+        x0 = std::min(x0, vertices_[i].x);
+        x1 = std::max(x1, vertices_[i].x);
+        y0 = std::min(y0, vertices_[i].y);
+        y1 = std::max(y1, vertices_[i].y);
+      }
+      const Rect& vp = viewportTopLeft_;
+      x0 = std::max(x0, vp.x);
+      y0 = std::max(y0, vp.y);
+      x1 = std::min(x1, vp.xMax());
+      y1 = std::min(y1, vp.yMax());
+      if (x1 > x0 && y1 > y0) d.bounds = {x0, y0, x1 - x0, y1 - y0};
+    }
+    items_.push_back(d);
   }
 }
 
@@ -109,22 +166,32 @@ void DrawList::emitTriangles(const Texture* texture, const DrawVertex* v, int co
     bottom &= v[i].y > vp.yMax();
   }
   if (left || right || top || bottom) return;
-  const int base = static_cast<int>(vertices_.size());
+  // What the renderer's pixels depend on besides its vertices: the picture and how it is indexed.
+  itemHash_ = mix(itemHash_, texture ? texture->id() : 0);
+  itemHash_ = mix(itemHash_, texture ? texture->revision() : 0);
+  itemHash_ = mix(itemHash_, static_cast<uint64_t>(count) << 32 | static_cast<uint32_t>(idxCount));
+  for (int i = 0; i < idxCount; ++i) itemHash_ = mix(itemHash_, static_cast<uint64_t>(idx[i]));
+  const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), v, v + count);
-  const uint32_t first = static_cast<uint32_t>(indices_.size());
-  for (int i = 0; i < idxCount; ++i) indices_.push_back(base + idx[i]);
+  const auto first = static_cast<uint32_t>(indices_.size());
   if (!commands_.empty()) {
     DrawCommand& last = commands_.back();
     if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && last.viewport == vp &&
-        last.firstIndex + last.indexCount == first) {
+        last.firstIndex + last.indexCount == first && last.firstVertex + last.vertexCount == base) {
+      const int offset = static_cast<int>(base - last.firstVertex);
+      for (int i = 0; i < idxCount; ++i) indices_.push_back(offset + idx[i]);
+      last.vertexCount += static_cast<uint32_t>(count);
       last.indexCount += static_cast<uint32_t>(idxCount);
       return;
     }
   }
+  for (int i = 0; i < idxCount; ++i) indices_.push_back(idx[i]);
   DrawCommand c;
   c.kind = DrawCommand::Kind::Triangles;
   c.viewport = vp;
   c.texture = texture;
+  c.firstVertex = base;
+  c.vertexCount = static_cast<uint32_t>(count);
   c.firstIndex = first;
   c.indexCount = static_cast<uint32_t>(idxCount);
   commands_.push_back(c);

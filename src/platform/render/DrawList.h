@@ -11,6 +11,10 @@
 // 10·(L+1) + 1. Consecutive triangles with the same texture and viewport are merged into one
 // command. The buffers are kept between frames, so a frame that draws what the last one drew
 // allocates nothing.
+//
+// The list also remembers what each renderer drew (its box on the screen and a signature of its
+// triangles and textures) and what each camera cleared, so that DamageTracker can tell which parts
+// of the screen changed since the last frame without looking at any renderer's fields.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +42,34 @@ struct DrawCommand {
   Rect viewport;           // pixels from the top-left corner; drawing is clipped to it
   Color clearColor;        // Clear
   const Texture* texture;  // Triangles: null draws plain colour
+  // Its own vertices, and its indices counted from the first of them, so that a backend hands
+  // each call only what it draws.
+  uint32_t firstVertex = 0, vertexCount = 0;
   uint32_t firstIndex = 0, indexCount = 0;
+};
+
+// What one renderer drew for one camera.
+struct DrawnItem {
+  const Renderer* renderer = nullptr;
+  uint64_t creation = 0;  // with the renderer's address, tells a renderer from a later one there
+  uint32_t camera = 0;    // index into DrawList::cameras()
+  int order = 0;          // the sorting keys: a change in them changes what lies on top
+  float distance = 0;
+  Rect bounds;             // pixels from the top-left, inside the viewport; empty: nothing drawn
+  uint64_t signature = 0;  // of its vertices, indices and textures (with their revisions)
+};
+
+// What a camera of the frame covers and clears, and where its commands begin.
+struct DrawnCamera {
+  const Camera* camera = nullptr;
+  Rect viewport;  // pixels from the top-left
+  bool clears = false;
+  Color clearColor;
+  uint32_t firstCommand = 0;
+  // The same camera covering and clearing the same way (where its commands lie aside).
+  bool sameView(const DrawnCamera& o) const {
+    return camera == o.camera && viewport == o.viewport && clears == o.clears && clearColor == o.clearColor;
+  }
 };
 
 class DrawList {
@@ -54,6 +85,9 @@ class DrawList {
   const std::vector<DrawCommand>& commands() const { return commands_; }
   // The renderers drawn, in drawing order (for tests and tools).
   const std::vector<const Renderer*>& drawOrder() const { return drawn_; }
+  // What each renderer drew, in drawing order, and the cameras in theirs.
+  const std::vector<DrawnItem>& items() const { return items_; }
+  const std::vector<DrawnCamera>& cameras() const { return drawnCameras_; }
 
   // ---- used by renderers while the list is built ------------------------------------------------
   const Camera& camera() const { return *camera_; }
@@ -69,7 +103,7 @@ class DrawList {
   bool inFront(Vec3 world) const;
 
  private:
-  struct Item {
+  struct SortItem {
     int order;
     float distance;
     uint64_t creation;
@@ -85,7 +119,10 @@ class DrawList {
   Rect viewportTopLeft_;
   float screenHeight_ = 0;
   std::vector<Camera*> cameras_;
-  std::vector<Item> items_;
+  std::vector<SortItem> sorted_;
+  std::vector<DrawnItem> items_;
+  std::vector<DrawnCamera> drawnCameras_;
+  uint64_t itemHash_ = 0;  // the textures and indices of the renderer being drawn
   std::vector<DrawVertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawCommand> commands_;

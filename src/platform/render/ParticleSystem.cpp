@@ -8,8 +8,39 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Signature.h"
 
 namespace engine {
+
+namespace {
+std::vector<ParticleSystem*>& systems() {
+  static std::vector<ParticleSystem*> all;
+  return all;
+}
+}  // namespace
+
+void ParticleSystem::onAttached() {
+  Renderer::onAttached();
+  if (std::find(systems().begin(), systems().end(), this) == systems().end()) systems().push_back(this);
+}
+
+void ParticleSystem::onDetaching() {
+  Renderer::onDetaching();
+  auto& all = systems();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+ParticleSystem::~ParticleSystem() {
+  // The base destructor cannot reach this class's onDetaching.
+  auto& all = systems();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+bool ParticleSystem::anyAnimating() {
+  for (const ParticleSystem* p : systems())
+    if (p->isActiveAndEnabled() && (!p->particles_.empty() || p->isEmitting())) return true;
+  return false;
+}
 
 void ParticleSystem::Awake() {
   if (playOnAwake) play();
@@ -29,11 +60,13 @@ void ParticleSystem::stop() {
 }
 
 void ParticleSystem::clear() {
+  if (!particles_.empty()) ++revision_;
   particles_.clear();
 }
 
 void ParticleSystem::simulate(float t, bool restart) {
   if (restart) {
+    if (!particles_.empty()) ++revision_;
     particles_.clear();
     emitDebt_ = 0;
   }
@@ -43,6 +76,7 @@ void ParticleSystem::simulate(float t, bool restart) {
 
 void ParticleSystem::emit(int count) {
   if (count <= 0) return;
+  ++revision_;
   Vec3 origin = transform().position();
   for (int i = 0; i < count; ++i) {
     Particle p;
@@ -78,6 +112,7 @@ void ParticleSystem::Update() {
       }
     }
   }
+  if (!particles_.empty()) ++revision_;
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity.y -= gravity * dt;
@@ -99,6 +134,16 @@ Bounds ParticleSystem::bounds() const {
     b.encapsulate(p.position + Vec3{p.size, p.size, 0} * 0.5f);
   }
   return b;
+}
+
+uint64_t ParticleSystem::appearance() const {
+  Signature s;
+  s.add(static_cast<const void*>(sprite.get())).add(revision_);
+  if (sprite) {
+    const Texture* t = sprite->texture.get();
+    s.add(t ? t->id() : uint64_t{0}).add(t ? t->revision() : uint64_t{0}).add(sprite->rect);
+  }
+  return s.value();
 }
 
 void ParticleSystem::draw(DrawList& list) const {

@@ -20,6 +20,8 @@ class ParticleSystem : public Renderer {
 
  public:
   ParticleSystem() { sortingOrder = 1000; }
+  ParticleSystem(const ParticleSystem&) = default;
+  ~ParticleSystem() override;
 
   struct Particle {
     Vec3 position;  // world
@@ -63,10 +65,17 @@ class ParticleSystem : public Renderer {
 
   Bounds bounds() const override;
   void draw(DrawList& list) const override;
+  uint64_t appearance() const override;
+
+  // Whether any system that runs (on an active object, enabled) has particles or emits: such a
+  // system changes with time, so the frame loop keeps stepping.
+  static bool anyAnimating();
 
  protected:
   void Awake() override;
   void Update() override;
+  void onAttached() override;
+  void onDetaching() override;
 
  private:
   void emit(int count);
@@ -75,6 +84,7 @@ class ParticleSystem : public Renderer {
   float time_ = 0;
   float emitDebt_ = 0;
   std::vector<Particle> particles_;
+  uint64_t revision_ = 0;  // grows whenever the particles change
 };
 
 }  // namespace engine

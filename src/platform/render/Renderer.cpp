@@ -8,6 +8,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Font.h"
 #include "platform/render/RichText.h"
+#include "platform/render/Signature.h"
 
 namespace engine {
 
@@ -17,6 +18,17 @@ std::vector<Renderer*>& registry() {
   return renderers;
 }
 uint64_t gNextCreation = 1;
+uint64_t gRegistryChanges = 0;
+
+void addTexture(Signature& s, const Texture* t) {
+  s.add(t ? t->id() : uint64_t{0}).add(t ? t->revision() : uint64_t{0});
+}
+void addSprite(Signature& s, const Sprite* sprite) {
+  s.add(static_cast<const void*>(sprite));
+  if (!sprite) return;
+  addTexture(s, sprite->texture.get());
+  s.add(sprite->rect).add(sprite->pivot).add(sprite->pixelsPerUnit);
+}
 
 Bounds boxAround(const Transform& t, Vec2 lo, Vec2 hi) {
   const Mat4& m = t.localToWorld();
@@ -41,14 +53,25 @@ const std::vector<Renderer*>& Renderer::all() {
   return registry();
 }
 
+uint64_t Renderer::registryChanges() {
+  return gRegistryChanges;
+}
+
+uint64_t Renderer::appearance() const {
+  static uint64_t unknown = 0;
+  return ++unknown;
+}
+
 void Renderer::onAttached() {
   if (registryIndex_ != SIZE_MAX) return;
+  ++gRegistryChanges;
   registryIndex_ = registry().size();
   registry().push_back(this);
 }
 
 void Renderer::onDetaching() {
   if (registryIndex_ == SIZE_MAX) return;
+  ++gRegistryChanges;
   auto& r = registry();
   r[registryIndex_] = r.back();
   r[registryIndex_]->registryIndex_ = registryIndex_;
@@ -63,6 +86,12 @@ Bounds SpriteRenderer::bounds() const {
   Vec2 s = sprite->size();
   Vec2 lo{-sprite->pivot.x * s.x, -sprite->pivot.y * s.y};
   return boxAround(transform(), lo, lo + s);
+}
+
+uint64_t SpriteRenderer::appearance() const {
+  Signature s;
+  addSprite(s, sprite.get());
+  return s.add(color).add(flipX).add(flipY).value();
 }
 
 void SpriteRenderer::draw(DrawList& list) const {
@@ -85,6 +114,13 @@ void SpriteRenderer::draw(DrawList& list) const {
 
 Bounds QuadRenderer::bounds() const {
   return boxAround(transform(), size * -0.5f, size * 0.5f);
+}
+
+uint64_t QuadRenderer::appearance() const {
+  Signature s;
+  s.add(size).add(material.color);
+  addTexture(s, material.mainTexture.get());
+  return s.add(material.textureScale).add(material.textureOffset).value();
 }
 
 void QuadRenderer::draw(DrawList& list) const {
@@ -262,6 +298,21 @@ void TextMesh::layOut(int pixelSize) const {
   layout_.anchor = anchor;
   layout_.alignment = alignment;
   layout_.valid = true;
+}
+
+uint64_t TextMesh::appearance() const {
+  Signature s;
+  s.add(std::string_view(text)).add(characterSize).add(fontSize).add(color);
+  s.add(static_cast<int>(anchor)).add(static_cast<int>(alignment)).add(richText).add(bold).add(lineSpacing);
+  // The glyphs come from the shared atlas: a new font or a refilled atlas moves them.
+  const bool fonts = GlyphAtlas::hasRasterizer();
+  s.add(fonts);
+  if (fonts) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    s.add(atlas.generation());
+    addTexture(s, atlas.texture().get());
+  }
+  return s.value();
 }
 
 void TextMesh::draw(DrawList& list) const {

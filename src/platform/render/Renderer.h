@@ -31,11 +31,19 @@ class Renderer : public Component {
   bool isVisible() const { return isActiveAndEnabled(); }
   // Adds its triangles for the list's current camera.
   virtual void draw(DrawList& list) const = 0;
+  // A signature of everything besides its transform, sorting order, layer and active and enabled
+  // flags that decides what it draws: its sprite, colour, text, size, textures (with their
+  // revisions). While it stays the same the renderer draws as before, so a frame in which no
+  // signature, transform or camera changed can skip building its draw list. A renderer that
+  // cannot tell keeps this default, which is new on every call: it always counts as changed.
+  virtual uint64_t appearance() const;
   // Ties in sorting order and distance draw in this order (a copy is newer than its original).
   uint64_t creationOrder() const { return creationOrder_; }
 
   // Every renderer that sits on an object, in no particular order, for drawing.
   static const std::vector<Renderer*>& all();
+  // Grows whenever a renderer joins or leaves that list.
+  static uint64_t registryChanges();
 
  protected:
   void onAttached() override;
@@ -57,6 +65,7 @@ class SpriteRenderer : public Renderer {
 
   Bounds bounds() const override;
   void draw(DrawList& list) const override;
+  uint64_t appearance() const override;
 };
 
 // A flat rectangle in the object's x-y plane, drawn with its material (colour, texture, repeat).
@@ -68,6 +77,7 @@ class QuadRenderer : public Renderer {
 
   Bounds bounds() const override;
   void draw(DrawList& list) const override;
+  uint64_t appearance() const override;
 };
 
 // Text drawn in the world. Rich text understands <color=#rrggbb>, <b> and <size=N> tags.
@@ -105,6 +115,7 @@ class TextMesh : public Renderer {
   // font) an estimate from its character count.
   Bounds bounds() const override;
   void draw(DrawList& list) const override;
+  uint64_t appearance() const override;
 
  private:
   // The glyphs of the last layout, in local units, reused while nothing that shapes them changes.

@@ -15,10 +15,14 @@ namespace engine {
 
 class Texture {
  public:
-  Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+  Texture(std::string name, int width, int height)
+      : name_(std::move(name)), width_(width), height_(height), id_(nextId()) {}
   virtual ~Texture() = default;
 
   const std::string& name() const { return name_; }
+  // Unique for the run: a new texture never takes the id of one that is gone, so caches can key
+  // on it where an address might be reused.
+  uint64_t id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // RGBA8 pixels, row by row from the top, when the texture keeps them (loaded pictures do).
@@ -39,8 +43,13 @@ class Texture {
   std::shared_ptr<void> backendHandle;
 
  private:
+  static uint64_t nextId() {
+    static uint64_t last = 0;
+    return ++last;
+  }
   std::string name_;
   int width_, height_;
+  uint64_t id_;
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;
 };

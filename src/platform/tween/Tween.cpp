@@ -2,6 +2,7 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -221,6 +222,19 @@ size_t Tweens::activeCount() {
   for (auto& t : runner().tweens)
     if (!t->done && t->target) ++n;
   return n;
+}
+
+double Tweens::secondsUntilNext() {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& t : runner().tweens) {
+    if (t->done || !t->target) continue;
+    if (t->delay <= 0 || t->started) return 0;
+    if (t->realtime)
+      next = std::min(next, static_cast<double>(t->delay));
+    else if (Time::timeScale() > 0)
+      next = std::min(next, static_cast<double>(t->delay) / Time::timeScale());
+  }
+  return next;
 }
 
 void Tweens::step(float gameDelta, float realDelta) {

@@ -58,6 +58,9 @@ class Tweens {
   static void cancel(const SceneObject& target);
   static bool isTweening(const SceneObject& target);
   static size_t activeCount();
+  // Real seconds until a tween moves: 0 while one is running, else the end of the shortest delay
+  // at the current time scale; infinity when none is waiting.
+  static double secondsUntilNext();
 
   // ---- driven by the frame loop ---------------------------------------------------------------
   static void step(float gameDelta, float realDelta);

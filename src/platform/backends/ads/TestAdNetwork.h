@@ -44,6 +44,7 @@ class TestAdNetwork final : public AdNetwork {
   std::unique_ptr<InterstitialAd> createInterstitial(const std::string& unitId) override;
   RewardBasedVideoAd& rewardBasedVideo() override;
   void frame() override;
+  bool isBusy() const override { return !pending_.empty() || overlay_.isVideoPlaying(); }
 
   // ---- development and tests ------------------------------------------------------------------
   void setFill(bool fill) { options_.fill = fill; }

@@ -48,6 +48,8 @@ class TestAdOverlay {
   void openCard(Card card, const std::string& label, double videoSeconds, std::function<void()> onRewarded,
                 std::function<void()> onClosed);
   bool isCardOpen() const { return cardOpen_; }
+  // A rewarded video's progress bar moves with the clock.
+  bool isVideoPlaying() const { return cardOpen_ && cardKind_ == Card::RewardedVideo; }
   // Closes the card as the player would (the close button).
   void closeCard();
   // Where the close button is, in pixels from the bottom-left (for tests that tap it).

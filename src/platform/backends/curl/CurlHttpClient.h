@@ -25,6 +25,7 @@ class CurlHttpClient final : public HttpClient {
   void poll() override;
   // Transfers still running.
   size_t activeCount() const { return transfers_.size(); }
+  bool isBusy() const override { return !transfers_.empty(); }
 
  private:
   struct Transfer;

@@ -21,8 +21,19 @@ void HeadlessBackend::start() {
 
 HeadlessBackend::~HeadlessBackend() = default;
 
-void HeadlessBackend::waitForNextFrame(double frameStart, int targetFps) {
+void HeadlessBackend::waitForNextFrame(double frameStart, int targetFps, std::optional<double> idleUntil) {
   clock_ = frameStart + 1.0 / (targetFps > 0 ? targetFps : 60);
+  if (sleepsWhenIdle_ && idleUntil && *idleUntil > clock_) {
+    sleptSeconds_ += *idleUntil - clock_;
+    clock_ = *idleUntil;
+  }
+}
+
+bool HeadlessBackend::render(const std::vector<Scene*>&) {
+  if (!sleepsWhenIdle_) return true;
+  if (!watch_.changed()) return false;
+  list_.build();
+  return !damage_.update(list_, Screen::width(), Screen::height()).empty();
 }
 
 const sdl::SoftwareCanvas* HeadlessBackend::drawPicture() {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -17,6 +19,7 @@
 #include "platform/backends/sdl/TtfFontRasterizer.h"
 #include "platform/backends/vorbis/VorbisAudioStream.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -82,6 +85,90 @@ void push(InputEvent::Type type, Vec2 at, int finger = 0) {
 }
 }  // namespace
 
+bool parseRendererChoice(const std::string& name, RendererChoice& out) {
+  if (name == "auto")
+    out = RendererChoice::Auto;
+  else if (name == "software")
+    out = RendererChoice::Software;
+  else if (name == "opengl")
+    out = RendererChoice::OpenGL;
+  else
+    return false;
+  return true;
+}
+
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* s : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "lavapipe"})
+    if (name.find(s) != std::string::npos) return true;
+  return false;
+}
+
+namespace {
+// Whether the machine has a graphics device at all; without one, OpenGL can only be a software
+// rasteriser, and asking it would load it (tens of megabytes, a thread per core) for nothing.
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;  // no way to tell here: OpenGL is asked
+#endif
+}
+
+// The GL_RENDERER string of OpenGL on this display, from a context on a hidden window; empty
+// when there is no OpenGL.
+std::string openGlRendererName() {
+  SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!probe) return "";
+  std::string name;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+      if (const unsigned char* text = getString(kGlRenderer)) name = reinterpret_cast<const char*>(text);
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);  // the last GL window: SDL unloads the GL library with it
+  return name;
+}
+
+// Whether the software renderer should draw, and why.
+bool chooseSoftware(RendererChoice choice, std::string& reason) {
+  switch (choice) {
+    case RendererChoice::Software:
+      reason = "as asked";
+      return true;
+    case RendererChoice::OpenGL:
+      reason = "as asked";
+      return false;
+    case RendererChoice::Auto:
+      break;
+  }
+  if (!hasGraphicsDevice()) {
+    reason = "no graphics device here";
+    return true;
+  }
+  const std::string gl = openGlRendererName();
+  if (gl.empty()) {
+    reason = "no OpenGL here";
+    return true;
+  }
+  if (isSoftwareRasteriser(gl)) {
+    reason = "OpenGL here is " + gl + ", a software rasteriser";
+    return true;
+  }
+  reason = "OpenGL here is " + gl;
+  return false;
+}
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -97,9 +184,20 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
     Log::error("SdlBackend: no window: ", SDL_GetError());
     return nullptr;
   }
-  if (!options.softwareRenderer)
+  bool software = chooseSoftware(options.renderer, b->rendererReason_);
+  if (!software) {
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+      b->rendererReason_ += std::string("; no accelerated renderer: ") + SDL_GetError();
+      software = true;
+    }
+  }
+  if (software) {
+    // The window's surface in plain memory: SDL would otherwise back it with a texture of an
+    // OpenGL renderer, which on a software rasteriser costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!b->renderer_) {
     Log::error("SdlBackend: no renderer: ", SDL_GetError());
     return nullptr;
@@ -107,9 +205,12 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(b->renderer_, &info);
   b->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  uint32_t targetFormat = SDL_GetWindowPixelFormat(b->window_);
+  if (!b->accelerated_)
+    if (SDL_Surface* surface = SDL_GetWindowSurface(b->window_)) targetFormat = surface->format->format;
   Log::write("SdlBackend: ", SDL_GetCurrentVideoDriver(), " video, ", info.name,
-             b->accelerated_ ? " (accelerated)" : " (software)", " renderer");
-  b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_);
+             b->accelerated_ ? " (accelerated)" : " (software)", " renderer: ", b->rendererReason_);
+  b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_, targetFormat);
   if (!options.iconPath.empty() && std::filesystem::exists(options.iconPath)) {
     if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
       SDL_SetWindowIcon(b->window_, icon);
@@ -132,10 +233,18 @@ void SdlBackend::start() {
   }});
   // Pages open in the desktop's browser, started without a shell.
   LinkOpener::setCurrent(std::make_unique<SystemBrowserLinkOpener>());
+  // A call handed over by another thread (an ad's answer) wakes the loop from its event wait;
+  // pushing an event is safe from any thread, and the event loop ignores this kind.
+  MainThread::setWaker([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
   updateScreenSize();
 }
 
 SdlBackend::~SdlBackend() {
+  MainThread::setWaker({});
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -154,10 +263,35 @@ double SdlBackend::now() {
   return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / frequency_;
 }
 
-void SdlBackend::waitForNextFrame(double frameStart, int targetFps) {
-  if (targetFps <= 0) return;  // the display's refresh (vsync) paces the loop
-  const double remaining = frameStart + 1.0 / targetFps - now();
-  if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+void SdlBackend::waitForNextFrame(double frameStart, int targetFps, std::optional<double> idleUntil) {
+  // Without a rate an accelerated renderer's present waits for the display (vsync); a frame that
+  // presented nothing keeps to 60 per second instead of spinning.
+  const int fps = targetFps > 0 ? targetFps : (accelerated_ && !presentedLastFrame_ ? 60 : 0);
+  if (fps > 0) {
+    const double remaining = frameStart + 1.0 / fps - now();
+    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+  }
+  if (idleUntil) waitForEvents(*idleUntil - now(), fps > 0 ? fps : 60);
+}
+
+void SdlBackend::waitForEvents(double seconds, int targetFps) {
+  if (seconds <= 0) return;
+  // X11 and Wayland block in the display's connection until something arrives. Other drivers,
+  // and any with a game controller attached, are polled by SDL every millisecond inside its
+  // wait; they are looked at once a frame instead, which still answers within a frame.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "x11" || driver == "wayland") && SDL_NumJoysticks() == 0) {
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
+    return;
+  }
+  const double end = now() + seconds;
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    const double left = end - now();
+    if (left <= 0) return;
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 1.0 / targetFps)));
+  }
 }
 
 void SdlBackend::updateScreenSize() {
@@ -242,6 +376,12 @@ void SdlBackend::pollEvents() {
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             updateScreenSize();
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // The display server needs the window's pixels again; the software renderer still
+            // has them, an accelerated one draws the frame anew.
+            presentWhole_ = true;
+            if (accelerated_) invalidatePicture();
+            break;
           default:
             break;
         }
@@ -298,6 +438,10 @@ void SdlBackend::pollEvents() {
         Input::push(ev);
         break;
       }
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        invalidatePicture();
+        break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
           const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
@@ -360,16 +504,64 @@ void SdlBackend::pollEvents() {
   }
 }
 
-void SdlBackend::render(const std::vector<Scene*>&) {
+bool SdlBackend::drawChanges() {
+  // Nothing the picture is made of changed: no list to build, nothing to draw.
+  if (!watch_.changed()) return false;
+  ++builtFrames_;
   list_.build();
-  drawer_->draw(list_);
-  SDL_RenderPresent(renderer_);
+  const auto& areas = damage_.update(list_, Screen::width(), Screen::height());
+  if (areas.empty()) return false;
+  drawer_->drawChanges(list_, damage_);
+  if (!accelerated_) unpresented_.insert(unpresented_.end(), areas.begin(), areas.end());
+  return true;
+}
+
+void SdlBackend::invalidatePicture() {
+  watch_.invalidate();
+  damage_.invalidate();
+}
+
+void SdlBackend::present() {
+  ++presentedFrames_;
+  if (accelerated_) {
+    SDL_RenderPresent(renderer_);
+    presentedPixels_ += static_cast<long long>(Screen::width()) * Screen::height();
+    return;
+  }
+  // Only the areas that changed go to the display server.
+  SDL_RenderFlush(renderer_);
+  if (presentWhole_ || damage_.wholeScreen()) {
+    SDL_UpdateWindowSurface(window_);
+    presentedPixels_ += static_cast<long long>(Screen::width()) * Screen::height();
+  } else {
+    std::vector<SDL_Rect> rects(unpresented_.size());
+    for (size_t i = 0; i < unpresented_.size(); ++i) {
+      const DamageTracker::Area& a = unpresented_[i];
+      rects[i] = {a.x, a.y, a.width, a.height};
+      presentedPixels_ += static_cast<long long>(a.width) * a.height;
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  unpresented_.clear();
+  presentWhole_ = false;
+}
+
+bool SdlBackend::render(const std::vector<Scene*>&) {
+  const bool changed = drawChanges();
+  presentedLastFrame_ = changed || !unpresented_.empty() || presentWhole_;
+  if (presentedLastFrame_) {
+    if (accelerated_ && !changed) drawer_->draw(list_);  // exposed: the back buffer is gone
+    present();
+  }
+  if (presentedFrames_ == 1 && presentedLastFrame_)
+    Log::write("SdlBackend: first picture presented ", now(), " s after the window opened");
+  return changed;
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, const std::vector<Scene*>&) {
-  // Drawn again and read back before it is presented, so the picture is this frame's.
-  list_.build();
-  drawer_->draw(list_);
+  // Drawn and read back before it is presented, so the picture is this frame's. An accelerated
+  // renderer's back buffer holds nothing after a present, so it draws the whole frame.
+  if (!drawChanges() && accelerated_) drawer_->draw(list_);
   const int w = Screen::width(), h = Screen::height();
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {

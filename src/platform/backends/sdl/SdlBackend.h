@@ -4,8 +4,15 @@
 // screenshot into the data folder. The mouse and the first finger are the primary pointer,
 // further fingers are touches; keys map onto engine::Key; game controllers (plugged in at any
 // time) give pad buttons 0 (A) and 1 (B) and the axes from the D-pad and the left stick. Focus,
-// minimise and quit reach the engine. Drawing uses an accelerated SDL_Renderer when there is
-// one, else SDL's software renderer; Screen follows the drawable size in pixels.
+// minimise and quit reach the engine. Screen follows the drawable size in pixels.
+//
+// The renderer is chosen by what the machine has: OpenGL where a real GPU is, SDL's software
+// renderer where there is none or where OpenGL is only a software rasteriser (llvmpipe,
+// softpipe: far slower than SDL's own blitters, and heavy with threads and memory). The software
+// renderer draws straight into the window's own surface (no GL-backed framebuffer), redraws only
+// the areas that changed and hands only those to the display server. A frame whose picture did
+// not change presents nothing on either renderer. While the engine has nothing to do the loop
+// sleeps in SDL's event wait, so input wakes it at once.
 #pragma once
 
 #include <memory>
@@ -13,6 +20,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/render/ChangeWatch.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/DrawList.h"
 
 struct SDL_Window;
@@ -23,13 +32,23 @@ namespace engine::sdl {
 
 class SdlDrawer;
 
+enum class RendererChoice {
+  Auto,      // OpenGL on a real GPU, else the software renderer
+  Software,  // SDL's software renderer, without a GL-backed framebuffer
+  OpenGL,    // SDL's accelerated renderer, whatever rasterises it (the software one if it fails)
+};
+// "auto", "software", "opengl"; false for anything else.
+bool parseRendererChoice(const std::string& name, RendererChoice& out);
+// Whether an OpenGL renderer string (GL_RENDERER) names a software rasteriser.
+bool isSoftwareRasteriser(const std::string& glRenderer);
+
 struct SdlBackendOptions {
   std::string title = "Mahjong Solitaire";
   int width = 1280, height = 800;  // window size in screen points
   std::string iconPath;            // a PNG; skipped when missing
   std::string screenshotFolder;    // where F12 saves pictures
   bool keepDpi = false;            // a DPI given on the command line stays
-  bool softwareRenderer = false;   // skip the accelerated renderer
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlBackend : public Backend {
@@ -41,16 +60,30 @@ class SdlBackend : public Backend {
   const char* name() const override { return "sdl"; }
   void start() override;
   double now() override;
-  void waitForNextFrame(double frameStart, int targetFps) override;
+  void waitForNextFrame(double frameStart, int targetFps, std::optional<double> idleUntil) override;
   void pollEvents() override;
-  void render(const std::vector<Scene*>& scenes) override;
+  bool render(const std::vector<Scene*>& scenes) override;
   bool saveScreenshot(const std::string& path, const std::vector<Scene*>& scenes) override;
 
   bool accelerated() const { return accelerated_; }
   const char* rendererName() const;
+  // Why this renderer was taken, as logged ("OpenGL here is llvmpipe, a software rasteriser").
+  const std::string& rendererReason() const { return rendererReason_; }
+  // Frames that built a draw list (something the picture is made of changed), that presented a
+  // picture, and the pixels handed to the display server, since the window opened (for
+  // benchmarks and tests).
+  long builtFrames() const { return builtFrames_; }
+  long presentedFrames() const { return presentedFrames_; }
+  long long presentedPixels() const { return presentedPixels_; }
 
  private:
   SdlBackend() = default;
+  // Draws what changed since the last picture into the target; false when nothing did.
+  bool drawChanges();
+  // The next frame draws the whole picture again.
+  void invalidatePicture();
+  void present();
+  void waitForEvents(double seconds, int targetFps);
   void updateScreenSize();
   void toggleFullscreen();
   void handlePadAxes();
@@ -62,7 +95,17 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlDrawer> drawer_;
   DrawList list_;
+  ChangeWatch watch_;
+  DamageTracker damage_;
+  // Areas drawn into the window surface but not yet shown (a screenshot draws before a frame).
+  std::vector<DamageTracker::Area> unpresented_;
+  bool presentWhole_ = false;  // the display server lost the window's pixels (exposed)
   bool accelerated_ = false;
+  bool presentedLastFrame_ = false;
+  std::string rendererReason_;
+  long builtFrames_ = 0;
+  long presentedFrames_ = 0;
+  long long presentedPixels_ = 0;
   double frequency_ = 1;
   unsigned long long startCounter_ = 0;
   // Touch fingers by SDL id; slot 0 is the primary pointer.

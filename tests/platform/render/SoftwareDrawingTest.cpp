@@ -1,0 +1,137 @@
+// The software renderer's prepared copies: a sprite drawn from a copy made for its size and flips,
+// tinted on the blit, has exactly the pixels SDL gives when it scales and tints on every blit (as
+// the drawer did before it kept copies), in a picture's format and in a window's; copies are made
+// once per size, shared by every tint, and let go when unused or over budget.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/backends/sdl/SdlDrawer.h"
+#include "platform/backends/sdl/SoftwareCanvas.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+#include "support/SceneTest.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kW = 320, kH = 240;
+
+class SoftwareDrawingTest : public testsupport::SceneTest {
+ protected:
+  SoftwareDrawingTest() {
+    Screen::setSize(kW, kH);
+    SceneObject& cam = scene().createObject("Main Camera");
+    cam.transform().setPosition({0, 0, -10});
+    auto& c = cam.addComponent<Camera>();
+    c.orthographicSize = 1.2f;  // 100 pixels per unit
+    c.backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    // A picture with every kind of alpha: a gradient of colours, transparent to opaque.
+    texture = std::make_shared<Texture>("gradient", 64, 48);
+    std::vector<uint8_t> px(64 * 48 * 4);
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        uint8_t* p = &px[static_cast<size_t>((y * 64 + x) * 4)];
+        p[0] = static_cast<uint8_t>(x * 4);
+        p[1] = static_cast<uint8_t>(y * 5);
+        p[2] = static_cast<uint8_t>(255 - x * 2);
+        p[3] = static_cast<uint8_t>(std::min(255, (x + y) * 3));
+      }
+    texture->setPixels(std::move(px));
+    SceneObject& o = scene().createObject("Sprite");
+    sprite = &o.addComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::fromTexture(texture, 64);
+  }
+
+  // The picture as SDL draws it when it scales and tints on every blit.
+  std::vector<uint8_t> drawnOnTheFly(sdl::SoftwareCanvas& onTheFly) {
+    list.build();
+    onTheFly.drawer()->setPreparedCopies(false);
+    onTheFly.draw(list);
+    EXPECT_EQ(onTheFly.drawer()->copyCount(), 0u);
+    return {onTheFly.pixels(), onTheFly.pixels() + kW * kH * 4};
+  }
+
+  TextureRef texture;
+  SpriteRenderer* sprite = nullptr;
+  DrawList list;
+};
+}  // namespace
+
+TEST_F(SoftwareDrawingTest, ASpriteDrawnFromItsPreparedCopyLooksAsSdlDrawsItOnTheFly) {
+  struct Case {
+    const char* what;
+    float scale;
+    Color color;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {
+      {"at its own size", 0.64f, Color::white(), false, false},
+      {"smaller", 0.3f, Color::white(), false, false},
+      {"larger", 1.3f, Color::white(), false, false},
+      {"tinted", 0.64f, {1, 0.6f, 0.3f, 1}, false, false},
+      {"faded", 0.5f, {1, 1, 1, 0.4f}, false, false},
+      {"tinted, faded and smaller", 0.41f, {0.5f, 0.9f, 1, 0.7f}, false, false},
+      {"flipped across", 0.8f, Color::white(), true, false},
+      {"flipped upside down", 0.8f, Color::white(), false, true},
+  };
+  // A picture in memory, and a window's surface (X11 gives 32-bit pixels without alpha).
+  for (const auto layout : {sdl::SoftwareCanvas::Layout::Rgba, sdl::SoftwareCanvas::Layout::Xrgb}) {
+    SCOPED_TRACE(layout == sdl::SoftwareCanvas::Layout::Rgba ? "RGBA" : "XRGB");
+    sdl::SoftwareCanvas canvas(layout), onTheFly(layout);
+    ASSERT_TRUE(canvas.resize(kW, kH));
+    ASSERT_TRUE(onTheFly.resize(kW, kH));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      sprite->transform().setLocalScale({c.scale, c.scale, 1});
+      sprite->color = c.color;
+      sprite->flipX = c.flipX;
+      sprite->flipY = c.flipY;
+      const std::vector<uint8_t> expected = drawnOnTheFly(onTheFly);
+      canvas.draw(list);
+      int differing = 0, changed = 0;
+      for (size_t i = 0; i < expected.size(); ++i) {
+        if (i % 4 == 3) continue;  // the picture's own alpha (or the unused byte) is not shown
+        differing += canvas.pixels()[i] != expected[i];
+        changed += expected[i] != expected[i % 4];  // against the background's top-left pixel
+      }
+      EXPECT_EQ(differing, 0) << "the same pixels as SDL scaling and tinting on the blit";
+      EXPECT_GT(changed, 100) << "the sprite is on the picture";
+    }
+  }
+}
+
+TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeSharedByEveryTintAndLetGoOverBudget) {
+  sdl::SoftwareCanvas canvas;
+  ASSERT_TRUE(canvas.resize(kW, kH));
+  list.build();
+  canvas.draw(list);
+  sdl::SdlDrawer& drawer = *canvas.drawer();
+  EXPECT_EQ(drawer.copyCount(), 1u);
+  canvas.draw(list);
+  sprite->transform().setPosition({0.5f, 0, 0});  // whole pixels: the same size
+  list.build();
+  canvas.draw(list);
+  EXPECT_EQ(drawer.copyCount(), 1u) << "drawn again from the same copy";
+
+  sprite->transform().setLocalScale({0.5f, 0.5f, 1});
+  list.build();
+  canvas.draw(list);
+  EXPECT_EQ(drawer.copyCount(), 2u) << "a copy for each size";
+  for (const Color tint : {Color{1, 0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}, Color{1, 1, 1, 0.3f}}) {
+    sprite->color = tint;
+    list.build();
+    canvas.draw(list);
+  }
+  EXPECT_EQ(drawer.copyCount(), 2u) << "every tint and fade draws from the copy of its size";
+
+  drawer.setCopyBudget(1);
+  canvas.draw(list);
+  EXPECT_EQ(drawer.copyCount(), 1u) << "only the copy in use is kept over budget";
+  // Half a unit wide and three eighths high at 100 pixels a unit, edges on whole pixels.
+  EXPECT_EQ(drawer.copyBytes(), 50u * 38u * 4u);
+}
