@@ -1,4 +1,5 @@
-// From launch to the title screen's first frame, as `mahjong` starts: the engine and its window,
+// From launch to the title screen's first frame, as `mahjong` starts for a player who has answered
+// the consent question before: the engine and its window,
 // the first scene with its 40 counted frames at 30 frames per second, the background load of the
 // title scene, and the title's first frame drawn.
 //
@@ -26,7 +27,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Screen.h"
-#include "ui/FirstScreenController.h"
+#include "screens/FirstScreenController.h"
+#include "services/GDPRDialogController.h"
 
 using namespace engine;
 
@@ -57,6 +59,8 @@ bool launch(MakeEngine makeEngine, Phases& phases) {
   std::unique_ptr<Engine> engine = makeEngine();
   if (!engine) return false;
   useGameData();
+  // A returning player's launch: the consent question was answered on the first one.
+  engine->store().setString(mahjong::GDPRDialogController::kChoiceKey, "npa");
   mahjong::content::registerScenes();
   if (!SceneLoader::loadNow(mahjong::content::firstSceneName())) return false;
   engine->frame();

@@ -10,10 +10,14 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "progression/LevelSelectScreenController.h"
+#include "screens/TitleScreenController.h"
+#include "services/GDPRDialog.h"
+#include "services/GDPRDialogController.h"
+#include "services/RateDialogController.h"
+#include "services/ads/AdMobController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileSettingsBoardController.h"
 #include "ui/SwipingPlane.h"
-#include "ui/TitleScreenController.h"
 #include "ui/TutorialDialogsController.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
@@ -121,6 +125,42 @@ void AutoplayDemo::playFromTheTitle() {
   mPressedPlay = true;
 }
 
+bool AutoplayDemo::answerTheQuestions() {
+  engine::SceneObject* panel = nullptr;
+  engine::SceneObject* answer = nullptr;
+  if (GDPRDialogController* consent =
+          GDPRDialogController::isVisible ? GDPRDialogController::instance.get() : nullptr) {
+    // The explanation after "no" first: the question is still on its way out when it comes.
+    for (auto [p, button] : {std::pair{consent->gdprDialog2.get(), names::kGDPRAgreeButton},
+                             std::pair{consent->gdprDialog1.get(), names::kGDPRNoButton}}) {
+      if (!p || !p->gameObject().activeSelf()) continue;
+      panel = &p->gameObject();
+      answer = panel->find(button);
+      break;
+    }
+  } else if (RateDialogController::isVisible) {
+    if (auto* prompt = scene().findObjectOfType<RateDialogController>()) {
+      panel = prompt->gameObject().find(names::kRateDialog);
+      answer = panel ? panel->find(names::kRateLaterButton) : nullptr;
+    }
+  } else {
+    mQuestionSince = -1;
+    return false;
+  }
+  engine::Camera* camera = answer ? cameraFor(*answer) : nullptr;
+  if (!camera || isMoving(*panel)) {
+    mQuestionSince = -1;
+    return true;
+  }
+  const double now = engine::Time::unscaledTimeExact();
+  if (mQuestionSince < 0) mQuestionSince = now;
+  if (now - mQuestionSince + 1e-6 < kSecondsToRead) return true;
+  engine::Log::write("AutoplayDemo answers ", answer->name());
+  press(*camera, answer->transform().position());
+  mQuestionSince = -1;
+  return true;
+}
+
 bool AutoplayDemo::readTutorial() {
   auto* tutorial = scene().findObjectOfType<TutorialDialogsController>();
   if (!tutorial || !tutorial->IsVisible()) return false;
@@ -133,7 +173,29 @@ bool AutoplayDemo::readTutorial() {
   return true;
 }
 
+bool AutoplayDemo::closeTheAd() {
+  if (!AdMobController::IsInterstitialOpen()) {
+    mAdSince = -1;
+    return false;
+  }
+  const double now = engine::Time::unscaledTimeExact();
+  if (mAdSince < 0) mAdSince = now;
+  if (now - mAdSince + 1e-6 < kSecondsToRead) return true;
+  // The card takes the keys while it is up, as a player's Escape would close it.
+  engine::Log::write("AutoplayDemo closes the ad");
+  InputEvent key;
+  key.type = InputEvent::Type::KeyDown;
+  key.key = engine::Key::Escape;
+  engine::Input::push(key);
+  key.type = InputEvent::Type::KeyUp;
+  engine::Input::push(key);
+  mAdSince = -1;
+  return true;
+}
+
 void AutoplayDemo::Update() {
+  if (closeTheAd()) return;
+  if (!mReleasePending && answerTheQuestions()) return;
   if (!mBoard) mBoard = scene().findObjectOfType<BoardScreenController>();
   if (!mBoard) {
     if (scene().findObjectOfType<TitleScreenController>())

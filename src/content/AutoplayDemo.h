@@ -4,7 +4,9 @@
 // On the way to the next game it taps through the screens before it as a player would: on the
 // title "Play", on the level select the board after the one won last (else the one played last),
 // turning to its page with the pager dots first; on the tile-style screen "Play". A tutorial page
-// that comes up is read for a moment and tapped away.
+// that comes up is read for a moment and tapped away. The consent question is answered as a player
+// who keeps the ads non-personalised ("No", then "Agree"), the rate prompt with "Later"; a
+// full-screen ad is looked at for a moment and closed.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -52,6 +54,10 @@ class AutoplayDemo : public engine::Component {
   void playFromTheTitle();
   // True while a tutorial page is up (and taps it away once it has been read).
   bool readTutorial();
+  // True while the consent question or the rate prompt is up (and answers it once read).
+  bool answerTheQuestions();
+  // True while a full-screen ad is up (and closes it once seen).
+  bool closeTheAd();
 
   engine::Ref<BoardScreenController> mBoard;
   bool mReleasePending = false;
@@ -62,6 +68,8 @@ class AutoplayDemo : public engine::Component {
   double mButtonsUpSince = -1;
   double mStillSince = -1;
   bool mPressedPlay = false;
+  double mQuestionSince = -1;
+  double mAdSince = -1;
 };
 
 }  // namespace mahjong::content

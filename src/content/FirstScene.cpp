@@ -2,8 +2,10 @@
 #include "content/FirstScene.h"
 
 #include "content/ScreenStage.h"
+#include "content/ServiceObjects.h"
 #include "content/UiKit.h"
-#include "ui/FirstScreenController.h"
+#include "screens/FirstScreenController.h"
+#include "services/GDPRDialogController.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
@@ -21,6 +23,10 @@ void buildFirstScene(Scene& s) {
   ui::setLayerTree(splash, ui::kGuiLayer);
   auto& screen = s.createObject("ScreenController").addComponent<FirstScreenController>();
   screen.progressBar = &bar;
+  // Each launch is counted here, once: the first scene is the one scene every launch opens. Not
+  // the very first, though, which asks about the ads: one question at a time, and a player who
+  // has just arrived has nothing to rate yet.
+  if (GDPRDialogController::CheckIfPlayerHasMadeChoice()) addRateDialogChecker(s);
 }
 
 }  // namespace mahjong::content

@@ -10,16 +10,15 @@
 #include "content/LoadingScene.h"
 #include "content/RenderDemoScene.h"
 #include "content/ServiceObjects.h"
-#include "content/ServicesScene.h"
 #include "content/TileSelectScene.h"
 #include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "screens/FirstScreenController.h"
+#include "screens/TitleScreenController.h"
 #include "tiles/CurrentGameSettings.h"
-#include "ui/FirstScreenController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/TitleScreenController.h"
 #include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
@@ -71,7 +70,7 @@ void registerScenes() {
     }
     buildGameScene(scene, options);
   });
-  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, buildFirstScene);
+  engine::SceneLoader::registerScene(FirstScreenController::kSceneName, withAutoplay(buildFirstScene));
   engine::SceneLoader::registerScene(LoadingScreenController::kSceneName, buildLoadingScene);
   engine::SceneLoader::registerScene(names::kTitleScene, withAutoplay(buildTitleScene));
   engine::SceneLoader::registerScene(names::kLevelSelectScene,
@@ -79,7 +78,6 @@ void registerScenes() {
   engine::SceneLoader::registerScene(names::kTileSelectScene, withAutoplay(buildTileSelectScene));
   engine::SceneLoader::registerScene(RenderDemoScene::kName, &RenderDemoScene::build);
   engine::SceneLoader::registerScene("UIGalleryScene", buildUIGalleryScene);
-  engine::SceneLoader::registerScene(kServicesSceneName, buildServicesScene);
   registerServiceTemplates();
 }
 

@@ -11,8 +11,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "screens/HelpBoardController.h"
+#include "services/ads/ServiceSettings.h"
 #include "ui/ButtonController.h"
-#include "ui/HelpBoardController.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/ScrollingPlane.h"
@@ -200,6 +201,17 @@ SceneObject& build(Scene& s, SceneObject* parent) {
       ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {},
                                      ui::ButtonKind::Secondary, "info", "Thanks", kBarContent, &board, 0.55f);
 
+  // The privacy policy, in the top bar's other corner, when the settings give one.
+  GenericButton* privacy = nullptr;
+  if (!ServiceSettings::current().privacyPolicyUrl.empty()) {
+    SceneObject& privacyCorner = corner(top, std::string(names::kPrivacyPolicyButton), {0, 1}, {1.55f, -0.58f});
+    // It opens a page and loses nothing, as the bar's other buttons.
+    privacy = &ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), privacyCorner, {},
+                                              ui::ButtonKind::Secondary, "privacy", "Privacy policy", kBarContent,
+                                              &board, 0.55f);
+    ui::setCaptionHeight(*privacy, 0.32f);
+  }
+
   SceneObject& planeObject = ui::object(s, std::string(names::kHelpScrollingPlane), &root, {0, 5, 0});
   const float height = column(s, planeObject);
   // The list fills the lower half of the plane's box.
@@ -215,6 +227,14 @@ SceneObject& build(Scene& s, SceneObject* parent) {
     focus.listOfButtons.emplace_back(b);
     b->tabbingUp.emplace_back(b);
     b->tabbingDown.emplace_back(b);
+  }
+  if (privacy) {
+    focus.listOfButtons.emplace_back(privacy);
+    privacy->tabbingUp.emplace_back(privacy);
+    privacy->tabbingDown.emplace_back(privacy);
+    // First in the row of Left and Right: the page's buttons in reading order.
+    privacy->tabbingRight.emplace_back(&controls);
+    controls.tabbingLeft.emplace_back(privacy);
   }
   controls.tabbingRight.emplace_back(&thanks);
   thanks.tabbingLeft.emplace_back(&controls);

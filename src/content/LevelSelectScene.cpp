@@ -15,6 +15,7 @@
 #include "progression/LevelSelectPlane.h"
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
+#include "services/ads/ServiceSettings.h"
 #include "tiles/TileController2D.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericDialogController.h"
@@ -222,7 +223,13 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   s.createObject("BoardsData").addComponent<BoardsData>().boardsData = boards;
   buildThumbTileTemplate(s);
 
-  SceneObject& heading = ui::object(s, "Heading", nullptr, {0, 4.3f, -1});
+  // At the top of the safe area, and under a banner there; on a TV where it always stood.
+  SceneObject& heading = ui::object(s, "Heading", nullptr, {0, 4.45f, -1});
+  auto& headingAnchor = heading.addComponent<SafeAreaAnchor>();
+  headingAnchor.anchor = {0.5f, 1};
+  headingAnchor.offset = {0, -0.55f};
+  headingAnchor.tvInset = 0;
+  headingAnchor.camera = &camera;
   ui::text(heading, "Choose a board", 0.62f, colour::kGold, kControls + 1, true);
   ui::textChild(s, heading, "Shadow", "Choose a board", {0.04f, -0.05f, 0.01f}, 0.62f, {0, 0, 0, 0.45f}, kControls,
                 true);
@@ -260,9 +267,12 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   SceneObject& back = corner(s, "BackCorner", {0, 1}, {0.7f, -0.7f}, camera);
   ui::iconButton<RubberButton>(s, std::string(n::kBackButton), &back, {}, "back", {1.0f, 1.0f}, kControls)
       .mButtonHandler = &screen;
-  SceneObject& rate = corner(s, "RateCorner", {1, 1}, {-0.7f, -0.7f}, camera);
-  ui::iconButton<RubberButton>(s, std::string(n::kRateButton), &rate, {}, "rate", {1.0f, 1.0f}, kControls)
-      .mButtonHandler = &screen;
+  // Rating needs a store to rate in: without one in the settings there is no button.
+  if (!ServiceSettings::current().storePageUrl().empty()) {
+    SceneObject& rate = corner(s, "RateCorner", {1, 1}, {-0.7f, -0.7f}, camera);
+    ui::iconButton<RubberButton>(s, std::string(n::kRateButton), &rate, {}, "rate", {1.0f, 1.0f}, kControls)
+        .mButtonHandler = &screen;
+  }
   cantPlayDialog(s);
   discardGameDialog(s);
 }

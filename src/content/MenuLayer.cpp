@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/GDPRDialogTemplate.h"
 #include "content/HelpTexts.h"
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/UIButton.h"
+#include "services/GDPREvent.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/HelpDialog.h"
 #include "ui/UIEvents.h"
@@ -160,6 +162,50 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
     ok.onClick.bind<&UIEvents::AcknowledgementDialogEvent>(events);
     ui::layOutButtonRow(large, {&ok.gameObject()});
     for (SceneObject* o : {&exit, &reset, &thanks}) roots.push_back(o);
+  }
+
+  if (options.consentQuestion) {
+    SceneObject& eventObject = s.createObject("GDPREvent");
+    auto& consent = eventObject.addComponent<GDPREvent>();
+    Ref<GDPREvent> ref = &consent;
+    auto to = [ref](void (GDPREvent::*answer)()) {
+      return [ref, answer](SceneObject*) {
+        if (GDPREvent* e = ref.get()) (e->*answer)();
+      };
+    };
+    // The question and the explanation after "no", in the consent dialog's words; a downloaded
+    // wording replaces the titles and texts. Answering loses nothing either way: "yes" and
+    // "agreed" are the answers the dialogs are for, "no" and "back" the others.
+    SceneObject& question =
+        questionRoot(s, names::kGDPRDialog1, large, GDPRDialogTexts::kTitle, GDPRDialogTexts::kQuestion, -1.8f);
+    confirmation(question);
+    UIButton& no = answerButton(s, question, names::kNoButton, ButtonKind::Secondary, "no", GDPRDialogTexts::kNo);
+    no.onClick.add(to(&GDPREvent::OnGDPRNo));
+    UIButton& yes = answerButton(s, question, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kYes);
+    yes.onClick.add(to(&GDPREvent::OnGDPRYes));
+    ui::layOutButtonRow(large, {&no.gameObject(), &yes.gameObject()});
+    // The link stands between the question and the answers.
+    const float buttonTop = large.buttonsY + 0.55f;
+    SceneObject& learn =
+        ui::textChild(s, question, std::string(names::kGDPRLearnMoreButton), GDPRDialogTexts::kLearnMore,
+                      {0, buttonTop + 0.35f, -0.1f}, ui::dialog_text::kNote, colour::kJadeInk, kButtons + 2, true);
+    auto& learnButton = learn.addComponent<UIButton>();
+    learnButton.size = {4.6f, 0.45f};
+    learnButton.onClick.add(to(&GDPREvent::OnLearnMoreButtonClicked));
+
+    SceneObject& explanation = questionRoot(s, names::kGDPRDialog2, large, GDPRDialogTexts::kExplanationTitle,
+                                            GDPRDialogTexts::kExplanation, -2.0f);
+    confirmation(explanation);
+    // "NoButton": the back key goes back to the question.
+    UIButton& back =
+        answerButton(s, explanation, names::kNoButton, ButtonKind::Secondary, "restart", GDPRDialogTexts::kBack);
+    back.onClick.add(to(&GDPREvent::OnGDPR2Back));
+    UIButton& agree = answerButton(s, explanation, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kAgree);
+    agree.onClick.add(to(&GDPREvent::OnGDPR2Agree));
+    ui::layOutButtonRow(large, {&back.gameObject(), &agree.gameObject()});
+    consent.gdprDialog1 = &question;
+    consent.gdprDialog2 = &explanation;
+    for (SceneObject* o : {&question, &explanation}) roots.push_back(o);
   }
 
   if (options.controlsCard) {

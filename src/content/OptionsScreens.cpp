@@ -8,8 +8,8 @@
 #include "content/UiKit.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "screens/OptionsBoardController.h"
 #include "ui/ButtonController.h"
-#include "ui/OptionsBoardController.h"
 #include "ui/OptionsDialogController.h"
 #include "ui/RubberButton.h"
 #include "ui/ToggleButton.h"
@@ -77,7 +77,7 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
 
   // The title screen's actions, and the game's: the board shows one set. Each of them loses
   // something (all progress; the board being played), so each is red.
-  constexpr float kActionsY = -1.45f, kScale = 0.78f;
+  constexpr float kActionsY = -1.12f, kScale = 0.78f;
   using ui::ButtonKind;
   SceneObject& reset = ui::object(s, std::string(names::kResetGame), &root, {0, kActionsY, -0.1f});
   auto& resetButton =
@@ -89,19 +89,23 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {1.8f, kActionsY, -0.1f},
                                               ButtonKind::Destructive, "quit", "Quit", kButtons, &board, kScale);
 
+  // The services' row: captions longer than a button's usual word, so set smaller to stay on it.
+  constexpr float kServicesY = -2.1f, kServicesScale = 0.75f, kServicesCaption = 0.32f;
+  auto servicesButton = [&](SceneObject& parent, std::string_view name, Vec3 at,
+                            const std::string& caption) -> RubberButton& {
+    auto& b = ui::dialogButton<RubberButton>(s, name, parent, at, ButtonKind::Secondary, "privacy", caption, kButtons,
+                                             &board, kServicesScale);
+    ui::setCaptionHeight(b, kServicesCaption);
+    return b;
+  };
   std::vector<GenericButton*> bottomRow;
   if (OptionsBoardController::consentDialogAvailable()) {
-    SceneObject& gdpr = ui::object(s, std::string(names::kGdpr), &root, {-1.8f, -2.45f, -0.1f});
-    auto& b = ui::dialogButton<RubberButton>(s, std::string(names::kGdprButton), gdpr, {}, ButtonKind::Secondary,
-                                             "privacy", "Ads and consent", kButtons, &board, 0.66f);
-    bottomRow.push_back(&b);
+    SceneObject& gdpr = ui::object(s, std::string(names::kGdpr), &root, {-1.95f, kServicesY, -0.1f});
+    bottomRow.push_back(&servicesButton(gdpr, names::kGdprButton, {}, "Ads and consent"));
   }
-  if (OptionsBoardController::privacyPolicyAvailable()) {
-    auto& b =
-        ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), root, {1.8f, -2.45f, -0.1f},
-                                       ButtonKind::Secondary, "privacy", "Privacy policy", kButtons, &board, 0.66f);
-    bottomRow.push_back(&b);
-  }
+  if (OptionsBoardController::privacyPolicyAvailable())
+    bottomRow.push_back(
+        &servicesButton(root, names::kPrivacyPolicyButton, {1.95f, kServicesY, -0.1f}, "Privacy policy"));
 
   auto& close = ui::iconButton<RubberButton>(s, std::string(names::kCloseOptionsDialogButton), &root,
                                              {3.95f, 2.5f, -0.1f}, "back", {0.9f, 0.9f}, kButtons);

@@ -14,13 +14,14 @@
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "screens/InfoBoardController.h"
+#include "screens/TitleBoardController.h"
+#include "screens/TitleScreenController.h"
+#include "services/ads/ServiceSettings.h"
 #include "ui/ButtonController.h"
-#include "ui/InfoBoardController.h"
 #include "ui/InfoButton.h"
 #include "ui/RubberButton.h"
 #include "ui/SpriteFader.h"
-#include "ui/TitleBoardController.h"
-#include "ui/TitleScreenController.h"
 #include "util/GameInProgress.h"
 #include "util/ObjectNames.h"
 
@@ -182,12 +183,18 @@ void buildTitleScene(Scene& s) {
   auto& screen = s.createObject("ScreenController").addComponent<TitleScreenController>();
   screen.musicAudioClip = Assets::music("title1");
   screen.musicAudioClip2 = Assets::music("title2");
+  const ServiceSettings& settings = ServiceSettings::current();
+  screen.twitterPageAddress = settings.twitterUrl;
+  screen.facebookPageAddress = settings.facebookUrl;
+  screen.moreGamesPageAddress = settings.moreGamesUrl;
   titleBoard(s, screen);
   buildOptionsBoard(s, &screen);
   infoBoard(s);
   s.instantiate(helpPageTemplate());
   horizontalPadding(s);
-  buildMenuLayer(s);
+  MenuLayerOptions menu;
+  menu.consentQuestion = true;
+  buildMenuLayer(s, menu);
   fader(s);
 }
 

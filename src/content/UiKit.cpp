@@ -51,6 +51,13 @@ TextMesh& text(SceneObject& o, const std::string& content, float lineHeight, Col
   return t;
 }
 
+void setCaptionHeight(GenericButton& button, float lineHeight) {
+  SceneObject& o = button.gameObject();
+  if (SceneObject* text = o.find(names::kText)) text->getComponent<TextMesh>()->characterSize = lineHeight / 10;
+  if (SceneObject* icon = o.find("Icon"))
+    icon->transform().setLocalPosition(captionIconPosition(button.mLabel, lineHeight));
+}
+
 SceneObject& textChild(Scene& s, SceneObject& parent, std::string_view name, const std::string& content, Vec3 at,
                        float lineHeight, Color color, int order, bool bold) {
   SceneObject& o = object(s, name, &parent, at);

@@ -79,6 +79,10 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
                 const std::string& colour, const std::string& icon, const std::string& caption, int order,
                 IButtonHandler* handler);
 
+// Sets a dialogButton's caption at another line height (a long caption, smaller, stays on the
+// button) and puts its icon before it again.
+void setCaptionHeight(GenericButton& button, float lineHeight);
+
 // ---- dialogs: one look for every dialog of the game -----------------------------------------------
 
 // What a button does decides its colour, the same in every dialog (the table is buttonLook):
@@ -154,6 +158,15 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
 void buttonLooks(engine::Scene& s, engine::SceneObject& o, const std::string& pictureName, const std::string& downName,
                  const std::string& focusName, engine::Vec2 box, int order);
 
+// A dialogButton's caption: its line height, the room of the icon before it, and where the icon
+// stands for a caption of that size (left of it: about half its estimated width plus a gap).
+constexpr float kCaptionHeight = 0.42f;
+constexpr float kCaptionIconWidth = 0.6f;
+inline engine::Vec3 captionIconPosition(const std::string& caption, float lineHeight) {
+  const float captionHalf = 0.12f * lineHeight / kCaptionHeight * static_cast<float>(caption.size());
+  return {kCaptionIconWidth / 2 - captionHalf - 0.38f, 0.02f, -0.01f};
+}
+
 // ---- template members ---------------------------------------------------------------------------
 
 template <class T>
@@ -172,14 +185,12 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
   o.transform().setLocalScale({scale, scale, 1});
   buttonLooks(s, o, "ui/button_" + colour, "ui/button_" + colour + "_down", "ui/focus_button", {3.5f, 1.05f}, order);
   // The caption centred in the button, the icon before it.
-  const float iconWidth = icon.empty() ? 0 : 0.6f;
+  const float iconWidth = icon.empty() ? 0 : kCaptionIconWidth;
   // Light text on the dark buttons; on the bright gold one, dark text reads better.
   const engine::Color ink = colour == "gold" ? colour::kGoldButtonInk : colour::kPaper;
-  textChild(s, o, names::kText, caption, {iconWidth / 2, 0.03f, -0.01f}, 0.42f, ink, order + 3, true);
+  textChild(s, o, names::kText, caption, {iconWidth / 2, 0.03f, -0.01f}, kCaptionHeight, ink, order + 3, true);
   if (!icon.empty()) {
-    // Left of the caption: about half the caption's estimated width plus a gap.
-    const float captionHalf = 0.12f * static_cast<float>(caption.size());
-    pictureChild(s, o, "Icon", "ui/icon_" + icon, order + 3, {iconWidth / 2 - captionHalf - 0.38f, 0.02f, -0.01f});
+    pictureChild(s, o, "Icon", "ui/icon_" + icon, order + 3, captionIconPosition(caption, kCaptionHeight));
   }
   T& b = o.addComponent<T>();
   b.mLabel = caption;

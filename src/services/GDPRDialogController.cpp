@@ -22,6 +22,7 @@ using namespace engine;
 std::string GDPRDialogController::gdprChoice = "-1";
 bool GDPRDialogController::playerHasMadeChoice = false;
 bool GDPRDialogController::isVisible = false;
+bool GDPRDialogController::isSwitchedOff = false;
 std::string GDPRDialogController::titleText;
 std::string GDPRDialogController::text1;
 std::string GDPRDialogController::text2;
@@ -35,6 +36,7 @@ const bool kRegistered = ClassState::onReset([] {
   GDPRDialogController::gdprChoice = "-1";
   GDPRDialogController::playerHasMadeChoice = false;
   GDPRDialogController::isVisible = false;
+  GDPRDialogController::isSwitchedOff = false;
   GDPRDialogController::titleText.clear();
   GDPRDialogController::text1.clear();
   GDPRDialogController::text2.clear();
@@ -159,8 +161,9 @@ Routine GDPRDialogController::GetText() {
     CheckIfShouldAutoShowDialog();
     co_return;
   }
-  // The makers can switch the question off; the dialog then stays, hidden.
-  if (wording->enableCheck == "yes") CheckIfShouldAutoShowDialog();
+  // The makers can switch the question off; the dialog then stays, hidden, and never answers.
+  isSwitchedOff = wording->enableCheck != "yes";
+  if (!isSwitchedOff) CheckIfShouldAutoShowDialog();
 }
 
 bool GDPRDialogController::fillPanels(const GDPRWording& w, std::string& error) {

@@ -10,7 +10,7 @@
 // "enableCheck" is not "yes" keeps the dialog hidden (and sends no choice).
 //
 // What the screens call: the first scene asks CheckIfPlayerHasMadeChoice() and, without a stored
-// choice, CreateInstance(false), then waits for "OnGDPRChanged"; the options board's consent
+// choice, CreateInstance(false), then waits for "OnGDPRChanged" (or isSwitchedOff); the options board's consent
 // button calls CreateInstance(true), which shows the dialog again over a stored choice.
 #pragma once
 
@@ -50,6 +50,9 @@ class GDPRDialogController : public IButtonHandler {
   static std::string gdprChoice;  // "pa", "npa", or "-1" for none
   static bool playerHasMadeChoice;
   static bool isVisible;
+  // The last wording that came switched the question off ("enableCheck" other than "yes"): the
+  // dialog stays hidden and sends no choice, so whoever waits for one must go on without it.
+  static bool isSwitchedOff;
   static std::string titleText, text1, text2, yesText, noText;  // the downloaded wording
   static engine::Ref<GDPRDialogController> instance;
   // The packaged template (content registers it; its root carries this component).

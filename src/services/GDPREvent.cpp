@@ -12,6 +12,7 @@
 #include "services/GDPRWording.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/ServiceSettings.h"
+#include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong {
@@ -51,6 +52,14 @@ void GDPREvent::Awake() {
   if (!gdprDialog1) gdprDialog1 = scene().findIncludingInactive(names::kGDPRDialog1);
   if (!gdprDialog2) gdprDialog2 = scene().findIncludingInactive(names::kGDPRDialog2);
   if (url.empty()) url = ServiceSettings::current().menuConsentWordingUrl;
+  if (!uiEvents) uiEvents = scene().findObjectOfType<UIEvents>(true);
+}
+
+void GDPREvent::OnDestroy() {
+  // A question left unanswered with its scene must not keep the next scene's buttons waiting.
+  if (mCounted) UIEvents::DecreaseVisibleDialogCount();
+  mCounted = false;
+  isVisible = false;
 }
 
 void GDPREvent::Start() {
@@ -88,13 +97,30 @@ void GDPREvent::CheckIfShouldAutoShowDialog() {
 void GDPREvent::ShowDialog() {
   send(gdprDialog1, "Show");
   Log::write("ShowDialog");
+  // One more open question of the menu layer: the buttons and focus groups under it wait, and the
+  // screens leave the back key to it, as for the layer's other questions.
+  if (!mCounted && uiEvents) {
+    ++UIEvents::visibleDialogCount;
+    mCounted = true;
+  }
   isVisible = true;
+}
+
+void GDPREvent::answered() {
+  if (!mCounted) return;
+  mCounted = false;
+  if (uiEvents) {
+    uiEvents->DelayDecreasingVisibleDialogCount();
+  } else {
+    UIEvents::DecreaseVisibleDialogCount();
+  }
 }
 
 void GDPREvent::OnGDPRYes() {
   gdprChoice = "pa";
   send(gdprDialog1, "Hide");
   BroadcastChoice();
+  answered();
   invoke("ClearVisible", kHideDelaySeconds);
 }
 
@@ -107,6 +133,7 @@ void GDPREvent::OnGDPRNo() {
 void GDPREvent::OnGDPR2Agree() {
   send(gdprDialog2, "Hide");
   BroadcastChoice();
+  answered();
   invoke("ClearVisible", kHideDelaySeconds);
 }
 

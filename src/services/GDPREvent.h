@@ -9,6 +9,11 @@
 // The dialogs are shown and hidden by the messages "Show" and "Hide" sent to their objects (the
 // menu layer's ConfirmDialog receives them); its buttons are bound to the receivers "OnGDPRYes",
 // "OnGDPRNo", "OnGDPR2Agree", "OnGDPR2Back" and "OnLearnMoreButtonClicked" of this component.
+// While the question is up it counts as one open dialog of the menu layer (UIEvents), so that
+// the screen under it takes no presses, as under the layer's other questions.
+//
+// The title scene's menu layer holds one: a player whose stored choice is gone (erased with all
+// progress) is asked again there.
 #pragma once
 
 #include <string>
@@ -18,6 +23,8 @@
 #include "platform/core/Routine.h"
 
 namespace mahjong {
+
+class UIEvents;
 
 class GDPREvent : public engine::Component {
   ENGINE_COMPONENT(GDPREvent)
@@ -36,6 +43,7 @@ class GDPREvent : public engine::Component {
   bool playerHasMadeChoice = false;
   std::string url;  // default: the menu consent wording address of the settings
   engine::Ref<engine::SceneObject> gdprDialog1, gdprDialog2;
+  engine::Ref<UIEvents> uiEvents;  // the menu layer that counts the question; default: the scene's
 
   void ShowDialog();
   void OnGDPRYes();
@@ -47,12 +55,17 @@ class GDPREvent : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  // The question is answered: the menu layer's count takes its one away half a second later.
+  void answered();
   engine::Routine GetText();
   void CheckIfShouldAutoShowDialog();
   void BroadcastChoice();
   void ClearVisible();
+
+  bool mCounted = false;  // the question is in the menu layer's count of open dialogs
 };
 
 }  // namespace mahjong

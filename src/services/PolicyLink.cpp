@@ -42,18 +42,6 @@ void PolicyLink::OpenRateLink() {
   engine::LinkOpener::open(page);
 }
 
-void PolicyLink::OpenMoreGamesPage() {
-  ServiceSettings::openPage(ServiceSettings::current().moreGamesUrl, "the makers' games");
-}
-
-void PolicyLink::OpenTwitterPage() {
-  ServiceSettings::openPage(ServiceSettings::current().twitterUrl, "Twitter");
-}
-
-void PolicyLink::OpenFacebookPage() {
-  ServiceSettings::openPage(ServiceSettings::current().facebookUrl, "Facebook");
-}
-
 void PolicyLink::HandleButtonClick(GenericButton* button) {
   const std::string& name = buttonName(button);
   Log::write("PolicyLink :::HandleButtonClick ", name);

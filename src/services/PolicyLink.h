@@ -1,7 +1,8 @@
 // PolicyLink: opens the pages outside the game - the privacy policy, the page about ads and
-// personal data, the store page for rating the game and the makers' other pages - through the
-// engine's link opener (engine::LinkOpener, which refuses anything but http, https and the
-// store's own addresses). The addresses are settings (ServiceSettings).
+// personal data and the store page for rating the game - through the engine's link opener
+// (engine::LinkOpener, which refuses anything but http, https and the store's own addresses).
+// The addresses are settings (ServiceSettings); the title screen opens the makers' other pages
+// itself, from the addresses the title scene gives it.
 //
 // As a button handler it serves privacy and rate buttons by name, and ignores them while the
 // consent dialog is on screen; it also receives "OnGDPRLearnMoreClicked" from that dialog.
@@ -25,10 +26,6 @@ class PolicyLink : public IButtonHandler {
   static void OpenGDPRLink();
   // The store's page of this game; the player counts as having rated and is not asked again.
   static void OpenRateLink();
-  // The makers' other games and social pages (the title screen's icons).
-  static void OpenMoreGamesPage();
-  static void OpenTwitterPage();
-  static void OpenFacebookPage();
 
   // A name containing "Privacy" opens the privacy page; then one containing "Rate" the store page.
   void HandleButtonClick(GenericButton* button) override;

@@ -2,7 +2,8 @@
 // player has rated or asked never to be asked again, and shows the prompt when enough launches
 // have been counted - never on Amazon devices.
 //
-// The first scene holds one (content::addRateDialogChecker, only when a store address is set):
+// The first scene holds one (content::addRateDialogChecker, only when a store address is set and
+// not on the launch that asks about the ads):
 // its creation step checks, then counts the launch, so with a threshold of N the prompt comes on
 // the launch after N counted ones. The live checker outlives the scenes and takes the prompt's
 // answers ("OnRateYes", "OnRateLater", "OnRateDontAskAgain") by name.

@@ -19,6 +19,11 @@ namespace {
 constexpr float kStickThreshold = 0.5f;
 }
 
+ConfirmDialog::ConfirmDialog() {
+  addReceiver<&ConfirmDialog::Show>("Show");
+  addReceiver<&ConfirmDialog::Hide>("Hide");
+}
+
 void ConfirmDialog::Awake() {
   // Taken at once: the menu layer switches a dialog off before its first frame, and its first
   // frame then comes only after it has been shown.

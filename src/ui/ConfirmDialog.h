@@ -20,6 +20,10 @@ class ConfirmDialog : public engine::Component {
   ENGINE_COMPONENT(ConfirmDialog)
 
  public:
+  // Also shown and hidden by the messages "Show" and "Hide" (the consent question of the menu
+  // layer, GDPREvent, drives its two dialogs so).
+  ConfirmDialog();
+
   engine::Ref<engine::Animator> animator;           // default: the dialog's own
   engine::Ref<engine::Animator> blackAreaAnimator;  // default: the one of "BlackArea"
 

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "services/ads/AdMobController.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 #include "util/Util.h"
@@ -18,14 +19,18 @@ void SafeAreaAnchor::Start() {
 }
 
 void SafeAreaAnchor::LateUpdate() {
-  if (Screen::width() != mScreenWidth || Screen::height() != mScreenHeight) place();
+  if (Screen::width() != mScreenWidth || Screen::height() != mScreenHeight ||
+      AdMobController::SafeAreaClearOfBanner() != mArea)
+    place();
 }
 
 void SafeAreaAnchor::place() {
   mScreenWidth = Screen::width();
   mScreenHeight = Screen::height();
   if (!camera) return;
-  const Rect safe = Screen::safeArea();
+  // A banner takes its strip of the screen as a cut-out does.
+  const Rect safe = AdMobController::SafeAreaClearOfBanner();
+  mArea = safe;
   const float z = transform().position().z;
   Vec3 p = camera->screenToWorldPoint({safe.x + anchor.x * safe.width, safe.y + anchor.y * safe.height, 0});
   Vec2 in = offset;

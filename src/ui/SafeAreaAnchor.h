@@ -1,6 +1,7 @@
 // SafeAreaAnchor: keeps an object at a point of the screen's safe area (a corner, an edge's
 // middle), a little way in, as the GUI camera sees it, and follows every change of the screen
-// size. On a TV box it stands further in, clear of the overscan, like the HUD's top row.
+// size. A banner shown along an edge narrows the area as a cut-out does, and its coming and
+// going moves the object too. On a TV box it stands further in, clear of the overscan, like the HUD's top row.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -35,6 +36,7 @@ class SafeAreaAnchor : public engine::Component {
 
  private:
   int mScreenWidth = 0, mScreenHeight = 0;
+  engine::Rect mArea;  // the area it was placed in
 };
 
 }  // namespace mahjong

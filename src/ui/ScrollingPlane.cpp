@@ -41,7 +41,7 @@ void ScrollingPlane::AdjustPositions() {
   lastScreenHeight = static_cast<float>(Screen::height());
   if (Camera* cam = camera()) {
     float depth = cam->worldToScreenPoint(transform().position()).z;
-    v3TopPos = cam->screenToWorldPoint({lastScreenWidth, lastScreenHeight, depth});
+    v3TopPos = cam->screenToWorldPoint({lastScreenWidth, topEdge < 0 ? lastScreenHeight : topEdge, depth});
   }
   Vec3 p = transform().position();
   v3BottomPos = {p.x, bottomBarY() + boxHeight() / 2, p.z};

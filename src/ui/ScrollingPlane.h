@@ -29,6 +29,9 @@ class ScrollingPlane : public PassThroughPlane {
   bool bTranslating = false;
   float lastYPos = 0;
   float lastScreenWidth = 0, lastScreenHeight = 0;
+  // Where the top of the list rests, in pixels from the screen's bottom; below 0, the screen's
+  // top edge. The help page lowers it under a banner at the top.
+  float topEdge = -1;
 
   static constexpr float kInertiaDecay = 0.89f;
   static constexpr float kStopBelow = 0.00001f;

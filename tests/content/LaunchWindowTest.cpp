@@ -1,8 +1,8 @@
 // From launch in a real window (SDL, offscreen driver), driven through SDL's own event queue: the
-// first screen gives way to the title; the mouse opens the help page and the back key returns; the
-// keys reach the options and back; a game pad's B asks whether to leave and A answers "stay"; then
-// Play leads through the level select and the tile-style screen into a game, whose back key opens
-// its options dialog.
+// first screen asks about the ads, the key answers, and it gives way to the title; the mouse opens the help page and
+// the back key returns; the keys reach the options and back; a game pad's B asks whether to leave and A answers "stay";
+// then Play leads through the level select and the tile-style screen into a game, whose back key opens its options
+// dialog.
 #include <gtest/gtest.h>
 
 #include "board/BoardScreenController.h"
@@ -16,12 +16,13 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "screens/HelpBoardController.h"
+#include "screens/OptionsBoardController.h"
+#include "screens/TitleBoardController.h"
+#include "services/GDPRDialogController.h"
 #include "support/WindowRun.h"
 #include "ui/ConfirmDialog.h"
-#include "ui/HelpBoardController.h"
-#include "ui/OptionsBoardController.h"
 #include "ui/OptionsDialogController.h"
-#include "ui/TitleBoardController.h"
 
 using namespace engine;
 using testsupport::runFor;
@@ -75,6 +76,12 @@ TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLead
   mahjong::content::registerScenes();
   engine.store().setInt("hasSeenTutorial_FirstGame", 1);
   ASSERT_TRUE(SceneLoader::loadNow(mahjong::content::firstSceneName()));
+  // A first launch asks about the ads first; Return answers with the focused "yes".
+  ASSERT_TRUE(runUntil(
+      engine, [] { return mahjong::GDPRDialogController::isVisible; }, 5));
+  runFor(engine, 0.5);
+  key(engine, Key::Return);
+  EXPECT_EQ(engine.store().getString(mahjong::GDPRDialogController::kChoiceKey), "pa");
   ASSERT_TRUE(runUntil(
       engine, [] { return active().name() == "TitleScene"; }, 20))
       << (log.lines().empty() ? "" : log.lines().back());

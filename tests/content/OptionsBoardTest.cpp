@@ -4,16 +4,21 @@
 
 #include "board/BoardScreenController.h"
 #include "content/OptionsScreens.h"
+#include "content/ServiceObjects.h"
 #include "platform/core/Scene.h"
+#include "screens/OptionsBoardController.h"
 #include "support/SceneTest.h"
 #include "support/UiScene.h"
-#include "ui/OptionsBoardController.h"
 
 using namespace engine;
 using namespace mahjong;
 
 namespace {
-class OptionsBoardTest : public testsupport::SceneTest {};
+class OptionsBoardTest : public testsupport::SceneTest {
+ protected:
+  // The consent dialog's template, as the game registers it: the board then has its button.
+  OptionsBoardTest() { content::registerServiceTemplates(); }
+};
 }  // namespace
 
 TEST_F(OptionsBoardTest, TheTitleFormOffersTheResetAndTheGameFormRestartAndQuit) {
@@ -38,5 +43,7 @@ TEST_F(OptionsBoardTest, TheTitleFormOffersTheResetAndTheGameFormRestartAndQuit)
     EXPECT_EQ(scene().findIncludingInactive("OptionsBoard/GDPR") != nullptr,
               OptionsBoardController::consentDialogAvailable())
         << "a consent button only when there is a consent dialog to open";
+    ASSERT_TRUE(OptionsBoardController::consentDialogAvailable());
+    EXPECT_EQ(shown("OptionsBoard/GDPR"), !duringGame) << "the consent is asked again on the title only";
   }
 }

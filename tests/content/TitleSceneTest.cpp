@@ -12,14 +12,15 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "screens/HelpBoardController.h"
+#include "screens/InfoBoardController.h"
+#include "screens/OptionsBoardController.h"
+#include "screens/TitleBoardController.h"
+#include "screens/TitleScreenController.h"
+#include "services/GDPRDialogController.h"
 #include "support/SceneTest.h"
 #include "ui/ConfirmDialog.h"
-#include "ui/HelpBoardController.h"
-#include "ui/InfoBoardController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/OptionsBoardController.h"
-#include "ui/TitleBoardController.h"
-#include "ui/TitleScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/LevelManager.h"
 #include "util/Util.h"
@@ -31,7 +32,11 @@ namespace {
 
 class TitleSceneTest : public testsupport::SceneTest {
  protected:
-  TitleSceneTest() { content::registerScenes(); }
+  TitleSceneTest() {
+    content::registerScenes();
+    // A player on the title has answered the consent question (the first scene asks it).
+    store().setString(GDPRDialogController::kChoiceKey, "npa");
+  }
   ~TitleSceneTest() override {
     SceneLoader::clearRegistry();
     Device::setModel("");

@@ -28,6 +28,8 @@ test "$(sqlite3 "$data/progress.sqlite" 'PRAGMA integrity_check')" = ok
 position=$(value savedGame.position)
 
 # The title offers "Continue" beside "Play" (1280 x 800: at 780, 516); a tap carries the game on.
+# The ads question was answered before (it would stand in front of the title on a first visit).
+sqlite3 "$data/progress.sqlite" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('GDPR_npa', 3, 'npa')"
 printf '2.0 tap 780 516\n' > "$work/continue.txt"
 "$game" --headless --scene TitleScene --data-dir "$data" --seconds 10 --input-script "$work/continue.txt" \
   --log "$work/second.log" > /dev/null 2>&1

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/links/RecordingLinkOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -19,6 +20,8 @@
 #include "progression/LevelSelectPlane.h"
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
+#include "services/PolicyLink.h"
+#include "services/ads/ServiceSettings.h"
 #include "support/AudioEvents.h"
 #include "support/SceneTest.h"
 #include "tiles/CurrentGameSettings.h"
@@ -54,6 +57,11 @@ class LevelSelectSceneTest : public testsupport::SceneTest {
  protected:
   LevelSelectSceneTest() {
     Screen::setSize(1280, 800);
+    // A build with a store to rate the game in, so the level select has its rate button.
+    mahjong::ServiceSettings settings;
+    settings.storeDetailsUrl = "market://details";
+    settings.packageId = "org.example.mahjong";
+    mahjong::ServiceSettings::set(settings);
     for (int i = 1; i <= 20; ++i) boards.push_back(rowBoard("Board " + std::to_string(i), 2 + i % 3));
     SceneLoader::registerScene("LevelSelectScene",
                                [this](Scene& s) { mahjong::content::buildLevelSelectScene(s, boards); });
@@ -420,6 +428,27 @@ TEST_F(LevelSelectSceneTest, TheBackButtonGoesToTheTitle) {
   tap(screenPointOf(*scene().find("BackCorner/BackButton")));
   advance(0.3);
   EXPECT_EQ(scene().name(), "TitleScene");
+}
+
+TEST_F(LevelSelectSceneTest, TheRateButtonOpensTheStorePageAndThePlayerIsNotAskedToRateAgain) {
+  auto& links = RecordingLinkOpener::install();
+  open();
+  advance(0.3);
+  tap(screenPointOf(*scene().find("RateCorner/RateButton")));
+  advance(0.3);
+  EXPECT_EQ(links.opened(), (std::vector<std::string>{"market://details?id=org.example.mahjong"}));
+  EXPECT_EQ(store().getString(mahjong::PolicyLink::kPlayerHasRatedKey), "yes");
+  EXPECT_EQ(scene().name(), "LevelSelectScene") << "the player stays on the level select";
+}
+
+TEST_F(LevelSelectSceneTest, WithoutAStoreInTheSettingsThereIsNoRateButtonAndTheKeysSkipIt) {
+  mahjong::ServiceSettings::set({});
+  open();
+  EXPECT_FALSE(scene().findIncludingInactive("RateButton"));
+  pressKey(Key::Up);
+  EXPECT_EQ(plane().focusedButton()->gameObject().name(), "BackButton");
+  pressKey(Key::Right);
+  EXPECT_EQ(plane().focusedButton()->gameObject().name(), "BackButton") << "nothing to the right of it";
 }
 
 // ---- keys and pads ------------------------------------------------------------------------------------

@@ -1,11 +1,12 @@
-// The test ads in a real window (SDL, offscreen driver), driven through SDL's own event queue:
-// the banner, the interstitial on the fourth level-select visit closed with the mouse, and the
-// rewarded video watched to the end and closed with a game pad.
+// The test ads in a real window (SDL, offscreen driver) on the game's own screens, driven through
+// SDL's own event queue: the banner over the title, the interstitial of the level select's fourth
+// visit closed with the mouse, and the rewarded video for a hint watched to the end and closed
+// with a game pad.
 #include <gtest/gtest.h>
 
 #include "content/Game.h"
-#include "content/ServicesScene.h"
-#include "content/ServicesScreenController.h"
+#include "game_screen/GameScreenController.h"
+#include "game_screen/HintButton.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/ads/TestAdNetwork.h"
@@ -17,9 +18,13 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/KeyValueStore.h"
+#include "services/GDPRDialogController.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "support/WindowRun.h"
+#include "ui/LoadingScreenController.h"
+#include "util/ObjectNames.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -32,9 +37,17 @@ void click(Engine& engine, Vec2 at) {
   sdl::pushMouseButton(at, false);
   testsupport::runFor(engine, 0.3);
 }
-Vec2 buttonPoint(const char* name) {
-  SceneObject* b = SceneLoader::activeScene().find(std::string("Buttons/") + name);
-  return testsupport::windowPoint(*Camera::main(), b->transform().position());
+// A button of the game's interface, as the GUI camera shows it.
+Vec2 guiPoint(const char* name) {
+  Scene& scene = SceneLoader::activeScene();
+  SceneObject* b = scene.find(name);
+  EXPECT_NE(b, nullptr) << name;
+  if (!b) return {};
+  return testsupport::windowPoint(*scene.find(names::kGuiCamera)->getComponent<Camera>(), b->transform().position());
+}
+bool arrivedAt(Engine& engine, const char* sceneName) {
+  return testsupport::runUntil(
+      engine, [&] { return SceneLoader::activeScene().name() == sceneName; }, 5);
 }
 }  // namespace
 
@@ -58,17 +71,23 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   AdPlacementSettings::AdMobAndroidBannerId = "banner";
   AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
   AdPlacementSettings::AdMobAndroidRewardedId = "rewarded";
+  // A player who has answered the consent question and seen the first game's page.
+  KeyValueStore::instance().setString(GDPRDialogController::kChoiceKey, "npa");
+  KeyValueStore::instance().setInt(GameScreenController::tutorialKey("FirstGame"), 1);
   content::registerScenes();
-  ASSERT_TRUE(SceneLoader::loadNow(content::kServicesSceneName));
-  auto* screen = SceneLoader::activeScene().findObjectOfType<content::ServicesScreenController>();
-  ASSERT_TRUE(screen);
+  ASSERT_TRUE(SceneLoader::loadNow(names::kTitleScene));
 
   ASSERT_TRUE(testsupport::runUntil(
       engine, [&] { return AdMobController::isBannerLoaded && AdMobController::IsFullscreenLoaded(); }, 5));
   EXPECT_EQ(AdMobController::BannerScreenRect().yMax(), static_cast<float>(Screen::height()));
-  EXPECT_TRUE(net->overlay().isBannerShown());
+  EXPECT_TRUE(net->overlay().isBannerShown()) << "the banner over the title";
 
-  for (int visit = 0; visit < 4; ++visit) click(engine, buttonPoint("LevelSelectVisitButton"));
+  for (int visit = 1; visit <= 4; ++visit) {
+    SCOPED_TRACE(visit);
+    LoadingScreenController::GoTo(names::kLevelSelectScene);
+    ASSERT_TRUE(arrivedAt(engine, names::kLevelSelectScene.data()));
+    testsupport::runFor(engine, 0.3);
+  }
   ASSERT_TRUE(AdMobController::IsInterstitialOpen()) << "the fourth visit";
   ASSERT_TRUE(net->overlay().isCardOpen());
   const Rect close = net->overlay().closeButtonRect();
@@ -76,10 +95,18 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   EXPECT_TRUE(testsupport::runUntil(
       engine, [] { return !AdMobController::IsInterstitialOpen(); }, 3.0));
 
+  LoadingScreenController::GoTo(names::kGameScene);
+  ASSERT_TRUE(arrivedAt(engine, names::kGameScene.data()));
   ASSERT_TRUE(testsupport::runUntil(
       engine, [] { return AdMobController::IsRewardReady(); }, 5));
-  click(engine, buttonPoint("RewardedVideoButton"));
-  ASSERT_TRUE(net->overlay().isCardOpen());
+  testsupport::runFor(engine, 3);  // the board's deal and the bar's slide
+  auto* hint = SceneLoader::activeScene().findObjectOfType<HintButton>();
+  ASSERT_TRUE(hint);
+  hint->numOfRemainingHint = 0;
+  click(engine, guiPoint("HintButton"));
+  testsupport::runFor(engine, 0.4);
+  click(engine, guiPoint("ShowRewardVideoForHintYesButton"));
+  ASSERT_TRUE(net->overlay().isCardOpen()) << "the video for the hint";
   ASSERT_TRUE(testsupport::runUntil(
       engine, [] { return AdMobController::isRewardVideoCompleted; }, 5));
   auto pad = sdl::VirtualGamePad::attach();
@@ -89,7 +116,8 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   testsupport::runFor(engine, 0.1);
   pad->setButton(0, false);
   EXPECT_TRUE(testsupport::runUntil(
-      engine, [&] { return screen->rewardsGranted == 1; }, 3));
+      engine, [&] { return hint->isUnlimited; }, 3))
+      << "the reward reaches the hint button";
   EXPECT_FALSE(net->overlay().isCardOpen());
   pad.reset();
   SceneLoader::clearRegistry();

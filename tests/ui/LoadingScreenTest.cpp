@@ -1,9 +1,14 @@
-// Changing scenes through the loading scene.
+// Changing scenes through the loading scene; its ads: set up on the first passage only, and an
+// open interstitial holding the change.
 #include <gtest/gtest.h>
 
+#include "content/LoadingScene.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "services/ads/AdMobController.h"
+#include "services/ads/AdPlacementSettings.h"
 #include "support/SceneTest.h"
+#include "support/ScriptedAdNetwork.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/ProgressBarAnimator.h"
 
@@ -64,4 +69,48 @@ TEST_F(LoadingScreenTest, WithABarTheNewSceneWaitsUntilTheBarsAnimationIsPastMos
   EXPECT_EQ(scene().name(), "GameScene");
   EXPECT_GE(lastSeen, LoadingScreenController::kActivationTime - 1.0f / 60) << "the bar was seen to fill";
   EXPECT_NEAR(shownFor, 0.87, 0.05) << "about 0.85 of a one-second animation, not the ten frames";
+}
+
+TEST_F(LoadingScreenTest, OnlyTheFirstPassageOfTheRunSetsUpTheAdsAndAnOpenInterstitialHoldsTheChange) {
+  auto network = std::make_unique<testsupport::ScriptedAdNetwork>();
+  testsupport::ScriptedAdNetwork* net = network.get();
+  engine().setAdNetwork(std::move(network));
+  mahjong::AdPlacementSettings::AdMobAndroidAppId = "app";
+  mahjong::AdPlacementSettings::AdMobAndroidBannerId = "banner";
+  mahjong::AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
+  // The game's own loading scene, with its bar and its ad carrier.
+  SceneLoader::registerScene(LoadingScreenController::kSceneName, mahjong::content::buildLoadingScene);
+  ASSERT_TRUE(LoadingScreenController::isFirstTime);
+
+  LoadingScreenController::GoTo("GameScene");
+  step();  // the loading scene comes in
+  ASSERT_EQ(scene().name(), "LoadingScene");
+  int frame = 0;
+  while (net->interstitials.empty() && frame < 10) {
+    step();
+    ++frame;
+  }
+  EXPECT_EQ(frame, 4) << "the first passage sets up the ads in its fourth frame";
+  EXPECT_EQ(net->interstitials.size(), 1u);
+  EXPECT_EQ(net->banners.size(), 1u);
+  EXPECT_FALSE(LoadingScreenController::isFirstTime);
+  step(60);
+  ASSERT_EQ(scene().name(), "GameScene");
+
+  LoadingScreenController::GoTo("TitleScene");
+  step(60);
+  ASSERT_EQ(scene().name(), "TitleScene");
+  EXPECT_EQ(net->interstitials.size(), 1u) << "later passages leave the ads alone";
+  EXPECT_EQ(net->banners.size(), 1u);
+
+  testsupport::ScriptedAdNetwork::load(*net->lastInterstitial());
+  step();
+  mahjong::AdMobController::ShowFullscreen();
+  ASSERT_TRUE(mahjong::AdMobController::IsInterstitialOpen());
+  LoadingScreenController::GoTo("GameScene");
+  step(120);
+  EXPECT_EQ(scene().name(), "LoadingScene") << "nothing moves while the ad is up";
+  testsupport::ScriptedAdNetwork::close(*net->lastInterstitial());
+  step(60);
+  EXPECT_EQ(scene().name(), "GameScene");
 }

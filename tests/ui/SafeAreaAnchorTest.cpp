@@ -8,7 +8,10 @@
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "services/ads/AdMobController.h"
+#include "services/ads/AdPlacementSettings.h"
 #include "support/SceneTest.h"
+#include "support/ScriptedAdNetwork.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/Spinner.h"
 
@@ -64,6 +67,29 @@ TEST_F(SafeAreaAnchorTest, AnObjectStandsAtItsPointOfTheSafeAreaFurtherInOnATvAn
   Screen::setSize(2000, 1000);  // a wider world: x in -10..10
   step();
   EXPECT_NEAR(o.transform().position().x, 9.4f, 1e-4f);
+}
+
+TEST_F(SafeAreaAnchorTest, ABannerAtTheTopNarrowsTheAreaAndItsGoingMovesTheObjectBack) {
+  auto network = std::make_unique<testsupport::ScriptedAdNetwork>();
+  testsupport::ScriptedAdNetwork* net = network.get();
+  engine().setAdNetwork(std::move(network));
+  mahjong::AdPlacementSettings::AdMobAndroidAppId = "app";
+  mahjong::AdPlacementSettings::AdMobAndroidBannerId = "banner";
+  SceneObject& o = scene().createObject("Anchored");
+  auto& anchor = o.addComponent<SafeAreaAnchor>();
+  anchor.anchor = {1, 1};
+  anchor.offset = {-0.6f, -0.6f};
+  step();
+  EXPECT_NEAR(o.transform().position().y, 4.4f, 1e-4f) << "no banner: the top of the screen";
+  mahjong::AdMobController::ShowTopBannerAd();
+  testsupport::ScriptedAdNetwork::load(*net->lastBanner());
+  step(2);
+  const Rect banner = mahjong::AdMobController::BannerScreenRect();
+  ASSERT_GT(banner.height, 0);
+  EXPECT_NEAR(o.transform().position().y, (banner.y - 500) / 100 - 0.6f, 1e-3f) << "under the banner";
+  mahjong::AdMobController::HideBannerAd();
+  step(2);
+  EXPECT_NEAR(o.transform().position().y, 4.4f, 1e-4f) << "back at the top";
 }
 
 TEST_F(SafeAreaAnchorTest, ASpinnerTurnsInWholeStepsOnRealTimeAlsoWhilePaused) {

@@ -57,10 +57,12 @@ class HelpBoardController : public ScreenController {
 
  private:
   void scrollBy(float dy, float seconds);
-  // The link opener (issue 15) opens the privacy-policy page here; until then nothing opens.
   void openPrivacyPolicy();
+  // Where a banner along the top of the screen begins (the screen's height without one), in pixels.
+  static float bannerTop();
 
   float mNextKeyScroll = 0;
+  float lastBannerTop = 0;
 };
 
 }  // namespace mahjong

@@ -1,5 +1,5 @@
 // The help page.
-#include "ui/HelpBoardController.h"
+#include "screens/HelpBoardController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "screens/TitleScreenController.h"
+#include "services/GDPRDialogController.h"
+#include "services/PolicyLink.h"
+#include "services/ads/AdMobController.h"
 #include "ui/GenericButton.h"
 #include "ui/ScrollingPlane.h"
-#include "ui/TitleScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -34,7 +37,11 @@ HelpBoardController::HelpBoardController() {
   addReceiver<&HelpBoardController::HideAcknowledgementButton>("HideAcknowledgementButton");
 }
 
-void HelpBoardController::openPrivacyPolicy() {}
+void HelpBoardController::openPrivacyPolicy() {
+  // The consent question comes first: nothing leaves the game while it is asked.
+  if (GDPRDialogController::isVisible) return;
+  PolicyLink::OpenLink();
+}
 
 void HelpBoardController::Awake() {
   ScreenController::Awake();
@@ -42,7 +49,10 @@ void HelpBoardController::Awake() {
   if (!uiEvents) uiEvents = scene().findObjectOfType<UIEvents>(true);
   if (Camera* cam = customCamera.get()) {
     bottomCorner = cam->screenToWorldPoint({0, 0, 0});
-    topCorner = cam->screenToWorldPoint({0, static_cast<float>(Screen::height()), 0});
+    // The top bar stands under a banner at the top of the screen; under a cut-out it reaches the
+    // top, and its buttons keep to the safe area.
+    lastBannerTop = bannerTop();
+    topCorner = cam->screenToWorldPoint({0, lastBannerTop, 0});
   }
   std::string missing;
   for (std::string_view name : {names::kHelpScrollingPlane, names::kHelpScrollingPlaneBottomBar})
@@ -55,6 +65,13 @@ void HelpBoardController::Awake() {
 void HelpBoardController::Start() {
   mOriginalTimeScale = Time::timeScale();
   if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) AdjustPositions();
+}
+
+float HelpBoardController::bannerTop() {
+  const Rect banner = AdMobController::BannerScreenRect();
+  const float height = static_cast<float>(Screen::height());
+  // Only a strip along the top edge: a banner at the bottom leaves the top bar where it is.
+  return banner.height > 0 && banner.yMax() >= height - 1 ? banner.y : height;
 }
 
 ScrollingPlane* HelpBoardController::plane() const {
@@ -79,7 +96,10 @@ void HelpBoardController::AdjustPositions() {
   if (!cam) return;
   Util::FitAspectRatio(14, 10, cam);
   bottomCorner = cam->screenToWorldPoint({0, 0, 0});
-  topCorner = cam->screenToWorldPoint({0, static_cast<float>(Screen::height()), 0});
+  // The top bar stands under a banner at the top of the screen; under a cut-out it reaches the
+  // top, and its buttons keep to the safe area.
+  lastBannerTop = bannerTop();
+  topCorner = cam->screenToWorldPoint({0, lastBannerTop, 0});
   if (SceneObject* bottom = gameObject().findInDescendants(names::kHelpScrollingPlaneBottomBar)) {
     Vec3 p = bottom->transform().position();
     bottom->transform().setPosition({p.x, bottomCorner.y + boxHeight(*bottom) / 2, p.z});
@@ -104,7 +124,10 @@ void HelpBoardController::AdjustPositions() {
       Vec3 p = o->transform().position();
       o->transform().setPosition({p.x, topCorner.y - barHeight - quarter, p.z});
     }
-    if (auto* scrolling = o->getComponent<ScrollingPlane>()) scrolling->AdjustPositions();
+    if (auto* scrolling = o->getComponent<ScrollingPlane>()) {
+      scrolling->topEdge = lastBannerTop;
+      scrolling->AdjustPositions();
+    }
   }
   SectionController::AdjustPositions();
   lastLaidOutWidth = Screen::width();
@@ -156,7 +179,8 @@ void HelpBoardController::scrollBy(float dy, float seconds) {
 }
 
 void HelpBoardController::Update() {
-  if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) AdjustPositions();
+  if (Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight || bannerTop() != lastBannerTop)
+    AdjustPositions();
   // A card of the menu layer answers the keys while it is up.
   if (UIEvents::visibleDialogCount > 0) return;
   const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu) ||

@@ -1,8 +1,10 @@
 // The first screen: the consent wait, the 40-frame splash and the background load of the title.
-#include "ui/FirstScreenController.h"
+#include "screens/FirstScreenController.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "services/GDPRDialogController.h"
+#include "services/RateDialogController.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -14,10 +16,16 @@ FirstScreenController::FirstScreenController() {
 }
 
 bool FirstScreenController::hasStoredConsentChoice() const {
-  return true;
+  return GDPRDialogController::CheckIfPlayerHasMadeChoice();
 }
 
-void FirstScreenController::createConsentDialog() {}
+bool FirstScreenController::createConsentDialog() {
+  return GDPRDialogController::CreateInstance(false) != nullptr;
+}
+
+bool FirstScreenController::consentQuestionSwitchedOff() const {
+  return GDPRDialogController::isSwitchedOff;
+}
 
 void FirstScreenController::Start() {
   Log::write("FirstScreenController");
@@ -25,7 +33,11 @@ void FirstScreenController::Start() {
   Application::setTargetFrameRate(kFramesPerSecond);
   showProgress(0);
   awaitingGDPRChoice = !hasStoredConsentChoice();
-  if (awaitingGDPRChoice) createConsentDialog();
+  // A game that cannot ask must still start: without a dialog there is nothing to wait for.
+  if (awaitingGDPRChoice && !createConsentDialog()) {
+    Log::write("FirstScreenController: no consent dialog can be made; going on without a choice");
+    awaitingGDPRChoice = false;
+  }
 }
 
 void FirstScreenController::OnGDPRChanged(const Value&) {
@@ -44,8 +56,15 @@ void FirstScreenController::Update() {
                "  async.allowSceneActivation=", async->allowSceneActivation);
     showProgress(async->progress() * kProgressRange + 10);
   }
+  if (awaitingGDPRChoice && consentQuestionSwitchedOff()) {
+    // The makers have switched the question off: it will never be asked, so nothing will answer.
+    Log::write("FirstScreenController: the consent question is switched off; going on without a choice");
+    awaitingGDPRChoice = false;
+  }
   if (awaitingGDPRChoice) return;
   if (async) return;
+  // The rate prompt is answered here, before the title comes in and takes it away.
+  if (RateDialogController::isVisible) return;
   // While the frames are counted, the bar grows to the 10 it starts the load with, so that the
   // splash never shows a bar standing still.
   --counter;

@@ -43,7 +43,8 @@ class TitleScreenController : public ScreenController {
 
   // ---- scene values --------------------------------------------------------------------------------
   engine::AudioClipRef musicAudioClip2;  // the second title tune (musicAudioClip is the first)
-  // The makers' pages; a button whose page is empty is not shown. Settings of the build.
+  // The makers' pages; a button whose page is empty is not shown. Settings of the build (the
+  // title scene takes them from the services' settings).
   std::string twitterPageAddress, facebookPageAddress, moreGamesPageAddress;
 
   // ---- found in the scene ------------------------------------------------------------------------------
@@ -74,7 +75,7 @@ class TitleScreenController : public ScreenController {
   void GotoMainMenu();
   // The consent dialog's broadcast: the ads are set up again for the new choice.
   void OnGDPRChanged(const engine::Value& choice);
-  // The consent service (issue 15) answers whether its window is up; until it lands, it never is.
+  // Whether the consent dialog is up (opened again from the options board).
   bool consentWindowIsVisible() const;
 
  protected:
@@ -85,8 +86,8 @@ class TitleScreenController : public ScreenController {
  private:
   void checkDeveloperMode();
   void backToTitleBoard();
-  // The link opener (issue 15) opens a page of the makers here; until then nothing opens.
-  void openPage(const std::string& address);
+  // Opens a page of the makers in the browser, through the engine's link opener.
+  void openPage(const std::string& address, const char* what);
 };
 
 }  // namespace mahjong

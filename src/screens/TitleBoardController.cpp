@@ -1,5 +1,5 @@
 // The title board.
-#include "ui/TitleBoardController.h"
+#include "screens/TitleBoardController.h"
 
 #include "audio/SoundFxManager.h"
 #include "platform/core/Log.h"
@@ -9,8 +9,10 @@
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Widget.h"
+#include "screens/TitleScreenController.h"
+#include "services/ads/AdMobController.h"
+#include "services/ads/ServiceSettings.h"
 #include "ui/GenericButton.h"
-#include "ui/TitleScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -30,7 +32,9 @@ Vec2 boxSize(const SceneObject* o) {
 }
 }  // namespace
 
-void TitleBoardController::openPage(const std::string&) {}
+void TitleBoardController::openPage(const std::string& address, const char* what) {
+  ServiceSettings::openPage(address, what);
+}
 
 void TitleBoardController::Awake() {
   SectionController::Awake();
@@ -47,7 +51,10 @@ void TitleBoardController::Start() {
 }
 
 void TitleBoardController::Update() {
-  if ((Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight) && isVisible) AdjustPositions();
+  // A banner that comes or goes moves the corner icons as a new screen size does.
+  const bool bannerMoved = AdMobController::SafeAreaClearOfBanner() != lastClearArea;
+  if ((Screen::width() != lastLaidOutWidth || Screen::height() != lastLaidOutHeight || bannerMoved) && isVisible)
+    AdjustPositions();
 }
 
 void TitleBoardController::Show() {
@@ -87,7 +94,9 @@ void TitleBoardController::AdjustPositions() {
   Camera* gui = guiObject ? guiObject->getComponent<Camera>() : nullptr;
   if (!gui) return;
   Util::FitAspectRatio(14, 10, gui);
-  const Rect safe = Screen::safeArea();
+  // The icons stand under a banner at the top as they do under a cut-out.
+  const Rect safe = AdMobController::SafeAreaClearOfBanner();
+  lastClearArea = safe;
   Vec3 topLeft = gui->screenToWorldPoint({safe.x, safe.y + safe.height, 0});
   Vec3 topRight = gui->screenToWorldPoint({safe.x + safe.width, safe.y + safe.height, 0});
   float top = topLeft.y, left = topLeft.x, right = topRight.x;
@@ -145,7 +154,7 @@ void TitleBoardController::HandleButtonClick(GenericButton* button) {
   } else if (name == names::kInfoIcon) {
     if (titleScreen) titleScreen->ShowInfoBoard();
   } else if (name == names::kMoreGamesButton) {
-    if (titleScreen) openPage(titleScreen->moreGamesPageAddress);
+    if (titleScreen) openPage(titleScreen->moreGamesPageAddress, "the makers' games");
   }
 }
 

@@ -1,10 +1,10 @@
 // The information board.
-#include "ui/InfoBoardController.h"
+#include "screens/InfoBoardController.h"
 
 #include "audio/SoundFxManager.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
-#include "ui/TitleScreenController.h"
+#include "screens/TitleScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
 

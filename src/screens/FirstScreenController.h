@@ -1,6 +1,11 @@
 // FirstScreenController: the screen the application starts in. It waits until the player has
 // made the consent choice on personalised advertising, counts 40 frames at 30 frames per second
 // so that the splash is seen, then loads "TitleScene" in the background, showing the progress.
+//
+// Without a stored choice it makes the consent dialog (GDPRDialogController) and waits for its
+// "OnGDPRChanged"; it goes on without an answer only when no dialog can be made or the makers
+// have switched the question off (the dialog then never asks). While the rate prompt of the
+// scene's rate checker is up, no frame is counted either: the title must not come in under it.
 #pragma once
 
 #include <memory>
@@ -42,10 +47,11 @@ class FirstScreenController : public ScreenController {
   void Update() override;
 
  private:
-  // The consent service (issue 15) answers whether a choice is stored; until it lands, it is.
   bool hasStoredConsentChoice() const;
-  // The consent service (issue 15) opens its first-launch dialog here; until then nothing.
-  void createConsentDialog();
+  // Makes the first-launch consent dialog; false when none can be made.
+  bool createConsentDialog();
+  // Whether the consent dialog will never answer: the makers' wording switched the question off.
+  bool consentQuestionSwitchedOff() const;
   void showProgress(float bar);
 };
 

@@ -1,5 +1,5 @@
 // The title screen.
-#include "ui/TitleScreenController.h"
+#include "screens/TitleScreenController.h"
 
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
@@ -10,14 +10,17 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
+#include "screens/HelpBoardController.h"
+#include "screens/InfoBoardController.h"
+#include "screens/OptionsBoardController.h"
+#include "screens/TitleBoardController.h"
+#include "services/GDPRDialogController.h"
+#include "services/GDPREvent.h"
+#include "services/ads/ServiceSettings.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
-#include "ui/HelpBoardController.h"
-#include "ui/InfoBoardController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/OptionsBoardController.h"
 #include "ui/SpriteFader.h"
-#include "ui/TitleBoardController.h"
 #include "ui/UIEvents.h"
 #include "ui/YesNoDialogController.h"
 #include "util/GameInProgress.h"
@@ -48,9 +51,12 @@ TitleScreenController::TitleScreenController() {
 }
 
 bool TitleScreenController::consentWindowIsVisible() const {
-  return false;
+  return GDPRDialogController::isVisible || GDPREvent::isVisible;
 }
-void TitleScreenController::openPage(const std::string&) {}
+
+void TitleScreenController::openPage(const std::string& address, const char* what) {
+  ServiceSettings::openPage(address, what);
+}
 
 void TitleScreenController::Awake() {
   ScreenController::Awake();
@@ -153,9 +159,9 @@ void TitleScreenController::HandleButtonClick(GenericButton* button) {
   } else if (name == names::kCloseHelpDialogButton) {
     ShowTitleBoard();
   } else if (name == names::kTwitterIcon) {
-    openPage(twitterPageAddress);
+    openPage(twitterPageAddress, "Twitter");
   } else if (name == names::kFacebookIcon) {
-    openPage(facebookPageAddress);
+    openPage(facebookPageAddress, "Facebook");
   } else if (name == names::kHelpButton || name == names::kHelpIcon) {
     ShowHelpBoard();
   } else if (name == names::kQuitButton || name == names::kQuitIcon) {

@@ -1,11 +1,14 @@
 // The options board.
-#include "ui/OptionsBoardController.h"
+#include "screens/OptionsBoardController.h"
 
 #include "audio/MusicManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
+#include "services/GDPRDialogController.h"
+#include "services/PolicyLink.h"
+#include "services/ads/ServiceSettings.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
 #include "ui/LoadingScreenController.h"
@@ -16,11 +19,25 @@ namespace mahjong {
 
 using namespace engine;
 
-bool OptionsBoardController::consentWindowIsVisible() const {
-  return false;
+bool OptionsBoardController::consentDialogAvailable() {
+  return static_cast<bool>(GDPRDialogController::dialogTemplate);
 }
-void OptionsBoardController::openConsentDialog() {}
-void OptionsBoardController::openPrivacyPolicy() {}
+
+bool OptionsBoardController::privacyPolicyAvailable() {
+  return !ServiceSettings::current().privacyPolicyUrl.empty();
+}
+
+bool OptionsBoardController::consentWindowIsVisible() const {
+  return GDPRDialogController::isVisible;
+}
+
+void OptionsBoardController::openConsentDialog() {
+  GDPRDialogController::CreateInstance(true);
+}
+
+void OptionsBoardController::openPrivacyPolicy() {
+  PolicyLink::OpenLink();
+}
 
 void OptionsBoardController::Awake() {
   SectionController::Awake();

@@ -3,9 +3,8 @@
 // of a second and rises out of the way even faster, on real time.
 //
 // Its layout keeps the options icon in the top-left and the quit icon in the top-right corner of
-// the safe area, below the banner's area ("AdArea") when there is one, and further in on a TV box
-// (overscan). The social-media and more-games buttons are shown only where a setting gives them a
-// page to open.
+// the safe area, below a banner shown at the top and below the scene's "AdArea" when there is one, and further in on a
+// TV box (overscan). The social-media and more-games buttons are shown only where a setting gives them a page to open.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -24,6 +23,7 @@ class TitleBoardController : public SectionController {
   engine::Ref<engine::SceneObject> moreGamesButton, quitIcon;
   int numberOfTimesHelpIconClicked = 0;
   int lastLaidOutWidth = 0, lastLaidOutHeight = 0;
+  engine::Rect lastClearArea;  // the safe area clear of the banner at the last layout
 
   static constexpr float kShowSeconds = 0.25f;
   static constexpr float kHideSeconds = 0.15f;
@@ -48,8 +48,8 @@ class TitleBoardController : public SectionController {
  private:
   // Puts a child's centre at a world point, as it will be once the board has come to rest.
   void place(engine::SceneObject& child, engine::Vec3 world);
-  // The link opener (issue 15) opens a page of the makers here; until then nothing opens.
-  void openPage(const std::string& address);
+  // Opens a page of the makers in the browser, through the engine's link opener.
+  void openPage(const std::string& address, const char* what);
 };
 
 }  // namespace mahjong

@@ -34,12 +34,12 @@ class OptionsBoardController : public SectionController {
   // Puts the stored volumes (0..1) on the sliders, rounded to whole percent, without telling anyone.
   void SetVolumeSliders(float soundVolume, float musicVolume);
 
-  // Whether the consent service (issue 15) can open its dialog again; until it lands it cannot,
-  // and the board is built without its consent button.
-  static bool consentDialogAvailable() { return false; }
-  // Whether the link opener (issue 15) can open the privacy policy; until it lands it cannot, and
-  // the board is built without the link.
-  static bool privacyPolicyAvailable() { return false; }
+  // Whether the consent dialog can be opened again (its template is registered); the board is
+  // built without its consent button otherwise.
+  static bool consentDialogAvailable();
+  // Whether the settings give a privacy policy to open; the board is built without the link
+  // otherwise.
+  static bool privacyPolicyAvailable();
 
   // Its focus group takes keys only while the board is shown (it stays active when slid away).
   void Show() override;
@@ -57,11 +57,9 @@ class OptionsBoardController : public SectionController {
 
  private:
   bool stepSlider(GenericButton* button, float step);
-  // The consent service (issue 15) answers whether its window is up; until it lands, it never is.
   bool consentWindowIsVisible() const;
-  // The consent service (issue 15) opens its dialog again here; until then nothing happens.
+  // The consent dialog again, shown over the stored choice; a new answer replaces it.
   void openConsentDialog();
-  // The link opener (issue 15) opens the privacy-policy page here; until then nothing opens.
   void openPrivacyPolicy();
 };
 
