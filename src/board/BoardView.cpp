@@ -407,11 +407,11 @@ void BoardScreenController::handleKeys() {
     }
   }
   if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) showOptionsBoard(true);
-  // Undo: Ctrl+Z, Backspace and the pad's X button; redo: Ctrl+Y.
+  // Undo: Ctrl+Z, Backspace and the pad's X button; redo: Ctrl+Y and the pad's Y button.
   const bool control = Input::getKey(Key::Control);
   if ((control && Input::getKeyDown(Key::Z)) || Input::getKeyDown(Key::Backspace) || Input::getJoystickButtonDown(2))
     undoMove();
-  if (control && Input::getKeyDown(Key::Y)) redoMove();
+  if ((control && Input::getKeyDown(Key::Y)) || Input::getJoystickButtonDown(3)) redoMove();
 }
 
 }  // namespace mahjong

@@ -95,7 +95,7 @@ class UndoHudTest : public BoardSceneTest {
 
 }  // namespace
 
-TEST_F(UndoHudTest, TheButtonKeysAndPadTakeAMoveBackAndCtrlYDoesItAgain) {
+TEST_F(UndoHudTest, TheButtonKeysAndPadTakeAMoveBackAndCtrlYOrPadYDoItAgain) {
   auto& b = buildRow({"a", "b", "c", "c", "b", "a"});
   EXPECT_LT(undoAlpha(), 0.5f) << "dimmed: nothing to take back";
   struct Case {
@@ -129,6 +129,12 @@ TEST_F(UndoHudTest, TheButtonKeysAndPadTakeAMoveBackAndCtrlYDoesItAgain) {
   EXPECT_EQ(b.history().doneCount(), 0u) << "Z alone does nothing";
   chord({Key::Control, Key::Y});
   EXPECT_EQ(b.unmatchedTiles().size(), 4u) << "Ctrl+Y does the move again";
+  b.undoMove();
+  advance(1);
+  pad(3);
+  step();
+  advance(1);
+  EXPECT_EQ(b.unmatchedTiles().size(), 4u) << "so does the pad's Y";
 }
 
 TEST_F(UndoHudTest, TheNoMoreMovesDialogOffersUndoOnlyWithAMoveToTakeBack) {

@@ -77,7 +77,7 @@ struct InputEvent {
   Vec2 position;   // pointer and touch events
   int finger = 0;  // touch events
   Key key = Key::Count;
-  int button = 0;  // pad buttons: 0 = A, 1 = B, 2 = X
+  int button = 0;  // pad buttons: 0 = A, 1 = B, 2 = X, 3 = Y
   float axisX = 0, axisY = 0;
   int tapCount = 0;  // 0: let the engine count taps
 };

@@ -476,12 +476,14 @@ void SdlBackend::pollEvents() {
         switch (e.cbutton.button) {
           case SDL_CONTROLLER_BUTTON_A:
           case SDL_CONTROLLER_BUTTON_B:
-          case SDL_CONTROLLER_BUTTON_X: {
+          case SDL_CONTROLLER_BUTTON_X:
+          case SDL_CONTROLLER_BUTTON_Y: {
             InputEvent ev;
             ev.type = down ? InputEvent::Type::PadButtonDown : InputEvent::Type::PadButtonUp;
             ev.button = e.cbutton.button == SDL_CONTROLLER_BUTTON_A   ? 0
                         : e.cbutton.button == SDL_CONTROLLER_BUTTON_B ? 1
-                                                                      : 2;
+                        : e.cbutton.button == SDL_CONTROLLER_BUTTON_X ? 2
+                                                                      : 3;
             Input::push(ev);
             break;
           }

@@ -125,7 +125,8 @@ VirtualGamePad::~VirtualGamePad() {
 void VirtualGamePad::setButton(int button, bool down) {
   const int sdlButton = button == 0   ? SDL_CONTROLLER_BUTTON_A
                         : button == 1 ? SDL_CONTROLLER_BUTTON_B
-                                      : SDL_CONTROLLER_BUTTON_X;
+                        : button == 2 ? SDL_CONTROLLER_BUTTON_X
+                                      : SDL_CONTROLLER_BUTTON_Y;
   SDL_JoystickSetVirtualButton(static_cast<SDL_Joystick*>(joystick_), sdlButton, down ? SDL_PRESSED : SDL_RELEASED);
 }
 
