@@ -7,8 +7,7 @@
 # each confirmation, the help page (top and scrolled) and its controls card, the information board
 # and a tutorial page; the level select (its first page, a later page, a won board with its medal,
 # a board the player added) and the tile-style screen; each on the three screens. Then the
-# services' dialogs (the consent question, its explanation and the rate prompt) on the window and
-# the phone.
+# consent question and its explanation on the window and the phone.
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
@@ -39,6 +38,8 @@ data() {
   [ "$1" != first-game ] && set_key hasSeenHudCaptions 1 1
   # A player who has seen the tutorial pages (the pictures of play would show them otherwise).
   for topic in FirstGame MovableTiles NoMoreMoves; do set_key "hasSeenTutorial_$topic" 1 1; done
+  # ... and answered the consent question (its own pictures start from an empty folder).
+  set_key GDPR_npa 3 "'npa'"
   echo "$dir"
 }
 shoot() {  # name seconds-to-run [options...]: one picture at the end of the run
@@ -171,20 +172,21 @@ for screen in 1280x800 phone tv; do
   shoot "tutorial-$screen" 9.0 --scene GameScene --board 3 --data-dir "$d" "${size[@]}"
 done
 
-# ---- the services' dialogs, from the buttons of the services scene: the consent question, its
-# explanation after "no", and the rate prompt; on the window and on the phone ----------------------
+# ---- the consent question of a first launch, and its explanation after "no"; on the window and on
+# the phone (the rate prompt needs a store page in the settings, which the built-in ones leave out)
 for screen in 1280x800 phone; do
   if [ $screen = phone ]; then
-    size=("${phone[@]}") consent="895 606" no="1354 756" rate="895 746"
+    size=("${phone[@]}") no="1368 745"
   else
-    size=() consent="436 449" no="776 560" rate="436 553"
+    size=() no="787 552"
   fi
-  shoot "consent-question-$screen" 2.0 --scene ServicesScene --data-dir "$(data "consent$screen")" "${size[@]}" \
-    --input-script "$(script consent "1.0 tap $consent")"
-  shoot "consent-explanation-$screen" 3.0 --scene ServicesScene --data-dir "$(data "consentno$screen")" "${size[@]}" \
-    --input-script "$(script consentno "1.0 tap $consent" "2.0 tap $no")"
-  shoot "rate-prompt-$screen" 2.0 --scene ServicesScene --data-dir "$(data "rate$screen")" "${size[@]}" \
-    --input-script "$(script rate "1.0 tap $rate")"
+  d=$work/consent$screen
+  rm -rf "$d"
+  shoot "consent-question-$screen" 2.0 --data-dir "$d" "${size[@]}"
+  d=$work/consentno$screen
+  rm -rf "$d"
+  shoot "consent-explanation-$screen" 3.0 --data-dir "$d" "${size[@]}" \
+    --input-script "$(script consentno "2.0 tap $no")"
 done
 
 # ---- the level select and the tile-style screen, on each of the three screens ------------------------

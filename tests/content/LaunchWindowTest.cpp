@@ -20,6 +20,7 @@
 #include "screens/OptionsBoardController.h"
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
+#include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/OptionsDialogController.h"
@@ -64,16 +65,10 @@ T* the() {
 }  // namespace
 
 TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLeadIntoAGame) {
-  std::unique_ptr<sdl::SdlBackend> window = testsupport::openTestWindow(1280, 800);
-  if (!window) GTEST_SKIP() << "SDL cannot open a window here";
-  Log::setStandardError(false);
-  Log::Capture log;
-  EngineConfig config;
-  config.backend = std::move(window);
-  config.seed = 4;
-  Engine engine(std::move(config));
-  Assets::setDataDirectory(MAHJONG_TEST_DATA_DIR);
-  mahjong::content::registerScenes();
+  testsupport::GameWindow game(1280, 800, 4);
+  if (!game.engine) GTEST_SKIP() << "SDL cannot open a window here";
+  Engine& engine = *game.engine;
+  Log::Capture& log = game.log;
   engine.store().setInt("hasSeenTutorial_FirstGame", 1);
   ASSERT_TRUE(SceneLoader::loadNow(mahjong::content::firstSceneName()));
   // A first launch asks about the ads first; Return answers with the focused "yes".
@@ -147,5 +142,4 @@ TEST(LaunchWindowTest, FromLaunchTheMenusAnswerTheMouseTheKeysAndAGamePadAndLead
   EXPECT_TRUE(runUntil(
       engine, [] { return !the<mahjong::OptionsDialogController>()->IsVisible(); }, 2));
   gamePad.reset();
-  Log::setStandardError(true);
 }

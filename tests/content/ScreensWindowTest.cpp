@@ -17,6 +17,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
 #include "progression/LevelSelectPlane.h"
+#include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController2D.h"
@@ -54,16 +55,9 @@ void click(Engine& engine, const std::string& path) {
 }  // namespace
 
 TEST(ScreensWindowTest, TitleLevelSelectTileStyleAndGameByKeysPadAndMouseAndBackFromEachScreen) {
-  std::unique_ptr<sdl::SdlBackend> window = testsupport::openTestWindow(1280, 800);
-  if (!window) GTEST_SKIP() << "SDL cannot open a window here";
-  Log::setStandardError(false);
-  Log::Capture log;
-  EngineConfig config;
-  config.backend = std::move(window);
-  config.seed = 3;
-  Engine engine(std::move(config));
-  Assets::setDataDirectory(MAHJONG_TEST_DATA_DIR);
-  mahjong::content::registerScenes();
+  testsupport::GameWindow game(1280, 800, 3);
+  if (!game.engine) GTEST_SKIP() << "SDL cannot open a window here";
+  Engine& engine = *game.engine;
   auto pad = sdl::VirtualGamePad::attach();
   ASSERT_NE(pad, nullptr);
   auto padB = [&] {
@@ -130,5 +124,4 @@ TEST(ScreensWindowTest, TitleLevelSelectTileStyleAndGameByKeysPadAndMouseAndBack
   EXPECT_GT(largePrint, 0);
   EXPECT_EQ(classic, 0) << "every face is of the chosen set";
   pad.reset();
-  Log::setStandardError(true);
 }

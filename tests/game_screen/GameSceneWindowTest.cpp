@@ -18,6 +18,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "tiles/TileController.h"
 
@@ -50,16 +51,10 @@ void key(Engine& engine, Key k) {
 }  // namespace
 
 TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWindow) {
-  std::unique_ptr<sdl::SdlBackend> window = testsupport::openTestWindow(1280, 800);
-  if (!window) GTEST_SKIP() << "SDL cannot open a window here";
-  Log::setStandardError(false);
-  Log::Capture log;
-  EngineConfig config;
-  config.backend = std::move(window);
-  config.seed = 9;
-  Engine engine(std::move(config));
-  Assets::setDataDirectory(MAHJONG_TEST_DATA_DIR);
-  mahjong::content::registerScenes();
+  testsupport::GameWindow game(1280, 800, 9);
+  if (!game.engine) GTEST_SKIP() << "SDL cannot open a window here";
+  Engine& engine = *game.engine;
+  Log::Capture& log = game.log;
   mahjong::content::applyLaunchSettings({1, false});
   ASSERT_TRUE(SceneLoader::loadNow("GameScene"));
   Scene& scene = SceneLoader::activeScene();
@@ -132,5 +127,4 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   }
   pad.reset();
   mahjong::content::applyLaunchSettings({});
-  Log::setStandardError(true);
 }

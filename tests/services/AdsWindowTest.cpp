@@ -22,6 +22,7 @@
 #include "services/GDPRDialogController.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
+#include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "ui/LoadingScreenController.h"
 #include "util/ObjectNames.h"
@@ -52,20 +53,14 @@ bool arrivedAt(Engine& engine, const char* sceneName) {
 }  // namespace
 
 TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
-  std::unique_ptr<sdl::SdlBackend> window = testsupport::openTestWindow(1280, 800);
-  if (!window) GTEST_SKIP() << "SDL cannot open a window here";
-  Log::setStandardError(false);
-  EngineConfig config;
-  config.backend = std::move(window);
-  config.seed = 5;
   ads::TestAdNetwork::Options options;
   options.loadDelaySeconds = 0.2;
   options.videoSeconds = 0.5;
   auto network = std::make_unique<ads::TestAdNetwork>(options);
   ads::TestAdNetwork* net = network.get();
-  config.ads = std::move(network);
-  Engine engine(std::move(config));
-  Assets::setDataDirectory(MAHJONG_TEST_DATA_DIR);
+  testsupport::GameWindow game(1280, 800, 5, std::move(network));
+  if (!game.engine) GTEST_SKIP() << "SDL cannot open a window here";
+  Engine& engine = *game.engine;
   Application::setTargetFrameRate(60);
   AdPlacementSettings::AdMobAndroidAppId = "app";
   AdPlacementSettings::AdMobAndroidBannerId = "banner";
@@ -74,7 +69,6 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   // A player who has answered the consent question and seen the first game's page.
   KeyValueStore::instance().setString(GDPRDialogController::kChoiceKey, "npa");
   KeyValueStore::instance().setInt(GameScreenController::tutorialKey("FirstGame"), 1);
-  content::registerScenes();
   ASSERT_TRUE(SceneLoader::loadNow(names::kTitleScene));
 
   ASSERT_TRUE(testsupport::runUntil(
@@ -121,5 +115,4 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   EXPECT_FALSE(net->overlay().isCardOpen());
   pad.reset();
   SceneLoader::clearRegistry();
-  Log::setStandardError(true);
 }
