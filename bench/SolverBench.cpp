@@ -1,8 +1,9 @@
 // The solver and undo: the answer for freshly dealt boards (the turtle, which is also the largest
 // of the built-in boards at 144 tiles, the dragon at 142 and the pyramid, whose deep stacks make
-// the hardest searches) under the game's own budget, and one undo on the model.
+// the hardest searches) under the game's own budget, one undo on the model, and one move's save of
+// the game in progress into the store's file.
 //
-//   build/release/bench/mahjong_bench --benchmark_filter='Solve|Undo'
+//   build/release/bench/mahjong_bench --benchmark_filter='Solve|Undo|SaveOneMove'
 //
 // Each iteration solves another game number, so the figures are over many deals: the mean time
 // per answer (CPU time, one thread) and "withinBudget", the share of deals answered before the
@@ -10,13 +11,16 @@
 // positions looked at.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "board/BoardModel.h"
 #include "board/BoardSolver.h"
 #include "board/MoveHistory.h"
+#include "board/SavedPosition.h"
 #include "content/HeadlessBoard.h"
+#include "platform/storage/KeyValueStore.h"
 
 using mahjong::BoardModel;
 using mahjong::BoardSolver;
@@ -91,5 +95,55 @@ void BM_UndoOneMatch(benchmark::State& state) {
   state.SetLabel("an undo and a redo");
 }
 BENCHMARK(BM_UndoOneMatch);
+
+}  // namespace
+
+// One move's save of the game in progress into the SQLite file, as the board makes it: the
+// position text of a dealt turtle, the new step, the counts and the clock, in one flush (one
+// transaction). The file lies in the temporary folder, so the figure includes its sync to disk.
+namespace {
+
+void BM_SaveOneMoveToTheStoreFile(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "mahjong-save-bench").string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto store = engine::openKeyValueStore(dir + "/progress.sqlite");
+  if (!store->isPersistent()) {
+    state.SkipWithError("no SQLite store could be opened");
+    return;
+  }
+  mahjong::content::HeadlessBoard deal(boardFile("03-turtle.xml"), {3, 1});
+  deal.run();
+  BoardModel m = deal.model();
+  const auto& pairs = deal.pairs();
+  int move = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Each iteration another pair leaves (and the board is dealt again when it is clear).
+    if (move == static_cast<int>(pairs.size())) {
+      m = deal.model();
+      move = 0;
+    }
+    const mahjong::BoardPosition before = m.position();
+    const auto [a, b] = pairs[pairs.size() - 1 - static_cast<size_t>(move)];
+    for (TileId t : {a, b}) {
+      m.setMatched(t, true);
+      m.removeFromCells(t);
+      m.setInPlay(t, false);
+    }
+    const auto step = mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, m.position());
+    state.ResumeTiming();
+    store->setString("savedGame.position", mahjong::SavedPosition::write(m));
+    store->setString("savedGame.step." + std::to_string(move), mahjong::SavedPosition::writeStep(step));
+    store->setInt("savedGame.steps", move + 1);
+    store->setInt("savedGame.done", move + 1);
+    store->setInt("savedGame.clock", 1000 * move);
+    benchmark::DoNotOptimize(store->flush());
+    ++move;
+  }
+  store.reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveOneMoveToTheStoreFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
