@@ -157,6 +157,46 @@ static void BM_BoardHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardHitTest);
 
+// One undo in the game scene, the board's whole part of it: the model's step put back, the two
+// tiles unmatched and their fade started, the lists, the visibility pass, the counts, the save of
+// the game in progress (into the memory store: the file's transaction is the store's own figure)
+// and the question to the solver. Each iteration matches a free pair first, untimed.
+static void BM_UndoInTheGameScene(benchmark::State& state) {
+  Engine engine(headless());
+  useGameData();
+  Screen::setSize(1280, 800);
+  // The first game's page on how to take a pair would hold the board (and undo) behind it.
+  KeyValueStore::instance().setInt("hasSeenTutorial_FirstGame", 1);
+  if (!enterTheTurtle(engine)) {
+    state.SkipWithError("the board was not dealt");
+    return;
+  }
+  auto* board = SceneLoader::activeScene().findObjectOfType<mahjong::BoardScreenController>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    mahjong::TileId a = mahjong::kNoTile, b = mahjong::kNoTile;
+    board->model().forEachFreePair([&](mahjong::TileId x, mahjong::TileId y) {
+      a = x;
+      b = y;
+      return true;
+    });
+    board->handleTileClicked(board->allTiles()[static_cast<size_t>(a)].get(), true, true);
+    board->handleTileClicked(board->allTiles()[static_cast<size_t>(b)].get(), true, true);
+    for (int k = 0; k < 3; ++k) engine.frame();
+    const size_t done = board->history().doneCount();
+    state.ResumeTiming();
+    board->undoMove();
+    state.PauseTiming();
+    if (board->history().doneCount() + 1 != done) {
+      state.SkipWithError("the move was not taken back");
+      break;
+    }
+    for (int k = 0; k < 3; ++k) engine.frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoInTheGameScene)->Unit(benchmark::kMicrosecond);
+
 // An idle frame in a window: the dealt turtle left alone, unpaced (events, the frame's steps, and
 // the drawing and presenting of what changed: nothing, but for the clock once a second of game
 // time). CPU time is the whole process's, a graphics driver's threads included.

@@ -44,6 +44,8 @@ const char* usageText() {
          "                           (one game at a time: a second copy on it exits with status 3)\n"
          "  --scene NAME             the scene to start in\n"
          "  --board N                the board to play (with --scene GameScene)\n"
+         "  --game N                 the deal's game number (1 to 999999999; needs --board): the same\n"
+         "                           number deals the same faces on every machine\n"
          "  --seed N                 seed of the random source, for a replayable run\n"
          "  --seconds S              quit cleanly after S seconds\n"
          "  --frames N               quit cleanly after N frames\n"
@@ -107,6 +109,12 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       if (!toInt(*v, n) || n < 1 || n > kMaxBoardNumber)
         return error = "--board needs a board number " + range(1, kMaxBoardNumber) + ", not '" + *v + "'", std::nullopt;
       o.board = static_cast<int>(n);
+    } else if (a == "--game") {
+      auto v = value("a game number");
+      if (!v) return std::nullopt;
+      if (!toInt(*v, n) || n < 1 || n > kMaxGameNumber)
+        return error = "--game needs a game number " + range(1, kMaxGameNumber) + ", not '" + *v + "'", std::nullopt;
+      o.game = n;
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;
@@ -207,6 +215,10 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.game > 0 && o.board == 0) {
+    error = "--game needs --board: a game number deals one board";
+    return std::nullopt;
   }
   if (o.safeArea) {
     const engine::Rect& r = *o.safeArea;

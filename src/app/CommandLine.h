@@ -13,7 +13,8 @@ namespace mahjong::app {
 
 // What the command line accepts; anything outside is refused with a message naming the flag.
 inline constexpr long kMaxBoardNumber = 100000;
-inline constexpr double kMaxSeconds = 86400;  // a day of play
+inline constexpr long kMaxGameNumber = 999999999;  // the board's own limit (BoardScreenController)
+inline constexpr double kMaxSeconds = 86400;       // a day of play
 inline constexpr long kMaxFrames = 100000000;
 inline constexpr long kMaxWindowSide = 8192;
 inline constexpr double kMinDpi = 1, kMaxDpi = 2000;
@@ -23,6 +24,7 @@ struct LaunchOptions {
   std::string dataDir;  // empty: the platform's per-user data folder
   std::string scene;    // empty: the game's first scene
   int board = 0;        // 0: not given
+  long game = 0;        // the deal's number, with --board; 0: not given (a new number is drawn)
   std::optional<uint64_t> seed;
   std::optional<double> seconds;
   std::optional<long> frames;

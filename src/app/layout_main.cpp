@@ -3,12 +3,15 @@
 //   mahjong-layout info FILE                          size, layers and tiles per layer
 //   mahjong-layout check FILE                         the game's own validation of the layout (the rules
 //                                                     of every board, a player's added ones too)
-//   mahjong-layout deal FILE [--board N] [--seed S]   the game's first deal of the board
+//   mahjong-layout deal FILE [--board N] [--game G]   the game's first deal of the board
 //   mahjong-layout stats FILE [--runs N] [--board N]  how often seeded deals give up, and how fast
+//   mahjong-layout solve FILE [--board N] [--game G] [--position P] [--budget-ms M]
+//                                                     whether the deal (or the position in file P)
+//                                                     can be cleared, and one way to do it
 //   mahjong-layout --help                             this usage
 //
 // The tool runs the game's board model (the validation and the deal the game uses, with the
-// game's draws for a seed) and starts no engine. Errors are printed as {"error": "..."} (with the
+// game's draws for a game number) and starts no engine. Errors are printed as {"error": "..."} (with the
 // layer, row and column where they were found) and the tool exits with 1; a mistake on the
 // command line exits with 2.
 #include <chrono>
@@ -23,6 +26,8 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/BoardSolver.h"
+#include "board/SavedPosition.h"
 #include "content/HeadlessBoard.h"
 
 using mahjong::BoardLayout;
@@ -36,15 +41,21 @@ namespace {
 const char* const kUsage =
     "usage: mahjong-layout info FILE\n"
     "       mahjong-layout check FILE\n"
-    "       mahjong-layout deal FILE [--board N] [--seed S]\n"
+    "       mahjong-layout deal FILE [--board N] [--game G]\n"
     "       mahjong-layout stats FILE [--runs N] [--board N]\n"
+    "       mahjong-layout solve FILE [--board N] [--game G] [--position P] [--budget-ms M]\n"
     "       mahjong-layout --help\n"
     "\n"
     "info   the layout's size, layers and tiles per layer\n"
     "check  the game's validation: {\"ok\":true}, or the first fault with its layer, row and column\n"
-    "deal   the game's first deal of board N (default 3) from seed S (default 1): its pairs in\n"
-    "       order (a full solution) and every tile's face\n"
+    "deal   the game's deal of board N (default 3) for game number G (default 1; --seed is the\n"
+    "       same): its pairs in order (a full solution) and every tile's face, as\n"
+    "       `mahjong --board N --game G` deals it\n"
     "stats  N seeded deals (default 1000): how many give up, failed attempts, time per deal\n"
+    "solve  whether the tiles in play can all be cleared: \"clearable\" with one way (the pairs in\n"
+    "       order), \"lost\", or \"unknown\" when the search ran out of its budget (M ms, default\n"
+    "       10000); of the deal of game G, or of the saved position in file P (the text the game\n"
+    "       keeps under \"savedGame.position\")\n"
     "\n"
     "Output is JSON on standard output; a fault in the layout exits with 1, a mistake on the\n"
     "command line with 2.\n";
@@ -111,6 +122,8 @@ struct Args {
   int board = 3;
   uint64_t seed = 1;
   int runs = 1000;
+  std::string position;  // a file with a saved position
+  long long budgetMs = 10000;
 };
 
 std::optional<long long> number(const std::string& text) {
@@ -192,6 +205,41 @@ int stats(const std::string& xml, const Args& args) {
   return 0;
 }
 
+int solve(const std::string& xml, const Args& args) {
+  HeadlessBoard::Options o;
+  o.board = args.board;
+  o.seed = args.seed;
+  HeadlessBoard run(xml, o);
+  const HeadlessBoard::Outcome outcome = run.run();
+  if (outcome == HeadlessBoard::Outcome::Failed) return fail(*run.error());
+  BoardModel model = run.model();
+  if (!args.position.empty()) {
+    std::ifstream in(args.position, std::ios::binary);
+    if (!in) return fail({"cannot read " + args.position});
+    std::ostringstream text;
+    text << in.rdbuf();
+    mahjong::SavedPosition reader;
+    if (auto e = reader.read(text.str(), model)) return fail({args.position + ": " + *e});
+  } else if (outcome != HeadlessBoard::Outcome::Dealt) {
+    return fail({"the deal gave up, so there is no position to solve"});
+  }
+  mahjong::BoardSolver::Budget budget;
+  budget.time = std::chrono::milliseconds(args.budgetMs);
+  budget.positions = 1'000'000'000;
+  const auto r = mahjong::BoardSolver::solve(model, budget);
+  char head[160];
+  std::snprintf(head, sizeof head, "{\"result\":\"%s\",\"tilesInPlay\":%d,\"positions\":%lld,\"ms\":%.1f,\"way\":[",
+                mahjong::BoardSolver::verdictName(r.verdict), model.inPlayCount(), r.positions, r.milliseconds);
+  std::string json = head;
+  bool first = true;
+  for (const auto& [a, b] : r.solution) {
+    json += (first ? "" : ",") + std::string("[") + tileJson(model, a) + "," + tileJson(model, b) + "]";
+    first = false;
+  }
+  std::cout << json << "]}\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,10 +256,16 @@ int main(int argc, char** argv) {
   for (size_t i = 2; i < a.size(); ++i) {
     const std::string& flag = a[i];
     if (i + 1 >= a.size()) return usage(flag + " needs a value");
+    if (flag == "--position") {
+      args.position = a[++i];
+      continue;
+    }
     auto v = number(a[++i]);
-    if (flag == "--board" && v && *v >= 1 && *v <= 100000) {
+    if (flag == "--budget-ms" && v && *v >= 1 && *v <= 3600000) {
+      args.budgetMs = *v;
+    } else if (flag == "--board" && v && *v >= 1 && *v <= 100000) {
       args.board = static_cast<int>(*v);
-    } else if (flag == "--seed" && v && *v >= 0) {
+    } else if ((flag == "--seed" || flag == "--game") && v && *v >= 0) {
       args.seed = static_cast<uint64_t>(*v);
     } else if (flag == "--runs" && v && *v >= 1 && *v <= 10000000) {
       args.runs = static_cast<int>(*v);
@@ -219,7 +273,8 @@ int main(int argc, char** argv) {
       return usage("unknown option or bad value: " + flag + " " + a[i]);
     }
   }
-  if (args.command != "info" && args.command != "check" && args.command != "deal" && args.command != "stats")
+  if (args.command != "info" && args.command != "check" && args.command != "deal" && args.command != "stats" &&
+      args.command != "solve")
     return usage("unknown command: " + args.command);
 
   std::error_code ec;
@@ -237,5 +292,6 @@ int main(int argc, char** argv) {
   if (args.command == "info") return info(*layout);
   if (args.command == "check") return check(*layout);
   if (args.command == "deal") return deal(xml, args);
+  if (args.command == "solve") return solve(xml, args);
   return stats(xml, args);
 }

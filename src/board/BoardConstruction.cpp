@@ -5,11 +5,13 @@
 #include "board/BoardScreenController.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 
@@ -40,6 +42,7 @@ void BoardScreenController::removeFromSlot(TileController* tile) {
 }
 
 void BoardScreenController::syncUnmatchedTiles() {
+  mCountsDirty = true;
   mUnmatchedTileControllersArray.clear();
   for (TileId id = 0; id < static_cast<TileId>(mAllTileControllersArray.size()); ++id)
     if (mModel.state(id).inPlay && mAllTileControllersArray[static_cast<size_t>(id)])
@@ -52,7 +55,23 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   xmlStringData = xml;
   mCurrentBoardLevel = level;
   mIsLeaderboardMode = isLeaderboardMode;
-  engine::Log::write("Board initialize ", xmlStringData);
+  // The game number is the deal's seed. One asked for is taken once; otherwise a new one is drawn
+  // from the engine's generator, so that a run started with --seed still replays exactly.
+  if (requestedGameNumber && *requestedGameNumber >= 1) {
+    mGameNumber = *requestedGameNumber;
+  } else {
+    mGameNumber = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
+  }
+  requestedGameNumber.reset();
+  mResumeRequested = GameInProgress::resumeRequested;
+  GameInProgress::resumeRequested = false;
+  mWasResumed = false;
+  mResumedClock.reset();
+  mHistory.clear();
+  // The deal is a way to clear the board, so the start is known to be clearable.
+  mVerdicts.assign(1, BoardSolver::Verdict::Clearable);
+  mPositionBeforeShuffle.reset();
+  engine::Log::write("Board initialize game ", mGameNumber, " ", xmlStringData);
   clearPairsArray();
   restart();
 }
@@ -299,6 +318,8 @@ void BoardScreenController::finishConstruction() {
   }
   FitTilesIntoStage(false);
   mIsInitialShuffle = true;
+  if (mResumeRequested && restoreGameInProgress()) return;
+  mDealRandom = DealRandom(mGameNumber);
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   beginShufflingBoard();

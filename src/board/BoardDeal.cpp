@@ -8,7 +8,6 @@
 // and makes the tiles follow.
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
-#include "board/EngineRandom.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
@@ -19,6 +18,7 @@
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
 #include "util/LevelManager.h"
+#include "util/ObjectNames.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -79,8 +79,7 @@ void BoardScreenController::beginShufflingBoard() {
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
   deanimateMovableTiles();
   clearPairsArray();
-  EngineRandom random;
-  mDeal.beginAttempt(mModel, random, dealOptions());
+  mDeal.beginAttempt(mModel, mDealRandom, dealOptions());
   syncUnmatchedTiles();
   for (const auto& t : mUnmatchedTileControllersArray) {
     t->setMatched(false);
@@ -95,8 +94,7 @@ void BoardScreenController::beginShufflingBoard() {
 BoardScreenController::PairStep BoardScreenController::formOnePair() {
   const bool debug = LevelManager::DEBUG_MODE;
   const size_t unmatched = mUnmatchedTileControllersArray.size();
-  EngineRandom random;
-  const BackwardsDeal::PairStep step = mDeal.formPair(mModel, random);
+  const BackwardsDeal::PairStep step = mDeal.formPair(mModel, mDealRandom);
   // The model draws without a log; the debug mode gets the step's figures when it is over.
   if (debug)
     engine::Log::write("onEnterFrameWhileArrangingTiles, there are ", unmatched, " pieces unmatched and ", step.movable,
@@ -230,8 +228,18 @@ void BoardScreenController::finishHandOver() {
     const int best = LevelManager::GetBestTimeMiliseconds(mCurrentBoardLevel);
     mPreviousBestTimeString =
         best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
-  } else if (!isThereAnyMoreMove()) {
-    checkBoardState();
+    // A game carried on keeps its clock; the start is moved back by it, as penalties move it.
+    if (mResumedClock) {
+      mGameLengthMiliseconds = *mResumedClock;
+      mStartTimeMiliseconds -= *mResumedClock;
+      mResumedClock.reset();
+    }
+  } else {
+    // A reshuffle is a step of its own: undoing it gives back the faces it changed.
+    if (mPositionBeforeShuffle)
+      recordStep(MoveHistory::difference(MoveHistory::Kind::Shuffle, *mPositionBeforeShuffle, mModel.position()));
+    mPositionBeforeShuffle.reset();
+    if (!isThereAnyMoreMove()) checkBoardState();
   }
   if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
   mIsInitialShuffle = false;
@@ -247,12 +255,20 @@ void BoardScreenController::finishHandOver() {
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
+  // The options dialog names the deal.
+  if (engine::SceneObject* number = scene().findIncludingInactive(names::kOptionsDialog))
+    if (engine::SceneObject* text = number->findInDescendants(names::kGameNumberText))
+      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
+  // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
+  if (wasFirstDeal && !mWasResumed) saveGameInProgress();
+  if (mWasResumed) askSolver();
 }
 
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
   if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   if (mLoaderMovieClip) {
@@ -302,6 +318,8 @@ void BoardScreenController::onShuffleButtonClicked() {
     return;
   }
   mNumberOfFailedReshuffleAttempts = 0;
+  mPositionBeforeShuffle = mModel.position();
+  mDealRandom = DealRandom(DealRandom::reshuffleSeed(mGameNumber, mHistory.shufflesDone()));
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   chargePenalty(120000);

@@ -164,6 +164,12 @@ void BoardModel::setFace(TileId t, FaceId face, int picture) {
   s.picture = picture;
 }
 
+void BoardModel::setState(TileId t, const TileState& state) {
+  if (!isTile(t)) return;
+  setInPlay(t, state.inPlay);
+  position_.tiles[static_cast<size_t>(t)] = state;
+}
+
 FaceId BoardModel::faceId(std::string_view value) {
   for (size_t i = 0; i < faceValues_.size(); ++i)
     if (faceValues_[i] == value) return static_cast<FaceId>(i);

@@ -73,6 +73,8 @@ class BoardModel {
   void setInPlay(TileId t, bool inPlay);
   int inPlayCount() const { return inPlayCount_; }
   void setFace(TileId t, FaceId face, int picture);
+  // The whole state of one tile at once (undo, redo and a saved game put states back this way).
+  void setState(TileId t, const TileState& state);
 
   // Faces are interned: the id of a value (added when new) and the value of an id.
   FaceId faceId(std::string_view value);

@@ -23,6 +23,7 @@
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -143,6 +144,7 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
     const bool isMatch =
         isMovable && selected != tile && canTileBeMoved(selected) && selected->getFaceValue() == tile->getFaceValue();
     if (isMatch) {
+      const BoardPosition before = mModel.position();
       placeAndStartEffect(pickupParticleSystems[1], *tile);
       tile->setTileAsSelected(true, true);
       showHighlight(1, *tile);
@@ -159,6 +161,7 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
       checkBoardState();
       mModel.setInPlay(idOf(tile), false);
       mModel.setInPlay(idOf(selected), false);
+      recordStep(MoveHistory::difference(MoveHistory::Kind::Match, before, mModel.position()));
       syncUnmatchedTiles();
       mSelectedTileController.reset();
       return;
@@ -217,6 +220,7 @@ void BoardScreenController::checkBoardState() {
       mNoMoreMovesDialog->UpdateShuffleButton();
       mNoMoreMovesDialog->SlideToShow();
     }
+    setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
     const bool stacked =
         mUnmatchedTileControllersArray.size() == 2 &&
         isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
@@ -239,6 +243,8 @@ void BoardScreenController::recordWin() {
   if (previousBestSeconds > 0)
     previousBestTimeText =
         "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
+  // The game is over: it is no longer in progress (dropped in the win's own flush).
+  if (GameInProgress::existsFor(mCurrentBoardLevel)) GameInProgress::deleteKeys();
   setActive(mOptionsButton, false);
   showOptionsBoard(false);
   showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds, timeText, previousBestTimeText);
@@ -279,6 +285,7 @@ void BoardScreenController::ShowEndDialogButtons() {
 
 void BoardScreenController::showDeadEndDialog() {
   if (mShufflingDialog) mShufflingDialog->SlideToHide();
+  setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
   if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
   if (mNoMoreMovesDialog) {
     mNoMoreMovesDialog->UpdateShuffleButton();

@@ -67,10 +67,12 @@ std::vector<TilesPair> BoardScreenController::getMovablePairs() const {
 }
 
 void BoardScreenController::onTileMatchedChanged(const TileController& tile) {
+  mCountsDirty = true;
   mModel.setMatched(idOf(&tile), tile.isMatched());
 }
 
 void BoardScreenController::onTileFaceChanged(const TileController& tile) {
+  mCountsDirty = true;
   const TileId id = idOf(&tile);
   if (id != kNoTile) mModel.setFace(id, mModel.faceId(tile.getFaceValue()), tile.getFaceValueFrameNumber());
 }

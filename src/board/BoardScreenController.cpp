@@ -6,6 +6,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
@@ -36,6 +37,8 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
+std::optional<uint32_t> BoardScreenController::requestedGameNumber =
+    engine::ClassState::field(requestedGameNumber, std::nullopt);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();
@@ -95,6 +98,12 @@ void BoardScreenController::Awake() {
     win->setActive(false);
   }
   mBackgroundPlane = find(names::kBackgroundPlane);
+  mUndoButton = find(names::kUndoButton);
+  // Switched off until they are wanted, so they are looked up among the inactive objects too.
+  mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
+  mLostBoardNotice = s.findIncludingInactive(names::kLostBoardNotice);
+  mBoardCounts = s.findIncludingInactive(names::kBoardCounts);
+  mGameUI = s.findObjectOfType<GameUI>(true);
   setActive(winObject, false);
   setText(mTimerText, "00:00");
 }
@@ -138,6 +147,8 @@ void BoardScreenController::Update() {
     mShowsBrokenBoardMessage = false;
     loadSceneThroughLoadingScreen(names::kLevelSelectScene);
   }
+  takeSolverAnswer();
+  refreshUndoAndCounts();
   handlePointerInput();
   handleKeys();
 }
@@ -179,6 +190,8 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, previousBestTimeText);
   dialog->previousBestTime = previousBestSeconds;
   dialog->time = timeSeconds;
+  if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
+    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
   dialog->Show(true, false);
 }
 

@@ -8,6 +8,8 @@
 //   BoardDeal.cpp              the backwards deal, the reshuffle and the hand-over to play
 //   BoardPlay.cpp              presses, matches, hints, the timer, the win and the dead end
 //   BoardView.cpp              fitting, visibility, the movable-tiles mode, zoom, buttons, keys
+//   BoardUndo.cpp              undo and redo, the solver's answers, the counts and the notice
+//   BoardResume.cpp            the game in progress in the store, and carrying it on
 //
 // The board's model (BoardModel: the grid, the faces, the matched bits, the rules) is the truth;
 // the tile objects mirror it. The board changes the model and then its tiles; a tile whose flag
@@ -23,6 +25,9 @@
 #include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/DealRandom.h"
+#include "board/MoveHistory.h"
+#include "board/SolverWorker.h"
 #include "board/TileHighlighter.h"
 #include "game_screen/GameBoard.h"
 #include "platform/audio/AudioClip.h"
@@ -73,6 +78,12 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
+  // The number of the next board's deal (`--game N`, "Play again" with the same deal); taken by
+  // the next board that starts. Unset, a board draws a new number.
+  static std::optional<uint32_t> requestedGameNumber;
+  // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
+  static constexpr uint32_t kDrawnGameNumbers = 999999;
+  static constexpr uint32_t kMaxGameNumber = 999999999;
 
   // ==== scene values =============================================================================
   engine::AudioClipRef click1aSound, click1bSound, badClickSound, lastTilesSound, noMoreHintSound, noMoreMovesSound,
@@ -155,6 +166,49 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void onCheatMoveButtonClicked();
   void CheatBoard(int direction);
   int FindCurrentBoardInBoardData() const;
+
+  // ==== undo and redo (BoardUndo.cpp) ==============================================================
+  // The number of this board's deal: the same number deals the same faces on every machine.
+  uint32_t gameNumber() const { return mGameNumber; }
+  const MoveHistory& history() const { return mHistory; }
+  // Whether a move can be taken back or done again now: the board is in play, no dialog but the
+  // no-more-moves one is up, and the history has a step that way.
+  bool canUndo() const;
+  bool canRedo() const;
+  // Takes back the last match or reshuffle (the tiles fade back in, the faces a reshuffle changed
+  // come back), or does again the last one taken back. Hints, shuffles left and the clock stay as
+  // they are: undo gives nothing back and costs nothing.
+  void undoMove();
+  void redoMove();
+  // Undoes back to the last position the solver found could still be cleared (the start at the
+  // latest: a deal can always be cleared).
+  void undoToLastClearablePosition();
+
+  // ==== is the board still winnable (BoardUndo.cpp) ==================================================
+  // The solver's budget after each move: it answers on its own thread, so a frame never waits.
+  static constexpr int kSolverBudgetMilliseconds = 1500;
+  // What the solver found for the position now: Unknown until it has answered (or when its
+  // budget ran out). A deal and a reshuffle are clearable by their making.
+  BoardSolver::Verdict solverVerdict() const;
+  // The number of steps done at the last position found clearable.
+  size_t lastClearableStep() const;
+  // Whether the solver is still looking at the position now.
+  bool isSolverBusy() const;
+  // Whether the notice that the board can no longer be cleared is up.
+  bool showsLostBoardNotice() const;
+
+  // ==== the counts on the bar (BoardUndo.cpp) =======================================================
+  // The free pairs with equal faces (each pair counted once) and the tiles still on the board.
+  int movesLeft() const;
+  // "12 moves · 130 tiles"
+  static std::string countsText(int moves, int tiles);
+
+  // ==== the game in progress (BoardResume.cpp) ====================================================
+  // Writes the game in progress into the store and flushes (one transaction): the board, the game
+  // number, the position, the steps, the clock, the hints and shuffles left.
+  void saveGameInProgress();
+  // Whether this board was carried on from the store.
+  bool wasResumed() const { return mWasResumed; }
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
@@ -271,6 +325,32 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void chargePenalty(int penaltyMilliseconds);
   void stopBoardRoutines();
 
+  // ---- undo ------------------------------------------------------------------------------------------
+  bool acceptsUndoOrRedo() const;
+  // The tiles follow the model after a step was undone or redone.
+  void showStep(const MoveHistory::Step& step, bool undone);
+  // A move made: recorded (which drops what was undone).
+  void recordStep(MoveHistory::Step step);
+  // The solver is asked about the position now, unless its answer is known.
+  void askSolver();
+  void takeSolverAnswer();
+  // The bar, the notice and the dialogs follow the history and the solver: the undo button is
+  // dimmed with nothing to take back, the counts are written, the notice shows or goes.
+  void refreshUndoAndCounts();
+  void showLostBoardNotice(bool show);
+
+  // ---- the game in progress ----------------------------------------------------------------------
+  // Lays the store's game in progress on the built board; false (and the saved game dropped, with
+  // a log line) when there is none for this board or it does not fit.
+  bool restoreGameInProgress();
+  bool readGameInProgress(std::string& why);
+  // The clock now, without moving the timer's own count.
+  int clockNowMiliseconds() const;
+  void saveClock();
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
   bool isCompletelyEnclosed(const TileController& tile) const;
@@ -325,6 +405,35 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== deal state ====================================================================================
   BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
   int mNumberOfFailedReshuffleAttempts = 0;
+  uint32_t mGameNumber = 0;
+  // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
+  // afresh for each reshuffle.
+  DealRandom mDealRandom{0};
+  // The position before the reshuffle being dealt, to record it as a step when it is over.
+  std::optional<BoardPosition> mPositionBeforeShuffle;
+  MoveHistory mHistory;
+  engine::Ref<engine::SceneObject> mUndoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
+  engine::Ref<GameUI> mGameUI;
+  bool mUndoLooksEnabled = true;
+  std::string mCountsShown;  // the counts' text now
+  // The position changed since the counts were written (set where the tiles follow the model).
+  bool mCountsDirty = true;
+  bool mResumeRequested = false;
+  bool mWasResumed = false;
+  std::optional<int> mResumedClock;  // the clock to set when the hand-over is done
+  int mSavedStepCount = 0;           // the step keys the store holds
+  // The solver's answers by the count of steps done (the entries past the steps are dropped with
+  // them), and the question out.
+  std::vector<BoardSolver::Verdict> mVerdicts;
+  long long mSolverTicket = 0;
+  size_t mSolverAskedStep = 0;
+  // The worker is made on the first question; a copy of the board gets a worker of its own.
+  struct SolverSlot {
+    std::unique_ptr<SolverWorker> worker;
+    SolverSlot() = default;
+    SolverSlot(const SolverSlot&) {}
+    SolverSlot& operator=(const SolverSlot&) { return *this; }
+  } mSolver;
   int mCachingCount = 0;
   bool mHasGivenUp = false;
 

@@ -362,6 +362,18 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kGameScene);
        }},
+      {names::kUndoButton, [](Board& b) { b.undoMove(); }},
+      {names::kUndoOnNoMoreMovesButton, [](Board& b) { b.undoMove(); }},
+      {names::kUndoToClearableButton, [](Board& b) { b.undoToLastClearablePosition(); }},
+      // "Play again" deals anew, as it always has; the same deal is a choice of its own.
+      {names::kSameDealButton,
+       [](Board& b) {
+         requestedGameNumber = b.mGameNumber;
+         b.stopBoardRoutines();
+         b.stopMusicAndSounds();
+         b.ShowInterstitial();
+         b.loadSceneThroughLoadingScreen(names::kGameScene);
+       }},
       {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
       {names::kCheatToNextBoardButton, [](Board& b) { b.CheatBoard(1); }},
       {names::kCheatToPrevBoardButton, [](Board& b) { b.CheatBoard(-1); }},
@@ -395,6 +407,11 @@ void BoardScreenController::handleKeys() {
     }
   }
   if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) showOptionsBoard(true);
+  // Undo: Ctrl+Z, Backspace and the pad's X button; redo: Ctrl+Y and the pad's Y button.
+  const bool control = Input::getKey(Key::Control);
+  if ((control && Input::getKeyDown(Key::Z)) || Input::getKeyDown(Key::Backspace) || Input::getJoystickButtonDown(2))
+    undoMove();
+  if ((control && Input::getKeyDown(Key::Y)) || Input::getJoystickButtonDown(3)) redoMove();
 }
 
 }  // namespace mahjong

@@ -1,6 +1,7 @@
 // The registry of the game's scenes.
 #include "content/Game.h"
 
+#include "board/BoardScreenController.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
 #include "content/FirstScene.h"
@@ -18,6 +19,7 @@
 #include "screens/TitleScreenController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "ui/LoadingScreenController.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 
@@ -43,6 +45,14 @@ void registerScenes() {
     // choice (kept in the settings); with neither, the board of levelNo, or board 1.
     int number = gLaunch.board;
     gLaunch.board = 0;
+    // "Continue" plays the board of the game in progress.
+    if (GameInProgress::resumeRequested) {
+      if (const int saved = GameInProgress::savedLevel(static_cast<int>(BoardsLoader::gameBoards().size())))
+        number = saved;
+    }
+    // The game number named with the board deals that board's first game only.
+    if (gLaunch.game > 0) BoardScreenController::requestedGameNumber = static_cast<uint32_t>(gLaunch.game);
+    gLaunch.game = 0;
     const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
     const bool chosen = settings && !settings->boardData.xmlTextData.empty();
     if (number <= 0 && !chosen) number = LevelManager::levelNo >= 1 ? LevelManager::levelNo : 1;

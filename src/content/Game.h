@@ -9,6 +9,7 @@ namespace mahjong::content {
 struct LaunchSettings {
   int board = 0;          // 0: none given (the scenes' own choice)
   bool autoplay = false;  // demo mode: play the deal's own solution through the pointer
+  long game = 0;          // the first board's game number; 0: none given (a new one is drawn)
 };
 
 // Registers every scene builder with the engine's scene loader.

@@ -115,15 +115,18 @@ void noMoreMoves(Scene& s) {
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   ui::dialogTitle(s, root, "Title", "No more moves", panel.titleY, kContent);
   ui::dialogBody(s, root, names::kText, DialogTexts::kNoMoreMoves, panel.bodyY, kContent);
-  // Shuffle and restart are the board's; OK only puts the dialog away, to look at the board.
-  // Shuffling is the way on; a restart gives up the pairs taken and the time of this game.
+  // Shuffle, undo and restart are the board's; OK only puts the dialog away, to look at the board.
+  // Shuffling is the way on, undo the way back (it shows only with a move to take back, which the
+  // board switches); a restart gives up the pairs taken and the time of this game.
   auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {0, 0, -0.1f}, false);
+  auto& undo = ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {0, 0, -0.1f},
+                                              ButtonKind::Secondary, "undo", "Undo", kButtons, nullptr);
   auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, 0, -0.1f}, ButtonKind::Destructive,
                                                  "restart", "Restart", kButtons, nullptr);
   auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "ok", "OK",
                                             kButtons, &d);
-  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &restart.gameObject(), &ok.gameObject()});
-  linkRow({&shuffle, &restart, &ok});
+  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &undo.gameObject(), &restart.gameObject(), &ok.gameObject()});
+  linkRow({&shuffle, &undo, &restart, &ok});
   d.shuffleButton = &shuffle;
   d.activeButton = &shuffle;
 }
@@ -168,6 +171,14 @@ void endLevelDialog(Scene& s) {
   for (float side : {-1.0f, 1.0f})
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
   ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, ui::dialog_text::kBody, colour::kInk, kContent);
+  // The deal's number, to play it again or give it to a friend, and the way to play it again,
+  // left and right of "Your time".
+  SceneObject& number =
+      ui::textChild(s, root, names::kGameNumberText, "", {-2.85f, 0, -0.01f}, 0.3f, colour::kInk, kContent);
+  row(number, 1.55f, 0.8f);
+  auto& same = ui::dialogButton<RubberButton>(s, names::kSameDealButton, root, {2.85f, 0, -0.1f}, ButtonKind::Secondary,
+                                              "restart", "Same deal", kButtons, nullptr, 0.5f);
+  row(same.gameObject(), 1.55f, 0.8f);
   // Going on is the main answer; after a win neither playing again nor leaving loses anything.
   auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {0, 0, -0.1f}, ButtonKind::Main, "next",
                                               "Next board", kButtons, nullptr);
@@ -181,8 +192,14 @@ void endLevelDialog(Scene& s) {
     row(b->gameObject(), tall.buttonsY, low.buttonsY);
   layout.recordMessage = &record;
   linkRow({&next, &restart, &quit});
+  for (GenericButton* b : {static_cast<GenericButton*>(&next), static_cast<GenericButton*>(&restart),
+                           static_cast<GenericButton*>(&quit)}) {
+    b->tabbingUp.emplace_back(&same);
+    same.tabbingDown.emplace_back(b);
+  }
   d.mContinueButton = &next.gameObject();
   d.restartButton = &restart.gameObject();
+  d.sameDealButton = &same.gameObject();
   d.quitButton = &quit.gameObject();
   d.activeButton = &next;
 }

@@ -143,6 +143,30 @@ void caption(Scene& s, GenericButton& button, const std::string& words, bool abo
   ui::textChild(s, o, "Text", words, {0, 0.01f, -0.01f}, 0.19f, colour::kPaper, kBadge + 4, true);
 }
 
+// The quiet notice of a board that can no longer be cleared: a strip at the foot of the safe area
+// that does not stop play (presses beside its button reach the tiles), with the way back to the
+// last position that could still be cleared.
+SceneObject& lostBoardNotice(Scene& s) {
+  SceneObject& notice = ui::object(s, names::kLostBoardNotice, nullptr, {0, -4.4f, -1.5f});
+  auto& anchor = notice.addComponent<SafeAreaAnchor>();
+  anchor.anchor = {0.5f, 0};
+  anchor.offset = {0, 0.55f};
+  auto& ground = notice.addComponent<QuadRenderer>();
+  ground.size = {8.6f, 0.8f};
+  ground.material.color = {0.05f, 0.12f, 0.09f, 0.88f};
+  ground.sortingOrder = kButton + 20;
+  SceneObject& text = ui::textChild(s, notice, names::kText, "This board can no longer be cleared",
+                                    {-4.05f, 0.0f, -0.01f}, 0.28f, colour::kPaper, kButton + 21, true);
+  text.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
+  text.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  // Back to the last position that could still be cleared; the notice goes when the position
+  // changes, and the options switch it off for good.
+  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, 0.42f, "gold", "undo",
+                                 "Undo", kButton + 22, nullptr);
+  notice.setActive(false);
+  return notice;
+}
+
 void link(GenericButton& left, GenericButton& right) {
   left.tabbingRight.emplace_back(&right);
   right.tabbingLeft.emplace_back(&left);
@@ -158,7 +182,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   box.offset = {0, HudLayout::kRowY};
   barBand(s, bar);
   timer(s, bar);
-  SceneObject& title = ui::textChild(s, bar, "BoardTitle", boardTitle, {0, HudLayout::kRowY + 0.02f, -1}, 0.36f,
+  SceneObject& title = ui::textChild(s, bar, names::kBoardTitle, boardTitle, {0, HudLayout::kRowY + 0.02f, -1}, 0.36f,
                                      colour::kPaper, kButton, true);
   title.getComponent<TextMesh>()->color = colour::kPaper.withAlpha(0.85f);
 
@@ -172,6 +196,13 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   auto& hideMovable = ui::iconButton<RubberButton>(s, names::kHideMovableButton, &bar, row, "hide_movable",
                                                    HudLayout::kButtonBox, kButton);
   auto& shuffle = shuffleButton(s, bar, names::kShuffleButton, row, true);
+  auto& undo = ui::iconButton<RubberButton>(s, names::kUndoButton, &bar, row, "undo", HudLayout::kButtonBox, kButton);
+  // The moves and tiles left, beside the timer (GameUI lays it out and says where it fits).
+  SceneObject& counts = ui::textChild(s, bar, names::kBoardCounts, "", {0, HudLayout::kRowY + 0.02f, -1}, 0.3f,
+                                      colour::kPaper, kButton, true);
+  counts.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
+  counts.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  counts.setActive(false);
 
   // The zoom buttons share the lower right corner of the safe area (one of them is hidden).
   SceneObject& zoom = ui::object(s, "ZoomButtons", nullptr, {0, -4.4f, -1});
@@ -208,19 +239,22 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   caption(s, showMovable, "Free tiles");
   caption(s, hideMovable, "Free tiles");
   caption(s, shuffle, "Shuffle");
+  caption(s, undo, "Undo");
   caption(s, zoomIn, "Zoom in", true);
   caption(s, zoomOut, "Zoom out", true);
   s.createObject("HudCaptions").addComponent<HudCaptions>();
-  for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);
+  SceneObject& notice = lostBoardNotice(s);
+  for (SceneObject* o : {&bar, &zoom, &stat, &loader, &notice}) ui::setLayerTree(*o, ui::kGuiLayer);
 
   // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on
   // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.
   SceneObject& focus = s.createObject(names::kHudFocus);
   auto& controller = focus.addComponent<ButtonController>();
-  for (GenericButton* b :
-       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &options, &zoomIn, &zoomOut})
+  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &undo,
+                                                                &options, &zoomIn, &zoomOut})
     controller.listOfButtons.emplace_back(b);
   controller.activeButton = &hint;
+  link(undo, shuffle);
   link(shuffle, showMovable);
   link(shuffle, hideMovable);
   link(showMovable, hint);
@@ -232,7 +266,8 @@ void buildHud(Scene& s, const std::string& boardTitle) {
     z->tabbingUp.emplace_back(&options);
   // Nothing is above the bar: Up keeps the focus where it is (and Down, which the board serves,
   // hands it to the tiles).
-  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &options})
+  for (GenericButton* b :
+       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &undo, &options})
     b->tabbingUp.emplace_back(b);
 
   // The keyboard and game-pad cursor on the board: a glowing frame, drawn by the main camera above

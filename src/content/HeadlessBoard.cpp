@@ -1,7 +1,7 @@
 // A game board dealt on its model alone.
 #include "content/HeadlessBoard.h"
 
-#include "board/SeededRandom.h"
+#include "board/DealRandom.h"
 #include "tiles/TileNames.h"
 
 namespace mahjong::content {
@@ -25,7 +25,7 @@ HeadlessBoard::Outcome HeadlessBoard::run() {
   o.boardNumber = options_.board;
   o.names = &kNames;
   o.pictureCount = static_cast<int>(kNames.size());
-  SeededRandom random(options_.seed);
+  DealRandom random(options_.seed);
   std::string dealError;
   switch (deal_.deal(model_, random, o, failedAttempts_, dealError)) {
     case BackwardsDeal::Outcome::Dealt:

@@ -1,5 +1,5 @@
 // HeadlessBoard: the game's own board model for a layout document, dealt as the game deals it (the
-// one validation, the standard face list, the deal's draws from a seed), without an engine: the
+// one validation, the standard face list, the deal's draws for a game number), without an engine: the
 // layout tool, the benchmarks and tests get the game's answers in a fraction of the time.
 #pragma once
 
@@ -16,8 +16,8 @@ namespace mahjong::content {
 class HeadlessBoard {
  public:
   struct Options {
-    int board = 3;  // the board number the deal believes it is (boards 1 and 2 deal gently)
-    uint64_t seed = 1;
+    int board = 3;      // the board number the deal believes it is (boards 1 and 2 deal gently)
+    uint64_t seed = 1;  // the game number: the game deals the same board for `--game` with it
   };
 
   HeadlessBoard(std::string xml, const Options& options);

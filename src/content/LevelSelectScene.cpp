@@ -17,6 +17,8 @@
 #include "progression/MahjongLevelButton.h"
 #include "services/ads/ServiceSettings.h"
 #include "tiles/TileController2D.h"
+#include "ui/ButtonController.h"
+#include "ui/GenericDialogController.h"
 #include "ui/PageContainer.h"
 #include "ui/PagerButton.h"
 #include "ui/RubberButton.h"
@@ -131,6 +133,30 @@ void cantPlayDialog(Scene& s) {
   auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {0, 0, -0.1f}, ui::ButtonKind::Main, "ok", "OK",
                                             ui::order::kPanel + 4, &d);
   ui::layOutButtonRow(panel, {&ok.gameObject()});
+}
+
+// The question before a board replaces the game in progress of another board; its answers go to
+// the screen, which starts the board that waits on a yes.
+void discardGameDialog(Scene& s) {
+  SceneObject& root = ui::dialogRoot(s, std::string(n::kDiscardGameDialog), "ui/panel_small", -5.2f);
+  auto& d = root.addComponent<GenericDialogController>();
+  d.useSlidingAnimation = true;
+  auto& focus = root.addComponent<ButtonController>();
+  ui::textChild(s, root, "Title", "Start a new game?", {0, 1.2f, -0.01f}, 0.5f, colour::kJadeInk, ui::order::kPanel + 2,
+                true);
+  SceneObject& text = ui::textChild(s, root, "Text", "The game in progress on another\nboard will be lost.",
+                                    {0, 0.2f, -0.01f}, 0.36f, colour::kInk, ui::order::kPanel + 2);
+  text.getComponent<TextMesh>()->lineSpacing = 1.1f;
+  auto& no = ui::dialogButton<RubberButton>(s, std::string(n::kDiscardGameNoButton), root, {-1.6f, -1.2f, -0.1f}, 0.7f,
+                                            "green", "continue", "Keep it", ui::order::kPanel + 4, nullptr);
+  auto& yes = ui::dialogButton<RubberButton>(s, std::string(n::kDiscardGameYesButton), root, {1.6f, -1.2f, -0.1f}, 0.7f,
+                                             "red", "restart", "New game", ui::order::kPanel + 4, nullptr);
+  no.tabbingRight.emplace_back(&yes);
+  yes.tabbingLeft.emplace_back(&no);
+  focus.listOfButtons.emplace_back(&no);
+  focus.listOfButtons.emplace_back(&yes);
+  focus.activeButton = &no;
+  d.activeButton = &no;
 }
 
 }  // namespace
@@ -248,6 +274,7 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
         .mButtonHandler = &screen;
   }
   cantPlayDialog(s);
+  discardGameDialog(s);
 }
 
 }  // namespace mahjong::content

@@ -1,6 +1,7 @@
 // Building the options board and the options dialog.
 #include "content/OptionsScreens.h"
 
+#include <array>
 #include <string>
 
 #include "content/ScreenStage.h"
@@ -141,16 +142,17 @@ namespace {
 // look the button that turns it on.
 ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleName, const std::string& icon,
                         const std::string& caption, std::string_view offName, std::string_view onName, Vec3 at,
-                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn) {
+                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn, float switchX = 1.05f,
+                        float captionSize = 0.4f) {
   SceneObject& row = ui::object(s, std::string(toggleName), &dialog, at);
   SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.55f, 0, -0.01f});
   iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
   SceneObject& label =
-      ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, 0.4f, colour::kInk, order::kPanel + 2, true);
+      ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, captionSize, colour::kInk, order::kPanel + 2, true);
   label.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   label.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
   auto makeSwitch = [&](std::string_view name, const char* picture) -> RubberButton& {
-    SceneObject& o = ui::object(s, std::string(name), &row, {1.05f, 0, -0.05f});
+    SceneObject& o = ui::object(s, std::string(name), &row, {switchX, 0, -0.05f});
     ui::buttonLooks(s, o, picture, picture, "ui/focus_square", {1.5f, 0.8f}, order::kPanel + 4);
     o.find("DownState")->getComponent<SpriteRenderer>()->color = {0.7f, 0.7f, 0.7f, 1};
     o.find("Highlighter")->transform().setLocalScale({1.45f, 0.85f, 1});
@@ -178,9 +180,20 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
 
   RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
   d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,
-                              names::kTurnOnSoundButton, {-2.0f, 0.8f, -0.05f}, &d, &soundOff, &soundOn);
+                              names::kTurnOnSoundButton, {-2.0f, 1.35f, -0.05f}, &d, &soundOff, &soundOn);
   d.mMusicToggle = &switchRow(s, root, names::kMusicToggle, "music", "Music", names::kTurnOffMusicButton,
-                              names::kTurnOnMusicButton, {2.0f, 0.8f, -0.05f}, &d, &musicOff, &musicOn);
+                              names::kTurnOnMusicButton, {2.0f, 1.35f, -0.05f}, &d, &musicOff, &musicOn);
+  // The play switches: the counts of moves and tiles left on the bar, the notice of a lost board.
+  RubberButton *countsOff = nullptr, *countsOn = nullptr, *noticeOff = nullptr, *noticeOn = nullptr;
+  d.mCountsToggle = &switchRow(s, root, names::kCountsToggle, "count", "Counts", names::kTurnOffCountsButton,
+                               names::kTurnOnCountsButton, {-2.0f, 0.45f, -0.05f}, &d, &countsOff, &countsOn);
+  // Its caption is the longest: a little smaller, and its switch further out.
+  d.mLostNoticeToggle =
+      &switchRow(s, root, names::kLostNoticeToggle, "undo", "Lost board", names::kTurnOffLostNoticeButton,
+                 names::kTurnOnLostNoticeButton, {1.75f, 0.45f, -0.05f}, &d, &noticeOff, &noticeOn, 1.6f, 0.34f);
+  // The deal's number (the board writes it when the deal is done), beside the title.
+  ui::textChild(s, root, names::kGameNumberText, "", {3.1f, panel.titleY, -0.01f}, 0.28f, colour::kInk,
+                order::kPanel + 2);
 
   // Resuming is the way on; restarting and quitting both give up the board being played. Two
   // columns, the lower row at the panel's row of buttons.
@@ -198,18 +211,35 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
                                               ButtonKind::Destructive, "quit", "Quit", order::kPanel + 4, &d);
 
   for (GenericButton* b :
-       std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, &resume, &help, &restart, &quit})
+       std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, countsOff, countsOn, noticeOff,
+                                             noticeOn, &resume, &help, &restart, &quit})
     focus.listOfButtons.emplace_back(b);
   // Each switch is two buttons in one place (one of them is hidden): neighbours list both.
-  for (GenericButton* sound : {static_cast<GenericButton*>(soundOff), static_cast<GenericButton*>(soundOn)}) {
-    for (GenericButton* music : {static_cast<GenericButton*>(musicOff), static_cast<GenericButton*>(musicOn)}) {
-      sound->tabbingRight.emplace_back(music);
-      music->tabbingLeft.emplace_back(sound);
-    }
-    linkColumn(*sound, resume);
-  }
-  for (GenericButton* music : {static_cast<GenericButton*>(musicOff), static_cast<GenericButton*>(musicOn)})
-    linkColumn(*music, help);
+  auto both = [](RubberButton* a, RubberButton* b) {
+    return std::array<GenericButton*, 2>{static_cast<GenericButton*>(a), static_cast<GenericButton*>(b)};
+  };
+  auto across = [](const std::array<GenericButton*, 2>& left, const std::array<GenericButton*, 2>& right) {
+    for (GenericButton* l : left)
+      for (GenericButton* r : right) {
+        l->tabbingRight.emplace_back(r);
+        r->tabbingLeft.emplace_back(l);
+      }
+  };
+  auto down = [](const std::array<GenericButton*, 2>& above, const std::array<GenericButton*, 2>& below) {
+    for (GenericButton* u : above)
+      for (GenericButton* l : below) {
+        u->tabbingDown.emplace_back(l);
+        l->tabbingUp.emplace_back(u);
+      }
+  };
+  const auto sound = both(soundOff, soundOn), music = both(musicOff, musicOn);
+  const auto counts = both(countsOff, countsOn), notice = both(noticeOff, noticeOn);
+  across(sound, music);
+  across(counts, notice);
+  down(sound, counts);
+  down(music, notice);
+  for (GenericButton* c : counts) linkColumn(*c, resume);
+  for (GenericButton* n : notice) linkColumn(*n, help);
   linkRow({&resume, &help});
   linkRow({&restart, &quit});
   linkColumn(resume, restart);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/BoardsLoader.h"
 #include "content/HelpPage.h"
 #include "content/HelpTexts.h"
 #include "content/MenuLayer.h"
@@ -21,6 +22,7 @@
 #include "ui/InfoButton.h"
 #include "ui/RubberButton.h"
 #include "ui/SpriteFader.h"
+#include "util/GameInProgress.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
@@ -61,8 +63,15 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
   ui::pictureChild(s, root, "Logo", "ui/title_logo", kBoard, {0, 2.45f, 0});
   tileFan(s, root, {0, 0.3f, 0});
 
-  auto& play = ui::dialogButton<RubberButton>(s, std::string(names::kPlayButton), root, {0, -1.45f, -0.1f}, 1.05f,
-                                              "gold", "continue", "Play", kButtons, &screen);
+  // With a game in progress, "Continue" stands beside "Play" and carries it on.
+  const bool inProgress = GameInProgress::savedLevel(static_cast<int>(BoardsLoader::gameBoards().size())) > 0;
+  auto& play = ui::dialogButton<RubberButton>(s, std::string(names::kPlayButton), root,
+                                              {inProgress ? -1.75f : 0, -1.45f, -0.1f}, inProgress ? 0.82f : 1.05f,
+                                              "gold", inProgress ? "next" : "continue", "Play", kButtons, &screen);
+  RubberButton* carryOn = nullptr;
+  if (inProgress)
+    carryOn = &ui::dialogButton<RubberButton>(s, std::string(names::kContinueGameButton), root, {1.75f, -1.45f, -0.1f},
+                                              0.82f, "green", "continue", "Continue", kButtons, &screen);
   auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {-2.1f, -2.85f, -0.1f}, 0.8f,
                                               "blue", "help", "How to play", kButtons, &screen);
   auto& info = ui::dialogButton<InfoButton>(s, std::string(names::kInfoIcon), root, {2.1f, -2.85f, -0.1f}, 0.8f,
@@ -84,6 +93,14 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
 
   for (GenericButton* b : std::initializer_list<GenericButton*>{&play, &help, &info, &more, &options, &quit})
     focus.listOfButtons.emplace_back(b);
+  if (carryOn) {
+    focus.listOfButtons.emplace_back(carryOn);
+    link(play, *carryOn, true);
+    link(*carryOn, info, false);
+    options.tabbingDown.emplace_back(carryOn);
+    quit.tabbingDown.emplace_back(carryOn);
+    carryOn->tabbingUp.emplace_back(&quit);
+  }
   link(play, help, false);
   link(play, info, false);
   link(help, info, true);
@@ -95,8 +112,8 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
   play.tabbingUp.emplace_back(&options);
   play.tabbingLeft.emplace_back(&help);
   play.tabbingRight.emplace_back(&info);
-  focus.activeButton = &play;
-  board.activeButton = &play;
+  focus.activeButton = carryOn ? carryOn : &play;
+  board.activeButton = carryOn ? carryOn : &play;
   ui::setLayerTree(root, ui::kGuiLayer);
   return board;
 }

@@ -48,13 +48,15 @@ void EndLevelDialogController::Show(bool shouldShow, bool shouldAdjustPosition) 
   for (auto& star : starsArrayList)
     if (star)
       if (auto* s = star->getComponent<EndStarScript>()) s->Hide();
-  for (SceneObject* o : {mContinueButton.get(), quitButton.get(), restartButton.get(), failedText.get()})
+  for (SceneObject* o :
+       {mContinueButton.get(), quitButton.get(), restartButton.get(), sameDealButton.get(), failedText.get()})
     if (o) o->setActive(false);
 }
 
 void EndLevelDialogController::ShowButtons() {
   if (mContinueButton && score >= minimumScoreToContinue) mContinueButton->setActive(true);
   if (restartButton) restartButton->setActive(true);
+  if (sameDealButton) sameDealButton->setActive(true);
   if (quitButton) quitButton->setActive(true);
   // A remote or game pad starts on the continue button.
   if (auto* controller = getComponent<ButtonController>(); controller && mContinueButton)

@@ -22,8 +22,9 @@ class EndLevelDialogController : public GenericDialogController {
   std::vector<engine::Ref<engine::SceneObject>> starsArrayList;
   engine::Ref<engine::SceneObject> restartButton;
   engine::Ref<engine::SceneObject> quitButton;
-  int time = 0;              // this game's play time, whole seconds (written by the board)
-  int previousBestTime = 0;  // the best before this game, whole seconds; 0 when there was none
+  engine::Ref<engine::SceneObject> sameDealButton;  // "SameDealButton": the same deal again, if present
+  int time = 0;                                     // this game's play time, whole seconds (written by the board)
+  int previousBestTime = 0;                         // the best before this game, whole seconds; 0 when there was none
   int score = 0;
   int minimumScoreToContinue = 0;
 

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdMobController.h"
@@ -93,11 +94,17 @@ void GameUI::AdjustPosition() {
   place(showMovableButton.get(), x0 - 2 * W, y, z);
   place(hideMovableButton.get(), x0 - 2 * W, y, z);
   place(scene().find(names::kShuffleButton), x0 - 3 * W, y, z);
+  place(scene().find(names::kUndoButton), x0 - 4 * W, y, z);
 
+  float timerRight = left + inset;
   if (SceneObject* timer = scene().find(names::kTimer)) {
     place(timer, left + inset + boxSize(timer).x / 2, y, timer->transform().position().z);
+    timerRight = left + inset + boxSize(timer).x;
     disableBox(timer);
   }
+  mCountsLeft = timerRight + kCountsGap;
+  mRowLeftOfButtons = x0 - 4.5f * W;
+  layOutCounts();
   // The remaining-tiles display is laid out once and then switched off, so later layouts do not
   // find it again.
   if (SceneObject* stat = scene().find(names::kTileStat)) {
@@ -129,6 +136,45 @@ void GameUI::AdjustPosition() {
   moveBar(mBarHidden ? barHiddenPosition : barVisiblePosition);
 }
 
+float GameUI::textWidth(SceneObject* o) {
+  if (!o) return 0;
+  auto* t = o->getComponent<TextMesh>();
+  // The renderer's own estimate of a line: a little over half its height per character.
+  return t ? t->lineHeight() * 0.55f * static_cast<float>(t->text.size()) : 0;
+}
+
+void GameUI::layOutCounts() {
+  SceneObject* bar = scene().find(names::kBar);
+  if (!bar) return;
+  SceneObject* counts = bar->findInDescendants(names::kBoardCounts);
+  SceneObject* title = bar->findInDescendants(names::kBoardTitle);
+  if (!counts) return;
+  // The widest the counts get ("99 moves · 144 tiles"), so they never spill as they grow.
+  const float width = countsWidthEstimate(counts);
+  const float titleHalf = textWidth(title) / 2;
+  const float bx = bar->transform().position().x;
+  const float titleLeft = bx - titleHalf;
+  countsHaveRoomBesideTitle = mCountsLeft + width + kCountsGap <= titleLeft;
+  const bool roomAtTitle = mCountsLeft + width + kCountsGap <= mRowLeftOfButtons;
+  const Vec3 at = counts->transform().localPosition();
+  counts->transform().setLocalPosition({mCountsLeft - bx, at.y, at.z});
+  countsHaveRoom = countsHaveRoomBesideTitle || roomAtTitle;
+  // Where the counts fit only with the title put away, the title makes room while they show.
+  const bool shown = countsShown && countsHaveRoom;
+  counts->setActive(shown);
+  if (title) title->setActive(!shown || countsHaveRoomBesideTitle);
+}
+
+float GameUI::countsWidthEstimate(SceneObject* counts) {
+  auto* t = counts ? counts->getComponent<TextMesh>() : nullptr;
+  return t ? t->lineHeight() * 0.55f * 20 : 0;
+}
+
+void GameUI::showCounts(bool shown) {
+  countsShown = shown;
+  layOutCounts();
+}
+
 void GameUI::moveBar(Vec3 to) {
   SceneObject* bar = scene().find(names::kBar);
   if (!bar) return;
@@ -148,9 +194,9 @@ void GameUI::HideBar() {
 void GameUI::HideAfterWin() {
   HideBar();
   // The zoom buttons stand apart from the row, but they are game buttons too.
-  for (std::string_view name :
-       {names::kTimer, names::kMenuBarBgr, names::kShuffleButton, names::kHideMovableButton, names::kShowMovableButton,
-        names::kHintButton, names::kTileStat, names::kZoomInButton, names::kZoomOutButton})
+  for (std::string_view name : {names::kTimer, names::kMenuBarBgr, names::kShuffleButton, names::kHideMovableButton,
+                                names::kShowMovableButton, names::kHintButton, names::kUndoButton, names::kTileStat,
+                                names::kZoomInButton, names::kZoomOutButton, names::kLostBoardNotice})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

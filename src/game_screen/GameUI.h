@@ -30,6 +30,15 @@ class GameUI : public engine::Component {
   engine::Rect lastClearArea;  // the safe area clear of the banner at the last layout
   static constexpr float kBarSlideSeconds = 1.0f;
 
+  // The counts of moves and tiles left, beside the timer: whether they fit beside the board's
+  // title, or at least in the row with the title put away; and whether the board shows them.
+  static constexpr float kCountsGap = 0.3f;
+  bool countsHaveRoomBesideTitle = true;
+  bool countsHaveRoom = true;
+  bool countsShown = false;
+  void showCounts(bool shown);
+  void layOutCounts();
+
   void AdjustPosition();
   void ShowBar();
   void HideBar();
@@ -45,8 +54,12 @@ class GameUI : public engine::Component {
   engine::Vec3 guiWorldPoint(float x, float y) const;
   void fitBoardClearOfBanner();
   void moveBar(engine::Vec3 to);
+  static float textWidth(engine::SceneObject* o);
+  static float countsWidthEstimate(engine::SceneObject* counts);
 
-  bool mBarHidden = false;  // where ShowBar or HideBar last sent the bar
+  bool mBarHidden = false;      // where ShowBar or HideBar last sent the bar
+  float mCountsLeft = 0;        // where the counts start: right of the timer
+  float mRowLeftOfButtons = 0;  // the left edge of the row's leftmost button
 };
 
 }  // namespace mahjong

@@ -1,6 +1,7 @@
 // The hint button's counter and its unlimited mode.
 #include "game_screen/HintButton.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/SceneObject.h"
@@ -28,6 +29,12 @@ void HintButton::Awake() {
 void HintButton::descrementHint() {
   if (isUnlimited) return;
   --numOfRemainingHint;
+  if (textMesh && numOfRemainingHint < kCounterLimit) textMesh->setText(std::to_string(numOfRemainingHint));
+}
+
+void HintButton::setRemainingHints(int remaining) {
+  if (isUnlimited) return;
+  numOfRemainingHint = std::max(0, std::min(remaining, numOfTotalHints));
   if (textMesh && numOfRemainingHint < kCounterLimit) textMesh->setText(std::to_string(numOfRemainingHint));
 }
 

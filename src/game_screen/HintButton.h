@@ -29,6 +29,8 @@ class HintButton : public RubberButton {
 
   bool canHint() const { return numOfRemainingHint > 0 || isUnlimited; }
   void descrementHint();
+  // The count of a game carried on (at least 0), with its counter.
+  void setRemainingHints(int remaining);
   void setUnlimited();
   void setUnlimitedText();
 

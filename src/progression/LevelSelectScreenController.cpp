@@ -10,10 +10,12 @@
 #include "platform/render/Screen.h"
 #include "progression/LevelButton.h"
 #include "progression/LevelSelectPlane.h"
+#include "progression/MahjongLevelButton.h"
 #include "services/PolicyLink.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/SwipingPlane.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
@@ -106,6 +108,17 @@ void LevelSelectScreenController::HandleButtonClick(GenericButton* button) {
   Log::write("LevelSelectScreenController::HandleButtonClick ", name);
   if (name == n::kBackButton) SceneLoader::load(names::kTitleScene);
   if (name == n::kRateButton) openRatePage();
+  if (name == n::kDiscardGameYesButton || name == n::kDiscardGameNoButton) {
+    if (auto* question = scene().findIncludingInactive(n::kDiscardGameDialog))
+      if (auto* dialog = question->getComponent<GenericDialogController>()) dialog->SlideToHide();
+    MahjongLevelButton* waiting = MahjongLevelButton::waitingForAnswer.get();
+    MahjongLevelButton::waitingForAnswer.reset();
+    if (name == n::kDiscardGameYesButton && waiting) {
+      Log::write("The game in progress is dropped for board ", waiting->levelNo);
+      GameInProgress::discard();
+      waiting->startBoard();
+    }
+  }
 }
 
 void LevelSelectScreenController::askForInterstitial() {

@@ -14,9 +14,11 @@
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
+#include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/SwipingPlane.h"
 #include "util/BoardsData.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
@@ -117,6 +119,8 @@ void MahjongLevelButton::showFirstTime() {
   setChildActive(n::kMedalIcon, best > 0);
   if (boardData) setChildText(n::kName, boardData->name);
   setChildText(n::kLevelNumber, std::to_string(levelNo));
+  // The board of the game in progress says so where its best time stands.
+  if (GameInProgress::existsFor(levelNo)) setChildText(n::kTimeText, "Continue");
 }
 
 void MahjongLevelButton::showPicture() {
@@ -221,9 +225,29 @@ void MahjongLevelButton::GenerateThumbnail() {
   container.transform().setLocalPosition({-centreX * s, -centreY * s, 0});
 }
 
+engine::Ref<MahjongLevelButton> MahjongLevelButton::waitingForAnswer;
+
 void MahjongLevelButton::DoneZoomOut() {
   HideDownState();
   ++clickCount;
+  if (boardData && !GameInProgress::existsFor(levelNo) &&
+      GameInProgress::savedLevel(LevelManager::numberOfLevels) > 0) {
+    if (auto* question = scene().findIncludingInactive(n::kDiscardGameDialog))
+      if (auto* dialog = question->getComponent<GenericDialogController>()) {
+        const int saved = GameInProgress::savedLevel(LevelManager::numberOfLevels);
+        if (SceneObject* text = question->find("Text"))
+          if (auto* mesh = text->getComponent<TextMesh>())
+            mesh->setText("The game in progress on board " + std::to_string(saved) + "\nwill be lost.");
+        waitingForAnswer = this;
+        dialog->SlideToShow();
+        return;
+      }
+  }
+  startBoard();
+}
+
+void MahjongLevelButton::startBoard() {
+  waitingForAnswer.reset();
   LevelManager::levelNo = levelNo;
   if (LevelManager::DEBUG_MODE)
     for (int level = 1; level <= levelNo; ++level) LevelManager::SetUnlocked(level);
@@ -233,6 +257,13 @@ void MahjongLevelButton::DoneZoomOut() {
     return;
   }
   if (CurrentGameSettings* settings = CurrentGameSettings::instance.get()) settings->boardData = *boardData;
+  if (GameInProgress::existsFor(levelNo)) {
+    // "Continue": the game in progress of this board, in the looks it was played in.
+    Log::write("MahjongLevelButton carry on board ", levelNo);
+    GameInProgress::resumeRequested = true;
+    LoadingScreenController::GoTo(names::kGameScene);
+    return;
+  }
   Log::write("MahjongLevelButton play board ", levelNo);
   LoadingScreenController::GoTo(names::kTileSelectScene);
 }

@@ -23,6 +23,7 @@
 #include "ui/SpriteFader.h"
 #include "ui/UIEvents.h"
 #include "ui/YesNoDialogController.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -146,6 +147,10 @@ void TitleScreenController::HandleButtonClick(GenericButton* button) {
   if (name == names::kPlayButton) {
     ShowInterstitial();
     LoadingScreenController::GoTo("LevelSelectScene");
+  } else if (name == names::kContinueGameButton) {
+    // Straight back to the board of the game in progress, as it was left.
+    GameInProgress::resumeRequested = true;
+    LoadingScreenController::GoTo("GameScene");
   } else if (name == names::kOptionsButton || name == names::kOptionsIcon) {
     ++numberOfTimesOptionsIconClicked;
     ShowOptionsBoard();

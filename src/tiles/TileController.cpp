@@ -204,6 +204,18 @@ void TileController::setMatched(bool matched) {
   invoke("onMatchingAnimationTweenHalfFinished", 0.25f, [this] { onMatchingAnimationTweenHalfFinished(); });
 }
 
+void TileController::unmatch() {
+  for (const char* step :
+       {"onMatchingAnimationTweenHalfFinished", "onMatchingAnimationTweenFinished", "onMatchingAnimationHide"})
+    cancelInvoke(step);
+  engine::Tweens::cancel(gameObject());
+  stopEffect(matchParticleSystem);
+  mIsSelected = false;
+  setMatched(false);
+  gameObject().setActive(true);
+  FadeInOnUnmatch();
+}
+
 void TileController::setMatchedWhileGeneratingBoard() {
   mIsMatched = true;
   if (mBoard) mBoard->onTileMatchedChanged(*this);
@@ -338,6 +350,12 @@ void TileController::FadeOutOnMatch() {
   }).onComplete([this] { OnFadeoutColorCompleted(); });
   showOverlays(false, false);
   setHinted(false);
+}
+
+void TileController::FadeInOnUnmatch() {
+  showOverlays(false, false);
+  const Color to = mIsDarkened ? initialDarkColor : initialNormalColor;
+  engine::Tweens::value(gameObject(), to.withAlpha(0.25f), to, 0.5f, [this](Color c) { OnFadeoutColorUpdated(c); });
 }
 
 void TileController::OnFadeoutColorUpdated(Color c) {

@@ -88,6 +88,9 @@ class TileController : public engine::Component {
   bool isTileSelected() const { return mIsSelected; }
   void setMatched(bool matched);
   void setMatchedWhileGeneratingBoard();
+  // A match taken back (undo): the match sequence still pending stops, the tile is unmatched (and
+  // tells its board) and fades back in over the time it took to fade out, so it never pops in.
+  void unmatch();
   bool isMatched() const { return mIsMatched; }
   void darken();
   void undarken();
@@ -117,6 +120,8 @@ class TileController : public engine::Component {
   virtual void TweenToInitialValue();
   virtual void OnFadeoutColorCompleted();
   virtual void FadeOutOnMatch();
+  // The match fade run backwards, up to the tile's normal colour.
+  virtual void FadeInOnUnmatch();
   virtual void OnFadeoutColorUpdated(engine::Color c);
   virtual void OnColorUpdated(engine::Color c);
   // The colour the material-tinted look shows now (its material's colour).

@@ -202,6 +202,15 @@ void TileController2D::FadeOutOnMatch() {
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->setEnabled(false);
 }
 
+void TileController2D::FadeInOnUnmatch() {
+  setActive(mSelectedOverlay, false);
+  setActive(mCantBeSelectedOverlay, false);
+  for (const char* piece : {"ImageUnderlay1", "ImageUnderlay2", "ImageUnderlay3", "ImageUnderlay4", "ImageShadow"})
+    if (engine::SpriteRenderer* sr = childSprite(piece)) sr->setEnabled(true);
+  const Color to = mIsDarkened ? initialDarkColor : initialNormalColor;
+  engine::Tweens::value(gameObject(), to.withAlpha(0), to, 0.5f, [this](Color c) { OnFadeoutColorUpdated(c); });
+}
+
 void TileController2D::OnFadeoutColorUpdated(Color c) {
   paintBody(c);
   for (std::string_view piece : {names::kImage, names::kImageShadow})

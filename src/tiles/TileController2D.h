@@ -41,6 +41,7 @@ class TileController2D : public TileController {
   void TweenToPulsationValue() override;
   void TweenToInitialValue() override;
   void FadeOutOnMatch() override;
+  void FadeInOnUnmatch() override;
   void OnFadeoutColorUpdated(engine::Color c) override;
   void OnColorUpdated(engine::Color c) override;
   void onMatchingAnimationTweenHalfFinished() override;

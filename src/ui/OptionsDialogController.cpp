@@ -13,6 +13,7 @@
 #include "ui/LoadingScreenController.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
+#include "util/PlaySettings.h"
 
 namespace mahjong {
 
@@ -30,6 +31,7 @@ void OptionsDialogController::Start() {
   Log::write("OptionsDialogController Start");
   TurnOnMusic(MusicManager::IsOn());
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) TurnOnSound(sfx->IsOn());
+  syncPlaySwitches();
   if (ButtonController* controller = getComponent<ButtonController>()) {
     buttonController = controller;
     if (activeButton) controller->SetActiveButton(activeButton.get());
@@ -49,7 +51,28 @@ void OptionsDialogController::TurnOnSound(bool on) {
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->TurnOn(on);
 }
 
+void OptionsDialogController::syncPlaySwitches() {
+  if (!mCountsToggle) mCountsToggle = toggleChild(gameObject(), names::kCountsToggle);
+  if (!mLostNoticeToggle) mLostNoticeToggle = toggleChild(gameObject(), names::kLostNoticeToggle);
+  if (mCountsToggle) {
+    SceneObject* counts = scene().findIncludingInactive(names::kBoardCounts);
+    mCountsToggle->SetIsOn(PlaySettings::boardCounts().value_or(counts && counts->activeSelf()));
+  }
+  if (mLostNoticeToggle) mLostNoticeToggle->SetIsOn(PlaySettings::lostBoardNotice());
+}
+
+void OptionsDialogController::TurnOnCounts(bool on) {
+  PlaySettings::setBoardCounts(on);
+  if (mCountsToggle) mCountsToggle->SetIsOn(on);
+}
+
+void OptionsDialogController::TurnOnLostNotice(bool on) {
+  PlaySettings::setLostBoardNotice(on);
+  if (mLostNoticeToggle) mLostNoticeToggle->SetIsOn(on);
+}
+
 void OptionsDialogController::Show(bool shouldShow) {
+  if (shouldShow) syncPlaySwitches();
   Log::write("OptionsDialogController Show ", shouldShow);
   if (activeButton) Log::write("OptionsDialogController activeButton=", activeButton->name());
   if (shouldShow && activeButton) activeButton->Unhighlight();
@@ -85,6 +108,12 @@ void OptionsDialogController::HandleButtonClick(GenericButton* button) {
     Show(false);
   } else if (name == names::kTurnOffMusicButton || name == names::kTurnOnMusicButton) {
     TurnOnMusic(name == names::kTurnOnMusicButton);
+    Show(false);
+  } else if (name == names::kTurnOffCountsButton || name == names::kTurnOnCountsButton) {
+    TurnOnCounts(name == names::kTurnOnCountsButton);
+    Show(false);
+  } else if (name == names::kTurnOffLostNoticeButton || name == names::kTurnOnLostNoticeButton) {
+    TurnOnLostNotice(name == names::kTurnOnLostNoticeButton);
     Show(false);
   } else if (name == names::kRestartButton) {
     SceneLoader::load(scene().name());

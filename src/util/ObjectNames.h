@@ -56,6 +56,15 @@ inline constexpr std::string_view kShuffleUnlimitedPart = "Unlimited";
 inline constexpr std::string_view kShuffleUnused = "Unused";  // the two looks of an indicator
 inline constexpr std::string_view kShuffleUsed = "Used";
 inline constexpr std::string_view kOptionsButton = "OptionsButton";
+// Undo and redo, the counts and the notice of a board that can no longer be cleared.
+inline constexpr std::string_view kUndoButton = "UndoButton";
+inline constexpr std::string_view kUndoOnNoMoreMovesButton = "UndoOnNoMoreMovesButton";
+inline constexpr std::string_view kBoardCounts = "BoardCounts";  // on the bar: moves and tiles left
+inline constexpr std::string_view kBoardTitle = "BoardTitle";    // on the bar
+inline constexpr std::string_view kLostBoardNotice = "LostBoardNotice";
+inline constexpr std::string_view kUndoToClearableButton = "UndoToClearableButton";  // on the notice
+inline constexpr std::string_view kGameNumberText = "GameNumberText";                // end-of-level and options dialogs
+inline constexpr std::string_view kSameDealButton = "SameDealButton";                // end-of-level dialog
 inline constexpr std::string_view kShowMovableButton = "ShowMovableButton";
 inline constexpr std::string_view kHideMovableButton = "HideMovableButton";
 inline constexpr std::string_view kZoomInButton = "ZoomInButton";
@@ -141,6 +150,7 @@ inline constexpr std::string_view kProgressBarAnimation = "ProgressBarAnimation"
 inline constexpr std::string_view kFader = "Fader";
 inline constexpr std::string_view kTitleBoard = "TitleBoard";
 inline constexpr std::string_view kPlayButton = "PlayButton";
+inline constexpr std::string_view kContinueGameButton = "ContinueGameButton";  // a game in progress
 inline constexpr std::string_view kOptionsIcon = "OptionsIcon";
 inline constexpr std::string_view kQuitIcon = "QuitIcon";
 inline constexpr std::string_view kHelpIcon = "HelpIcon";
@@ -169,6 +179,12 @@ inline constexpr std::string_view kTurnOffSoundButton = "TurnOffSoundButton";
 inline constexpr std::string_view kTurnOnSoundButton = "TurnOnSoundButton";
 inline constexpr std::string_view kTurnOffMusicButton = "TurnOffMusicButton";
 inline constexpr std::string_view kTurnOnMusicButton = "TurnOnMusicButton";
+inline constexpr std::string_view kCountsToggle = "CountsToggle";
+inline constexpr std::string_view kTurnOffCountsButton = "TurnOffCountsButton";
+inline constexpr std::string_view kTurnOnCountsButton = "TurnOnCountsButton";
+inline constexpr std::string_view kLostNoticeToggle = "LostNoticeToggle";
+inline constexpr std::string_view kTurnOffLostNoticeButton = "TurnOffLostNoticeButton";
+inline constexpr std::string_view kTurnOnLostNoticeButton = "TurnOnLostNoticeButton";
 inline constexpr std::string_view kKeypadToggle = "KeypadToggle";
 inline constexpr std::string_view kCloseButton = "CloseButton";
 // Help and info.
@@ -204,6 +220,10 @@ inline constexpr std::string_view kScrollingPlane = "ScrollingPlane";
 inline constexpr std::string_view kTileThumb = "TileThumb";  // the template tile of the miniatures
 inline constexpr std::string_view kTv = "TV";                // hidden on a TV box: touch-only hints
 inline constexpr std::string_view kCantPlayLevelDialog = "CantPlayLevelDialog";
+// The question before another board replaces the game in progress, and its answers.
+inline constexpr std::string_view kDiscardGameDialog = "DiscardGameDialog";
+inline constexpr std::string_view kDiscardGameYesButton = "DiscardGameYesButton";
+inline constexpr std::string_view kDiscardGameNoButton = "DiscardGameNoButton";
 inline constexpr std::string_view kBackButton = "BackButton";
 inline constexpr std::string_view kRateButton = "RateButton";
 // Children of a level button.

@@ -40,6 +40,10 @@ TEST(CommandLine, RefusesNumbersOutOfRangeOrNotFiniteNamingTheFlag) {
       {split("--dpi nan"), "--dpi needs a screen density from 1 to 2000"},
       {split("--dpi 0"), "--dpi needs a screen density"},
       {split("--seed -5"), "--seed needs a whole number"},
+      {split("--board 3 --game 0"), "--game needs a game number from 1 to 999999999"},
+      {split("--board 3 --game 1000000000"), "--game needs a game number from 1 to 999999999"},
+      {split("--board 3 --game 12x"), "--game needs a game number"},
+      {split("--game 12"), "--game needs --board"},
       {split("--window 24000x24000"), "--window 24000x24000 is larger than a screen can be"},
       {split("--window 12x"), "--window needs a size like 1280x800"},
       {split("--safe-area 0,0,2000,800"), "--safe-area must lie inside the 1280x800 window"},
@@ -56,11 +60,13 @@ TEST(CommandLine, RefusesNumbersOutOfRangeOrNotFiniteNamingTheFlag) {
 
 TEST(CommandLine, AcceptsTheDocumentedFormsAtTheirLimits) {
   std::string error;
-  auto o = parseCommandLine(split("--board 24 --seed 18446744073709551615 --seconds 86400 --frames 0 --window "
-                                  "8192x4320 --safe-area 90,0,8102,4320 --dpi 2000 --verbose --data-dir d"),
-                            error);
+  auto o = parseCommandLine(
+      split("--board 24 --game 999999999 --seed 18446744073709551615 --seconds 86400 --frames 0 --window "
+            "8192x4320 --safe-area 90,0,8102,4320 --dpi 2000 --verbose --data-dir d"),
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->board, 24);
+  EXPECT_EQ(o->game, 999999999);
   EXPECT_EQ(*o->seed, 18446744073709551615u);
   EXPECT_EQ(*o->seconds, 86400);
   EXPECT_EQ(o->windowWidth, 8192);

@@ -178,15 +178,20 @@ TEST_F(BoardDealTest, AFaceSetWithTooFewPicturesStopsTheDealWithAnError) {
   EXPECT_TRUE(again.isStillGenerating());
 }
 
-TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameSeed) {
-  for (int number : {3, 15}) {
+TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameGameNumber) {
+  // A number drawn from the engine's seed, and one asked for (as `--game` does).
+  for (auto [number, asked] : {std::pair{3, 0u}, std::pair{15, 0u}, std::pair{3, 424242u}}) {
     SCOPED_TRACE(number);
     const std::string xml = gameBoard(number);
     engine::Random::seed(7);
+    if (asked) BoardScreenController::requestedGameNumber = asked;
     clearScene();
     auto& b = build(xml, number);
     ASSERT_TRUE(b.isBoardReady());
-    mahjong::content::HeadlessBoard tool(xml, {number, 7});
+    if (asked) {
+      EXPECT_EQ(b.gameNumber(), asked);
+    }
+    mahjong::content::HeadlessBoard tool(xml, {number, b.gameNumber()});
     ASSERT_EQ(tool.run(), mahjong::content::HeadlessBoard::Outcome::Dealt);
     ASSERT_EQ(tool.pairs().size(), b.pairs().size());
     for (size_t k = 0; k < b.pairs().size(); ++k) {

@@ -110,3 +110,27 @@ TEST_F(GameScenePictureTest, OnAPhoneTheBarSpansTheScreenAndTheTimerStandsClearO
   const Vec2 left = testsupport::pixelOf(*scene().find("GUICamera")->getComponent<Camera>(), panel.min());
   EXPECT_GT(left.x, 45);
 }
+
+TEST_F(GameScenePictureTest, TheLostBoardNoticeLiesAtTheFootOfTheViewAndTheBarKeepsItsButtonsAndCounts) {
+  Screen::setSize(1280, 800);
+  // The upper row can never be cleared; the lower one has moves left.
+  auto& b = build(layout(12, 4, {{"101010101010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
+  const char* faces[] = {"dots1", "dots2", "dots3", "dots2", "dots3", "dots1", "dots4", "dots5", "dots5", "dots4"};
+  for (size_t k = 0; k < 10; ++k) b.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  advance(3.5);
+  pressTile(*b.allTiles()[6]);
+  pressTile(*b.allTiles()[9]);
+  for (int k = 0; k < 4000 && b.solverVerdict() != mahjong::BoardSolver::Verdict::Lost; ++k) step();
+  advance(2);
+  ASSERT_TRUE(b.showsLostBoardNotice());
+  const sdl::SoftwareCanvas& p = picture("lost_board_notice_1280x800");
+  const Camera& gui = *scene().find("GUICamera")->getComponent<Camera>();
+  // The strip's dark ground at the foot, centred, clear of the zoom button in the corner.
+  const Bounds strip = scene().find("LostBoardNotice")->getComponent<QuadRenderer>()->bounds();
+  const Vec2 low = testsupport::pixelOf(gui, strip.min()), high = testsupport::pixelOf(gui, strip.max());
+  EXPECT_NEAR((low.x + high.x) / 2, 640, 2);
+  EXPECT_GT(std::min(low.y, high.y), 700) << "at the foot of the view";
+  EXPECT_LT(pixelAt(p, {low.x + 6, (low.y + high.y) / 2}).brightness(), 150);
+  const Bounds zoom = scene().find("ZoomInButton")->getComponentsInChildren<SpriteRenderer>().front()->bounds();
+  EXPECT_LT(high.x, testsupport::pixelOf(gui, zoom.min()).x) << "clear of the zoom button";
+}

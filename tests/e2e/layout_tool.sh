@@ -21,6 +21,22 @@ test "$(grep -o '\]\],\[\[' "$work/a.json" | wc -l)" -eq 71
 cmp -s "$work/a.json" "$work/b.json"
 ! cmp -s "$work/a.json" "$work/c.json"
 
+# The solver: a dealt turtle can be cleared, and the way it prints clears all 144 tiles; a saved
+# position that is lost says so; a position of another board is refused with the reason.
+"$tool" solve "$turtle" --game 4 > "$work/solve.json"
+grep -q '^{"result":"clearable","tilesInPlay":144,' "$work/solve.json"
+test "$(grep -o '\]\],\[\[' "$work/solve.json" | wc -l)" -eq 71
+printf '<board><width>12</width><height>2</height><layer>101010101010+000000000000</layer></board>' > "$work/row.xml"
+printf 'mahjong-position 1 tiles=6 faces=,a,b,c states=0.1.6 1.2.6 2.3.6 3.2.6 4.3.6 5.1.6\n' > "$work/lost.txt"
+"$tool" solve "$work/row.xml" --position "$work/lost.txt" | grep -q '^{"result":"lost","tilesInPlay":6,'
+printf 'mahjong-position 1 tiles=6 faces=,a,b,c states=0.1.6 1.2.6 2.3.6 3.3.6 4.2.6 5.1.6\n' > "$work/won.txt"
+"$tool" solve "$work/row.xml" --position "$work/won.txt" | grep -q '^{"result":"clearable",.*"way":\[\[\[0,0,0\],\[0,0,10\]\]'
+set +e
+out=$("$tool" solve "$turtle" --position "$work/lost.txt"); code=$?
+set -e
+test "$code" -eq 1
+echo "$out" | grep -q 'the position has 6 tiles and the board 144'
+
 stats=$("$tool" stats "$turtle" --runs 20)
 echo "$stats" | grep -q '^{"runs":20,"gaveUp":0,"meanFailedAttempts":[0-9.]*,"msPerDeal":[0-9.]*}$'
 

@@ -106,6 +106,25 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   pad->setButton(0, false);
   runFor(engine, 0.1);
   EXPECT_TRUE(board->selectedTile() == padTile || padTile->isMatched()) << "A pressed the framed tile";
+
+  // Undo through the window: Ctrl+Z takes the last match back, the pad's Y does it again and its
+  // X takes it back once more.
+  const size_t done = board->history().doneCount();
+  ASSERT_GE(done, 1u);
+  sdl::pushKey(Key::Control, true);
+  sdl::pushKey(Key::Z, true);
+  runFor(engine, 0.08);
+  sdl::pushKey(Key::Z, false);
+  sdl::pushKey(Key::Control, false);
+  runFor(engine, 0.08);
+  EXPECT_EQ(board->history().doneCount(), done - 1) << "Ctrl+Z";
+  for (auto [button, expected] : {std::pair{3, done}, std::pair{2, done - 1}}) {
+    pad->setButton(button, true);
+    runFor(engine, 0.1);
+    pad->setButton(button, false);
+    runFor(engine, 0.1);
+    EXPECT_EQ(board->history().doneCount(), expected) << "pad button " << button;
+  }
   pad.reset();
   mahjong::content::applyLaunchSettings({});
 }

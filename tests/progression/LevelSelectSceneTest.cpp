@@ -26,8 +26,10 @@
 #include "support/SceneTest.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
+#include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/PageContainer.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 
 using namespace engine;
@@ -321,6 +323,50 @@ TEST_F(LevelSelectSceneTest, ATapMakesTheBoardCurrentAndGoesOnThroughTheLoadingS
   EXPECT_EQ(CurrentGameSettings::instance->boardData.xmlTextData, boards[3].xmlTextData);
   EXPECT_EQ(LoadingScreenController::nextSceneName, "TileSelectScene");
   EXPECT_EQ(scene().name(), "LoadingScene");
+}
+
+TEST_F(LevelSelectSceneTest, TheBoardOfTheGameInProgressSaysContinueAndCarriesItOnStraightToTheGame) {
+  store().setString(mahjong::GameInProgress::kBoard, LevelManager::levelKey(4, ""));
+  SceneLoader::registerScene("GameScene", [](Scene&) {});
+  open();
+  advance(0.5);
+  EXPECT_EQ(text(4, "TimeText"), "Continue");
+  EXPECT_NE(text(5, "TimeText"), "Continue");
+  button(4).DoneZoomOut();
+  EXPECT_TRUE(mahjong::GameInProgress::resumeRequested);
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "GameScene");
+  EXPECT_EQ(CurrentGameSettings::instance->boardData.xmlTextData, boards[3].xmlTextData);
+}
+
+TEST_F(LevelSelectSceneTest, AnotherBoardAsksFirstAndOnlyANewGameDropsTheGameInProgress) {
+  store().setString(mahjong::GameInProgress::kBoard, LevelManager::levelKey(4, ""));
+  store().setInt(mahjong::GameInProgress::kDone, 3);
+  open();
+  advance(0.5);
+  auto* question = scene().findIncludingInactive("DiscardGameDialog")->getComponent<mahjong::GenericDialogController>();
+  button(6).DoneZoomOut();
+  advance(1);
+  ASSERT_TRUE(question->IsVisible());
+  EXPECT_NE(question->gameObject().find("Text")->getComponent<TextMesh>()->text.find("board 4"), std::string::npos);
+  EXPECT_TRUE(LoadingScreenController::nextSceneName.empty() ||
+              LoadingScreenController::nextSceneName != "TileSelectScene")
+      << "nothing starts before the answer";
+  auto& screen = *scene().findObjectOfType<LevelSelectScreenController>();
+  auto answer = [&](const char* name) {
+    screen.HandleButtonClick(scene().findIncludingInactive(name)->getComponent<mahjong::GenericButton>());
+  };
+  answer("DiscardGameNoButton");
+  advance(1);
+  EXPECT_FALSE(question->IsVisible());
+  EXPECT_TRUE(mahjong::GameInProgress::existsFor(4)) << "kept";
+
+  button(6).DoneZoomOut();
+  advance(1);
+  answer("DiscardGameYesButton");
+  EXPECT_FALSE(store().hasKey(mahjong::GameInProgress::kBoard));
+  EXPECT_FALSE(store().hasKey(mahjong::GameInProgress::kDone));
+  EXPECT_EQ(LevelManager::levelNo, 6);
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "TileSelectScene");
 }
 
 TEST_F(LevelSelectSceneTest, InDebugModeChoosingABoardUnlocksEveryBoardUpToIt) {

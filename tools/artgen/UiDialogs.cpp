@@ -93,6 +93,8 @@ void addDialogs(AssetList& out) {
     out.push_back({"ui/icon_shuffle", icon(Glyph::Shuffle)});
     out.push_back({"ui/icon_next", icon(Glyph::ArrowRight)});
     out.push_back({"ui/icon_restart", icon(Glyph::Restart)});
+    out.push_back({"ui/icon_undo", icon(Glyph::Undo)});
+    out.push_back({"ui/icon_count", icon(Glyph::Count)});
     out.push_back({"ui/icon_quit", icon(Glyph::Exit)});
     out.push_back({"ui/icon_continue", icon(Glyph::Play)});
     out.push_back({"ui/icon_home", icon(Glyph::Home)});

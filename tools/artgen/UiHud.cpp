@@ -86,6 +86,7 @@ void addHud(AssetList& out) {
     out.push_back({"ui/btn_options", hudButton(Glyph::Gear)});
     out.push_back({"ui/btn_hint", hudButton(Glyph::Bulb)});
     out.push_back({"ui/btn_shuffle", hudButton(Glyph::Shuffle)});
+    out.push_back({"ui/btn_undo", hudButton(Glyph::Undo)});
     out.push_back({"ui/btn_show_movable", hudButton(Glyph::Eye)});
     out.push_back({"ui/btn_hide_movable", hudButton(Glyph::EyeSlash)});
     out.push_back({"ui/btn_zoom_in", hudButton(Glyph::ZoomIn)});

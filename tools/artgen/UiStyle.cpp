@@ -127,6 +127,14 @@ std::string glyph(Glyph g, const std::string& c) {
         case Glyph::Infinity:
             return path("M24,24 C18,14 6,14 6,24 C6,34 18,34 24,24 C30,14 42,14 42,24 C42,34 30,34 24,24Z",
                         none + stroke(c, 5));
+        case Glyph::Undo:
+            // A hooked arrow back to the left: the move taken back.
+            return path("M17,16 H28 C36,16 41,21 41,27 C41,33 36,38 28,38 H15", none + stroke(c, 5)) +
+                   arrowHead(11, 16, 180, 8.5, c);
+        case Glyph::Count:
+            // A tally: three tiles side by side, the last one lighter (what is left to take).
+            return rect(6, 12, 10, 24, 2, fill(c)) + rect(19, 12, 10, 24, 2, fill(c)) +
+                   rect(32, 12, 10, 24, 2, none + stroke(c, 3));
     }
     return "";
 }

@@ -62,7 +62,9 @@ enum class Glyph {
     Speaker,
     Note,
     Clock,
-    Infinity
+    Infinity,
+    Undo,
+    Count
 };
 std::string glyph(Glyph g, const std::string& colour);
 std::string iconWithShadow(Glyph g, double x, double y, double size, const std::string& colour = "#ffffff");

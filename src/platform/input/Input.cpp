@@ -119,9 +119,10 @@ Key keyFromName(std::string_view name) {
 }
 
 const char* keyName(Key key) {
-  static constexpr const char* names[] = {"Escape",      "Menu",  "Home",      "Left", "Right", "Up",  "Down", "Return",
-                                          "KeypadEnter", "Space", "Backspace", "Tab",  "F1",    "F2",  "F3",   "F4",
-                                          "F5",          "F6",    "F7",        "F8",   "F9",    "F10", "F11",  "F12"};
+  static constexpr const char* names[] = {"Escape", "Menu",        "Home",  "Left",      "Right", "Up",      "Down",
+                                          "Return", "KeypadEnter", "Space", "Backspace", "Tab",   "Control", "Z",
+                                          "Y",      "F1",          "F2",    "F3",        "F4",    "F5",      "F6",
+                                          "F7",     "F8",          "F9",    "F10",       "F11",   "F12"};
   static_assert(sizeof(names) / sizeof(names[0]) == kKeys, "every key needs a name");
   size_t i = index(key);
   return i < kKeys ? names[i] : "?";

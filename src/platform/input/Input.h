@@ -27,6 +27,9 @@ enum class Key {
   Space,
   Backspace,
   Tab,
+  Control,  // either Ctrl key
+  Z,
+  Y,
   F1,
   F2,
   F3,
@@ -74,7 +77,7 @@ struct InputEvent {
   Vec2 position;   // pointer and touch events
   int finger = 0;  // touch events
   Key key = Key::Count;
-  int button = 0;  // pad buttons: 0 = A, 1 = B
+  int button = 0;  // pad buttons: 0 = A, 1 = B, 2 = X, 3 = Y
   float axisX = 0, axisY = 0;
   int tapCount = 0;  // 0: let the engine count taps
 };

@@ -62,6 +62,13 @@ Key mapKey(SDL_Keycode k) {
       return Key::Backspace;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return Key::Control;
+    case SDLK_z:
+      return Key::Z;
+    case SDLK_y:
+      return Key::Y;
     default:
       break;
   }
@@ -468,10 +475,15 @@ void SdlBackend::pollEvents() {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         switch (e.cbutton.button) {
           case SDL_CONTROLLER_BUTTON_A:
-          case SDL_CONTROLLER_BUTTON_B: {
+          case SDL_CONTROLLER_BUTTON_B:
+          case SDL_CONTROLLER_BUTTON_X:
+          case SDL_CONTROLLER_BUTTON_Y: {
             InputEvent ev;
             ev.type = down ? InputEvent::Type::PadButtonDown : InputEvent::Type::PadButtonUp;
-            ev.button = e.cbutton.button == SDL_CONTROLLER_BUTTON_A ? 0 : 1;
+            ev.button = e.cbutton.button == SDL_CONTROLLER_BUTTON_A   ? 0
+                        : e.cbutton.button == SDL_CONTROLLER_BUTTON_B ? 1
+                        : e.cbutton.button == SDL_CONTROLLER_BUTTON_X ? 2
+                                                                      : 3;
             Input::push(ev);
             break;
           }

@@ -37,6 +37,12 @@ SDL_Keycode keycodeOf(Key key) {
       return SDLK_BACKSPACE;
     case Key::Tab:
       return SDLK_TAB;
+    case Key::Control:
+      return SDLK_LCTRL;
+    case Key::Z:
+      return SDLK_z;
+    case Key::Y:
+      return SDLK_y;
     default:
       break;
   }
@@ -117,7 +123,10 @@ VirtualGamePad::~VirtualGamePad() {
 }
 
 void VirtualGamePad::setButton(int button, bool down) {
-  const int sdlButton = button == 0 ? SDL_CONTROLLER_BUTTON_A : SDL_CONTROLLER_BUTTON_B;
+  const int sdlButton = button == 0   ? SDL_CONTROLLER_BUTTON_A
+                        : button == 1 ? SDL_CONTROLLER_BUTTON_B
+                        : button == 2 ? SDL_CONTROLLER_BUTTON_X
+                                      : SDL_CONTROLLER_BUTTON_Y;
   SDL_JoystickSetVirtualButton(static_cast<SDL_Joystick*>(joystick_), sdlButton, down ? SDL_PRESSED : SDL_RELEASED);
 }
 

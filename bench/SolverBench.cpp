@@ -1,0 +1,149 @@
+// The solver and undo: the answer for freshly dealt boards (the turtle, which is also the largest
+// of the built-in boards at 144 tiles, the dragon at 142 and the pyramid, whose deep stacks make
+// the hardest searches) under the game's own budget, one undo on the model, and one move's save of
+// the game in progress into the store's file.
+//
+//   build/release/bench/mahjong_bench --benchmark_filter='Solve|Undo|SaveOneMove'
+//
+// Each iteration solves another game number, so the figures are over many deals: the mean time
+// per answer (CPU time, one thread) and "withinBudget", the share of deals answered before the
+// budget ran out (an answer of "unknown" counts against it). "positions" is the mean number of
+// positions looked at.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "board/BoardModel.h"
+#include "board/BoardSolver.h"
+#include "board/MoveHistory.h"
+#include "board/SavedPosition.h"
+#include "content/HeadlessBoard.h"
+#include "platform/storage/KeyValueStore.h"
+
+using mahjong::BoardModel;
+using mahjong::BoardSolver;
+using mahjong::TileId;
+
+namespace {
+
+std::string boardFile(const char* name) {
+  std::ifstream in(std::string(MAHJONG_BENCH_DATA_DIR) + "/boards/" + name);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The budget the game gives the solver after each move.
+const BoardSolver::Budget kGameBudget{std::chrono::milliseconds(1500), 50'000'000};
+
+void solveDeals(benchmark::State& state, const char* file, int board) {
+  const std::string xml = boardFile(file);
+  uint64_t game = 1;
+  long long answered = 0, runs = 0, positions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mahjong::content::HeadlessBoard deal(xml, {board, game++});
+    const bool dealt = deal.run() == mahjong::content::HeadlessBoard::Outcome::Dealt;
+    state.ResumeTiming();
+    if (!dealt) continue;
+    const auto r = BoardSolver::solve(deal.model(), kGameBudget);
+    ++runs;
+    answered += r.verdict != BoardSolver::Verdict::Unknown ? 1 : 0;
+    positions += r.positions;
+  }
+  state.counters["withinBudget"] = runs ? static_cast<double>(answered) / static_cast<double>(runs) : 0;
+  state.counters["positions"] = runs ? static_cast<double>(positions) / static_cast<double>(runs) : 0;
+  state.counters["deals"] = static_cast<double>(runs);
+}
+
+void BM_SolveDealtTurtle(benchmark::State& state) {
+  solveDeals(state, "03-turtle.xml", 3);
+}
+BENCHMARK(BM_SolveDealtTurtle)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_SolveDealtDragon(benchmark::State& state) {
+  solveDeals(state, "24-dragon.xml", 24);
+}
+BENCHMARK(BM_SolveDealtDragon)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_SolveDealtPyramid(benchmark::State& state) {
+  solveDeals(state, "04-pyramid.xml", 4);
+}
+BENCHMARK(BM_SolveDealtPyramid)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// One undo and its redo of a match on the dealt turtle's model: the states of the two tiles put
+// back, and the count of tiles in play kept.
+void BM_UndoOneMatch(benchmark::State& state) {
+  mahjong::content::HeadlessBoard deal(boardFile("03-turtle.xml"), {3, 1});
+  deal.run();
+  BoardModel m = deal.model();
+  const auto [a, b] = deal.pairs().back();  // the last pair formed is free on the dealt board
+  const mahjong::BoardPosition before = m.position();
+  for (TileId t : {a, b}) {
+    m.setMatched(t, true);
+    m.removeFromCells(t);
+    m.setInPlay(t, false);
+  }
+  mahjong::MoveHistory history;
+  history.record(mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, m.position()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(history.undo(m));
+    benchmark::DoNotOptimize(history.redo(m));
+  }
+  state.SetLabel("an undo and a redo");
+}
+BENCHMARK(BM_UndoOneMatch);
+
+}  // namespace
+
+// One move's save of the game in progress into the SQLite file, as the board makes it: the
+// position text of a dealt turtle, the new step, the counts and the clock, in one flush (one
+// transaction). The file lies in the temporary folder, so the figure includes its sync to disk.
+namespace {
+
+void BM_SaveOneMoveToTheStoreFile(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "mahjong-save-bench").string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto store = engine::openKeyValueStore(dir + "/progress.sqlite");
+  if (!store->isPersistent()) {
+    state.SkipWithError("no SQLite store could be opened");
+    return;
+  }
+  mahjong::content::HeadlessBoard deal(boardFile("03-turtle.xml"), {3, 1});
+  deal.run();
+  BoardModel m = deal.model();
+  const auto& pairs = deal.pairs();
+  int move = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Each iteration another pair leaves (and the board is dealt again when it is clear).
+    if (move == static_cast<int>(pairs.size())) {
+      m = deal.model();
+      move = 0;
+    }
+    const mahjong::BoardPosition before = m.position();
+    const auto [a, b] = pairs[pairs.size() - 1 - static_cast<size_t>(move)];
+    for (TileId t : {a, b}) {
+      m.setMatched(t, true);
+      m.removeFromCells(t);
+      m.setInPlay(t, false);
+    }
+    const auto step = mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, m.position());
+    state.ResumeTiming();
+    store->setString("savedGame.position", mahjong::SavedPosition::write(m));
+    store->setString("savedGame.step." + std::to_string(move), mahjong::SavedPosition::writeStep(step));
+    store->setInt("savedGame.steps", move + 1);
+    store->setInt("savedGame.done", move + 1);
+    store->setInt("savedGame.clock", 1000 * move);
+    benchmark::DoNotOptimize(store->flush());
+    ++move;
+  }
+  store.reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveOneMoveToTheStoreFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

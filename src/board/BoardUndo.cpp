@@ -1,0 +1,195 @@
+// Undo and redo: the history's steps put back on the model, and the tiles following it with the
+// same care as they left: a tile taken back from a match fades in where it lay, a reshuffle taken
+// back shows the faces it changed again.
+#include "board/BoardScreenController.h"
+#include "game_screen/GameUI.h"
+#include "game_screen/NoMoreMovesDialog.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
+#include "platform/render/Renderer.h"
+#include "tiles/TileController.h"
+#include "ui/GenericDialogController.h"
+#include "ui/MessageDialogController.h"
+#include "ui/YesNoDialogController.h"
+#include "util/PlaySettings.h"
+
+namespace mahjong {
+
+bool BoardScreenController::acceptsUndoOrRedo() const {
+  if (!isBoardReady() || mIsGameOver || isHelpDialogVisible || isOptionsBoardVisible()) return false;
+  // The no-more-moves dialog offers undo as a way out of the dead end; any other dialog holds it.
+  const bool deadEndUp = mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible();
+  return deadEndUp || !GenericDialogController::isDialogVisible;
+}
+
+bool BoardScreenController::canUndo() const {
+  return mHistory.canUndo() && acceptsUndoOrRedo();
+}
+
+bool BoardScreenController::canRedo() const {
+  return mHistory.canRedo() && acceptsUndoOrRedo();
+}
+
+void BoardScreenController::undoMove() {
+  if (!canUndo()) return;
+  if (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) mNoMoreMovesDialog->SlideToHide();
+  const MoveHistory::Step* step = mHistory.undo(mModel);
+  engine::Log::write("undo: ", step->changes.size(), " tiles back, ", mHistory.doneCount(), " steps done");
+  showStep(*step, true);
+  saveGameInProgress();
+  askSolver();
+}
+
+void BoardScreenController::redoMove() {
+  if (!canRedo()) return;
+  if (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) mNoMoreMovesDialog->SlideToHide();
+  const MoveHistory::Step* step = mHistory.redo(mModel);
+  engine::Log::write("redo: ", step->changes.size(), " tiles, ", mHistory.doneCount(), " steps done");
+  showStep(*step, false);
+  saveGameInProgress();
+  askSolver();
+}
+
+void BoardScreenController::recordStep(MoveHistory::Step step) {
+  const bool shuffle = step.kind == MoveHistory::Kind::Shuffle;
+  const size_t before = mHistory.steps().size();
+  mHistory.record(std::move(step));
+  if (mHistory.steps().size() == before && mHistory.doneCount() == before) return;  // nothing changed
+  mVerdicts.resize(mHistory.doneCount(), BoardSolver::Verdict::Unknown);
+  // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
+  mVerdicts.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);
+  saveGameInProgress();
+  askSolver();
+}
+
+void BoardScreenController::undoToLastClearablePosition() {
+  const size_t target = lastClearableStep();
+  while (mHistory.doneCount() > target && canUndo()) undoMove();
+}
+
+// ---- the solver -------------------------------------------------------------------------------------------
+
+BoardSolver::Verdict BoardScreenController::solverVerdict() const {
+  const size_t done = mHistory.doneCount();
+  return done < mVerdicts.size() ? mVerdicts[done] : BoardSolver::Verdict::Unknown;
+}
+
+size_t BoardScreenController::lastClearableStep() const {
+  if (mVerdicts.empty()) return 0;
+  for (size_t d = std::min(mHistory.doneCount(), mVerdicts.size() - 1);; --d)
+    if (mVerdicts[d] == BoardSolver::Verdict::Clearable || d == 0) return d;
+}
+
+bool BoardScreenController::isSolverBusy() const {
+  return mSolver.worker && mSolver.worker->isBusy();
+}
+
+void BoardScreenController::askSolver() {
+  const size_t done = mHistory.doneCount();
+  if (mVerdicts.size() <= done) mVerdicts.resize(done + 1, BoardSolver::Verdict::Unknown);
+  if (mVerdicts[done] != BoardSolver::Verdict::Unknown || mModel.inPlayCount() == 0) return;
+  if (!mSolver.worker) {
+    mSolver.worker = std::make_unique<SolverWorker>();
+    // A frame loop asleep in its idle wait wakes for the answer (an empty call is enough).
+    mSolver.worker->onAnswer = [] { engine::MainThread::post([] {}); };
+  }
+  BoardSolver::Budget budget;
+  budget.time = std::chrono::milliseconds(kSolverBudgetMilliseconds);
+  mSolver.worker->ask(mModel, ++mSolverTicket, budget);
+  mSolverAskedStep = done;
+}
+
+void BoardScreenController::takeSolverAnswer() {
+  if (!mSolver.worker) return;
+  const std::optional<SolverWorker::Answer> answer = mSolver.worker->takeAnswer();
+  if (!answer || answer->ticket != mSolverTicket || mSolverAskedStep >= mVerdicts.size()) return;
+  const BoardSolver::Result& r = answer->result;
+  mVerdicts[mSolverAskedStep] = r.verdict;
+  engine::Log::write("solver: the position after ", mSolverAskedStep, " steps is ", BoardSolver::verdictName(r.verdict),
+                     " (", r.positions, " positions, ", engine::roundToInt(r.milliseconds), " ms)");
+}
+
+void BoardScreenController::showStep(const MoveHistory::Step& step, bool undone) {
+  unselectAllTiles();
+  deanimateMovableTiles();
+  for (const MoveHistory::Change& c : step.changes) {
+    TileController* tile = tileOf(c.tile);
+    if (!tile) continue;
+    const TileState& now = undone ? c.before : c.after;
+    const TileState& was = undone ? c.after : c.before;
+    if (now.face != was.face || now.picture != was.picture) showFaceOf(c.tile);
+    if (now.inPlay && tile->isMatched()) {
+      tile->unmatch();
+    } else if (!now.inPlay && !tile->isMatched()) {
+      // Done again: the tile leaves as it did the first time (the match sequence and its fade).
+      tile->setMatched(true);
+    }
+    // The tile's own flags told the board, which may have written the model; the step's state is
+    // the truth.
+    mModel.setState(c.tile, now);
+  }
+  syncUnmatchedTiles();
+  updateVisibility();
+  setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
+  checkBoardState();
+}
+
+// ---- the bar, the notice ------------------------------------------------------------------------------------
+
+int BoardScreenController::movesLeft() const {
+  int n = 0;
+  mModel.forEachFreePair([&n](TileId, TileId) {
+    ++n;
+    return false;
+  });
+  return n;
+}
+
+std::string BoardScreenController::countsText(int moves, int tiles) {
+  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " \u00b7 " + std::to_string(tiles) +
+         (tiles == 1 ? " tile" : " tiles");
+}
+
+bool BoardScreenController::showsLostBoardNotice() const {
+  return mLostBoardNotice && mLostBoardNotice->activeSelf();
+}
+
+void BoardScreenController::showLostBoardNotice(bool show) {
+  if (!mLostBoardNotice || mLostBoardNotice->activeSelf() == show) return;
+  mLostBoardNotice->setActive(show);
+  if (show) engine::Log::write("The board can no longer be cleared after ", mHistory.doneCount(), " steps");
+}
+
+void BoardScreenController::refreshUndoAndCounts() {
+  // The undo button is dimmed while there is nothing to take back (it still takes presses, which
+  // do nothing), so that the row keeps its shape.
+  const bool undoable = isBoardReady() && mHistory.canUndo() && !mIsGameOver;
+  if (mUndoButton && undoable != mUndoLooksEnabled) {
+    mUndoLooksEnabled = undoable;
+    for (engine::SpriteRenderer* r : mUndoButton->getComponentsInChildren<engine::SpriteRenderer>(true))
+      r->color.a = undoable ? 1.0f : 0.4f;
+  }
+
+  // The counts, shown where the player wants them, or by default where the bar has room.
+  if (mGameUI) {
+    const bool wanted = PlaySettings::boardCounts().value_or(mGameUI->countsHaveRoomBesideTitle);
+    const bool shown = wanted && isBoardReady() && !mIsGameOver;
+    if (mGameUI->countsShown != shown) mGameUI->showCounts(shown);
+    // Written only when the position changed, so that a frame of play allocates nothing for them.
+    if (shown && mBoardCounts && (mCountsDirty || mCountsShown.empty())) {
+      mCountsDirty = false;
+      std::string text = countsText(movesLeft(), mModel.inPlayCount());
+      if (text != mCountsShown) {
+        mCountsShown = std::move(text);
+        if (auto* mesh = mBoardCounts->getComponent<engine::TextMesh>()) mesh->setText(mCountsShown);
+      }
+    }
+  }
+
+  // The notice: a position found lost, while no dialog stands in front and the setting is on.
+  const bool lost = solverVerdict() == BoardSolver::Verdict::Lost;
+  const bool deadEndUp = mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible();
+  showLostBoardNotice(lost && !deadEndUp && !mIsGameOver && isBoardReady() && PlaySettings::lostBoardNotice());
+}
+
+}  // namespace mahjong

@@ -1,0 +1,175 @@
+// The game in progress: a game killed after some moves (a reshuffle and an undo among them) is
+// carried on in exactly its position, with its history, clock, hints and shuffles; a saved game
+// that no longer fits its board is dropped with a log line and the board starts fresh; a win
+// drops it; a board started without asking to carry on deals anew.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "board/BoardSceneTest.h"
+#include "game_screen/HintButton.h"
+#include "game_screen/ShuffleButton.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tiles/TileController.h"
+#include "util/GameInProgress.h"
+
+using mahjong::BoardScreenController;
+using mahjong::GameInProgress;
+using mahjong::TileId;
+using testsupport::BoardSceneTest;
+
+namespace {
+
+class BoardResumeTest : public BoardSceneTest {
+ protected:
+  void matchAPair() {
+    TileId a = mahjong::kNoTile, b = mahjong::kNoTile;
+    board().model().forEachFreePair([&](TileId x, TileId y) {
+      a = x;
+      b = y;
+      return true;
+    });
+    ASSERT_NE(a, mahjong::kNoTile);
+    pressTile(*board().allTiles()[static_cast<size_t>(a)]);
+    pressTile(*board().allTiles()[static_cast<size_t>(b)]);
+    advance(3);
+  }
+  // The process dies: the scene goes without any of its leaving steps, and the store holds what
+  // was flushed (every move flushes), which is what the next run reads.
+  void kill() {
+    const engine::KeyValueStore::Entries flushed = store().entries();
+    clearScene();
+    store().deleteAll();
+    for (const auto& [key, e] : flushed) {
+      if (e.type == engine::KeyValueStore::Type::Int) store().setInt(key, e.i);
+      if (e.type == engine::KeyValueStore::Type::Float) store().setFloat(key, e.f);
+      if (e.type == engine::KeyValueStore::Type::String) store().setString(key, e.s);
+    }
+  }
+  std::vector<std::pair<std::string, int>> faces() {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& t : board().allTiles()) out.emplace_back(t->getFaceValue(), t->getFaceValueFrameNumber());
+    return out;
+  }
+  std::vector<bool> shown() {
+    std::vector<bool> out;
+    for (const auto& t : board().allTiles()) out.push_back(t->gameObject().activeInHierarchy());
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHintsAndShuffles) {
+  BoardScreenController::requestedGameNumber = 4242;
+  auto& b = build(gameBoard(3));
+  matchAPair();
+  matchAPair();
+  b.onShuffleButtonClicked();
+  stepUntilSettled();
+  matchAPair();
+  b.onHintButtonClicked();
+  matchAPair();
+  b.undoMove();
+  advance(2);
+  ASSERT_TRUE(b.canRedo());
+  const auto position = b.model().position();
+  const auto steps = b.history().steps();
+  const size_t done = b.history().doneCount();
+  const auto facesBefore = faces();
+  const auto shownBefore = shown();
+  // The clock as the last move wrote it: a kill loses the time since.
+  const int clock = store().getInt(GameInProgress::kClock);
+  EXPECT_GT(clock, 120000) << "the reshuffle's penalty is in it";
+  const int hints = the<mahjong::HintButton>().numOfRemainingHint;
+  const int shuffles = the<mahjong::ShuffleButton>().numOfRemainingShuffles;
+  ASSERT_TRUE(GameInProgress::existsFor(3));
+
+  kill();
+  GameInProgress::resumeRequested = true;
+  auto& again = build(gameBoard(3));
+  ASSERT_TRUE(again.isBoardReady());
+  ASSERT_TRUE(again.wasResumed());
+  advance(1);
+  EXPECT_EQ(again.gameNumber(), 4242u);
+  EXPECT_EQ(again.model().position(), position);
+  EXPECT_EQ(faces(), facesBefore);
+  EXPECT_EQ(shown(), shownBefore);
+  EXPECT_EQ(again.history().steps(), steps);
+  EXPECT_EQ(again.history().doneCount(), done);
+  EXPECT_EQ(again.unmatchedTiles().size(), 144u - 2 * 3);
+  EXPECT_EQ(the<mahjong::HintButton>().numOfRemainingHint, hints);
+  EXPECT_EQ(the<mahjong::ShuffleButton>().numOfRemainingShuffles, shuffles);
+  again.UpdateTime();
+  EXPECT_GE(again.gameLengthMilliseconds(), clock) << "the clock goes on from where it was";
+  EXPECT_LT(again.gameLengthMilliseconds(), clock + 5000);
+  // The history works on: redo, and undo back past the reshuffle.
+  again.redoMove();
+  advance(3);
+  EXPECT_EQ(again.unmatchedTiles().size(), 144u - 2 * 4);
+  while (again.canUndo()) again.undoMove();
+  advance(2);
+  EXPECT_EQ(again.unmatchedTiles().size(), 144u);
+  EXPECT_EQ(again.history().doneCount(), 0u);
+}
+
+TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineAndTheBoardStartsFresh) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::KeyValueStore&)> damage;
+    int board;  // the board built to carry on
+  };
+  const Case cases[] = {
+      {"the position is not one", [](auto& s) { s.setString(GameInProgress::kPosition, "garbage"); }, 3},
+      {"a tile state is cut",
+       [](auto& s) {
+         std::string p = s.getString(GameInProgress::kPosition);
+         s.setString(GameInProgress::kPosition, p.substr(0, p.size() - 4));
+       },
+       3},
+      {"a step is damaged", [](auto& s) { s.setString(GameInProgress::stepKey(0), "match 0:x:y"); }, 3},
+      {"more steps done than kept", [](auto& s) { s.setInt(GameInProgress::kDone, 9); }, 3},
+      {"a step that does not lead to the position",
+       [](auto& s) { s.setString(GameInProgress::stepKey(0), "match 5:0.1.6:0.1.1 6:0.1.6:0.1.1"); }, 3},
+      {"the layout has changed", [](auto& s) { s.setString(GameInProgress::kLayout, "0000000000000000"); }, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearScene();
+    store().deleteAll();
+    auto& b = build(gameBoard(c.board));
+    matchAPair();
+    ASSERT_EQ(b.history().doneCount(), 1u);
+    kill();
+    c.damage(store());
+    log_.clear();
+    GameInProgress::resumeRequested = true;
+    auto& fresh = build(gameBoard(c.board));
+    ASSERT_TRUE(fresh.isBoardReady());
+    EXPECT_FALSE(fresh.wasResumed());
+    EXPECT_TRUE(log_.contains("does not fit board 3 any more")) << c.what;
+    EXPECT_EQ(fresh.unmatchedTiles().size(), 144u);
+    EXPECT_EQ(fresh.history().doneCount(), 0u);
+    EXPECT_EQ(store().getInt(GameInProgress::kSteps), 0) << "the fresh deal is the game in progress now";
+  }
+}
+
+TEST_F(BoardResumeTest, ABoardStartedWithoutAskingDealsAnewAndAGameOfAnotherBoardIsNotLaidOnIt) {
+  BoardScreenController::requestedGameNumber = 99;
+  auto& b = build(gameBoard(3));
+  matchAPair();
+  (void)b;
+  kill();
+  auto& anew = build(gameBoard(3));
+  EXPECT_FALSE(anew.wasResumed());
+  EXPECT_EQ(anew.unmatchedTiles().size(), 144u);
+  EXPECT_NE(anew.gameNumber(), 99u);
+  matchAPair();
+  kill();
+  GameInProgress::resumeRequested = true;
+  auto& other = build(gameBoard(4), 4);
+  EXPECT_FALSE(other.wasResumed());
+  EXPECT_EQ(other.history().doneCount(), 0u);
+  EXPECT_TRUE(GameInProgress::existsFor(4)) << "the new board's game replaced the other one";
+}
