@@ -109,7 +109,7 @@ void MusicManager::SetGlobalVolume(float volume) {
 Routine MusicManager::fadeOut() {
   while (AudioSource* v = voice()) {
     if (v->volume > 0) {
-      v->volume -= kFadeOutPerSecond * Time::deltaTime();
+      v->volume -= kFadeOutPerSecond * Time::unscaledDeltaTime();
       co_await nextFrame();
     } else {
       StopMusic();

@@ -167,7 +167,7 @@ Routine SoundFxManager::fadeOutChannel(Ref<PooledAudioSource> channel, AudioClip
     // The channel may have been handed to another sound meanwhile; that one is not faded.
     if (channel->audioSource->clip != clip) co_return;
     if (channel->audioSource->volume > 0) {
-      channel->audioSource->volume -= kFadeOutPerSecond * Time::deltaTime();
+      channel->audioSource->volume -= kFadeOutPerSecond * Time::unscaledDeltaTime();
       co_await nextFrame();
     } else {
       channel->Stop();

@@ -187,6 +187,23 @@ TEST_F(EngineIdleLoopTest, APausedGameSleepsAtMostTheLongestIdleWaitAndARunEndsO
   EXPECT_NEAR(backend().now() - begin, 4.5, 1.0 / 25 + 1e-6);
 }
 
+TEST_F(EngineIdleLoopTest, ATweenOnGameTimeCaughtByAPauseLetsTheLoopSleepAndGoesOnAfterIt) {
+  setFrameRate(25);
+  runFor(1);
+  // A dialog pauses the game while a tween on game time is half way (a tile sliding in).
+  clockwork->inNextUpdate = [&] { Tweens::move(*sprite, {2, 0, 0}, 1.0f); };
+  runFor(0.5);
+  ASSERT_EQ(Tweens::activeCount(), 1u);
+  Time::setTimeScale(0);
+  runFor(1);
+  const Vec3 halfWay = sprite->transform().position();
+  EXPECT_LE(runFor(10), static_cast<int>(10 / Engine::kMaxIdleSeconds) + 2) << "it cannot move, so it waits";
+  EXPECT_EQ(sprite->transform().position(), halfWay);
+  clockwork->inNextUpdate = [] { Time::setTimeScale(1); };
+  runFor(2);
+  EXPECT_EQ(sprite->transform().position(), (Vec3{2, 0, 0})) << "it goes on when the game does";
+}
+
 TEST(TimeAdvanceTest, AStallIsClampedButTimeSleptOnPurposeCountsInFull) {
   Time::reset();
   Time::advance(2.0);

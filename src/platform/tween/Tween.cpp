@@ -228,6 +228,9 @@ double Tweens::secondsUntilNext() {
   double next = std::numeric_limits<double>::infinity();
   for (const auto& t : runner().tweens) {
     if (t->done || !t->target) continue;
+    // A tween on game time stands still while the game is paused (time scale 0): it gives the
+    // loop no reason to step until the scale changes, which a frame that runs does anyway.
+    if (!t->realtime && Time::timeScale() <= 0) continue;
     if (t->delay <= 0 || t->started) return 0;
     if (t->realtime)
       next = std::min(next, static_cast<double>(t->delay));
