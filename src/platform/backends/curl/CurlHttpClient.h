@@ -30,8 +30,11 @@ class CurlHttpClient final : public HttpClient {
  private:
   struct Transfer;
   void finish(Transfer& t, int curlResult);
+  // Starts libcurl on the first request; false when it cannot start (said once in the log).
+  bool start();
 
   void* multi_ = nullptr;  // CURLM*
+  bool startFailed_ = false;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
