@@ -38,12 +38,7 @@ constexpr const char* kPolicy = "https://example.org/policy.html";
 class TitleServicesTest : public testsupport::SceneTest {
  protected:
   TitleServicesTest() {
-    auto network = std::make_unique<ScriptedAdNetwork>();
-    net = network.get();
-    engine().setAdNetwork(std::move(network));
-    AdPlacementSettings::AdMobAndroidAppId = "app";
-    AdPlacementSettings::AdMobAndroidBannerId = "banner";
-    AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
+    net = &ScriptedAdNetwork::install(engine());
     links = &RecordingLinkOpener::install();
     settings.privacyPolicyUrl = kPolicy;
     content::registerScenes();

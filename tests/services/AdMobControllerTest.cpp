@@ -41,12 +41,7 @@ class RecordingListener : public RewardAdListener {
 class AdMobControllerTest : public testsupport::SceneTest {
  protected:
   AdMobControllerTest() {
-    auto network = std::make_unique<ScriptedAdNetwork>();
-    net = network.get();
-    engine().setAdNetwork(std::move(network));
-    AdPlacementSettings::AdMobAndroidAppId = "app";
-    AdPlacementSettings::AdMobAndroidBannerId = "banner";
-    AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
+    net = &ScriptedAdNetwork::install(engine());
     // Ten frames a second: minutes of game time go by quickly.
     setFrameRate(10);
     {

@@ -29,14 +29,7 @@ namespace {
 
 class AdsInTheGameTest : public testsupport::BoardSceneTest {
  protected:
-  AdsInTheGameTest() {
-    auto network = std::make_unique<ScriptedAdNetwork>();
-    net = network.get();
-    engine().setAdNetwork(std::move(network));
-    AdPlacementSettings::AdMobAndroidAppId = "app";
-    AdPlacementSettings::AdMobAndroidBannerId = "banner";
-    AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
-  }
+  AdsInTheGameTest() { net = &ScriptedAdNetwork::install(engine()); }
   Camera& gui() { return *scene().find("GUICamera")->getComponent<Camera>(); }
   // The top and bottom of the bar's band on the screen.
   std::pair<float, float> barBand() {

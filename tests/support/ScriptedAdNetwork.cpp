@@ -2,6 +2,7 @@
 #include "support/ScriptedAdNetwork.h"
 
 #include "platform/render/Screen.h"
+#include "services/ads/AdPlacementSettings.h"
 
 namespace testsupport {
 
@@ -108,6 +109,16 @@ std::unique_ptr<InterstitialAd> ScriptedAdNetwork::createInterstitial(const std:
 RewardBasedVideoAd& ScriptedAdNetwork::rewardBasedVideo() {
   if (!videoObject_) videoObject_ = std::make_unique<Video>(*this, video);
   return *videoObject_;
+}
+
+ScriptedAdNetwork& ScriptedAdNetwork::install(engine::Engine& engine) {
+  auto network = std::make_unique<ScriptedAdNetwork>();
+  ScriptedAdNetwork& net = *network;
+  engine.setAdNetwork(std::move(network));
+  mahjong::AdPlacementSettings::AdMobAndroidAppId = "app";
+  mahjong::AdPlacementSettings::AdMobAndroidBannerId = "banner";
+  mahjong::AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
+  return net;
 }
 
 void ScriptedAdNetwork::load(Ad& ad) {

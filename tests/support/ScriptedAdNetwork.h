@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace testsupport {
@@ -46,6 +47,10 @@ class ScriptedAdNetwork final : public engine::ads::AdNetwork {
   std::shared_ptr<Ad> lastInterstitial() const { return interstitials.empty() ? nullptr : interstitials.back(); }
 
   // ---- what the network answers -------------------------------------------------------------------
+  // A scripted network made the engine's, with the ad ids the game's ad controller needs to ask
+  // for a banner and interstitials.
+  static ScriptedAdNetwork& install(engine::Engine& engine);
+
   static void load(Ad& ad);  // fills the last load: loaded, and (banners) on screen
   static void fail(Ad& ad, const std::string& message = "no fill");
   static void close(Ad& ad);   // the player closes a shown interstitial or video

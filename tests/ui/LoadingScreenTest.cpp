@@ -72,12 +72,7 @@ TEST_F(LoadingScreenTest, WithABarTheNewSceneWaitsUntilTheBarsAnimationIsPastMos
 }
 
 TEST_F(LoadingScreenTest, OnlyTheFirstPassageOfTheRunSetsUpTheAdsAndAnOpenInterstitialHoldsTheChange) {
-  auto network = std::make_unique<testsupport::ScriptedAdNetwork>();
-  testsupport::ScriptedAdNetwork* net = network.get();
-  engine().setAdNetwork(std::move(network));
-  mahjong::AdPlacementSettings::AdMobAndroidAppId = "app";
-  mahjong::AdPlacementSettings::AdMobAndroidBannerId = "banner";
-  mahjong::AdPlacementSettings::AdMobAndroidInterstitialId = "interstitial";
+  testsupport::ScriptedAdNetwork* net = &testsupport::ScriptedAdNetwork::install(engine());
   // The game's own loading scene, with its bar and its ad carrier.
   SceneLoader::registerScene(LoadingScreenController::kSceneName, mahjong::content::buildLoadingScene);
   ASSERT_TRUE(LoadingScreenController::isFirstTime);
