@@ -215,8 +215,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void AdjustPositions() override;
   // The screen area (clear of a banner) the board was last fitted into.
   const engine::Rect& lastFitArea() const override { return mLastFitArea; }
-  bool isBoardBeingBuilt() const override { return isStillGenerating(); }
-  void refitBoard() override { AdjustPositions(); }
   void updateVisibility();
   void markMovableTiles();
   void unmarkMovableTiles();

@@ -42,10 +42,10 @@ class GameBoard {
 
   // ---- for the game screen's layout (GameUI) -------------------------------------------------------
   // The safe area the board was last fitted into; a board being built or dealt is fitted when it
-  // is ready; refitBoard fits it to the screen as it is now.
+  // is ready; AdjustPositions (the screen's own) fits it to the screen as it is now.
   virtual const engine::Rect& lastFitArea() const = 0;
-  virtual bool isBoardBeingBuilt() const = 0;
-  virtual void refitBoard() = 0;
+  virtual bool isStillGenerating() const = 0;
+  virtual void AdjustPositions() = 0;
 };
 
 }  // namespace mahjong

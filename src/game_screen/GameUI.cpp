@@ -60,11 +60,11 @@ void GameUI::fitBoardClearOfBanner() {
   // A board first fitted after the banner came (it is fitted once it is built) has room already.
   if (!board || board->lastFitArea() == AdMobController::SafeAreaClearOfBanner()) return;
   // A board being built or dealt is fitted when it is ready; until then, ask again.
-  if (board->isBoardBeingBuilt()) {
+  if (board->isStillGenerating()) {
     invoke("FitBoardClearOfBanner", kBarSlideSeconds / 4, [this] { fitBoardClearOfBanner(); });
     return;
   }
-  board->refitBoard();
+  board->AdjustPositions();
 }
 
 Vec3 GameUI::guiWorldPoint(float x, float y) const {
