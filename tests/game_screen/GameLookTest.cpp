@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "services/ads/RewardAdListener.h"
+#include "support/ScreenShapes.h"
 #include "tiles/TileController2D.h"
 
 using namespace engine;
@@ -61,24 +62,9 @@ class GameLookTest : public BoardSceneTest {
 }  // namespace
 
 TEST_F(GameLookTest, TheBoardFillsTheAreaUnderTheBarWithEvenMarginsAboveAndBelow) {
-  struct Case {
-    const char* what;
-    int w, h;
-    Rect safe;  // from the bottom-left
-    const char* model;
-  };
-  const Case cases[] = {
-      {"a 1280x800 window", 1280, 800, {0, 0, 1280, 800}, "Desktop"},
-      {"a phone with a cut-out on the left", 2340, 1080, {90, 0, 2250, 1080}, "Pixel 7"},
-      {"a phone with a notch at the top", 2340, 1080, {0, 0, 2340, 1000}, "Pixel 7"},
-      {"a tablet", 1024, 768, {0, 0, 1024, 768}, "Tab"},
-      {"a TV box", 1920, 1080, {0, 0, 1920, 1080}, "AFTB"},
-  };
-  for (const Case& c : cases) {
+  for (const testsupport::ScreenShape& c : testsupport::kScreenShapes) {
     SCOPED_TRACE(c.what);
-    Screen::setSize(c.w, c.h);
-    Screen::setSafeArea(c.safe);
-    Device::setModel(c.model);
+    c.apply();
     build(gameBoard(3));
     ASSERT_TRUE(board().isBoardReady());
     advance(3.5);  // the board's slide and the bar's
