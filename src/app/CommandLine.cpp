@@ -63,6 +63,7 @@ const char* usageText() {
          "  --capture-thumbnails DIR draw the level select's picture of every board into DIR (headless;\n"
          "                           the build does this)\n"
          "  --ads none|test          the ad network (default: ads.backend of data/services.conf)\n"
+         "  --version                the game's name and version\n"
          "  --help                   this text\n";
 }
 
@@ -85,6 +86,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--capture-thumbnails") {

@@ -42,6 +42,7 @@ struct LaunchOptions {
   std::string captureThumbnails;  // non-empty: draw the boards' pictures into this folder, then quit
   std::string ads;                // "none" or "test"; empty: the services settings file's choice
   bool help = false;
+  bool version = false;  // print the name and version, and exit
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error` to a message for the player.

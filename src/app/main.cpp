@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
+#include "content/HelpTexts.h"
 #include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
@@ -31,6 +32,8 @@ using namespace mahjong;
 
 namespace {
 constexpr double kHeadlessDefaultSeconds = 60;
+// The exit status of a run that wanted a window where there is no display.
+constexpr int kNoDisplayStatus = 4;
 
 std::string sceneList() {
   std::string list;
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
     std::printf("\nScenes: %s\n", sceneList().c_str());
     return 0;
   }
+  if (o.version) {
+    std::printf("%s %s\n", content::gameName().c_str(), content::gameVersion().c_str());
+    return 0;
+  }
   if (!o.scene.empty() && !SceneLoader::hasScene(o.scene)) {
     std::fprintf(stderr, "mahjong: there is no scene named '%s'; the scenes are %s\n", o.scene.c_str(),
                  sceneList().c_str());
@@ -117,10 +124,14 @@ int main(int argc, char** argv) {
   if (!o.captureThumbnails.empty()) Log::setStandardError(false);
 
   EngineConfig config;
+  // The store first: a file another program holds locked is waited for before a window opens,
+  // so the player never looks at an empty window meanwhile. The capture draws pictures for the
+  // build and touches no player's progress.
+  if (o.captureThumbnails.empty()) config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   const std::string gameData = gameDataDirectory(argv[0]);
   // Fonts and the icon are read while the window opens.
   Assets::setDataDirectory(gameData);
-  bool headless = o.headless;
+  const bool headless = o.headless;
   if (!headless) {
     sdl::SdlBackendOptions window;
     window.width = o.windowWidth;
@@ -135,15 +146,16 @@ int main(int argc, char** argv) {
       window.renderer = sdl::RendererChoice::Software;
     config.backend = sdl::SdlBackend::open(window);
     if (!config.backend) {
-      Log::warning("mahjong: no window can be opened; running headless");
-      headless = true;
-    } else {
-      config.audio = openal::OpenAlAudioDevice::open();  // null: silent
+      // A window nobody can see would wait for ever on its first question: the player is told.
+      std::fprintf(stderr,
+                   "mahjong: there is no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY "
+                   "set?); --headless runs the game without one\n");
+      Log::write("mahjong: no window can be opened; the game exits");
+      return kNoDisplayStatus;
     }
+    config.audio = openal::OpenAlAudioDevice::open();  // null: silent
   }
   if (headless) config.backend = std::make_unique<HeadlessBackend>();
-  // The capture draws pictures for the build and touches no player's progress.
-  if (o.captureThumbnails.empty()) config.store = openKeyValueStore(dataDir + "/progress.sqlite");
   config.seed = o.seed;
   Engine engine(std::move(config));
   Log::write("mahjong: data in ", dataDir, ", seed ", engine.seed(), ", ", engine.backend().name(), " backend, ",

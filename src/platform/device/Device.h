@@ -13,8 +13,9 @@ class Device {
   static std::string model();
   static void setModel(std::string model);
 
-  // Sends the application to the background (the window is minimised and keeps running).
-  // False when the platform cannot; the caller then quits instead.
+  // Sends the application to the background where the platform has one (Android moves its task
+  // back, keeping its state). False where it has none, as on a desktop, whose backend sets no hook:
+  // the caller then quits.
   static bool moveTaskToBack();
   // Opens a page in the platform's browser through the link opener, which checks the address
   // first (platform/links/LinkOpener.h); false (with a log line) when it cannot.

@@ -18,6 +18,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/OfflineHttpClient.h"
 #include "platform/render/Camera.h"
@@ -182,4 +183,11 @@ TEST(RendererChoiceTest, TheNamesOfTheCommandLine) {
   EXPECT_EQ(choice, sdl::RendererChoice::Auto);
   EXPECT_FALSE(sdl::parseRendererChoice("metal", choice));
   EXPECT_EQ(choice, sdl::RendererChoice::Auto) << "left as it was";
+}
+
+TEST_F(WindowPresentTest, ADesktopWindowCannotBeSentToTheBackgroundSoLeavingEndsTheProgram) {
+  // A minimised window would keep the process, and the data folder's lock, alive behind the
+  // player's back: the desktop backend offers no background, and the game quits instead.
+  EXPECT_FALSE(Device::moveTaskToBack());
+  EXPECT_FALSE(Application::quitRequested());
 }

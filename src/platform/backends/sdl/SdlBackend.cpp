@@ -27,9 +27,28 @@
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 
+#if defined(__ANDROID__)
+#include <jni.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
+#if defined(__ANDROID__)
+// Activity.moveTaskToBack(true): the task goes behind the launcher and keeps its state.
+bool moveAndroidTaskToBack() {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  if (!env || !activity) return false;
+  jclass type = env->GetObjectClass(activity);
+  jmethodID method = env->GetMethodID(type, "moveTaskToBack", "(Z)Z");
+  const bool moved = method && env->CallBooleanMethod(activity, method, JNI_TRUE);
+  env->DeleteLocalRef(type);
+  env->DeleteLocalRef(activity);
+  return moved;
+}
+#endif
+
 // Stick positions inside this fraction of full deflection read as centred.
 constexpr float kDeadZone = 0.25f;
 
@@ -176,11 +195,25 @@ bool chooseSoftware(RendererChoice choice, std::string& reason) {
 }
 }  // namespace
 
+bool isInvisibleVideoDriver(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
     Log::error("SdlBackend: no display: ", SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL falls back on a driver that draws into memory: a window nobody sees,
+  // waiting for a click that cannot come. Such a driver is only taken when it is asked for by name
+  // (SDL_VIDEODRIVER, as the tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && isInvisibleVideoDriver(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    Log::error("SdlBackend: no display (SDL found only its ", driver, " video driver)");
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend());
@@ -233,11 +266,14 @@ void SdlBackend::start() {
   Assets::setImageDecoder(&decodeImage);
   Assets::setAudioStreamOpener(&vorbis::openStream);
   if (auto fonts = TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
-  SDL_Window* window = window_;
-  Device::setHooks({[window] {
-    SDL_MinimizeWindow(window);
-    return true;
-  }});
+  // A desktop has no background to send the game to: a minimised window would keep the process,
+  // and the data folder's lock, alive behind the player's back, so leaving ends the program there.
+  // Android keeps the activity and moves its task back, as its own apps do.
+#if defined(__ANDROID__)
+  Device::setHooks({[] { return moveAndroidTaskToBack(); }});
+#else
+  Device::setHooks({});
+#endif
   // Pages open in the desktop's browser, started without a shell.
   LinkOpener::setCurrent(std::make_unique<SystemBrowserLinkOpener>());
   // A call handed over by another thread (an ad's answer) wakes the loop from its event wait;

@@ -39,6 +39,9 @@ enum class RendererChoice {
 };
 // "auto", "software", "opengl"; false for anything else.
 bool parseRendererChoice(const std::string& name, RendererChoice& out);
+// Whether SDL's video driver of that name draws where nobody can see it ("offscreen", "dummy"):
+// the drivers SDL falls back on when there is no display.
+bool isInvisibleVideoDriver(const std::string& driver);
 // Whether an OpenGL renderer string (GL_RENDERER) names a software rasteriser.
 bool isSoftwareRasteriser(const std::string& glRenderer);
 
@@ -53,7 +56,8 @@ struct SdlBackendOptions {
 
 class SdlBackend : public Backend {
  public:
-  // Opens the window; null (with a log line) when there is no display.
+  // Opens the window; null (with a log line) when there is no display. A driver that draws
+  // nowhere visible counts as none unless SDL_VIDEODRIVER names it.
   static std::unique_ptr<SdlBackend> open(const SdlBackendOptions& options);
   ~SdlBackend() override;
 
