@@ -357,8 +357,15 @@ TEST_F(KeyValueStoreTest, AStoreHeldByAnotherProgramIsWaitedOnAndOtherwiseLeftEx
       });
     {
       Log::Capture log;
-      SqliteKeyValueStore s(path(), c.holdMilliseconds >= 0 ? 5000 : 200);
+      const int wait = c.holdMilliseconds >= 0 ? 5000 : 400;
+      const auto start = std::chrono::steady_clock::now();
+      SqliteKeyValueStore s(path(), wait);
+      const auto waited = std::chrono::steady_clock::now() - start;
       if (release.joinable()) release.join();
+      // One wait in all, not one per statement of the opening (which gave twice the time).
+      if (!c.usable) {
+        EXPECT_LT(waited, std::chrono::milliseconds(wait * 3 / 2));
+      }
       EXPECT_EQ(s.isPersistent(), c.usable);
       EXPECT_EQ(s.getInt("level1wins", 0), c.usable ? 67 : 0);
       if (!c.usable) {
@@ -482,6 +489,41 @@ TEST_F(KeyValueStoreTest, AProgressFileThatIsNotARegularFileOfTheFolderIsNeither
     EXPECT_EQ(bytesOf((elsewhere / "other.sqlite").string()), outsideBefore);
     EXPECT_FALSE(fs::exists(elsewhere / "missing.sqlite")) << "a dangling link's target is not created";
     EXPECT_EQ(asides(), 0u);
+  }
+}
+
+TEST_F(KeyValueStoreTest, AStoreIsOpenedThroughLinkedFoldersOfItsPath) {
+  // ~/.local/share/mahjong (or a folder above it) may well be a link to another disk; only the
+  // store file itself must not be one.
+  const fs::path real = dir_ / "real" / "share";
+  struct Case {
+    const char* what;
+    fs::path link;    // made a link to `real`
+    fs::path folder;  // the data folder as the game is given it
+  };
+  const Case cases[] = {
+      {"the data folder is a link", dir_ / "mahjong-link", dir_ / "mahjong-link"},
+      {"a folder above it is a link", dir_ / "share-link", dir_ / "share-link" / "mahjong"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(c.folder == c.link ? real : real / "mahjong");
+    fs::create_symlink(real, c.link);
+    const std::string file = (c.folder / "progress.sqlite").string();
+    {
+      Log::Capture log;
+      SqliteKeyValueStore created(file);
+      EXPECT_TRUE(created.isPersistent()) << (log.lines().empty() ? "" : log.lines().back());
+      created.setInt("level1wins", 3);
+      EXPECT_TRUE(created.flush());
+    }
+    Log::Capture log;
+    SqliteKeyValueStore reopened(file);
+    EXPECT_TRUE(reopened.isPersistent());
+    EXPECT_EQ(reopened.getInt("level1wins", 0), 3) << "the progress survives the next launch";
+    EXPECT_FALSE(log.contains("KeyValueStore")) << log.lines().front();
+    EXPECT_TRUE(fs::is_symlink(c.link));
   }
 }
 

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iterator>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,7 @@ std::unique_ptr<KeyValueStore> openKeyValueStore(const std::string& path) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, int busyWaitMilliseconds)
     : path_(std::move(path)), busyWaitMilliseconds_(busyWaitMilliseconds) {
+  busyDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMilliseconds_);
   std::string why;
   Verdict verdict = open(why);
   if (verdict == Verdict::NotOurs) {
@@ -134,6 +136,24 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
   closeDb();
 }
 
+void SqliteKeyValueStore::waitOnBusy() {
+  sqlite3_busy_handler(db_, &SqliteKeyValueStore::onBusy, this);
+}
+
+int SqliteKeyValueStore::onBusy(void* self, int) {
+  auto* store = static_cast<SqliteKeyValueStore*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= store->busyDeadline_) return 0;
+  if (!store->toldOfWait_) {
+    store->toldOfWait_ = true;
+    Log::warning("KeyValueStore: ", store->path_, " is held by another program; waiting up to ",
+                 store->busyWaitMilliseconds_ / 1000.0, " s for it");
+  }
+  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10),
+                                                                            store->busyDeadline_ - now));
+  return 1;
+}
+
 void SqliteKeyValueStore::closeDb() {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -143,6 +163,8 @@ SqliteKeyValueStore::Verdict SqliteKeyValueStore::open(std::string& why) {
   std::error_code ec;
   fs::path p(path_);
   if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  const fs::path folder = fs::canonical(p.has_parent_path() ? p.parent_path() : fs::path("."), ec);
+  openPath_ = ec ? path_ : (folder / p.filename()).string();
   // The store is a regular file of the data folder: a link is not followed (it would write the
   // player's progress wherever it points, or create the target of a dangling one).
   struct stat st {};
@@ -162,13 +184,13 @@ SqliteKeyValueStore::Verdict SqliteKeyValueStore::open(std::string& why) {
 }
 
 SqliteKeyValueStore::Verdict SqliteKeyValueStore::openExisting(std::string& why) {
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  int rc = sqlite3_open_v2(openPath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     why = db_ ? sqlite3_errmsg(db_) : "out of memory";
     return Verdict::Unavailable;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, busyWaitMilliseconds_);
+  waitOnBusy();
   exec(db_, "PRAGMA synchronous = FULL");
   // Damage first: a damaged header says nothing trustworthy about whose file this is.
   sqlite3_stmt* st = nullptr;
@@ -213,10 +235,10 @@ SqliteKeyValueStore::Verdict SqliteKeyValueStore::openExisting(std::string& why)
 
 SqliteKeyValueStore::Verdict SqliteKeyValueStore::createNew(bool fileIsNew, std::string& why) {
   int rc =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+      sqlite3_open_v2(openPath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyWaitMilliseconds_);
+    waitOnBusy();
     exec(db_, "PRAGMA synchronous = FULL");
     // One transaction: a store is either complete or still an empty file, whenever the game is
     // stopped.
@@ -373,6 +395,7 @@ bool SqliteKeyValueStore::moveAside(const std::string& why) {
 
 bool SqliteKeyValueStore::persist(const Changes& changes) {
   if (!db_) return true;  // memory-only after an earlier failure: nothing more to do
+  busyDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMilliseconds_);
   std::string why;
   if (exec(db_, "BEGIN IMMEDIATE", &why) != SQLITE_OK) {
     if (!loggedWriteFailure_)

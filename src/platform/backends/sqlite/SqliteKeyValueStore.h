@@ -22,6 +22,7 @@
 // not a number is not written (SQLite would store NULL, which the table refuses).
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/storage/KeyValueStore.h"
@@ -58,9 +59,19 @@ class SqliteKeyValueStore final : public KeyValueStore {
   Verdict readAll(std::string& why);
   bool moveAside(const std::string& why);
   void closeDb();
+  // SQLite's busy handler: waits in short steps until busyDeadline_, so that every statement of
+  // an opening (or of a flush) shares one wait instead of each waiting the whole time.
+  static int onBusy(void* self, int attempts);
+  void waitOnBusy();
 
   std::string path_;
+  // The file SQLite opens: path_ with its folders resolved. SQLite's no-follow flag refuses a
+  // link anywhere in the path, and a linked data folder (or a parent of it) is a player's right;
+  // only the file itself must not be a link.
+  std::string openPath_;
   int busyWaitMilliseconds_;
+  std::chrono::steady_clock::time_point busyDeadline_;
+  bool toldOfWait_ = false;
   sqlite3* db_ = nullptr;
   bool loggedWriteFailure_ = false;
 };
