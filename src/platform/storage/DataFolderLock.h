@@ -1,10 +1,11 @@
 // DataFolderLock: one running game per data folder.
 //
 // Two copies of the game on one folder would each write back what they did over the other's
-// progress, so the game holds an advisory lock on "mahjong.lock" in the folder for as long as it
+// progress, so the game holds an advisory lock (flock) on the folder itself for as long as it
 // runs. The kernel drops the lock when the process ends in any way (a crash or kill -9 included),
-// so a stale lock never keeps the player out. The file holds the process id of its holder, for
-// the second copy's message.
+// so a stale lock never keeps the player out. "mahjong.lock" in the folder holds the process id of
+// its holder, for the second copy's message; a link or a folder of that name is left alone and
+// changes nothing about the lock.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ class DataFolderLock {
   enum class State {
     Held,           // this process holds the folder
     HeldElsewhere,  // another process holds it (`holder()` names it)
-    Unavailable,    // no lock could be taken (`why()`): a read-only folder, a lock file that is a link
+    Unavailable,    // no lock could be taken (`why()`): a folder that cannot be opened
   };
 
   // Takes the lock on `folder` without waiting.

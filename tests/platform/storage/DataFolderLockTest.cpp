@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/storage/DataFolderLock.h"
 
@@ -68,15 +69,33 @@ TEST_F(DataFolderLockTest, AHolderThatIsKilledLeavesTheFolderFree) {
   ::close(ready[1]);
 }
 
-TEST_F(DataFolderLockTest, ALockFileThatIsALinkIsNotFollowed) {
+TEST_F(DataFolderLockTest, ALinkOrAFolderNamedLikeTheLockFileIsNotFollowedAndTheFolderStaysToOneCopy) {
   const fs::path target = dir_ / "precious.txt";
-  std::ofstream(target) << "keep me";
-  fs::create_symlink(target, dir_ / DataFolderLock::kFileName);
-  DataFolderLock lock = DataFolderLock::acquire(dir());
-  EXPECT_EQ(lock.state(), DataFolderLock::State::Unavailable);
-  EXPECT_FALSE(lock.why().empty());
-  std::ifstream in(target);
-  std::string text;
-  std::getline(in, text);
-  EXPECT_EQ(text, "keep me");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a link to a file", [&] { fs::create_symlink(target, dir_ / DataFolderLock::kFileName); }},
+      {"a link to nothing", [&] { fs::create_symlink(dir_ / "missing", dir_ / DataFolderLock::kFileName); }},
+      {"a folder", [&] { fs::create_directory(dir_ / DataFolderLock::kFileName); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(target) << "keep me";
+    c.make();
+    DataFolderLock first = DataFolderLock::acquire(dir());
+    EXPECT_EQ(first.state(), DataFolderLock::State::Held) << first.why();
+    EXPECT_EQ(DataFolderLock::acquire(dir()).state(), DataFolderLock::State::HeldElsewhere)
+        << "a second copy is still kept out";
+    std::ifstream in(target);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "keep me");
+    EXPECT_FALSE(fs::exists(dir_ / "missing")) << "a dangling link's target is not created";
+    first.release();
+    EXPECT_EQ(DataFolderLock::acquire(dir()).state(), DataFolderLock::State::Held);
+  }
 }
