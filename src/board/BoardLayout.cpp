@@ -1,9 +1,11 @@
 // Reading board layout documents.
 #include "board/BoardLayout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <regex>
+#include <set>
 
 #include "platform/xml/XmlDocument.h"
 
@@ -48,6 +50,117 @@ const char* directionName(int rowOffset, int columnOffset) {
   if (columnOffset < 0) return "SW";
   return columnOffset == 0 ? "S" : "SE";
 }
+
+
+// Whether the tiles can all leave the board two free ones at a time, whatever their faces: the
+// first thing a deal needs, since it builds the board backwards by exactly such pairs. Taking a
+// tile never blocks another, so the search only asks which pairs to take in which order; it tries
+// first the free tiles that others wait for (a tile on top, or beside the end of a row) and keeps
+// the tiles nothing waits for to go with them. A dead end is a board with one free tile left over
+// others. Bounded: a layout the search cannot settle in kMaxPositions looks is let through (the deal
+// then says whether it can be dealt); the built-in boards take one position per pair.
+class PairClearing {
+ public:
+  static constexpr int kMaxPositions = 3000;
+
+  explicit PairClearing(const BoardLayout& layout) {
+    const int w = layout.width, h = layout.height;
+    std::vector<int> cell(static_cast<size_t>(layout.layerCount()) * static_cast<size_t>(w * h), -1);
+    auto at = [&](int l, int r, int c) -> int& {
+      return cell[(static_cast<size_t>(l) * static_cast<size_t>(h) + static_cast<size_t>(r)) * static_cast<size_t>(w) +
+                  static_cast<size_t>(c)];
+    };
+    for (int l = 0; l < layout.layerCount(); ++l)
+      for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+          if (layout.isTileAt(l, r, c)) {
+            const int id = static_cast<int>(tiles_.size());
+            tiles_.push_back({l, r, c, {}, {}, {}});
+            for (int dr = 0; dr < 2; ++dr)
+              for (int dc = 0; dc < 2; ++dc) at(l, r + dr, c + dc) = id;
+          }
+    auto add = [&](std::vector<int>& list, int l, int r, int c) {
+      if (l < 0 || l >= layout.layerCount() || r < 0 || r >= h || c < 0 || c >= w) return;
+      const int t = at(l, r, c);
+      if (t >= 0 && std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
+    };
+    // The cells the game's free-tile rule looks at: the four above, two left, two right.
+    for (Tile& t : tiles_) {
+      for (int dr = 0; dr < 2; ++dr)
+        for (int dc = 0; dc < 2; ++dc) add(t.above, t.layer + 1, t.row + dr, t.column + dc);
+      for (int dr = 0; dr < 2; ++dr) {
+        add(t.left, t.layer, t.row + dr, t.column - 1);
+        add(t.right, t.layer, t.row + dr, t.column + 2);
+      }
+      t.hasLeftSide = t.column > 0;
+    }
+    waiters_.assign(tiles_.size(), {});
+    for (size_t t = 0; t < tiles_.size(); ++t)
+      for (const auto* list : {&tiles_[t].above, &tiles_[t].left, &tiles_[t].right})
+        for (int other : *list) waiters_[static_cast<size_t>(other)].push_back(static_cast<int>(t));
+  }
+
+  // True when they can; false with the tile left alone at the first dead end; nothing when the
+  // search ran out of positions.
+  std::optional<bool> canClear(int& loneTile) {
+    std::vector<bool> gone(tiles_.size(), false);
+    loneTile = -1;
+    return search(gone, static_cast<int>(tiles_.size()), loneTile);
+  }
+  int layer(int t) const { return tiles_[static_cast<size_t>(t)].layer; }
+  int row(int t) const { return tiles_[static_cast<size_t>(t)].row; }
+  int column(int t) const { return tiles_[static_cast<size_t>(t)].column; }
+
+ private:
+  struct Tile {
+    int layer, row, column;
+    std::vector<int> above, left, right;
+    bool hasLeftSide = false;
+  };
+
+  bool isFree(const Tile& t, const std::vector<bool>& gone) const {
+    auto blocked = [&](const std::vector<int>& list) {
+      for (int o : list)
+        if (!gone[static_cast<size_t>(o)]) return true;
+      return false;
+    };
+    if (blocked(t.above)) return false;
+    return !t.hasLeftSide || !blocked(t.left) || !blocked(t.right);
+  }
+
+  std::optional<bool> search(std::vector<bool>& gone, int left, int& loneTile) {
+    if (left == 0) return true;
+    if (++positions_ > kMaxPositions) return std::nullopt;
+    if (!tried_.insert(gone).second) return false;  // settled before: it led nowhere
+    std::vector<int> free;
+    for (size_t t = 0; t < tiles_.size(); ++t)
+      if (!gone[t] && isFree(tiles_[t], gone)) free.push_back(static_cast<int>(t));
+    if (free.size() < 2) {
+      if (loneTile < 0 && !free.empty()) loneTile = free.front();
+      return false;
+    }
+    // The tiles others still wait for first, the ones most waited for ahead.
+    std::vector<int> waiting(tiles_.size(), 0);
+    for (int t : free)
+      for (int w : waiters_[static_cast<size_t>(t)]) waiting[static_cast<size_t>(t)] += gone[static_cast<size_t>(w)] ? 0 : 1;
+    std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
+      return waiting[static_cast<size_t>(a)] > waiting[static_cast<size_t>(b)];
+    });
+    for (size_t i = 0; i < free.size(); ++i)
+      for (size_t j = i + 1; j < free.size(); ++j) {
+        gone[static_cast<size_t>(free[i])] = gone[static_cast<size_t>(free[j])] = true;
+        const std::optional<bool> done = search(gone, left - 2, loneTile);
+        gone[static_cast<size_t>(free[i])] = gone[static_cast<size_t>(free[j])] = false;
+        if (!done || *done) return done;
+      }
+    return false;
+  }
+
+  std::vector<Tile> tiles_;
+  std::vector<std::vector<int>> waiters_;  // per tile, the tiles that have it above or beside them
+  std::set<std::vector<bool>> tried_;
+  int positions_ = 0;
+};
 
 }  // namespace
 
@@ -185,6 +298,16 @@ std::optional<BoardLayoutError> BoardLayout::validate() const {
   if (tiles > kMaximumTiles)
     return BoardLayoutError{"the layout has " + std::to_string(tiles) + " tiles; a board may have " +
                             std::to_string(kMaximumTiles) + " at most"};
+  PairClearing clearing(*this);
+  int lone = -1;
+  if (clearing.canClear(lone) == false) {
+    if (lone < 0) return BoardLayoutError{"the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout"};
+    return BoardLayoutError{"the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout: "
+                            "taken two at a time, they always leave the tile at " +
+                                cellName(clearing.layer(lone), clearing.row(lone), clearing.column(lone)) +
+                                " free alone over others",
+                            clearing.layer(lone), clearing.row(lone), clearing.column(lone)};
+  }
   return std::nullopt;
 }
 

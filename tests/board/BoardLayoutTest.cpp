@@ -94,6 +94,41 @@ TEST(BoardLayoutTest, ShortRowsAndOddOrEmptyBoardsFailValidationWithTheirPlace) 
   }
 }
 
+TEST(BoardLayoutTest, ALayoutWhoseTilesCannotAllBeTakenInPairsIsRefusedWithTheTileLeftAlone) {
+  // Whatever faces a deal gives, the tiles must leave the board two free ones at a time; a layout
+  // that always ends with one free tile over others can never be dealt.
+  struct Case {
+    std::string name, text;
+    bool refused;
+    int layer, row, column;  // the tile left free alone
+  };
+  const std::vector<Case> cases = {
+      {"two tiles stacked exactly", doc("2", "2", {"10+00", "10+00"}), true, 1, 0, 0},
+      {"the same, its width written \" 2 \"", doc(" 2 ", "2", {"10+00", "10+00"}), true, 1, 0, 0},
+      {"a tower of three beside a lone tile", doc("6", "2", {"100010+000000", "100000+000000", "100000+000000"}), true,
+       1, 0, 0},
+      {"a stack of two beside two lone tiles: the top goes with a lone one",
+       doc("10", "2", {"1000100010+0000000000", "1000000000+0000000000"}), false, -1, -1, -1},
+      {"a row of four", doc("8", "2", {"10101010+00000000"}), false, -1, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardLayoutError e;
+    auto layout = BoardLayout::parse(c.text, e);
+    ASSERT_TRUE(layout) << e.message;
+    const auto error = layout->validate();
+    if (!c.refused) {
+      EXPECT_FALSE(error) << error->message;
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("cannot all be taken in pairs"), std::string::npos) << error->message;
+    EXPECT_EQ(error->layer, c.layer);
+    EXPECT_EQ(error->row, c.row);
+    EXPECT_EQ(error->column, c.column);
+  }
+}
+
 TEST(BoardLayoutTest, ASharedCellIsNamedByItsDirectionFromTheEarlierTileWithItsPlace) {
   struct Case {
     std::vector<std::string> rows;
