@@ -30,3 +30,11 @@ set -e
 test "$code" -eq 1
 grep -q "Screenshot $work/taken.png not saved" "$work/bad.log"
 grep -q "1 screenshot(s) could not be saved" "$work/err"
+# A disk with no room: the write fails at its end, and the run says so instead of "saved".
+set +e
+"$game" --headless --scene RenderDemoScene --frames 3 --data-dir "$work/data" --log "$work/full.log" \
+  --screenshot /dev/full 2>"$work/err"; code=$?
+set -e
+test "$code" -eq 1
+grep -q "Screenshot /dev/full not saved" "$work/full.log"
+! grep -q "Screenshot /dev/full saved" "$work/full.log"
