@@ -152,7 +152,7 @@ TEST_F(AdMobControllerTest, RequestsCarryTheConsentAndAlwaysTheContentRating) {
     const char* stored;  // nullptr: no choice yet
     bool npaExtra;
   };
-  for (const Case c : {Case{nullptr, true}, Case{"npa", true}, Case{"pa", false}}) {
+  for (const Case c : {Case{nullptr, true}, Case{"npa", true}, Case{"pa", false}, Case{"yes", false}}) {
     SCOPED_TRACE(c.stored ? c.stored : "no choice");
     if (c.stored) {
       store().setString("GDPR_npa", c.stored);

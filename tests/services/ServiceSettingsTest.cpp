@@ -22,6 +22,8 @@ TEST(ServiceSettings, KeysValuesAndCommentsAreReadAndMistakesAreReportedWithThei
       "admob.android.rewarded_id =\n"
       "store.details_url = market://details\n"
       "app.package_id = org.example.game\n"
+      "links.privacy_policy = https://example.org/legal#privacy\t# a page's part\n"
+      "links.ads_info = https://example.org/ads#data#more\n"
       "rate.launches_per_prompt = 3\n"
       "\n"
       "ads.backend = admob\n"
@@ -38,12 +40,15 @@ TEST(ServiceSettings, KeysValuesAndCommentsAreReadAndMistakesAreReportedWithThei
   EXPECT_EQ(s.androidRewardedId, "");
   EXPECT_EQ(s.rateLaunchesPerPrompt, 3);
   EXPECT_EQ(s.storePageUrl(), "market://details?id=org.example.game");
+  // A comment starts at a "#" that begins the line or follows white space: an address keeps its fragment.
+  EXPECT_EQ(s.privacyPolicyUrl, "https://example.org/legal#privacy");
+  EXPECT_EQ(s.adsInfoUrl, "https://example.org/ads#data#more");
   EXPECT_EQ(problems, (std::vector<std::string>{
-                          "line 11: ads.backend is none or test, not \"admob\"",
-                          "line 12: ads.test.video_seconds needs seconds, not \"soon\"",
-                          "line 13: rate.launches_per_prompt needs a whole number, not \"-1\"",
-                          "line 14: \"no equals sign\" is not of the form key = value",
-                          "line 15: unknown setting \"links.unknown\"",
+                          "line 13: ads.backend is none or test, not \"admob\"",
+                          "line 14: ads.test.video_seconds needs seconds, not \"soon\"",
+                          "line 15: rate.launches_per_prompt needs a whole number, not \"-1\"",
+                          "line 16: \"no equals sign\" is not of the form key = value",
+                          "line 17: unknown setting \"links.unknown\"",
                       }));
 }
 

@@ -6,7 +6,8 @@
 // nothing), hidden at once when it loads while the game does not want it. Interstitials: at most
 // five requests in a burst, the count starting again after 180 s between requests; a failed load
 // drops the object so the next call requests again. Requests carry "npa" = "1" while the stored
-// consent ("GDPR_npa") is not "pa", and always "max_ad_content_rating" = "T".
+// consent ("GDPR_npa") is "npa" or absent (before the player has chosen); any other value, "pa"
+// among them, asks for personalised ads. They always carry "max_ad_content_rating" = "T".
 //
 // The network's events may arrive on any thread: every handler registered here only posts its
 // work to the main thread (engine::MainThread), where the class-wide fields are touched. An event

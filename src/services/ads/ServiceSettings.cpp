@@ -103,7 +103,13 @@ ServiceSettings ServiceSettings::parse(std::string_view text, std::vector<std::s
     std::string_view line = text.substr(from, end - from);
     from = end + 1;
     ++lineNo;
-    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    // A comment begins at a "#" that starts the line or follows white space, so that an address
+    // keeps its fragment ("https://host/page#part").
+    for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1))
+      if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
+        line = line.substr(0, hash);
+        break;
+      }
     line = trim(line);
     if (line.empty()) continue;
     const size_t eq = line.find('=');
