@@ -34,6 +34,7 @@ namespace {
 constexpr double kHeadlessDefaultSeconds = 60;
 // The exit status of a run that wanted a window where there is no display.
 constexpr int kNoDisplayStatus = 4;
+constexpr size_t kLogFileBytes = 8u << 20;
 
 std::string sceneList() {
   std::string list;
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
     return 3;
   }
   const std::string logFile = o.logFile.empty() ? dataDir + "/mahjong.log" : o.logFile;
+  // A day-long run logs tens of megabytes: the file is cut into this run's newest part and the
+  // part before it (mahjong.log.1, which at launch holds the previous run's log).
+  Log::setMaxFileBytes(kLogFileBytes);
   Log::open(logFile, /*truncate=*/true);
   if (folderLock.state() == DataFolderLock::State::Unavailable)
     Log::warning("mahjong: the data folder cannot be locked (", folderLock.why(),

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 struct LogState {
   FILE* file = nullptr;
+  std::string path;
+  size_t written = 0;   // bytes in the file now
+  size_t maxBytes = 0;  // 0: no limit
   bool toStderr = true;
   LogLevel consoleLevel = LogLevel::Debug;
   std::vector<Log::Capture*> captures;
@@ -60,27 +63,56 @@ void Log::writeLine(LogLevel level, std::string_view text) {
     std::fputc('\n', stderr);
   }
   if (s.file) {
-    std::fwrite(line.data(), 1, line.size(), s.file);
-    std::fputc('\n', s.file);
+    if (s.maxBytes && s.written + line.size() + 1 > s.maxBytes && s.written > 0) rotate();
+    if (s.file) {
+      std::fwrite(line.data(), 1, line.size(), s.file);
+      std::fputc('\n', s.file);
+      s.written += line.size() + 1;
+    }
   }
   for (Capture* c : s.captures) c->lines_.emplace_back(line);
 }
 
 bool Log::open(const std::string& path, bool truncate) {
   close();
-  state().file = std::fopen(path.c_str(), truncate ? "w" : "a");
-  if (!state().file) {
+  LogState& s = state();
+  // A fresh log keeps the one before it beside it, as the rotation does.
+  if (truncate) std::rename(path.c_str(), (path + kEarlierSuffix).c_str());
+  s.file = std::fopen(path.c_str(), truncate ? "w" : "a");
+  if (!s.file) {
     std::fprintf(stderr, "Log::open could not open %s\n", path.c_str());
     return false;
   }
+  s.path = path;
+  s.written = static_cast<size_t>(std::max(0L, std::ftell(s.file)));
   // Line-buffered so that a crash or a kill still leaves every line written so far.
-  std::setvbuf(state().file, nullptr, _IOLBF, 0);
+  std::setvbuf(s.file, nullptr, _IOLBF, 0);
   return true;
+}
+
+void Log::rotate() {
+  LogState& s = state();
+  std::fclose(s.file);
+  std::rename(s.path.c_str(), (s.path + kEarlierSuffix).c_str());
+  s.file = std::fopen(s.path.c_str(), "w");
+  s.written = 0;
+  if (!s.file) return;
+  std::setvbuf(s.file, nullptr, _IOLBF, 0);
+  const std::string note = "Log: continued from " + s.path + kEarlierSuffix;
+  std::fwrite(note.data(), 1, note.size(), s.file);
+  std::fputc('\n', s.file);
+  s.written = note.size() + 1;
+}
+
+void Log::setMaxFileBytes(size_t bytes) {
+  state().maxBytes = bytes;
 }
 
 void Log::close() {
   if (state().file) std::fclose(state().file);
   state().file = nullptr;
+  state().path.clear();
+  state().written = 0;
 }
 
 void Log::setStandardError(bool on) {

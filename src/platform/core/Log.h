@@ -65,8 +65,13 @@ class Log {
   // Where lines go. Standard error is on by default, showing every level until the console level
   // is raised; a file is added with open() and always gets every line.
   // Adds a log file (replacing an earlier one); false, with a line on stderr, when it cannot.
+  // `truncate` starts the file afresh and keeps the one it replaces as FILE.1.
   static bool open(const std::string& path, bool truncate = false);
   static void close();
+  // A file about to grow past this many bytes becomes FILE.1 (replacing an earlier one) and the
+  // log goes on in a new FILE, so a long run keeps at most twice this; 0 (the default): no limit.
+  static void setMaxFileBytes(size_t bytes);
+  static constexpr const char* kEarlierSuffix = ".1";
   static void setStandardError(bool on);
   static void setConsoleLevel(LogLevel lowest);
 
@@ -88,6 +93,7 @@ class Log {
   };
 
  private:
+  static void rotate();
   template <class... Args>
   static std::string concat(const Args&... args) {
     std::string line;
