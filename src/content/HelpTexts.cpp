@@ -128,6 +128,7 @@ const std::vector<Credit>& libraryCredits() {
       {"SDL2_image", "pictures", "zlib licence"},
       {"SDL2_ttf", "text", "zlib licence"},
       {"OpenAL Soft", "sound", "GNU LGPL 2.1 or later"},
+      {"libvorbis", "music, with libogg", "BSD licence (Xiph.Org)"},
       {"pugixml", "board layouts", "MIT licence"},
       {"SQLite", "progress and settings", "public domain"},
       {"libcurl", "downloads", "curl licence (MIT)"},

@@ -110,15 +110,21 @@ ConfirmDialog& confirmation(SceneObject& root) {
 }
 
 std::string acknowledgementsShort() {
-  std::string fonts, libraries;
+  std::string fonts, libraries = "Made with ";
   for (const Credit& c : fontCredits()) fonts += (fonts.empty() ? "" : " and ") + std::string(c.what);
+  // Lines of at most about 40 characters fit the small dialog on every screen.
+  constexpr size_t kLine = 38;
   const auto& libs = libraryCredits();
+  size_t lineStart = 0;
   for (size_t i = 0; i < libs.size(); ++i) {
+    if (i > 0 && libraries.size() - lineStart + std::string_view(libs[i].what).size() > kLine) {
+      libraries.back() = '\n';  // the space after the comma
+      lineStart = libraries.size();
+    }
     libraries += libs[i].what;
     libraries += i + 2 < libs.size() ? ", " : i + 1 < libs.size() ? " and " : "";
-    if (i == 2) libraries += "\n";
   }
-  return "Made with " + libraries + ";\nset in " + fonts + ".";
+  return libraries + ";\nset in " + fonts + ".";
 }
 
 }  // namespace
