@@ -14,6 +14,7 @@
 // game's draws for a game number) and starts no engine. Errors are printed as {"error": "..."} (with the
 // layer, row and column where they were found) and the tool exits with 1; a mistake on the
 // command line exits with 2.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,8 @@ using mahjong::content::HeadlessBoard;
 
 namespace {
 
+constexpr long long kMaxGameNumber = 999999999;  // the game's own limit
+
 const char* const kUsage =
     "usage: mahjong-layout info FILE\n"
     "       mahjong-layout check FILE\n"
@@ -48,8 +51,9 @@ const char* const kUsage =
     "\n"
     "info   the layout's size, layers and tiles per layer\n"
     "check  the game's validation: {\"ok\":true}, or the first fault with its layer, row and column\n"
-    "deal   the game's deal of board N (default 3) for game number G (default 1; --seed is the\n"
-    "       same): its pairs in order (a full solution) and every tile's face, as\n"
+    "deal   the game's deal of board N (default: NN of a built-in board's file NN-name.xml, else 3)\n"
+    "       for game number G (1 to 999999999, default 1; --seed is the same, from 0): its pairs\n"
+    "       in order (a full solution) and every tile's face, as\n"
     "       `mahjong --board N --game G` deals it\n"
     "stats  N seeded deals (default 1000): how many give up, failed attempts, time per deal\n"
     "solve  whether the tiles in play can all be cleared: \"clearable\" with one way (the pairs in\n"
@@ -57,7 +61,8 @@ const char* const kUsage =
     "       10000); of the deal of game G, or of the saved position in file P (the text the game\n"
     "       keeps under \"savedGame.position\")\n"
     "\n"
-    "Output is JSON on standard output; a fault in the layout exits with 1, a mistake on the\n"
+    "Output is JSON on standard output (layers, rows and columns counted from 1, as in the\n"
+    "messages); a fault in the layout exits with 1, a mistake on the\n"
     "command line with 2.\n";
 
 std::string quoted(const std::string& s) {
@@ -92,11 +97,12 @@ std::string quoted(const std::string& s) {
   return out + "\"";
 }
 
+// Layers, rows and columns count from 1 in the JSON, as in the messages.
 int fail(const BoardLayoutError& e) {
   std::string json = "{\"error\":" + quoted(e.message);
-  if (e.layer >= 0) json += ",\"layer\":" + std::to_string(e.layer);
-  if (e.row >= 0) json += ",\"row\":" + std::to_string(e.row);
-  if (e.column >= 0) json += ",\"column\":" + std::to_string(e.column);
+  if (e.layer >= 0) json += ",\"layer\":" + std::to_string(e.layer + 1);
+  if (e.row >= 0) json += ",\"row\":" + std::to_string(e.row + 1);
+  if (e.column >= 0) json += ",\"column\":" + std::to_string(e.column + 1);
   std::cout << json << "}\n";
   return 1;
 }
@@ -111,15 +117,15 @@ std::string tileJson(const BoardModel& model, TileId t) {
   const auto& p = model.place(t);
   // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string at -O3.
   std::string out(1, '[');
-  out.append(std::to_string(p.layer)).append(",");
-  out.append(std::to_string(p.row)).append(",");
-  out.append(std::to_string(p.column)).append("]");
+  out.append(std::to_string(p.layer + 1)).append(",");
+  out.append(std::to_string(p.row + 1)).append(",");
+  out.append(std::to_string(p.column + 1)).append("]");
   return out;
 }
 
 struct Args {
   std::string command, file;
-  int board = 3;
+  int board = 0;  // 0: not given (the file's name tells, see boardOf)
   uint64_t seed = 1;
   int runs = 1000;
   std::string position;  // a file with a saved position
@@ -135,6 +141,19 @@ std::optional<long long> number(const std::string& text) {
   } catch (...) {
     return std::nullopt;
   }
+}
+
+// The board number the game gives the file: a built-in board's file is named "NN-name.xml" and
+// is board NN (boards 1 and 2 deal gently); any other layout deals as a board from 3 on does.
+int boardOf(const Args& args) {
+  if (args.board > 0) return args.board;
+  const std::string name = std::filesystem::path(args.file).filename().string();
+  if (name.size() > 7 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+      std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '-' && name.ends_with(".xml")) {
+    const int n = (name[0] - '0') * 10 + (name[1] - '0');
+    if (n >= 1) return n;
+  }
+  return 3;
 }
 
 int info(const BoardLayout& layout) {
@@ -157,7 +176,7 @@ int check(const BoardLayout& layout) {
 
 int deal(const std::string& xml, const Args& args) {
   HeadlessBoard::Options o;
-  o.board = args.board;
+  o.board = boardOf(args);
   o.seed = args.seed;
   HeadlessBoard run(xml, o);
   const HeadlessBoard::Outcome outcome = run.run();
@@ -187,7 +206,7 @@ int stats(const std::string& xml, const Args& args) {
   double totalMs = 0;
   for (int r = 0; r < args.runs; ++r) {
     HeadlessBoard::Options o;
-    o.board = args.board;
+    o.board = boardOf(args);
     o.seed = static_cast<uint64_t>(r) + 1;
     const auto start = std::chrono::steady_clock::now();
     HeadlessBoard run(xml, o);
@@ -207,7 +226,7 @@ int stats(const std::string& xml, const Args& args) {
 
 int solve(const std::string& xml, const Args& args) {
   HeadlessBoard::Options o;
-  o.board = args.board;
+  o.board = boardOf(args);
   o.seed = args.seed;
   HeadlessBoard run(xml, o);
   const HeadlessBoard::Outcome outcome = run.run();
@@ -265,6 +284,10 @@ int main(int argc, char** argv) {
       args.budgetMs = *v;
     } else if (flag == "--board" && v && *v >= 1 && *v <= 100000) {
       args.board = static_cast<int>(*v);
+    } else if (flag == "--game" && !(v && *v >= 1 && *v <= kMaxGameNumber)) {
+      // As the game's own --game: game 0 is no game.
+      return usage("--game needs a game number from 1 to " + std::to_string(kMaxGameNumber) + ", not '" + a[i] +
+                   "'");
     } else if ((flag == "--seed" || flag == "--game") && v && *v >= 0) {
       args.seed = static_cast<uint64_t>(*v);
     } else if (flag == "--runs" && v && *v >= 1 && *v <= 10000000) {

@@ -30,7 +30,7 @@ printf '<board><width>12</width><height>2</height><layer>101010101010+0000000000
 printf 'mahjong-position 1 tiles=6 faces=,a,b,c states=0.1.6 1.2.6 2.3.6 3.2.6 4.3.6 5.1.6\n' > "$work/lost.txt"
 "$tool" solve "$work/row.xml" --position "$work/lost.txt" | grep -q '^{"result":"lost","tilesInPlay":6,'
 printf 'mahjong-position 1 tiles=6 faces=,a,b,c states=0.1.6 1.2.6 2.3.6 3.3.6 4.2.6 5.1.6\n' > "$work/won.txt"
-"$tool" solve "$work/row.xml" --position "$work/won.txt" | grep -q '^{"result":"clearable",.*"way":\[\[\[0,0,0\],\[0,0,10\]\]'
+"$tool" solve "$work/row.xml" --position "$work/won.txt" | grep -q '^{"result":"clearable",.*"way":\[\[\[1,1,1\],\[1,1,11\]\]'
 set +e
 out=$("$tool" solve "$turtle" --position "$work/lost.txt"); code=$?
 set -e
@@ -43,7 +43,7 @@ echo "$stats" | grep -q '^{"runs":20,"gaveUp":0,"meanFailedAttempts":[0-9.]*,"ms
 # Two tiles sharing a cell: the message, the layer, row and column, exit 1; and what `check`
 # refuses, `info` and `deal` refuse with the same words (the game too: the board tests).
 printf '<board><width>4</width><height>2</height><layer>1100+0000</layer></board>' > "$work/bad.xml"
-expected='{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":0,"row":0,"column":0}'
+expected='{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":1,"row":1,"column":1}'
 for command in check info deal; do
   set +e
   out=$("$tool" "$command" "$work/bad.xml"); code=$?
@@ -65,9 +65,16 @@ for bad in edge:'hangs past the right edge' letter:'has \"x\" at column 2' roots
   case "$out" in *"${bad#*:}"*) ;; *) echo "deal ${bad%%:*}: $out"; exit 1 ;; esac
 done
 
-# Two tiles on one another can never be dealt: the deal gives up after its retries.
+# Two tiles on one another can never be dealt: `check` refuses them, as `deal` does, naming the
+# upper tile, left free alone (counted from 1, as in the message).
 printf '<board><width>2</width><height>2</height><layer>10+00</layer><layer>10+00</layer></board>' > "$work/stack.xml"
-"$tool" deal "$work/stack.xml" | grep -q '^{"result":"gave-up","failedAttempts":31,'
+for command in check deal; do
+  set +e
+  out=$("$tool" "$command" "$work/stack.xml"); code=$?
+  set -e
+  test "$code" -eq 1
+  echo "$out" | grep -q '"error":"the tiles cannot all be taken in pairs.*tile at row 1, column 1 of layer 2.*","layer":2,"row":1,"column":1}$'
+done
 
 # Not XML at all, and a missing file.
 set +e
