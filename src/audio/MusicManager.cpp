@@ -106,6 +106,14 @@ void MusicManager::SetGlobalVolume(float volume) {
   KeyValueStore::instance().setFloat("musicVolume", volume);
 }
 
+void MusicManager::ApplyStoredSettings() {
+  KeyValueStore& store = KeyValueStore::instance();
+  globalVolume = store.getFloat("musicVolume", 0.5f);
+  if (AudioSource* v = voice()) v->volume = globalVolume;
+  const bool on = !store.hasKey("musicIsOn") || store.getString("musicIsOn", "") != "false";
+  if (on != mIsOn) TurnOn(on, false);
+}
+
 Routine MusicManager::fadeOut() {
   while (AudioSource* v = voice()) {
     if (v->volume > 0) {

@@ -42,6 +42,9 @@ class MusicManager : public engine::Component {
   void StopMusic();
   // Sets the voice's volume and stores it; without a voice the current volume is stored.
   void SetGlobalVolume(float volume);
+  // Takes the switch and the volume from the store again (after all progress was erased: the
+  // defaults), playing at them at once; nothing is written.
+  void ApplyStoredSettings();
   // Lowers the volume to silence (from 0.5 in 10 s of game time), then stops and clears the track.
   void FadeOutMusic();
   // Ends a running fade where it is.

@@ -197,6 +197,16 @@ void SoundFxManager::SetGlobalVolume(float volume) {
   KeyValueStore::instance().setFloat("soundVolume", volume);
 }
 
+void SoundFxManager::ApplyStoredSettings() {
+  KeyValueStore& store = KeyValueStore::instance();
+  globalVolume = store.getFloat("soundVolume", 1.0f);
+  const bool on = store.getString("soundIsOn", "true") == "true";
+  if (on != mIsOn) {
+    TurnOn(on);
+    store.deleteKey("soundIsOn");  // TurnOn stores the choice; the erased store keeps none
+  }
+}
+
 void SoundFxManager::OnSoundVolumeChanged(float percent) {
   globalVolume = percent / 100.0f;
 }

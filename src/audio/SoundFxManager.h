@@ -77,6 +77,9 @@ class SoundFxManager : public engine::Component {
   // Pauses (off) or resumes (on) every looping channel and stores the choice; one-shots play on.
   void TurnOn(bool shouldTurnOn);
   bool IsOn() const { return mIsOn; }
+  // Takes the switch and the volume from the store again (after all progress was erased: the
+  // defaults); nothing is written.
+  void ApplyStoredSettings();
 
   // The channel for the next sound (see the header comment).
   PooledAudioSource* GetFreeAudioSource();

@@ -65,9 +65,15 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
 
   // With a game in progress, "Continue" stands beside "Play" and carries it on.
   const bool inProgress = GameInProgress::savedLevel(static_cast<int>(BoardsLoader::gameBoards().size())) > 0;
+  const Vec3 playAlone{0, -1.45f, -0.1f};
+  constexpr float kPlayAloneScale = 1.05f;
   auto& play = ui::dialogButton<RubberButton>(s, std::string(names::kPlayButton), root,
-                                              {inProgress ? -1.75f : 0, -1.45f, -0.1f}, inProgress ? 0.82f : 1.05f,
-                                              "gold", inProgress ? "next" : "continue", "Play", kButtons, &screen);
+                                              inProgress ? Vec3{-1.75f, -1.45f, -0.1f} : playAlone,
+                                              inProgress ? 0.82f : kPlayAloneScale, "gold",
+                                              inProgress ? "next" : "continue", "Play", kButtons, &screen);
+  board.playButton = &play;
+  board.playAlonePosition = playAlone;
+  board.playAloneScale = kPlayAloneScale;
   RubberButton* carryOn = nullptr;
   if (inProgress)
     carryOn = &ui::dialogButton<RubberButton>(s, std::string(names::kContinueGameButton), root, {1.75f, -1.45f, -0.1f},
@@ -94,6 +100,7 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
   for (GenericButton* b : std::initializer_list<GenericButton*>{&play, &help, &info, &more, &options, &quit})
     focus.listOfButtons.emplace_back(b);
   if (carryOn) {
+    board.continueButton = carryOn;
     focus.listOfButtons.emplace_back(carryOn);
     link(play, *carryOn, true);
     link(*carryOn, info, false);

@@ -12,6 +12,7 @@
 #include "screens/TitleScreenController.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/ServiceSettings.h"
+#include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
@@ -68,6 +69,17 @@ void TitleBoardController::Show() {
   Tweens::move(gameObject(), shownPosition(), kShowSeconds).ease(Ease::InExpo).realtime().onComplete([this] {
     AdjustPositions();
   });
+}
+
+void TitleBoardController::ForgetGameInProgress() {
+  if (!continueButton || !continueButton->gameObject().activeSelf()) return;
+  continueButton->gameObject().setActive(false);
+  if (!playButton) return;
+  Transform& play = playButton->transform();
+  play.setLocalPosition(playAlonePosition);
+  play.setLocalScale({playAloneScale, playAloneScale, play.localScale().z});
+  activeButton = playButton.get();
+  if (auto* focus = getComponent<ButtonController>()) focus->activeButton = playButton.get();
 }
 
 void TitleBoardController::Hide() {

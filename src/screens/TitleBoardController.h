@@ -9,6 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "ui/GenericButton.h"
 #include "ui/SectionController.h"
 
 namespace mahjong {
@@ -37,6 +38,13 @@ class TitleBoardController : public SectionController {
   void Hide() override;
   void AdjustPositions() override;
   void HandleButtonClick(GenericButton* button) override;
+  // With a game in progress the scene puts "Continue" beside a smaller "Play"; without one any
+  // more (all progress erased), Continue goes and Play takes its place and size for a title
+  // without one, and the focus.
+  engine::Ref<GenericButton> continueButton, playButton;
+  engine::Vec3 playAlonePosition;
+  float playAloneScale = 1;
+  void ForgetGameInProgress();
   // Where the board rests while it is shown.
   engine::Vec3 shownPosition() const { return {0, 0, initialPosition.z}; }
 

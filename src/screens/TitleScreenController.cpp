@@ -42,6 +42,7 @@ constexpr const char* kMainMenuLater = "GotoMainMenuLater";
 
 TitleScreenController::TitleScreenController() {
   addReceiver<&TitleScreenController::OnGDPRChanged>("OnGDPRChanged");
+  addReceiver<&TitleScreenController::OnProgressErased>("OnProgressErased");
   addReceiver<&TitleScreenController::ShowHelpBoard>("ShowHelpBoard");
   addReceiver<&TitleScreenController::ShowInfoBoard>("ShowInfoBoard");
   addReceiver<&TitleScreenController::ShowOptionsBoard>("ShowOptionsBoard");
@@ -228,6 +229,13 @@ void TitleScreenController::GotoMainMenu() {
   if (isInvoking(kMainMenuLater)) return;
   if (fader) fader->FadeInAndOut();
   invoke(kMainMenuLater, kMainMenuDelaySeconds, [this] { backToTitleBoard(); });
+}
+
+void TitleScreenController::OnProgressErased(const Value&) {
+  auto& store = KeyValueStore::instance();
+  globalMusicVolume = store.getFloat("musicVolume", 0.5f);
+  if (optionsBoard) optionsBoard->SetVolumeSliders(store.getFloat("soundVolume", 1.0f), globalMusicVolume);
+  if (auto* board = scene().findObjectOfType<TitleBoardController>(true)) board->ForgetGameInProgress();
 }
 
 void TitleScreenController::OnGDPRChanged(const Value&) {

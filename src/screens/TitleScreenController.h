@@ -75,6 +75,9 @@ class TitleScreenController : public ScreenController {
   void GotoMainMenu();
   // The consent dialog's broadcast: the ads are set up again for the new choice.
   void OnGDPRChanged(const engine::Value& choice);
+  // All progress and the settings were erased: the sliders show the defaults, and the title
+  // board has no game to continue.
+  void OnProgressErased(const engine::Value&);
   // Whether the consent dialog is up (opened again from the options board).
   bool consentWindowIsVisible() const;
 

@@ -1,6 +1,7 @@
 // The menu layer: confirmations, the help dialog, the volume broadcasts and the open-dialog count.
 #include "ui/UIEvents.h"
 
+#include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
@@ -128,6 +129,11 @@ void UIEvents::ResetGameConfirmDialogEvent(SceneObject* button) {
     LevelManager::ResetStats();
     // The player asked for it: the erasure is on disk at once, not only at the next flush.
     KeyValueStore::instance().flush();
+    // And it holds at once: the sound and the music play at the defaults the sliders now show,
+    // and the screens forget the game in progress.
+    if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->ApplyStoredSettings();
+    if (MusicManager* music = MusicManager::GetInstance()) music->ApplyStoredSettings();
+    scene().sendMessageToAll("OnProgressErased");
   } else if (button->name() == names::kNoButton) {
     Log::write("Reset Game Confirm Dialog : No button clicked");
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
 #include "content/Game.h"
 #include "platform/core/Scene.h"
@@ -19,9 +20,12 @@
 #include "screens/TitleScreenController.h"
 #include "services/GDPRDialogController.h"
 #include "support/SceneTest.h"
+#include "ui/ButtonController.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GenericButton.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/UIEvents.h"
+#include "util/GameInProgress.h"
 #include "util/LevelManager.h"
 #include "util/Util.h"
 
@@ -142,14 +146,20 @@ TEST_F(TitleSceneTest, BackPressedAgainWhileTheQuestionIsUpAnswersItAndNeverLock
   EXPECT_EQ(LoadingScreenController::nextSceneName, "LevelSelectScene");
 }
 
-TEST_F(TitleSceneTest, ErasingAllProgressForgetsEveryStoredValueButTheRunningGameKeepsWhatItHolds) {
+TEST_F(TitleSceneTest, ErasingAllProgressForgetsEveryStoredValueAndTheRunningGameFollowsAtOnce) {
   store().setInt("level3isBeaten", 1);
   store().setInt("level3wins", 2);
   store().setInt("level3bestTime", 61000);
   store().setFloat("soundVolume", 0.4f);
+  store().setFloat("musicVolume", 0.9f);
+  store().setString(std::string(GameInProgress::kBoard), "level3");  // a game in progress
   open();
   ASSERT_TRUE(LevelManager::IsBeaten(3));
   ASSERT_FLOAT_EQ(SoundFxManager::GetInstance()->globalVolume, 0.4f);
+  ASSERT_NE(MusicManager::GetInstance(), nullptr);
+  ASSERT_FLOAT_EQ(MusicManager::GetInstance()->globalVolume, 0.9f);
+  SceneObject* carryOn = scene().find("TitleBoard/ContinueGameButton");
+  ASSERT_TRUE(carryOn && carryOn->activeInHierarchy()) << "the title offers to carry the game on";
   tapOn("TitleBoard/OptionsIcon");
   advance(1.2);
   tapOn("OptionsBoard/ResetGame/ResetGameButton");
@@ -163,8 +173,25 @@ TEST_F(TitleSceneTest, ErasingAllProgressForgetsEveryStoredValueButTheRunningGam
   EXPECT_EQ(LevelManager::GetNumberOfWins(3), 0);
   EXPECT_EQ(LevelManager::GetBestTimeMiliseconds(3), 0);
   EXPECT_TRUE(store().entries().empty()) << "every key, of every part of the game";
-  EXPECT_FLOAT_EQ(store().getFloat("soundVolume", 1.0f), 1.0f) << "the next read sees the default";
-  EXPECT_FLOAT_EQ(SoundFxManager::GetInstance()->globalVolume, 0.4f) << "the running game keeps its volume";
+  // What the sliders read is what plays: the defaults, at once, not at the next launch.
+  auto& options = *scene().findObjectOfType<OptionsBoardController>(true);
+  EXPECT_FLOAT_EQ(SoundFxManager::GetInstance()->globalVolume, 1.0f);
+  EXPECT_FLOAT_EQ(options.soundVolumeSlider->value(), 1.0f);
+  EXPECT_FLOAT_EQ(MusicManager::GetInstance()->globalVolume, 0.5f);
+  EXPECT_FLOAT_EQ(options.musicVolumeSlider->value(), 0.5f);
+  // No game to continue: the title offers Play alone, where it stands without one.
+  EXPECT_FALSE(carryOn->activeSelf());
+  SceneObject* play = scene().findIncludingInactive("TitleBoard/PlayButton");
+  ASSERT_NE(play, nullptr);
+  EXPECT_FLOAT_EQ(play->transform().localPosition().x, 0);
+  auto* focus = scene().findIncludingInactive("TitleBoard")->getComponent<ButtonController>();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->activeButton.get(), play->getComponent<GenericButton>());
+  advance(0.6);
+  pressKey(Key::Escape);
+  advance(1.2);
+  EXPECT_TRUE(titleBoardUp());
+  EXPECT_FALSE(carryOn->activeInHierarchy()) << "back on the title, Play stands alone";
 }
 
 TEST_F(TitleSceneTest, TheVolumeSlidersShowTheStoredVolumesAndTheKeysMoveAndStoreThem) {
