@@ -86,6 +86,19 @@ TEST_F(GDPREventTest, WithoutAChoiceTheQuestionShowsASecondAfterTheWordingAndNoT
   EXPECT_TRUE(scene().find("GDPREvent")) << "the component stays";
 }
 
+TEST_F(GDPREventTest, TheWordingsRequestEndsWithTheSceneThatMadeIt) {
+  // A silent server: six visits to the title must not leave six requests open.
+  http->setReply(kUrl, {200, kDocument, /*delaySeconds=*/3600});
+  for (int visit = 0; visit < 3; ++visit) {
+    GDPREvent& e = start();
+    ASSERT_EQ(http->requests().size(), static_cast<size_t>(visit + 1));
+    EXPECT_TRUE(http->isBusy()) << "the wording is awaited while the scene stands";
+    scene().destroy(e.gameObject());
+    advance(0.1);
+    EXPECT_FALSE(http->isBusy()) << "visit " << visit << ": its request went with it";
+  }
+}
+
 TEST_F(GDPREventTest, AStoredChoiceOrAnUnreadableWordingKeepsTheQuestionAway) {
   struct Case {
     const char* what;

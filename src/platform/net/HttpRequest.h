@@ -61,6 +61,8 @@ class HttpClient {
   virtual ~HttpClient() = default;
   virtual const char* name() const = 0;
   // Starts a GET; the request finishes in a later poll (at once when the address is refused).
+  // The client does not keep the request alive: once its caller lets go of it (a routine of a
+  // scene that has gone), the transfer ends.
   virtual std::shared_ptr<HttpRequest> get(const HttpGet& request) = 0;
   // Advances the transfers without waiting (the frame loop calls it once per frame).
   virtual void poll() {}

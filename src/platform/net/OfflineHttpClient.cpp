@@ -34,12 +34,14 @@ std::shared_ptr<HttpRequest> OfflineHttpClient::get(const HttpGet& get) {
 
 void OfflineHttpClient::poll() {
   const double now = Time::unscaledTimeExact();
+  std::erase_if(pending_, [](const Pending& p) { return p.request.expired(); });
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->due > now + 1e-9) {
       ++it;
       continue;
     }
-    HttpRequest& r = *it->request;
+    const std::shared_ptr<HttpRequest> held = it->request.lock();
+    HttpRequest& r = *held;
     const std::optional<Reply>& reply = it->reply;
     if (it->timedOut) {
       r.fail("Timeout was reached");

@@ -34,7 +34,7 @@ class OfflineHttpClient final : public HttpClient {
 
  private:
   struct Pending {
-    std::shared_ptr<HttpRequest> request;
+    std::weak_ptr<HttpRequest> request;  // as on the network: a request let go of ends
     double due = 0;
     std::optional<Reply> reply;  // none: offline
     bool timedOut = false;

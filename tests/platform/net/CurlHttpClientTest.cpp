@@ -131,3 +131,23 @@ TEST(CurlHttpClient, OnlyHttpAndHttpsAddressesAreFetchedAndHeadersCannotSmuggleL
   EXPECT_FALSE(r->succeeded());
   EXPECT_TRUE(server.requests().empty());
 }
+
+TEST(CurlHttpClient, ARequestNobodyWaitsForAnyMoreEndsItsTransfer) {
+  // A request ends with whoever made it (the routine of a scene that has gone): a silent server
+  // must not keep one connection open per visit for ever.
+  LocalHttpServer server;
+  server.route("/silent", {200, "<doc>never in time</doc>", 5.0});
+  curl::CurlHttpClient client;
+  auto kept = client.get(get(server.url("/silent"), 0));
+  auto dropped = client.get(get(server.url("/silent"), 0));
+  client.poll();
+  ASSERT_EQ(client.activeCount(), 2u);
+  dropped.reset();
+  client.poll();
+  EXPECT_EQ(client.activeCount(), 1u);
+  EXPECT_FALSE(kept->isDone()) << "the other transfer goes on";
+  kept.reset();
+  client.poll();
+  EXPECT_EQ(client.activeCount(), 0u);
+  EXPECT_FALSE(client.isBusy()) << "the frame loop may sleep again";
+}

@@ -82,7 +82,9 @@ const Library& lib() {
 }  // namespace
 
 struct CurlHttpClient::Transfer {
-  std::shared_ptr<HttpRequest> request;
+  // Held by the caller only: a request nobody holds any more (its scene has gone) ends its
+  // transfer at the next poll.
+  std::weak_ptr<HttpRequest> request;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
@@ -125,7 +127,7 @@ bool CurlHttpClient::start() {
 CurlHttpClient::~CurlHttpClient() {
   for (auto& t : transfers_) {
     lib().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    t->request->fail("the request was abandoned when the game stopped");
+    if (auto request = t->request.lock()) request->fail("the request was abandoned when the game stopped");
   }
   transfers_.clear();
   if (multi_) lib().multi_cleanup(static_cast<CURLM*>(multi_));
@@ -189,6 +191,12 @@ std::shared_ptr<HttpRequest> CurlHttpClient::get(const HttpGet& get) {
 void CurlHttpClient::poll() {
   if (!multi_ || transfers_.empty()) return;
   auto* multi = static_cast<CURLM*>(multi_);
+  std::erase_if(transfers_, [multi](const std::unique_ptr<Transfer>& t) {
+    if (!t->request.expired()) return false;
+    lib().multi_remove_handle(multi, t->easy);
+    return true;
+  });
+  if (transfers_.empty()) return;
   int running = 0;
   lib().multi_perform(multi, &running);
   int queued = 0;
@@ -205,19 +213,21 @@ void CurlHttpClient::poll() {
 }
 
 void CurlHttpClient::finish(Transfer& t, int result) {
+  const std::shared_ptr<HttpRequest> request = t.request.lock();
+  if (!request) return;
   long status = 0;
   lib().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   const int code = static_cast<int>(status);
   if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-    t.request->fail("the reply is longer than " + std::to_string(t.maxBytes) + " bytes", code);
+    request->fail("the reply is longer than " + std::to_string(t.maxBytes) + " bytes", code);
   } else if (result != CURLE_OK) {
     const std::string detail =
         t.errorText[0] ? std::string(t.errorText) : lib().easy_strerror(static_cast<CURLcode>(result));
-    t.request->fail(detail, code);
+    request->fail(detail, code);
   } else if (code < 200 || code > 299) {
-    t.request->fail("HTTP " + std::to_string(code), code);
+    request->fail("HTTP " + std::to_string(code), code);
   } else {
-    t.request->succeed(code, std::move(t.body));
+    request->succeed(code, std::move(t.body));
   }
 }
 
