@@ -286,8 +286,7 @@ int main(int argc, char** argv) {
       args.board = static_cast<int>(*v);
     } else if (flag == "--game" && !(v && *v >= 1 && *v <= kMaxGameNumber)) {
       // As the game's own --game: game 0 is no game.
-      return usage("--game needs a game number from 1 to " + std::to_string(kMaxGameNumber) + ", not '" + a[i] +
-                   "'");
+      return usage("--game needs a game number from 1 to " + std::to_string(kMaxGameNumber) + ", not '" + a[i] + "'");
     } else if ((flag == "--seed" || flag == "--game") && v && *v >= 0) {
       args.seed = static_cast<uint64_t>(*v);
     } else if (flag == "--runs" && v && *v >= 1 && *v <= 10000000) {
@@ -312,6 +311,8 @@ int main(int argc, char** argv) {
   BoardLayoutError error;
   auto layout = BoardLayout::parse(xml, error);
   if (!layout) return fail(error);
+  // Every command holds the layout to what the game holds an added board to.
+  if (auto e = layout->checkDealable()) return fail(*e);
   if (args.command == "info") return info(*layout);
   if (args.command == "check") return check(*layout);
   if (args.command == "deal") return deal(xml, args);

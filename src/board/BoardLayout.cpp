@@ -51,7 +51,6 @@ const char* directionName(int rowOffset, int columnOffset) {
   return columnOffset == 0 ? "S" : "SE";
 }
 
-
 // Whether the tiles can all leave the board two free ones at a time, whatever their faces: the
 // first thing a deal needs, since it builds the board backwards by exactly such pairs. Taking a
 // tile never blocks another, so the search only asks which pairs to take in which order; it tries
@@ -142,10 +141,10 @@ class PairClearing {
     // The tiles others still wait for first, the ones most waited for ahead.
     std::vector<int> waiting(tiles_.size(), 0);
     for (int t : free)
-      for (int w : waiters_[static_cast<size_t>(t)]) waiting[static_cast<size_t>(t)] += gone[static_cast<size_t>(w)] ? 0 : 1;
-    std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
-      return waiting[static_cast<size_t>(a)] > waiting[static_cast<size_t>(b)];
-    });
+      for (int w : waiters_[static_cast<size_t>(t)])
+        waiting[static_cast<size_t>(t)] += gone[static_cast<size_t>(w)] ? 0 : 1;
+    std::stable_sort(free.begin(), free.end(),
+                     [&](int a, int b) { return waiting[static_cast<size_t>(a)] > waiting[static_cast<size_t>(b)]; });
     for (size_t i = 0; i < free.size(); ++i)
       for (size_t j = i + 1; j < free.size(); ++j) {
         gone[static_cast<size_t>(free[i])] = gone[static_cast<size_t>(free[j])] = true;
@@ -298,15 +297,21 @@ std::optional<BoardLayoutError> BoardLayout::validate() const {
   if (tiles > kMaximumTiles)
     return BoardLayoutError{"the layout has " + std::to_string(tiles) + " tiles; a board may have " +
                             std::to_string(kMaximumTiles) + " at most"};
+  return std::nullopt;
+}
+
+std::optional<BoardLayoutError> BoardLayout::checkDealable() const {
+  if (auto e = validate()) return e;
   PairClearing clearing(*this);
   int lone = -1;
   if (clearing.canClear(lone) == false) {
-    if (lone < 0) return BoardLayoutError{"the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout"};
-    return BoardLayoutError{"the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout: "
-                            "taken two at a time, they always leave the tile at " +
-                                cellName(clearing.layer(lone), clearing.row(lone), clearing.column(lone)) +
-                                " free alone over others",
-                            clearing.layer(lone), clearing.row(lone), clearing.column(lone)};
+    if (lone < 0)
+      return BoardLayoutError{"the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout"};
+    return BoardLayoutError{
+        "the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout: "
+        "taken two at a time, they always leave the tile at " +
+            cellName(clearing.layer(lone), clearing.row(lone), clearing.column(lone)) + " free alone over others",
+        clearing.layer(lone), clearing.row(lone), clearing.column(lone)};
   }
   return std::nullopt;
 }

@@ -66,6 +66,12 @@ class BoardLayout {
   // later tile lies, seen from the earlier one, which the error's place names);
   // then no tiles, an odd number of them, or more than kMaximumTiles. Linear in the number of cells.
   std::optional<BoardLayoutError> validate() const;
+  // validate(), then whether a deal can use the layout at all: whether its tiles can all leave
+  // the board two free ones at a time, whatever their faces (two tiles stacked alone on one
+  // another cannot). A bounded search; a layout it cannot settle is let through. What a player or
+  // an author hands the game (added boards, the layout tool) is held to it; the board model
+  // itself needs only validate(), so that a stranded position can be built and played.
+  std::optional<BoardLayoutError> checkDealable() const;
 
   // Whether a tile is anchored at (row, column) of the layer; rows must have been checked.
   bool isTileAt(int layer, int row, int column) const;

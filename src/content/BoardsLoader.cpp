@@ -64,7 +64,7 @@ std::optional<BoardLayoutError> BoardsLoader::layoutFault(const std::string& xml
   auto layout = BoardLayout::parse(xml, error);
   if (!layout) return error;
   // The game's one validation: what it refuses, the game refuses with the same words.
-  return layout->validate();
+  return layout->checkDealable();
 }
 
 std::vector<BoardData> BoardsLoader::load(const std::string& folder) {

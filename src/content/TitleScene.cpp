@@ -67,10 +67,9 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
   const bool inProgress = GameInProgress::savedLevel(static_cast<int>(BoardsLoader::gameBoards().size())) > 0;
   const Vec3 playAlone{0, -1.45f, -0.1f};
   constexpr float kPlayAloneScale = 1.05f;
-  auto& play = ui::dialogButton<RubberButton>(s, std::string(names::kPlayButton), root,
-                                              inProgress ? Vec3{-1.75f, -1.45f, -0.1f} : playAlone,
-                                              inProgress ? 0.82f : kPlayAloneScale, "gold",
-                                              inProgress ? "next" : "continue", "Play", kButtons, &screen);
+  auto& play = ui::dialogButton<RubberButton>(
+      s, std::string(names::kPlayButton), root, inProgress ? Vec3{-1.75f, -1.45f, -0.1f} : playAlone,
+      inProgress ? 0.82f : kPlayAloneScale, "gold", inProgress ? "next" : "continue", "Play", kButtons, &screen);
   board.playButton = &play;
   board.playAlonePosition = playAlone;
   board.playAloneScale = kPlayAloneScale;

@@ -116,7 +116,8 @@ TEST(BoardLayoutTest, ALayoutWhoseTilesCannotAllBeTakenInPairsIsRefusedWithTheTi
     BoardLayoutError e;
     auto layout = BoardLayout::parse(c.text, e);
     ASSERT_TRUE(layout) << e.message;
-    const auto error = layout->validate();
+    EXPECT_FALSE(layout->validate()) << "the model can still be built of it";
+    const auto error = layout->checkDealable();
     if (!c.refused) {
       EXPECT_FALSE(error) << error->message;
       continue;

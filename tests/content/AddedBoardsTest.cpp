@@ -52,7 +52,8 @@ TEST_F(AddedBoardsTest, AnEmptyOrMissingFolderLeavesTheGamesOwnBoards) {
 
 TEST_F(AddedBoardsTest, PlayableFilesFollowTheBuiltInBoardsInFileNameOrderWithTheirNames) {
   write("b-second.xml", kPair);
-  write("a-first.xml", "<board><width>2</width><height>2</height><layer>10+00</layer><layer>10+00</layer></board>");
+  write("a-first.xml",
+        "<board><width>4</width><height>2</height><layer>1010+0000</layer><layer>1010+0000</layer></board>");
   write("notes.txt", "not a board");
   const auto& boards = BoardsLoader::gameBoards();
   ASSERT_EQ(boards.size(), 26u);
@@ -100,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"short.xml", "<board><width>4</width><height>2</height><layer>10+00</layer></board>",
                 "row 1 of layer 1 has 2 characters; the board is 4 wide"},
         BadFile{"empty.xml", "", "the layout is not well-formed XML"},
+        BadFile{"stacked.xml",
+                "<board><width>2</width><height>2</height><layer>10+00</layer><layer>10+00</layer></board>",
+                "the tiles cannot all be taken in pairs of free tiles, so no deal can use the layout"},
         BadFile{"huge.xml", "<board>" + std::string(BoardsLoader::kMaximumAddedFileBytes, ' ') + "</board>",
                 "it is larger than 1048576 bytes"},
         BadFile{"crowded.xml",

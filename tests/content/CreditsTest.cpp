@@ -22,10 +22,12 @@ bool credited(const std::string& name) {
 TEST(CreditsTest, EveryLibraryTheGameIsBuiltWithIsAcknowledged) {
   // The credit's name of each pkg-config module; empty: a module of the build only.
   const std::map<std::string, std::string> creditOf = {
-      {"sdl2", "SDL2"},       {"SDL2_image", "SDL2_image"},         {"SDL2_ttf", "SDL2_ttf"},
-      {"openal", "OpenAL Soft"}, {"sqlite3", "SQLite"},             {"libcurl", "libcurl"},
-      {"pugixml", "pugixml"}, {"vorbisfile", "libvorbis"}, {"vorbisenc", ""},
-      {"vorbis", ""},         {"ogg", "libvorbis"},
+      {"sdl2", "SDL2"},         {"SDL2_image", "SDL2_image"},
+      {"SDL2_ttf", "SDL2_ttf"}, {"openal", "OpenAL Soft"},
+      {"sqlite3", "SQLite"},    {"libcurl", "libcurl"},
+      {"pugixml", "pugixml"},   {"vorbisfile", "libvorbis"},
+      {"vorbisenc", ""},        {"vorbis", ""},
+      {"ogg", "libvorbis"},
   };
   std::ifstream in(std::string(MAHJONG_TEST_SOURCE_DIR) + "/../cmake/Dependencies.cmake");
   ASSERT_TRUE(in);

@@ -32,7 +32,7 @@ LAYOUT
 printf '<board><width>4</width><height>2</height><layer>1100+0000</layer></board>' >"$data/boards/broken.xml"
 test "$("$tool" check "$data/boards/castle.xml")" = '{"ok":true}'
 test "$("$tool" check "$data/boards/broken.xml" || true)" = \
-  '{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":0,"row":0,"column":0}'
+  '{"error":"Invalid tile on the E direction of the tile at row 1, column 1 of layer 1","layer":1,"row":1,"column":1}'
 
 # A first run makes the save file; then, as after a win of board 24 (on page 4), the castle is the
 # board newly unlocked, and the demo turns to its page to play it.

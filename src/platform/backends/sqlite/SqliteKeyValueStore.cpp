@@ -149,8 +149,8 @@ int SqliteKeyValueStore::onBusy(void* self, int) {
     Log::warning("KeyValueStore: ", store->path_, " is held by another program; waiting up to ",
                  store->busyWaitMilliseconds_ / 1000.0, " s for it");
   }
-  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10),
-                                                                            store->busyDeadline_ - now));
+  std::this_thread::sleep_for(
+      std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10), store->busyDeadline_ - now));
   return 1;
 }
 
@@ -234,8 +234,8 @@ SqliteKeyValueStore::Verdict SqliteKeyValueStore::openExisting(std::string& why)
 }
 
 SqliteKeyValueStore::Verdict SqliteKeyValueStore::createNew(bool fileIsNew, std::string& why) {
-  int rc =
-      sqlite3_open_v2(openPath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  int rc = sqlite3_open_v2(openPath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db_, 1);
     waitOnBusy();
