@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "ui/GenericDialogController.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -45,6 +46,13 @@ void PinchZoom::Update() {
   SceneObject* holder = parentObject.get();
   if (!holder) return;
   Vec3 s = holder->transform().localScale();
+
+  // The mouse wheel: a notch away from the player zooms in as the zoom button does, towards the
+  // player back out. Not under a dialog.
+  if (const float wheel = Input::mouseScrollDelta(); wheel != 0 && !GenericDialogController::isDialogVisible) {
+    if (wheel > 0 && !isZoomed()) zoom(kWheelZoom);
+    if (wheel < 0 && isZoomed()) unzoom();
+  }
 
   // A double tap un-zooms. It is checked before the drag: the second tap is also a press, and
   // taking it as the start of a drag would leave the double tap without any effect.

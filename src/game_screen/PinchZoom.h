@@ -25,6 +25,7 @@ class PinchZoom : public engine::Component {
   // Drags slower than this (world units per frame) do not move the board.
   static constexpr float kDeadZone = 0.1f;
   static constexpr float kZoomSeconds = 0.5f;
+  static constexpr float kWheelZoom = 2;  // the zoom button's
 
   bool isMousePressed = false;
   engine::Vec2 ScreenSize;

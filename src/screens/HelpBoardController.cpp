@@ -201,6 +201,8 @@ void HelpBoardController::Update() {
   }
   const float v = Input::getAxis("Vertical");
   if (!up && !down && std::fabs(v) > 0.3f) scrollBy(-v * kStickScrollSpeed * Time::unscaledDeltaTime(), 0);
+  // The mouse wheel: a notch away from the player shows what lies above, as Up does.
+  if (const float wheel = Input::mouseScrollDelta(); wheel != 0) scrollBy(-wheel * kWheelScrollStep, kKeyScrollSeconds);
 }
 
 }  // namespace mahjong

@@ -34,6 +34,7 @@ class HelpBoardController : public ScreenController {
   std::function<void()> onClosedDuringGame;
 
   static constexpr float kKeyScrollStep = 1.2f;
+  static constexpr float kWheelScrollStep = 0.8f;  // per notch of the mouse wheel
   static constexpr float kKeyScrollSeconds = 0.18f;
   static constexpr float kKeyRepeatSeconds = 0.15f;
   static constexpr float kStickScrollSpeed = 9.0f;  // units per second at full tilt

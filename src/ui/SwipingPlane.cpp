@@ -126,6 +126,15 @@ void SwipingPlane::OnMouseUp() {
 
 void SwipingPlane::Update() {
   if (Input::touchCount() == 0) HandleNonTouchInput();
+  // The mouse wheel turns the pages: a notch towards the player the next one, away the one before.
+  if (const float wheel = Input::mouseScrollDelta();
+      wheel != 0 && pageCount() > 0 && !GenericDialogController::isDialogVisible) {
+    const int index = std::clamp(currentPageIndex + (wheel < 0 ? 1 : -1), 0, pageCount() - 1);
+    if (index != currentPageIndex) {
+      FocusToPageNumber(GetPageNumberFromPage(pageAt(index)), kDefaultFocusSeconds);
+      playNavigationSound();
+    }
+  }
   if (bTranslating) settleAfterSwipe();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -192,6 +193,32 @@ TEST_F(TitleSceneTest, ErasingAllProgressForgetsEveryStoredValueAndTheRunningGam
   advance(1.2);
   EXPECT_TRUE(titleBoardUp());
   EXPECT_FALSE(carryOn->activeInHierarchy()) << "back on the title, Play stands alone";
+}
+
+TEST_F(TitleSceneTest, TheMouseWheelScrollsTheHelpPage) {
+  open();
+  tapOn("TitleBoard/HelpButton");
+  advance(1.2);
+  ASSERT_TRUE(scene().findObjectOfType<HelpBoardController>(true)->IsVisible());
+  SceneObject* page = scene().find("HelpBoard/HelpScrollingPlane");
+  ASSERT_NE(page, nullptr);
+  auto turn = [this](float notches) {
+    InputEvent wheel;
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.axisY = notches;
+    wheel.position = {640, 400};
+    Input::push(wheel);
+    advance(0.5);
+  };
+  const float top = page->transform().position().y;
+  turn(1);
+  EXPECT_FLOAT_EQ(page->transform().position().y, top) << "above the top there is nothing";
+  turn(-2);
+  const float down = page->transform().position().y;
+  EXPECT_GT(down, top) << "towards the player the page moves up, showing what lies below";
+  turn(1);
+  EXPECT_LT(page->transform().position().y, down);
+  EXPECT_GT(page->transform().position().y, top);
 }
 
 TEST_F(TitleSceneTest, TheVolumeSlidersShowTheStoredVolumesAndTheKeysMoveAndStoreThem) {

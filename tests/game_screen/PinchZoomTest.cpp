@@ -3,6 +3,7 @@
 
 #include "game_screen/PinchZoom.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "support/SceneTest.h"
 
@@ -50,6 +51,33 @@ TEST_F(PinchZoomTest, StartPutsAHolderAboveTheContainerWithoutMovingIt) {
   EXPECT_NEAR(zoom->ScreenSize.x, 7, 1e-4f);
   EXPECT_NEAR(zoom->ScreenSize.y, 5, 1e-4f);
   EXPECT_EQ(zoom->originalPos, at());
+}
+
+TEST_F(PinchZoomTest, TheMouseWheelZoomsInAwayFromThePlayerAndOutTowardsThem) {
+  auto turn = [this](float notches) {
+    InputEvent wheel;
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.axisY = notches;
+    wheel.position = {700, 500};
+    Input::push(wheel);
+    step();
+  };
+  bool told = false;
+  zoom->onZoomChanged.add([&](bool zoomed) { told = zoomed; });
+  turn(-1);
+  EXPECT_FALSE(zoom->isZoomed()) << "out is as far as it goes";
+  turn(1);
+  EXPECT_TRUE(zoom->isZoomed());
+  EXPECT_TRUE(told) << "the board swaps its zoom buttons as for the button";
+  advance(0.6);
+  EXPECT_EQ(zoom->parentObject->transform().localScale(), (Vec3{2, 2, 1}));
+  turn(1);
+  advance(0.6);
+  EXPECT_EQ(zoom->parentObject->transform().localScale(), (Vec3{2, 2, 1})) << "one step in";
+  turn(-1);
+  advance(0.6);
+  EXPECT_FALSE(zoom->isZoomed());
+  EXPECT_EQ(zoom->parentObject->transform().localScale(), (Vec3{1, 1, 1}));
 }
 
 TEST_F(PinchZoomTest, AtNormalSizeADragMovesNothing) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/Input.h"
 #include "platform/links/RecordingLinkOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -452,6 +453,27 @@ TEST_F(LevelSelectSceneTest, WithoutAStoreInTheSettingsThereIsNoRateButtonAndThe
 }
 
 // ---- keys and pads ------------------------------------------------------------------------------------
+
+TEST_F(LevelSelectSceneTest, TheMouseWheelTurnsThePages) {
+  open();
+  auto turn = [this](float notches) {
+    InputEvent wheel;
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.axisY = notches;
+    wheel.position = {640, 400};
+    Input::push(wheel);
+    advance(0.5);
+  };
+  ASSERT_EQ(plane().currentPageIndex, 0);
+  turn(1);
+  EXPECT_EQ(plane().currentPageIndex, 0) << "nothing before the first page";
+  turn(-1);
+  EXPECT_EQ(plane().currentPageIndex, 1) << "a notch towards the player: the next page";
+  turn(-1);
+  EXPECT_EQ(plane().currentPageIndex, 2);
+  turn(1);
+  EXPECT_EQ(plane().currentPageIndex, 1);
+}
 
 TEST_F(LevelSelectSceneTest, ArrowsWalkTheBoardsOfAPageAndTurnThePageAtItsEdge) {
   open();

@@ -29,6 +29,8 @@ struct State {
   // primary pointer
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   Vec2 mouse;
+  float wheel = 0;  // this frame's notches
+  Vec2 wheelAt;
   // keys and pad
   std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
   std::array<bool, kPadButtons> padHeld{}, padDown{}, padUp{};
@@ -141,6 +143,14 @@ Vec2 Input::mousePosition() {
   return state().mouse;
 }
 
+float Input::mouseScrollDelta() {
+  return state().wheel;
+}
+
+Vec2 Input::mouseScrollPosition() {
+  return state().wheelAt;
+}
+
 int Input::touchCount() {
   return static_cast<int>(state().fingers.size());
 }
@@ -218,6 +228,7 @@ void Input::beginFrame() {
   State& s = state();
   // Last frame's edges end; fingers that lifted leave; the rest stand still unless they move.
   s.mouseDown = s.mouseUp = false;
+  s.wheel = 0;
   s.keyDown.fill(false);
   s.keyUp.fill(false);
   s.padDown.fill(false);
@@ -293,6 +304,10 @@ void Input::beginFrame() {
       case InputEvent::Type::PadAxes:
         s.stickX = std::clamp(e.axisX, -1.0f, 1.0f);
         s.stickY = std::clamp(e.axisY, -1.0f, 1.0f);
+        break;
+      case InputEvent::Type::Wheel:
+        if (std::isfinite(e.axisY)) s.wheel += e.axisY;
+        s.wheelAt = e.position;
         break;
     }
   }

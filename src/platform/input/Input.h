@@ -72,6 +72,7 @@ struct InputEvent {
     PadButtonDown,
     PadButtonUp,
     PadAxes,  // left stick or D-pad position, each -1..1
+    Wheel,    // the mouse wheel turned by axisY notches (up, away from the player, positive) at position
   };
   Type type = Type::PointerMove;
   Vec2 position;   // pointer and touch events
@@ -89,6 +90,10 @@ class Input {
   static bool getMouseButton(int button);
   static bool getMouseButtonUp(int button);
   static Vec2 mousePosition();
+  // The notches the mouse wheel turned this frame (up positive; 0 when it did not turn), and
+  // where the pointer stood (mousePosition is left alone: the pointer may hover without a press).
+  static float mouseScrollDelta();
+  static Vec2 mouseScrollPosition();
 
   // ---- touches ----------------------------------------------------------------------------------
   static int touchCount();

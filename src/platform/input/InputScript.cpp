@@ -127,6 +127,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         e.type = a == "down" ? InputEvent::Type::PadButtonDown : InputEvent::Type::PadButtonUp;
         add(t, e);
       }
+    } else if (verb == "wheel") {
+      double notches = 0;
+      if (!takePoint(e.position) || !takeNumber(notches))
+        return fail("expected x and y pixels and the notches (up positive) after 'wheel'");
+      if (std::abs(notches) > 100) return fail("a wheel turns at most 100 notches at once");
+      e.axisY = static_cast<float>(notches);
+      e.type = InputEvent::Type::Wheel;
+      add(t, e);
     } else if (verb == "axis") {
       double x = 0, y = 0;
       if (!takeNumber(x) || !takeNumber(y)) return fail("expected two axis values");

@@ -88,10 +88,11 @@ TEST(InputScript, ParsesEveryActionAndReportsTheFirstBadLine) {
       "3 key Return\n"
       "4 pad 0\n"
       "4.5 axis 1 0\n"
-      "5 touch down 1 30 40\n",
+      "5 touch down 1 30 40\n"
+      "6 wheel 640 400 -1\n",
       error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->actions().size(), 13u);  // tap, key and pad presses are two events each
+  EXPECT_EQ(script->actions().size(), 14u);  // tap, key and pad presses are two events each
 
   struct Bad {
     const char* text;
@@ -111,6 +112,9 @@ TEST(InputScript, ParsesEveryActionAndReportsTheFirstBadLine) {
       {"1 pad 0x\n", "line 1: expected 'pad down N', 'pad up N' or 'pad N'"},
       {"1 axis 0 1 2\n", "line 1: unexpected '2' at the end of the line"},
       {"1 axis 3 0\n", "line 1: axis values go from -1 to 1"},
+      {"1 wheel 10 20\n", "line 1: expected x and y pixels and the notches (up positive) after 'wheel'"},
+      {"1 wheel 10 20 nan\n", "line 1: expected x and y pixels and the notches (up positive) after 'wheel'"},
+      {"1 wheel 10 20 1000\n", "line 1: a wheel turns at most 100 notches at once"},
       // Numbers are finite decimals: these would make actions that never come or land nowhere.
       {"nan tap 1 2\n", "line 1: expected a time in seconds"},
       {"inf key Return\n", "line 1: expected a time in seconds"},
@@ -179,6 +183,23 @@ TEST(InputScript, AnActionAtTimeZeroParsesAndEveryPressReleasesAtFiveHundredthsO
   }
   EXPECT_EQ(actions[0].event.position, (Vec2{10, 20}));
   EXPECT_EQ(actions[1].event.position, (Vec2{10, 20})) << "a tap goes up where it went down";
+}
+
+TEST_F(InputTest, TheWheelsNotchesOfAFrameAddUpAndLastThatFrame) {
+  EXPECT_EQ(Input::mouseScrollDelta(), 0);
+  for (float notches : {1.0f, 0.5f}) {
+    InputEvent wheel;
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.axisY = notches;
+    wheel.position = {30, 40};
+    Input::push(wheel);
+  }
+  step();
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 1.5f);
+  EXPECT_EQ(Input::mouseScrollPosition(), (Vec2{30, 40}));
+  EXPECT_FALSE(Input::getMouseButton(0)) << "a wheel presses nothing";
+  step();
+  EXPECT_EQ(Input::mouseScrollDelta(), 0);
 }
 
 TEST_F(InputTest, AScriptPlaysItsEventsAtTheirTimesInScreenshotCoordinates) {

@@ -266,9 +266,9 @@ void SdlBackend::start() {
   Assets::setImageDecoder(&decodeImage);
   Assets::setAudioStreamOpener(&vorbis::openStream);
   if (auto fonts = TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
-  // A desktop has no background to send the game to: a minimised window would keep the process,
-  // and the data folder's lock, alive behind the player's back, so leaving ends the program there.
-  // Android keeps the activity and moves its task back, as its own apps do.
+    // A desktop has no background to send the game to: a minimised window would keep the process,
+    // and the data folder's lock, alive behind the player's back, so leaving ends the program there.
+    // Android keeps the activity and moves its task back, as its own apps do.
 #if defined(__ANDROID__)
   Device::setHooks({[] { return moveAndroidTaskToBack(); }});
 #else
@@ -435,6 +435,20 @@ void SdlBackend::pollEvents() {
         push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
              windowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // Up (away from the player) positive, whatever the system's "natural" scrolling says.
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        InputEvent wheel;
+        wheel.type = InputEvent::Type::Wheel;
+        wheel.position = windowToScreen(static_cast<float>(x), static_cast<float>(y));
+        wheel.axisY = notches;
+        Input::push(wheel);
+        break;
+      }
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         push(InputEvent::Type::PointerMove,
