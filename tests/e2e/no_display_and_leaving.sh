@@ -31,4 +31,4 @@ SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 timeout 60 "$game" --re
   --data-dir "$work/a" --scene TitleScene --input-script "$work/leave.txt" 2>/dev/null || status=$?
 test "$status" = 0  # 124: still running after the minute, as a minimised window would be
 "${nodisplay[@]}" "$game" --headless --frames 3 --data-dir "$work/a" 2>"$work/err"
-! grep -q "already running" "$work/err"
+if grep -q "already running" "$work/err"; then exit 1; fi

@@ -37,4 +37,4 @@ set +e
 set -e
 test "$code" -eq 1
 grep -q "Screenshot /dev/full not saved" "$work/full.log"
-! grep -q "Screenshot /dev/full saved" "$work/full.log"
+if grep -q "Screenshot /dev/full saved" "$work/full.log"; then exit 1; fi
