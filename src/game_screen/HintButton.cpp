@@ -16,9 +16,9 @@ using namespace engine;
 void HintButton::Awake() {
   RubberButton::Awake();
   SceneLookup find(gameObject(), "HintButton::Awake");
-  if (SceneObject* counter = find(names::kCounterText); counter && numOfRemainingHint < kCounterLimit) {
+  if (SceneObject* counter = find(names::kCounterText); counter && startingHints < kCounterLimit) {
     textMesh = counter->getComponent<TextMesh>();
-    if (textMesh) textMesh->setText(std::to_string(numOfRemainingHint));
+    if (textMesh) textMesh->setText(std::to_string(startingHints));
   }
   if (SceneObject* indicator = find(names::kUnlimitedIndicator)) {
     unlimitedIndicator = indicator;
@@ -26,26 +26,13 @@ void HintButton::Awake() {
   }
 }
 
-void HintButton::descrementHint() {
-  if (isUnlimited) return;
-  --numOfRemainingHint;
-  if (textMesh && numOfRemainingHint < kCounterLimit) textMesh->setText(std::to_string(numOfRemainingHint));
-}
-
-void HintButton::setRemainingHints(int remaining) {
-  if (isUnlimited) return;
-  numOfRemainingHint = std::max(0, std::min(remaining, numOfTotalHints));
-  if (textMesh && numOfRemainingHint < kCounterLimit) textMesh->setText(std::to_string(numOfRemainingHint));
-}
-
-void HintButton::setUnlimited() {
-  isUnlimited = true;
-  numOfRemainingHint = numOfTotalHints = kUnlimited;
-}
-
-void HintButton::setUnlimitedText() {
-  if (textMesh) textMesh->setText("");
-  if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+void HintButton::show(int left, bool unlimited) {
+  if (unlimited) {
+    if (textMesh) textMesh->setText("");
+    if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+    return;
+  }
+  if (textMesh && left < kCounterLimit) textMesh->setText(std::to_string(std::max(0, left)));
 }
 
 }  // namespace mahjong

@@ -38,10 +38,6 @@ void ShuffleButton::showIndicator(SceneObject& indicator, bool unused) {
   setRenderer(names::kShuffleUsed, !unused);
 }
 
-void ShuffleButton::descrementShuffles() {
-  if (!isUnlimited) setNumberOfRemainingShuffles(numOfRemainingShuffles - 1);
-}
-
 void ShuffleButton::setNumberOfTotalShuffles(int total) {
   numOfTotalShuffles = total;
   const int n = std::min(total, static_cast<int>(indicators.size()));
@@ -49,8 +45,13 @@ void ShuffleButton::setNumberOfTotalShuffles(int total) {
     if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], true);
 }
 
-void ShuffleButton::setNumberOfRemainingShuffles(int remaining) {
-  numOfRemainingShuffles = remaining;
+void ShuffleButton::show(int remaining, bool unlimited) {
+  if (unlimited) {
+    for (auto& ind : indicators)
+      if (ind) ind->setActive(false);
+    if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+    return;
+  }
   const int count = static_cast<int>(indicators.size());
   int i = 0;
   if (remaining > 0)
@@ -58,13 +59,6 @@ void ShuffleButton::setNumberOfRemainingShuffles(int remaining) {
       if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], true);
   for (; i < numOfTotalShuffles && i < count; ++i)
     if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], false);
-}
-
-void ShuffleButton::setUnlimited() {
-  isUnlimited = true;
-  for (auto& ind : indicators)
-    if (ind) ind->setActive(false);
-  if (unlimitedIndicator) unlimitedIndicator->setActive(true);
 }
 
 }  // namespace mahjong

@@ -1,5 +1,6 @@
 // ShuffleButton: a shuffle button (the HUD's and the no-more-moves dialog's), with one indicator
-// per shuffle showing it unused or used, and an unlimited mode.
+// per shuffle showing it unused or used, and an unlimited badge. It shows the play session's count
+// and keeps none.
 #pragma once
 
 #include <vector>
@@ -13,20 +14,16 @@ class ShuffleButton : public RubberButton {
   ENGINE_COMPONENT(ShuffleButton)
 
  public:
-  int numOfRemainingShuffles = 3;
-  int numOfTotalShuffles = 3;
+  int numOfTotalShuffles = 3;  // the indicators in use
   // Every direct child whose name contains "Indicator", in child order; each has the children
   // "Unused" and "Used" with renderers.
   std::vector<engine::Ref<engine::SceneObject>> indicators;
   // The last direct child whose name contains "Unlimited".
   engine::Ref<engine::SceneObject> unlimitedIndicator;
-  bool isUnlimited = false;
 
-  bool canShuffle() const { return isUnlimited || numOfRemainingShuffles > 0; }
-  void descrementShuffles();
   void setNumberOfTotalShuffles(int total);
-  void setNumberOfRemainingShuffles(int remaining);
-  void setUnlimited();
+  // Shows the shuffles left (unused indicators, then used ones), or the unlimited badge.
+  void show(int left, bool unlimited);
 
  protected:
   void Awake() override;

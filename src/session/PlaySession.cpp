@@ -108,8 +108,7 @@ void PlaySession::clearSelection() {
 
 bool PlaySession::match(TileId a, TileId b) {
   if (!playing_ || won_ || a == b || !model_.isTile(a) || !model_.isTile(b)) return false;
-  if (!model_.state(a).inPlay || !model_.state(b).inPlay || !model_.isFree(a) || !model_.isFree(b) ||
-      !sameFace(a, b))
+  if (!model_.state(a).inPlay || !model_.state(b).inPlay || !model_.isFree(a) || !model_.isFree(b) || !sameFace(a, b))
     return false;
   const BoardPosition before = model_.position();
   for (TileId t : {b, a}) {
@@ -142,6 +141,11 @@ bool PlaySession::beginShuffle(bool force) {
   clock_.charge(kShufflePenaltyMilliseconds);
   announce(SessionChange::Counts);
   return true;
+}
+
+void PlaySession::spendShuffle() {
+  if (!shuffles_.unlimited && shuffles_.left > 0) --shuffles_.left;
+  announce(SessionChange::Counts);
 }
 
 void PlaySession::finishShuffle() {
@@ -182,12 +186,6 @@ void PlaySession::grantUnlimitedShuffles() {
   announce(SessionChange::Counts);
 }
 
-void PlaySession::setFreeTilesShown(bool on, int now) {
-  if (clock_.doubleSpeed() == on) return;
-  clock_.tick(now);
-  clock_.setDoubleSpeed(on);
-}
-
 void PlaySession::record(MoveHistory::Step step) {
   const bool shuffle = step.kind == MoveHistory::Kind::Shuffle;
   const size_t before = history_.steps().size();
@@ -201,7 +199,8 @@ void PlaySession::record(MoveHistory::Step step) {
 }
 
 void PlaySession::afterPositionChange() {
-  if (verdicts_.size() <= history_.doneCount()) verdicts_.resize(history_.doneCount() + 1, BoardSolver::Verdict::Unknown);
+  if (verdicts_.size() <= history_.doneCount())
+    verdicts_.resize(history_.doneCount() + 1, BoardSolver::Verdict::Unknown);
   won_ = model_.tileCount() > 0 && model_.inPlayCount() == 0;
   deadEnd_ = !won_ && model_.inPlayCount() > 0 && !model_.hasFreePair();
   if (won_) clock_.setRunning(false);
@@ -211,7 +210,7 @@ void PlaySession::afterPositionChange() {
 
 void PlaySession::save(SessionStore& s, int now) {
   if (won_) {
-    dropSaved(s);
+    if (savedFor(s, game_.board)) dropSaved(s);
     savedStepCount_ = 0;
     s.flush();
     return;

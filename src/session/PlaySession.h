@@ -103,6 +103,8 @@ class PlaySession {
   // may always be shuffled: `force`).
   bool beginShuffle(bool force = false);
   bool shuffling() const { return beforeShuffle_.has_value(); }
+  // A shuffle is spent with nothing dealt and no time charged (two stacked tiles: no deal helps).
+  void spendShuffle();
   // The reshuffle's deal on modelForDeal() is over: it is recorded as a step (clearable).
   void finishShuffle();
   // The seed step of the next reshuffle: the reshuffles done so far.
@@ -115,8 +117,9 @@ class PlaySession {
   // A reward: unlimited hints or shuffles for this board.
   void grantUnlimitedHints();
   void grantUnlimitedShuffles();
-  // The movable-tiles switch: the clock counts double while it is on.
-  void setFreeTilesShown(bool on, int now);
+  // The movable-tiles switch: the clock counts double while it is on (the time since its last
+  // move counts at the speed of the moment it moves, as the clock always did).
+  void setFreeTilesShown(bool on) { clock_.setDoubleSpeed(on); }
   bool freeTilesShown() const { return clock_.doubleSpeed(); }
 
   // ==== the store =================================================================================

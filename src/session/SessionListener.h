@@ -15,10 +15,10 @@ enum class SessionChange {
   Shuffled,   // a reshuffle was dealt and recorded
   Undone,
   Redone,
-  Counts,     // hints or shuffles left, or what a reward granted
-  Verdict,    // the solver answered for the position now
-  Won,        // the last pair left play (or a saved game had none in play)
-  DeadEnd,    // no free pair is left
+  Counts,   // hints or shuffles left, or what a reward granted
+  Verdict,  // the solver answered for the position now
+  Won,      // the last pair left play (or a saved game had none in play)
+  DeadEnd,  // no free pair is left
 };
 
 class SessionListener {

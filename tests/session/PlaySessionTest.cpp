@@ -79,7 +79,8 @@ struct Recorder : mahjong::SessionListener {
 BoardModel rowModel(bool stacked = false) {
   BoardModel m = stacked ? model(10, 2, {{"1010001010", "0000000000"}, {"1000001000", "0000000000"}})
                          : model(10, 2, {{"1010001010", "0000000000"}});
-  setFaces(m, stacked ? std::vector<std::string>{"a", "a", "b", "b", "c", "c"} : std::vector<std::string>{"a", "a", "b", "b"});
+  setFaces(m, stacked ? std::vector<std::string>{"a", "a", "b", "b", "c", "c"}
+                      : std::vector<std::string>{"a", "a", "b", "b"});
   return m;
 }
 
@@ -238,15 +239,16 @@ TEST(PlaySessionTest, TheClockCountsDoubleWithTheMovableTilesShownAndPenaltiesCo
   for (const Case c : {Case{false, 3000, 2000 + 30000}, Case{true, 3000, 4000 + 30000}}) {
     SCOPED_TRACE(c.doubleSpeed);
     PlaySession s = playing(rowModel(), 3, 2, 1000);
-    s.setFreeTilesShown(c.doubleSpeed, 1000);
+    s.setFreeTilesShown(c.doubleSpeed);
     ASSERT_TRUE(s.useHint());
     EXPECT_EQ(s.clock().at(c.tickAt), c.expected) << "read without moving";
     s.clock().tick(c.tickAt);
     EXPECT_EQ(s.clock().elapsed(), c.expected);
   }
-  // The switch mid-game: the time up to it at single speed, after it at double.
+  // The switch mid-game: the time since the clock last moved counts at the speed it moves with.
   PlaySession s = playing(rowModel(), 3, 2, 0);
-  s.setFreeTilesShown(true, 1000);
+  s.clock().tick(1000);
+  s.setFreeTilesShown(true);
   s.clock().tick(2000);
   EXPECT_EQ(s.clock().elapsed(), 1000 + 2000);
   // Won, the clock stops.
@@ -267,7 +269,8 @@ TEST(PlaySessionTest, ASavedGameRestoresItsPositionHistoryClockCountsAndSwitch) 
   s.finishShuffle();
   ASSERT_EQ(s.history().doneCount(), 2u);
   s.undo();
-  s.setFreeTilesShown(true, 500);
+  s.clock().tick(500);
+  s.setFreeTilesShown(true);
   s.save(store, 2000);
   store.kill();
   EXPECT_EQ(store.getString(GameInProgress::kBoard), "level3");
