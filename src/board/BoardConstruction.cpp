@@ -55,16 +55,17 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   // The game number is the deal's seed. One asked for is taken once; otherwise a new one is drawn
   // from the engine's generator, so that a run started with --seed still replays exactly.
   uint32_t number = 0;
-  if (requestedGameNumber && *requestedGameNumber >= 1) {
-    number = *requestedGameNumber;
+  if (mPlay.gameNumber && *mPlay.gameNumber >= 1) {
+    number = *mPlay.gameNumber;
   } else {
     number = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
   }
   mSession.begin({LevelManager::levelKey(level, ""), GameInProgress::layoutHash(xml), number}, mSession.hints(),
                  mSession.shuffles());
-  requestedGameNumber.reset();
-  mResumeRequested = GameInProgress::resumeRequested;
-  GameInProgress::resumeRequested = false;
+  mResumeRequested = mPlay.resume;
+  // The request is for the first start; a board switched to in place (the debug keys) is fresh.
+  mPlay.gameNumber.reset();
+  mPlay.resume = false;
   mWasResumed = false;
   mWinStored = false;
   engine::Log::write("Board initialize game ", number, " ", xmlStringData);

@@ -37,8 +37,6 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
-std::optional<uint32_t> BoardScreenController::requestedGameNumber =
-    engine::ClassState::field(requestedGameNumber, std::nullopt);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();
@@ -136,7 +134,7 @@ void BoardScreenController::Start() {
       r->material.textureScale = {repeat, repeat};
     }
   }
-  startLevel(currentGameSettings->boardData.xmlTextData, LevelManager::levelNo, false);
+  startLevel(currentGameSettings->boardData.xmlTextData, mPlay.board > 0 ? mPlay.board : LevelManager::levelNo, false);
 }
 
 // ---- the frame step ------------------------------------------------------------------------------------

@@ -38,6 +38,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "session/PlayRequest.h"
 #include "session/PlaySession.h"
 #include "tiles/TileBoard.h"
 #include "tiles/TileSpritesSet.h"
@@ -80,9 +81,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
-  // The number of the next board's deal (`--game N`, "Play again" with the same deal); taken by
-  // the next board that starts. Unset, a board draws a new number.
-  static std::optional<uint32_t> requestedGameNumber;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;
@@ -98,6 +96,11 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Vec3 tilesContainerEulerAngles;
   bool DEBUG_NO_MORE_MOVES_F8 = false;
   bool skipShuffleDebug = false;
+
+  // What to play, from the scene that built the board (before it starts): the board's number, the
+  // deal's number (`--game N`, "Play again" with the same deal; unset, a new one is drawn) and
+  // whether the game in progress is carried on. Taken by the first start of a board.
+  void setPlayRequest(const PlayRequest& play) { mPlay = play; }
 
   // ==== construction (BoardConstruction.cpp) =====================================================
   void startLevel(const std::string& xmlStringData, int level, bool isLeaderboardMode);
@@ -426,6 +429,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   std::string mCountsShown;  // the counts' text now
   // The position changed since the counts were written (set where the tiles follow the model).
   bool mCountsDirty = true;
+  PlayRequest mPlay;
   bool mResumeRequested = false;
   bool mWasResumed = false;
   // The solver's question out.

@@ -22,6 +22,7 @@
 #include "services/ads/AdMobController.h"
 #include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
@@ -368,11 +369,12 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       // "Play again" deals anew, as it always has; the same deal is a choice of its own.
       {names::kSameDealButton,
        [](Board& b) {
-         requestedGameNumber = b.mSession.gameNumber();
+         PlayRequest again;
+         again.gameNumber = b.mSession.gameNumber();
          b.stopBoardRoutines();
          b.stopMusicAndSounds();
          b.ShowInterstitial();
-         b.loadSceneThroughLoadingScreen(names::kGameScene);
+         LoadingScreenController::GoToGame(again);
        }},
       {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
       {names::kCheatToNextBoardButton, [](Board& b) { b.CheatBoard(1); }},

@@ -37,10 +37,6 @@ class GameInProgress {
   static void discard();
   // The same without the flush, for a caller whose own flush follows (the win).
   static void deleteKeys();
-  // The next board that starts carries on the game in progress when it is of that board (else it
-  // is dealt afresh); the board takes the request. The title's and the level select's "Continue"
-  // set it, and the game scene then plays the saved board.
-  static bool resumeRequested;
   // The number of the board the game in progress is of (1 up to `boardCount`), or 0.
   static int savedLevel(int boardCount);
 

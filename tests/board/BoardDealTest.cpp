@@ -187,7 +187,7 @@ TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameGameNumber) {
     SCOPED_TRACE(number);
     const std::string xml = gameBoard(number);
     engine::Random::seed(7);
-    if (asked) BoardScreenController::requestedGameNumber = asked;
+    if (asked) play_.gameNumber = asked;
     clearScene();
     auto& b = build(xml, number);
     ASSERT_TRUE(b.isBoardReady());

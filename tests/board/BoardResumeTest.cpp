@@ -63,7 +63,7 @@ class BoardResumeTest : public BoardSceneTest {
 }  // namespace
 
 TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHintsAndShuffles) {
-  BoardScreenController::requestedGameNumber = 4242;
+  play_.gameNumber = 4242;
   auto& b = build(gameBoard(3));
   matchAPair();
   matchAPair();
@@ -90,7 +90,7 @@ TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHint
   ASSERT_TRUE(GameInProgress::existsFor(3));
 
   kill();
-  GameInProgress::resumeRequested = true;
+  play_.resume = true;
   auto& again = build(gameBoard(3));
   ASSERT_TRUE(again.isBoardReady());
   ASSERT_TRUE(again.wasResumed());
@@ -149,7 +149,7 @@ TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineA
     kill();
     c.damage(store());
     log_.clear();
-    GameInProgress::resumeRequested = true;
+    play_.resume = true;
     auto& fresh = build(gameBoard(c.board));
     ASSERT_TRUE(fresh.isBoardReady());
     EXPECT_FALSE(fresh.wasResumed());
@@ -161,7 +161,7 @@ TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineA
 }
 
 TEST_F(BoardResumeTest, ABoardStartedWithoutAskingDealsAnewAndAGameOfAnotherBoardIsNotLaidOnIt) {
-  BoardScreenController::requestedGameNumber = 99;
+  play_.gameNumber = 99;
   auto& b = build(gameBoard(3));
   matchAPair();
   (void)b;
@@ -172,7 +172,7 @@ TEST_F(BoardResumeTest, ABoardStartedWithoutAskingDealsAnewAndAGameOfAnotherBoar
   EXPECT_NE(anew.gameNumber(), 99u);
   matchAPair();
   kill();
-  GameInProgress::resumeRequested = true;
+  play_.resume = true;
   auto& other = build(gameBoard(4), 4);
   EXPECT_FALSE(other.wasResumed());
   EXPECT_EQ(other.history().doneCount(), 0u);
@@ -204,7 +204,7 @@ TEST_F(BoardResumeTest, AKillAtAnyMomentAfterTheLastPairGivesAWinOnTheNextStart)
     kill();
     EXPECT_EQ(store().getInt("level3wins"), 1) << "the win is in the store the moment the last pair leaves";
     EXPECT_FALSE(GameInProgress::existsFor(3)) << "a won game is no longer in progress";
-    GameInProgress::resumeRequested = true;
+    play_.resume = true;
     auto& again = build(row);
     EXPECT_FALSE(again.wasResumed() && !again.isGameOver()) << "no empty board carried on";
     EXPECT_EQ(store().getInt("level3wins"), 1) << "the win is counted once";
@@ -239,7 +239,7 @@ TEST_F(BoardResumeTest, ARestoredPositionWithNoTilesInPlayIsAWin) {
   store().setInt(GameInProgress::kSteps, 0);
   store().setInt(GameInProgress::kDone, 0);
   ASSERT_EQ(store().getInt("level3wins"), 0);
-  GameInProgress::resumeRequested = true;
+  play_.resume = true;
   auto& again = build(row);
   advance(2.0);
   EXPECT_TRUE(again.isGameOver());

@@ -33,6 +33,9 @@ BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, 
   options.board = &data_;
   options.layerContainers = layerContainers > 0 ? layerContainers : 8;
   options.boardList = &kNoBoards;
+  options.play = play_;
+  options.play.board = level;
+  play_ = {};
   mahjong::content::buildGameScene(scene(), options);
   board_ = scene().findObjectOfType<BoardScreenController>();
   stepUntilSettled();

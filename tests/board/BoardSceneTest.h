@@ -64,6 +64,8 @@ class BoardSceneTest : public SceneTest {
   static std::string gameBoard(int number);
 
   engine::Log::Capture log_;
+  // What the next build asks to play (its board is the build's `level`); each build takes it.
+  mahjong::PlayRequest play_;
 
  private:
   mahjong::BoardData data_;

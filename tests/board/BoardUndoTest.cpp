@@ -203,7 +203,7 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
   auto faces = [&](uint32_t number, uint64_t engineSeed) {
     clearScene();
     engine::Random::seed(engineSeed);  // the engine's own draws must not matter to a numbered deal
-    BoardScreenController::requestedGameNumber = number;
+    play_.gameNumber = number;
     auto& b = build(gameBoard(3));
     EXPECT_EQ(b.gameNumber(), number);
     std::vector<std::pair<std::string, int>> out;
@@ -213,16 +213,16 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
   const auto first = faces(31337, 1);
   EXPECT_EQ(faces(31337, 2), first);
   EXPECT_NE(faces(31338, 1), first);
-  EXPECT_FALSE(BoardScreenController::requestedGameNumber) << "a number asked for deals one board";
   clearScene();
   engine::Random::seed(5);
   auto& drawn = build(gameBoard(3));
+  EXPECT_NE(drawn.gameNumber(), 31338u) << "a number asked for deals one board";
   EXPECT_GE(drawn.gameNumber(), 1u);
   EXPECT_LE(drawn.gameNumber(), BoardScreenController::kDrawnGameNumbers);
 }
 
 TEST_F(BoardUndoTest, AfterEachMoveTheSolverSaysWhetherTheBoardCanStillBeCleared) {
-  BoardScreenController::requestedGameNumber = 12;
+  play_.gameNumber = 12;
   auto& b = build(gameBoard(3));
   EXPECT_EQ(b.solverVerdict(), mahjong::BoardSolver::Verdict::Clearable) << "a deal is a way to clear its board";
   matchAPair();

@@ -21,6 +21,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "support/Pictures.h"
 #include "ui/GenericDialogController.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/OptionsDialogController.h"
 #include "util/PlaySettings.h"
 
@@ -213,7 +214,7 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
 }
 
 TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAgain) {
-  BoardScreenController::requestedGameNumber = 8080;
+  play_.gameNumber = 8080;
   auto& b = buildRow({"a", "b", "c", "c", "b", "a"});
   auto text = [&](std::string_view dialog) {
     SceneObject* d = scene().findIncludingInactive(dialog);
@@ -229,7 +230,9 @@ TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAg
   EXPECT_EQ(text("EndLevelPopupDialog"), "Game 8080");
   EXPECT_TRUE(scene().findIncludingInactive("SameDealButton")->activeSelf());
   b.HandleButtonClickByName("SameDealButton");
-  EXPECT_EQ(BoardScreenController::requestedGameNumber, 8080u);
+  ASSERT_TRUE(mahjong::LoadingScreenController::playRequest());
+  EXPECT_EQ(mahjong::LoadingScreenController::playRequest()->gameNumber, 8080u) << "the scene change carries the deal";
+  EXPECT_FALSE(mahjong::LoadingScreenController::playRequest()->resume);
 }
 
 TEST_F(UndoHudTest, TheOptionsDialogSwitchesTheCountsAndTheNotice) {
