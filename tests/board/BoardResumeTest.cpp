@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "board/BoardSceneTest.h"
+#include "content/AutoplayDemo.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/ShuffleButton.h"
@@ -246,4 +247,24 @@ TEST_F(BoardResumeTest, ARestoredPositionWithNoTilesInPlayIsAWin) {
   EXPECT_EQ(store().getInt("level3wins"), 1);
   EXPECT_FALSE(GameInProgress::existsFor(3));
   EXPECT_TRUE(the<mahjong::EndLevelDialogController>().IsVisible());
+}
+
+// The autoplay demo plays a game carried on too (there is no deal to follow: it finds its own way),
+// through the pointer as it plays a fresh deal.
+TEST_F(BoardResumeTest, TheAutoplayDemoPlaysOnAfterContinue) {
+  play_.gameNumber = 77;
+  build(gameBoard(3));
+  matchAPair();
+  kill();
+  play_.resume = true;
+  auto& again = build(gameBoard(3));
+  ASSERT_TRUE(again.wasResumed());
+  ASSERT_TRUE(again.pairs().empty()) << "a game carried on has no deal's pairs";
+  {
+    engine::Scene::BuildScope scope(scene());
+    scene().createObject("Autoplay").addComponent<mahjong::content::AutoplayDemo>();
+  }
+  advance(12);
+  EXPECT_GE(again.history().doneCount(), 4u) << "the demo went on matching pairs";
+  EXPECT_TRUE(log_.contains("AutoplayDemo plans the game carried on: clearable"));
 }
