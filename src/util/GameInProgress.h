@@ -1,7 +1,9 @@
 // GameInProgress: the keys of the one game in progress in the store, beside the progress, so that
 // a game left in any way (quit, the back key, the window closed, focus lost, the process killed)
-// can be carried on. The board writes them after every move in one flush (one transaction), so a
-// kill loses at most the move being made; README.md lists the keys.
+// can be carried on. The play session (PlaySession::save) writes them after every move in one
+// flush (one transaction), so a kill loses at most the move being made, and drops them in the
+// win's own flush; README.md lists the keys. This header is plain (the standard library only), so
+// that the session, which knows no engine, can name the keys.
 //
 // The board is named by its progress key stem ("level7", "board[castle.xml]"), which stays with
 // its board when added boards come and go, and by a hash of its layout text, so that a saved game
