@@ -99,10 +99,10 @@ void BoardScreenController::restart() {
   // The hints and shuffles a game starts with (a game screen without the buttons allows both).
   const int hints = mHintButton ? mHintButton->startingHints : HintButton::kUnlimited;
   const int shuffles = mShuffleButton ? DEFAULT_NUMBER_OF_SHUFFLES : HintButton::kUnlimited;
-  mSession.begin(mSession.game(), {hints, false}, {shuffles, false});
   for (ShuffleButton* button : {mShuffleButton.get(), mShuffleOnNoMoreMovesButton.get()})
     if (button) button->setNumberOfTotalShuffles(DEFAULT_NUMBER_OF_SHUFFLES);
-  showCounts();
+  // The buttons, which listen to the session, show the counts it starts with.
+  mSession.begin(mSession.game(), {hints, false}, {shuffles, false});
   setText(mTileStatText, "");
   setActive(mLoaderMovieClip, true);
   onZoomOutButtonClicked();

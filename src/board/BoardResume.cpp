@@ -43,7 +43,6 @@ void BoardScreenController::OnApplicationQuit() {
 }
 
 void BoardScreenController::OnDestroy() {
-  mSession.removeListener(this);
   // Leaving the scene (quit, the back key, another board): the clock as it stands.
   if (isBoardReady() && !mIsGameOver && GameInProgress::existsFor(mCurrentBoardLevel)) {
     saveClock();

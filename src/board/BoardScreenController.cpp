@@ -102,7 +102,6 @@ void BoardScreenController::Awake() {
   mLostBoardNotice = s.findIncludingInactive(names::kLostBoardNotice);
   mBoardCounts = s.findIncludingInactive(names::kBoardCounts);
   mGameUI = s.findObjectOfType<GameUI>(true);
-  mSession.addListener(this);
   setActive(winObject, false);
   setText(mTimerText, "00:00");
 }
@@ -193,17 +192,6 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
     if (auto* mesh = number->getComponent<engine::TextMesh>())
       mesh->setText("Game " + std::to_string(mSession.gameNumber()));
   dialog->Show(true, false);
-}
-
-void BoardScreenController::showCounts() {
-  if (mHintButton) mHintButton->show(mSession.hints().left, mSession.hints().unlimited);
-  for (ShuffleButton* button : {mShuffleButton.get(), mShuffleOnNoMoreMovesButton.get()})
-    if (button) button->show(mSession.shuffles().left, mSession.shuffles().unlimited);
-}
-
-void BoardScreenController::onSessionChanged(const PlaySession&, SessionChange change) {
-  if (change == SessionChange::Counts || change == SessionChange::Restored || change == SessionChange::Started)
-    showCounts();
 }
 
 bool BoardScreenController::hudShuffleButtonCanShuffle() const {

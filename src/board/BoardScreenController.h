@@ -62,7 +62,7 @@ class YesNoDialogController;
 
 // The board is the game scene's screen; its creation, first-enable and frame steps replace the
 // framework's, and the framework's quit step (flushing the store) stays.
-class BoardScreenController : public ScreenController, public TileBoard, public GameBoard, public SessionListener {
+class BoardScreenController : public ScreenController, public TileBoard, public GameBoard {
   ENGINE_COMPONENT(BoardScreenController)
 
  public:
@@ -136,9 +136,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void addShuffleArrayToUnmatchedTilesArray();
   void onShuffleButtonClicked();
   PlaySession& playSession() override;
-  // The hint and shuffle buttons show the session's counts.
-  void showCounts();
-  void onSessionChanged(const PlaySession& session, SessionChange change) override;
   // The face index walk of a first deal: the faces of the next pair drawn at `index`, which then
   // moves on (by one, or by two for the two-picture "season" and "plant" entries). False when the
   // list has no entry for the second tile.

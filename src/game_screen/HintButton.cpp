@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game_screen/GameBoard.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "session/PlaySession.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -33,6 +36,24 @@ void HintButton::show(int left, bool unlimited) {
     return;
   }
   if (textMesh && left < kCounterLimit) textMesh->setText(std::to_string(std::max(0, left)));
+}
+
+void HintButton::Start() {
+  RubberButton::Start();
+  if (GameBoard* board = scene().findObjectOfType<GameBoard>(true)) {
+    mBoard = board;
+    board->playSession().addListener(this);
+    onSessionChanged(board->playSession(), SessionChange::Counts);
+  }
+}
+
+void HintButton::OnDestroy() {
+  if (GameBoard* board = mBoard.get()) board->playSession().removeListener(this);
+}
+
+void HintButton::onSessionChanged(const PlaySession& session, SessionChange change) {
+  if (change == SessionChange::Counts || change == SessionChange::Started || change == SessionChange::Restored)
+    show(session.hints().left, session.hints().unlimited);
 }
 
 }  // namespace mahjong

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "session/SessionListener.h"
 #include "ui/RubberButton.h"
 
 namespace engine {
@@ -13,7 +14,9 @@ class TextMesh;
 
 namespace mahjong {
 
-class HintButton : public RubberButton {
+class GameBoard;
+
+class HintButton : public RubberButton, public SessionListener {
   ENGINE_COMPONENT(HintButton)
 
  public:
@@ -31,6 +34,13 @@ class HintButton : public RubberButton {
 
  protected:
   void Awake() override;
+  // The button listens to the game's play session (the board's) from its first enable until it goes.
+  void Start() override;
+  void OnDestroy() override;
+  void onSessionChanged(const PlaySession& session, SessionChange change) override;
+
+ private:
+  engine::Ref<GameBoard> mBoard;
 };
 
 }  // namespace mahjong

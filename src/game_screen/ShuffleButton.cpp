@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "game_screen/GameBoard.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "session/PlaySession.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -59,6 +62,24 @@ void ShuffleButton::show(int remaining, bool unlimited) {
       if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], true);
   for (; i < numOfTotalShuffles && i < count; ++i)
     if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], false);
+}
+
+void ShuffleButton::Start() {
+  RubberButton::Start();
+  if (GameBoard* board = scene().findObjectOfType<GameBoard>(true)) {
+    mBoard = board;
+    board->playSession().addListener(this);
+    onSessionChanged(board->playSession(), SessionChange::Counts);
+  }
+}
+
+void ShuffleButton::OnDestroy() {
+  if (GameBoard* board = mBoard.get()) board->playSession().removeListener(this);
+}
+
+void ShuffleButton::onSessionChanged(const PlaySession& session, SessionChange change) {
+  if (change == SessionChange::Counts || change == SessionChange::Started || change == SessionChange::Restored)
+    show(session.shuffles().left, session.shuffles().unlimited);
 }
 
 }  // namespace mahjong

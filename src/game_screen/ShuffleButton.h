@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "session/SessionListener.h"
 #include "ui/RubberButton.h"
 
 namespace mahjong {
 
-class ShuffleButton : public RubberButton {
+class GameBoard;
+
+class ShuffleButton : public RubberButton, public SessionListener {
   ENGINE_COMPONENT(ShuffleButton)
 
  public:
@@ -27,8 +30,13 @@ class ShuffleButton : public RubberButton {
 
  protected:
   void Awake() override;
+  // The button listens to the game's play session (the board's) from its first enable until it goes.
+  void Start() override;
+  void OnDestroy() override;
+  void onSessionChanged(const PlaySession& session, SessionChange change) override;
 
  private:
+  engine::Ref<GameBoard> mBoard;
   static void showIndicator(engine::SceneObject& indicator, bool unused);
 };
 

@@ -28,6 +28,7 @@ void PlaySession::begin(Game game, Allowance hints, Allowance shuffles) {
   beforeShuffle_.reset();
   clock_.setRunning(false);
   clock_.start(0, 0);
+  announce(SessionChange::Counts);
 }
 
 void PlaySession::startPlay(int now) {
