@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails, listing each one, when an #include of src/ goes against the layers of scripts/layers.txt:
 # a folder including one it may not (a back edge), a file in no layer, a third-party header outside
-# the backends and the XML wrapper, or a file of the board's model including anything but the
-# standard library and the model.
+# the backends and the XML wrapper, or a file of the board's model or of a plain folder (session)
+# including anything but the standard library, the model and (for the folder) its own files.
 #
 #   scripts/check-layers.sh [SRC_DIR [RULES]]     (defaults: the repository's src/ and layers.txt)
 set -euo pipefail
@@ -38,6 +38,7 @@ FNR == NR {
   rest = $0; sub(/^[^:]*:/, "", rest)
   n = split(rest, words, " ")
   if (key == "plain") { for (i = 1; i <= n; i++) plain[words[i]] = 1; next }
+  if (key == "pure") { for (i = 1; i <= n; i++) pure[words[i]] = 1; next }
   if (key == "thirdparty") { for (i = 1; i <= n; i++) thirdparty[words[i]] = 1; next }
   allowed[key] = " "
   for (i = 1; i <= n; i++) allowed[key] = allowed[key] words[i] " "
@@ -55,6 +56,8 @@ FNR == 1 {
     to = layerOf(target)
     if (file in plain) {
       if (!(target in plain)) fail(file " is part of the board's model and may not include " target)
+    } else if ((from in pure) && !(target in plain) && to != from) {
+      fail(file " is a plain value and may not include " target)
     } else if (target in plain) {
       # The model includes nothing of the game or the engine, so any folder may use it: the
       # level select reads layouts with the game's own rules.
@@ -67,6 +70,8 @@ FNR == 1 {
     name = substr($0, RSTART + 1, RLENGTH - 2)
     if (file in plain) {
       if (!isStandard(name)) fail(file " is part of the board's model and may not include <" name ">")
+    } else if (from in pure) {
+      if (!isStandard(name)) fail(file " is a plain value and may not include <" name ">")
     } else if (!isSystem(name) && !(from in thirdparty)) {
       fail(from " may not include the library header <" name "> (only the backends and platform/xml may)")
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/BoardScreenController.h"
+#include "game_screen/HintButton.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -34,18 +35,14 @@ TileController* BoardScreenController::tileOf(TileId id) const {
 }
 
 TileController* BoardScreenController::slotAt(int layer, int row, int column) const {
-  return tileOf(mModel.tileAt(layer, row, column));
-}
-
-void BoardScreenController::removeFromSlot(TileController* tile) {
-  mModel.removeFromCells(idOf(tile));
+  return tileOf(mSession.model().tileAt(layer, row, column));
 }
 
 void BoardScreenController::syncUnmatchedTiles() {
   mCountsDirty = true;
   mUnmatchedTileControllersArray.clear();
   for (TileId id = 0; id < static_cast<TileId>(mAllTileControllersArray.size()); ++id)
-    if (mModel.state(id).inPlay && mAllTileControllersArray[static_cast<size_t>(id)])
+    if (mSession.model().state(id).inPlay && mAllTileControllersArray[static_cast<size_t>(id)])
       mUnmatchedTileControllersArray.push_back(mAllTileControllersArray[static_cast<size_t>(id)]);
 }
 
@@ -57,21 +54,21 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   mIsLeaderboardMode = isLeaderboardMode;
   // The game number is the deal's seed. One asked for is taken once; otherwise a new one is drawn
   // from the engine's generator, so that a run started with --seed still replays exactly.
-  if (requestedGameNumber && *requestedGameNumber >= 1) {
-    mGameNumber = *requestedGameNumber;
+  uint32_t number = 0;
+  if (mPlay.gameNumber && *mPlay.gameNumber >= 1) {
+    number = *mPlay.gameNumber;
   } else {
-    mGameNumber = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
+    number = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
   }
-  requestedGameNumber.reset();
-  mResumeRequested = GameInProgress::resumeRequested;
-  GameInProgress::resumeRequested = false;
+  mSession.begin({LevelManager::levelKey(level, ""), GameInProgress::layoutHash(xml), number}, mSession.hints(),
+                 mSession.shuffles());
+  mResumeRequested = mPlay.resume;
+  // The request is for the first start; a board switched to in place (the debug keys) is fresh.
+  mPlay.gameNumber.reset();
+  mPlay.resume = false;
   mWasResumed = false;
-  mResumedClock.reset();
-  mHistory.clear();
-  // The deal is a way to clear the board, so the start is known to be clearable.
-  mVerdicts.assign(1, BoardSolver::Verdict::Clearable);
-  mPositionBeforeShuffle.reset();
-  engine::Log::write("Board initialize game ", mGameNumber, " ", xmlStringData);
+  mWinStored = false;
+  engine::Log::write("Board initialize game ", number, " ", xmlStringData);
   clearPairsArray();
   restart();
 }
@@ -99,11 +96,13 @@ void BoardScreenController::restart() {
   mIsGeneratingBoard = true;
   mHasGivenUp = false;
   mConstructionError.reset();
-  for (ShuffleButton* button : {mShuffleButton.get(), mShuffleOnNoMoreMovesButton.get()}) {
-    if (!button) continue;
-    button->setNumberOfTotalShuffles(DEFAULT_NUMBER_OF_SHUFFLES);
-    button->setNumberOfRemainingShuffles(DEFAULT_NUMBER_OF_SHUFFLES);
-  }
+  // The hints and shuffles a game starts with (a game screen without the buttons allows both).
+  const int hints = mHintButton ? mHintButton->startingHints : HintButton::kUnlimited;
+  const int shuffles = mShuffleButton ? DEFAULT_NUMBER_OF_SHUFFLES : HintButton::kUnlimited;
+  for (ShuffleButton* button : {mShuffleButton.get(), mShuffleOnNoMoreMovesButton.get()})
+    if (button) button->setNumberOfTotalShuffles(DEFAULT_NUMBER_OF_SHUFFLES);
+  // The buttons, which listen to the session, show the counts it starts with.
+  mSession.begin(mSession.game(), {hints, false}, {shuffles, false});
   setText(mTileStatText, "");
   setActive(mLoaderMovieClip, true);
   onZoomOutButtonClicked();
@@ -134,7 +133,7 @@ void BoardScreenController::cleanupAllTiles() {
   mAllTileControllersArray.clear();
   mToBeShuffledTileControllesArray.clear();
   mUnmatchedTileControllersArray.clear();
-  mModel = BoardModel();
+  dealModel() = BoardModel();
 }
 
 // ---- the creation routine ----------------------------------------------------------------------------------
@@ -190,8 +189,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
     if (mBoardCreationStep == BOARD_CREATION_STEP_CLEANING_UP) {
       mBoardCreationStep = BOARD_CREATION_STEP_MAKING_LAYERS;
       for (int i = 0; i < 2; ++i) hideTileHighlights(i);
-      if (mSelectedTileController) mSelectedTileController->setTileAsSelected(false, false);
-      mSelectedTileController.reset();
+      if (TileController* selected = selectedTile()) selected->setTileAsSelected(false, false);
       cleanupAllTiles();
       mIsGameOver = false;
 
@@ -214,14 +212,13 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
       mNumberOfLayers = mLayout->layerCount();
       engine::Log::write("mNumberOfColumns=", mNumberOfColumns, " mNumberOfRows=", mNumberOfRows,
                          " mNumberOfLayers=", mNumberOfLayers);
-      mSelectedTileController.reset();
       onZoomOutButtonClicked();
       mAllTileControllersArray.clear();
       mUnmatchedTileControllersArray.clear();
       mToBeShuffledTileControllesArray.clear();
       mBoardCreationArrayOfTilesOnThisLayer.clear();
       mBoardCreationCurrentLayerIndex = 0;
-      mModel = std::move(*model);
+      dealModel() = std::move(*model);
       mBoardCreationTopYPos = 100 * mTileHeight;
       mBoardCreationLeftXPos = 200 * mTileWidth;
     }
@@ -319,7 +316,7 @@ void BoardScreenController::finishConstruction() {
   FitTilesIntoStage(false);
   mIsInitialShuffle = true;
   if (mResumeRequested && restoreGameInProgress()) return;
-  mDealRandom = DealRandom(mGameNumber);
+  mDealRandom = DealRandom(mSession.gameNumber());
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   beginShufflingBoard();

@@ -32,7 +32,7 @@ const std::vector<std::string> kNoNames;
 void BoardScreenController::addUnmatchedTilesToShuffleArray() {
   engine::Log::write("addUnmatchedTilesToShuffleArray mUnmatchedTileControllersArray.Count=",
                      mUnmatchedTileControllersArray.size());
-  mDeal.takeTilesInPlay(mModel);
+  mDeal.takeTilesInPlay(dealModel());
   mToBeShuffledTileControllesArray.clear();
   for (TileId id : mDeal.workingTiles()) mToBeShuffledTileControllesArray.emplace_back(tileOf(id));
 }
@@ -40,7 +40,7 @@ void BoardScreenController::addUnmatchedTilesToShuffleArray() {
 void BoardScreenController::addShuffleArrayToUnmatchedTilesArray() {
   engine::Log::write("addShuffleArrayToUnmatchedTilesArray mToBeShuffledTileControllesArray.Count=",
                      mToBeShuffledTileControllesArray.size());
-  mDeal.returnWorkingTilesToPlay(mModel);
+  mDeal.returnWorkingTilesToPlay(dealModel());
   syncUnmatchedTiles();
 }
 
@@ -54,10 +54,10 @@ const engine::SpriteRef* BoardScreenController::faceSprite(int frame) const {
 void BoardScreenController::showFaceOf(TileId id) {
   TileController* tile = tileOf(id);
   if (!tile) return;
-  const TileState& s = mModel.state(id);
+  const TileState& s = mSession.model().state(id);
   tile->SetImageOffset(tileSpritesSet ? tileSpritesSet->paddingPixels : 0);
   const engine::SpriteRef* sprite = faceSprite(s.picture);
-  tile->setFaceValue(mModel.faceValue(s.face), s.picture, false, sprite ? *sprite : engine::SpriteRef());
+  tile->setFaceValue(mSession.model().faceValue(s.face), s.picture, false, sprite ? *sprite : engine::SpriteRef());
 }
 
 BackwardsDeal::Options BoardScreenController::dealOptions() const {
@@ -79,7 +79,7 @@ void BoardScreenController::beginShufflingBoard() {
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
   deanimateMovableTiles();
   clearPairsArray();
-  mDeal.beginAttempt(mModel, mDealRandom, dealOptions());
+  mDeal.beginAttempt(dealModel(), mDealRandom, dealOptions());
   syncUnmatchedTiles();
   for (const auto& t : mUnmatchedTileControllersArray) {
     t->setMatched(false);
@@ -94,7 +94,7 @@ void BoardScreenController::beginShufflingBoard() {
 BoardScreenController::PairStep BoardScreenController::formOnePair() {
   const bool debug = LevelManager::DEBUG_MODE;
   const size_t unmatched = mUnmatchedTileControllersArray.size();
-  const BackwardsDeal::PairStep step = mDeal.formPair(mModel, mDealRandom);
+  const BackwardsDeal::PairStep step = mDeal.formPair(dealModel(), mDealRandom);
   // The model draws without a log; the debug mode gets the step's figures when it is over.
   if (debug)
     engine::Log::write("onEnterFrameWhileArrangingTiles, there are ", unmatched, " pieces unmatched and ", step.movable,
@@ -119,7 +119,7 @@ BoardScreenController::PairStep BoardScreenController::formOnePair() {
       showFaceOf(step.second);
       if (debug)
         engine::Log::write("################################# setting face value to ",
-                           mModel.faceValue(mModel.state(step.first).face));
+                           mSession.model().faceValue(mSession.model().state(step.first).face));
     } else if (step.swapped != kNoTile) {
       showFaceOf(step.second);
       showFaceOf(step.swapped);
@@ -142,7 +142,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileArrangingTiles() {
     int pairCounter = 0;
     bool sawEmptyList = false;
     for (;;) {
-      if (mModel.inPlayCount() == 0) {
+      if (mSession.model().inPlayCount() == 0) {
         sawEmptyList = true;  // the step ends here; the next one finishes the pairing
         break;
       }
@@ -171,7 +171,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileArrangingTiles() {
 }
 
 void BoardScreenController::finishPairing() {
-  mDeal.finishAttempt(mModel);
+  mDeal.finishAttempt(dealModel());
   for (const auto& t : mToBeShuffledTileControllesArray) {
     if (!t) continue;
     t->setVisible(true);
@@ -223,22 +223,17 @@ void BoardScreenController::finishHandOver() {
   mIsGeneratingBoard = false;
   const bool wasFirstDeal = mIsInitialShuffle;
   if (wasFirstDeal) {
-    mStartTimeMiliseconds = engine::roundToInt(engine::Time::timeExact() * 1000);
-    mLastTimeMiliseconds = static_cast<float>(mStartTimeMiliseconds);
     const int best = LevelManager::GetBestTimeMiliseconds(mCurrentBoardLevel);
     mPreviousBestTimeString =
         best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
-    // A game carried on keeps its clock; the start is moved back by it, as penalties move it.
-    if (mResumedClock) {
-      mGameLengthMiliseconds = *mResumedClock;
-      mStartTimeMiliseconds -= *mResumedClock;
-      mResumedClock.reset();
-    }
+    // Play begins: the clock starts (a game carried on keeps its clock).
+    mSession.startPlay(nowMilliseconds());
   } else {
     // A reshuffle is a step of its own: undoing it gives back the faces it changed.
-    if (mPositionBeforeShuffle)
-      recordStep(MoveHistory::difference(MoveHistory::Kind::Shuffle, *mPositionBeforeShuffle, mModel.position()));
-    mPositionBeforeShuffle.reset();
+    if (mSession.shuffling()) {
+      mSession.finishShuffle();
+      afterMove();
+    }
     if (!isThereAnyMoreMove()) checkBoardState();
   }
   if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
@@ -258,17 +253,23 @@ void BoardScreenController::finishHandOver() {
   // The options dialog names the deal.
   if (engine::SceneObject* number = scene().findIncludingInactive(names::kOptionsDialog))
     if (engine::SceneObject* text = number->findInDescendants(names::kGameNumberText))
-      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
+      if (auto* mesh = text->getComponent<engine::TextMesh>())
+        mesh->setText("Game " + std::to_string(mSession.gameNumber()));
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
   if (mWasResumed) askSolver();
+  // A game carried on with no tile in play (left in the moment its last pair went) is won.
+  if (wasFirstDeal && mSession.won()) {
+    storeWin();
+    checkBoardState();
+  }
 }
 
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
   if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
-  setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
+  setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   if (mLoaderMovieClip) {
@@ -280,7 +281,7 @@ void BoardScreenController::giveUpDealing() {
 }
 
 void BoardScreenController::debugDeal() {
-  mDeal.dealInListOrder(mModel, tileNames ? tileNames->names : kNoNames);
+  mDeal.dealInListOrder(dealModel(), tileNames ? tileNames->names : kNoNames);
   for (TileId id : mDeal.workingTiles()) {
     TileController* t = tileOf(id);
     if (!t) continue;
@@ -293,8 +294,8 @@ void BoardScreenController::debugDeal() {
 
 // ---- the shuffle button --------------------------------------------------------------------------------------------
 
-bool BoardScreenController::IsUnilimitedShuffles() const {
-  return mShuffleButton && mShuffleButton->isUnlimited;
+PlaySession& BoardScreenController::playSession() {
+  return mSession;
 }
 
 void BoardScreenController::onShuffleButtonClicked() {
@@ -306,23 +307,21 @@ void BoardScreenController::onShuffleButtonClicked() {
     return;
   }
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
-  if (mShuffleButton) mShuffleButton->descrementShuffles();
-  if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->descrementShuffles();
   if (mUnmatchedTileControllersArray.empty()) return;
   for (int i = 0; i < 2; ++i) hideTileHighlights(i);
-  if (mSelectedTileController) mSelectedTileController->setTileAsSelected(false, false);
-  mSelectedTileController.reset();
+  if (TileController* selected = selectedTile()) selected->setTileAsSelected(false, false);
+  // Two stacked tiles leave nothing to deal: the shuffle is still taken.
   if (mUnmatchedTileControllersArray.size() == 2 &&
       isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get())) {
+    mSession.spendShuffle();
     showDeadEndDialog();
     return;
   }
+  mSession.beginShuffle(true);
   mNumberOfFailedReshuffleAttempts = 0;
-  mPositionBeforeShuffle = mModel.position();
-  mDealRandom = DealRandom(DealRandom::reshuffleSeed(mGameNumber, mHistory.shufflesDone()));
+  mDealRandom = DealRandom(DealRandom::reshuffleSeed(mSession.gameNumber(), mSession.shufflesDone()));
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
-  chargePenalty(120000);
   if (mShufflingDialog) mShufflingDialog->SlideToShow();
   mIsGeneratingBoard = true;
   beginShufflingBoard();

@@ -4,6 +4,7 @@
 
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
+#include "board/StoreForSession.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
@@ -126,51 +127,39 @@ void BoardScreenController::showHighlight(int index, TileController& tile) {
   mHighightedTileControllers[static_cast<size_t>(index)] = &tile;
 }
 
-void BoardScreenController::handleTileClicked(TileController* tile, bool isMovable, bool ignoreBarClick) {
+void BoardScreenController::handleTileClicked(TileController* tile, bool, bool ignoreBarClick) {
   if (!tile || mBoardCreationStep != BOARD_CREATION_STEP_DONE) return;
   if (!ignoreBarClick && guiCamera) {
     const auto hits = engine::Physics::raycastAll(guiCamera->screenPointToRay(Input::mousePosition()), 100);
     for (const auto& h : hits)
       if (h.gameObject() && h.gameObject()->name() == names::kBar) return;
   }
-  if (tile->isTileSelected()) {
-    mSelectedTileController.reset();
-    tile->setTileAsSelected(false, true);
-    hideTileHighlights(0);
-    return;
-  }
-  if (TileController* selected = mSelectedTileController.get()) {
-    playSound(selected->pickupSound ? selected->pickupSound : click1bSound);
-    const bool isMatch =
-        isMovable && selected != tile && canTileBeMoved(selected) && selected->getFaceValue() == tile->getFaceValue();
-    if (isMatch) {
-      const BoardPosition before = mModel.position();
-      placeAndStartEffect(pickupParticleSystems[1], *tile);
-      tile->setTileAsSelected(true, true);
-      showHighlight(1, *tile);
-      tile->setMatched(true);
-      selected->setMatched(true);
-      deanimateMovableTiles();
-      if (!matchSounds.empty())
-        playSound(matchSounds[static_cast<size_t>(engine::Random::range(0, static_cast<int>(matchSounds.size())))]);
-      if (mUnmatchedTileControllersArray.size() == 2) {
-        placeAndStartEffect(lastTileParticleSystems[0], *selected);
-        placeAndStartEffect(lastTileParticleSystems[1], *tile);
-        playSound(lastTilesSound);
-      }
-      checkBoardState();
-      mModel.setInPlay(idOf(tile), false);
-      mModel.setInPlay(idOf(selected), false);
-      recordStep(MoveHistory::difference(MoveHistory::Kind::Match, before, mModel.position()));
-      syncUnmatchedTiles();
-      mSelectedTileController.reset();
+  // The session decides what the press does; the tiles, the marks and the sounds show it.
+  TileController* selected = selectedTile();
+  const PlaySession::PressResult press = mSession.press(idOf(tile));
+  switch (press.what) {
+    case PlaySession::Press::Ignored:
       return;
-    }
+    case PlaySession::Press::Deselected:
+      tile->setTileAsSelected(false, true);
+      hideTileHighlights(0);
+      return;
+    case PlaySession::Press::Matched:
+      if (selected) {
+        playSound(selected->pickupSound ? selected->pickupSound : click1bSound);
+        showMatch(*selected, *tile);
+      }
+      return;
+    case PlaySession::Press::Selected:
+    case PlaySession::Press::SelectedBlocked:
+      break;
+  }
+  const bool isMovable = press.what == PlaySession::Press::Selected;
+  if (selected) {
+    playSound(selected->pickupSound ? selected->pickupSound : click1bSound);
     hideTileHighlights(0);
     selected->setTileAsSelected(false, isMovable);
-    mSelectedTileController.reset();
   }
-  mSelectedTileController = tile;
   if (isMovable) {
     placeAndStartEffect(pickupParticleSystems[0], *tile);
     showHighlight(0, *tile);
@@ -182,9 +171,29 @@ void BoardScreenController::handleTileClicked(TileController* tile, bool isMovab
   deanimateMovableTiles();
 }
 
+void BoardScreenController::showMatch(TileController& selected, TileController& tile) {
+  placeAndStartEffect(pickupParticleSystems[1], tile);
+  tile.setTileAsSelected(true, true);
+  showHighlight(1, tile);
+  // The session has taken the pair out of play; the tiles leave as they always did.
+  tile.setMatched(true);
+  selected.setMatched(true);
+  deanimateMovableTiles();
+  if (!matchSounds.empty())
+    playSound(matchSounds[static_cast<size_t>(engine::Random::range(0, static_cast<int>(matchSounds.size())))]);
+  if (mSession.won()) {
+    placeAndStartEffect(lastTileParticleSystems[0], selected);
+    placeAndStartEffect(lastTileParticleSystems[1], tile);
+    playSound(lastTilesSound);
+  }
+  syncUnmatchedTiles();
+  updateVisibility();
+  afterMove();
+}
+
 void BoardScreenController::unselectAllTiles() {
-  if (mSelectedTileController) mSelectedTileController->setTileAsSelected(false, false);
-  mSelectedTileController.reset();
+  if (TileController* selected = selectedTile()) selected->setTileAsSelected(false, false);
+  mSession.clearSelection();
   hideTileHighlights(0);
   hideTileHighlights(1);
 }
@@ -210,8 +219,8 @@ void BoardScreenController::checkBoardState() {
     return;
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   updateVisibility();
-  if (noMoreTiles() && !mIsGameOver) {
-    recordWin();
+  if (mSession.won()) {
+    showWin();
     return;
   }
   if (!isThereAnyMoreMove() || DEBUG_NO_MORE_MOVES_F8) {
@@ -220,7 +229,7 @@ void BoardScreenController::checkBoardState() {
       mNoMoreMovesDialog->UpdateShuffleButton();
       mNoMoreMovesDialog->SlideToShow();
     }
-    setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
+    setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
     const bool stacked =
         mUnmatchedTileControllersArray.size() == 2 &&
         isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
@@ -229,27 +238,36 @@ void BoardScreenController::checkBoardState() {
   }
 }
 
-void BoardScreenController::recordWin() {
-  mIsGameOver = true;
+void BoardScreenController::storeWin() {
+  if (mWinStored || !mSession.won()) return;
+  mWinStored = true;
   engine::Log::write("\nwon level ", mCurrentBoardLevel);
   const int n = mCurrentBoardLevel;
+  const int length = mSession.clock().elapsed();
+  // The texts read the best time before this win may replace it.
+  const int previousBest = LevelManager::GetBestTimeMiliseconds(n);
+  mWinPreviousBestSeconds = previousBest / 1000;
+  mWinTimeText = Util::GetTimeTextFromSeconds(static_cast<float>(length / 1000));
+  mWinPreviousBestText.clear();
+  if (mWinPreviousBestSeconds > 0)
+    mWinPreviousBestText =
+        "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(mWinPreviousBestSeconds));
   LevelManager::SetNewlyUnlocked(n + 1);
   if (!mIsLeaderboardMode) LevelManager::AddWinningGame(n);
-  const int previousBest = LevelManager::GetBestTimeMiliseconds(n);
-  const int previousBestSeconds = previousBest / 1000;
-  if (!mIsLeaderboardMode) LevelManager::SaveIfBestTimeMiliseconds(n, mGameLengthMiliseconds);
-  const std::string timeText = Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000));
-  std::string previousBestTimeText;
-  if (previousBestSeconds > 0)
-    previousBestTimeText =
-        "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(previousBestSeconds));
-  // The game is over: it is no longer in progress (dropped in the win's own flush).
-  if (GameInProgress::existsFor(mCurrentBoardLevel)) GameInProgress::deleteKeys();
+  if (!mIsLeaderboardMode) LevelManager::SaveIfBestTimeMiliseconds(n, length);
+  LevelManager::SetBeaten(LevelManager::levelNo);
+  // The game is over: the session's save drops the game in progress and flushes, so that the win
+  // and the end of the saved game are one transaction, whenever the process dies after it.
+  StoreForSession store(engine::KeyValueStore::instance());
+  mSession.save(store, nowMilliseconds());
+}
+
+void BoardScreenController::showWin() {
+  storeWin();
+  mIsGameOver = true;
   setActive(mOptionsButton, false);
   showOptionsBoard(false);
-  showEndLevelDialog(mGameLengthMiliseconds / 1000, previousBestSeconds, timeText, previousBestTimeText);
-  LevelManager::SetBeaten(LevelManager::levelNo);
-  engine::KeyValueStore::instance().flush();
+  showEndLevelDialog(mSession.clock().elapsed() / 1000, mWinPreviousBestSeconds, mWinTimeText, mWinPreviousBestText);
   showGameOverSequence();
 }
 
@@ -285,7 +303,7 @@ void BoardScreenController::ShowEndDialogButtons() {
 
 void BoardScreenController::showDeadEndDialog() {
   if (mShufflingDialog) mShufflingDialog->SlideToHide();
-  setActive(mUndoOnNoMoreMovesButton, mHistory.canUndo());
+  setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
   if (mNoMoreMovesDialog) {
     mNoMoreMovesDialog->UpdateShuffleButton();
@@ -303,24 +321,24 @@ void BoardScreenController::ShowMessageDialog(const std::string& message) {
 // ---- hints -------------------------------------------------------------------------------------------------------
 
 void BoardScreenController::onHintButtonClicked() {
-  if (mHintButton && !mHintButton->canHint()) {
+  if (!mSession.hints().any()) {
     playSound(noMoreHintSound);
     if (mRewardDialog) mRewardDialog->SlideToShow();
     return;
   }
-  if (mHintButton) mHintButton->descrementHint();
+  // The hint is taken and its time charged even when no pair is left to show.
+  if (!mSession.useHint()) return;
   if (mPinchZoom) mPinchZoom->unzoomNow();
   setActive(mZoomOutButton, false);
   setActive(mZoomInButton, true);
   animateMovableTiles();
-  chargePenalty(30000);
 }
 
 void BoardScreenController::animateMovableTiles() {
   const std::vector<TilesPair> candidates = getMovablePairs();
   if (candidates.empty()) return;
   const TilesPair* chosen = nullptr;
-  if (TileController* selected = mSelectedTileController.get()) {
+  if (TileController* selected = selectedTile()) {
     for (const auto& p : candidates)
       if (p.tile1 == selected || p.tile2 == selected) {
         chosen = &p;
@@ -354,21 +372,11 @@ void BoardScreenController::deanimateMovableTiles() {
 
 // ---- the timer ---------------------------------------------------------------------------------------------------
 
-void BoardScreenController::chargePenalty(int penaltyMilliseconds) {
-  // The timer counts double in the movable-tiles mode, so half the penalty there is the same time.
-  mStartTimeMiliseconds -= penaltyMilliseconds;
-  mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMilliseconds / 2 : penaltyMilliseconds);
-}
-
 void BoardScreenController::UpdateTime() {
   if (mIsGeneratingBoard || mIsGameOver) return;
-  const int now = engine::roundToInt(engine::Time::timeExact() * 1000);
-  const int delta = engine::roundToInt(static_cast<double>(now) - mLastTimeMiliseconds);
-  mGameLengthMiliseconds += delta;
-  if (mShouldShowMovableTiles) mGameLengthMiliseconds += delta;
+  mSession.clock().tick(nowMilliseconds());
   setText(mBestTimeText, mPreviousBestTimeString);
-  setText(mTimerText, Util::GetTimeTextFromSeconds(static_cast<float>(mGameLengthMiliseconds / 1000)));
-  mLastTimeMiliseconds = static_cast<float>(now);
+  setText(mTimerText, Util::GetTimeTextFromSeconds(static_cast<float>(mSession.clock().elapsed() / 1000)));
   cancelInvoke("UpdateTime");
   invoke("UpdateTime", 1.0f, [this] { UpdateTime(); });
 }
@@ -376,12 +384,12 @@ void BoardScreenController::UpdateTime() {
 // ---- debug features ---------------------------------------------------------------------------------------------
 
 void BoardScreenController::onCheatMoveButtonClicked() {
-  const int n = mModel.inPlayCount();
+  const int n = mSession.model().inPlayCount();
   if (n == 0) return;
   // The free-pair walk from a random place of the unmatched list: its first pair is pressed.
   const int start = engine::Random::range(0, n);
   TileId a = kNoTile, b = kNoTile;
-  mModel.forEachFreePair(
+  mSession.model().forEachFreePair(
       [&](TileId x, TileId y) {
         a = x;
         b = y;

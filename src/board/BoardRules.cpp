@@ -13,37 +13,37 @@ std::vector<TileController*> BoardScreenController::tilesOf(const BoardModel::Ne
 }
 
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesAbove(const TileController* tile) const {
-  const auto n = mModel.neighbours(idOf(tile), BoardModel::Side::Above);
+  const auto n = mSession.model().neighbours(idOf(tile), BoardModel::Side::Above);
   if (!n.exists) return std::nullopt;
   return tilesOf(n);
 }
 
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesLeftOf(const TileController* tile) const {
-  const auto n = mModel.neighbours(idOf(tile), BoardModel::Side::Left);
+  const auto n = mSession.model().neighbours(idOf(tile), BoardModel::Side::Left);
   if (!n.exists) return std::nullopt;
   return tilesOf(n);
 }
 
 std::optional<std::vector<TileController*>> BoardScreenController::getTilesRightOf(const TileController* tile) const {
-  const auto n = mModel.neighbours(idOf(tile), BoardModel::Side::Right);
+  const auto n = mSession.model().neighbours(idOf(tile), BoardModel::Side::Right);
   if (!n.exists) return std::nullopt;
   return tilesOf(n);
 }
 
 bool BoardScreenController::canTileBeMoved(const TileController* tile) const {
-  return mModel.isFree(idOf(tile));
+  return mSession.model().isFree(idOf(tile));
 }
 
 bool BoardScreenController::hasTilesAbove(const TileController* tile) const {
-  return mModel.hasTilesAbove(idOf(tile));
+  return mSession.model().hasTilesAbove(idOf(tile));
 }
 
 bool BoardScreenController::isCompletelyCoveredAbove(const TileController* tile) const {
-  return mModel.isCompletelyCoveredAbove(idOf(tile));
+  return mSession.model().isCompletelyCoveredAbove(idOf(tile));
 }
 
 bool BoardScreenController::isOverlappingY(const TileController* tile1, const TileController* tile2) const {
-  return mModel.isOverlappingY(idOf(tile1), idOf(tile2));
+  return mSession.model().isOverlappingY(idOf(tile1), idOf(tile2));
 }
 
 std::vector<TileController*> BoardScreenController::getArrayOfMovableTiles() const {
@@ -54,27 +54,16 @@ std::vector<TileController*> BoardScreenController::getArrayOfMovableTiles() con
 }
 
 bool BoardScreenController::isThereAnyMoreMove() const {
-  return mModel.hasFreePair();
+  return mSession.model().hasFreePair();
 }
 
 std::vector<TilesPair> BoardScreenController::getMovablePairs() const {
   std::vector<TilesPair> pairs;
-  mModel.forEachFreePair([&](TileId a, TileId b) {
+  mSession.model().forEachFreePair([&](TileId a, TileId b) {
     pairs.push_back({tileOf(a), tileOf(b)});
     return false;
   });
   return pairs;
-}
-
-void BoardScreenController::onTileMatchedChanged(const TileController& tile) {
-  mCountsDirty = true;
-  mModel.setMatched(idOf(&tile), tile.isMatched());
-}
-
-void BoardScreenController::onTileFaceChanged(const TileController& tile) {
-  mCountsDirty = true;
-  const TileId id = idOf(&tile);
-  if (id != kNoTile) mModel.setFace(id, mModel.faceId(tile.getFaceValue()), tile.getFaceValueFrameNumber());
 }
 
 }  // namespace mahjong

@@ -37,8 +37,6 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
-std::optional<uint32_t> BoardScreenController::requestedGameNumber =
-    engine::ClassState::field(requestedGameNumber, std::nullopt);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();
@@ -135,7 +133,7 @@ void BoardScreenController::Start() {
       r->material.textureScale = {repeat, repeat};
     }
   }
-  startLevel(currentGameSettings->boardData.xmlTextData, LevelManager::levelNo, false);
+  startLevel(currentGameSettings->boardData.xmlTextData, mPlay.board > 0 ? mPlay.board : LevelManager::levelNo, false);
 }
 
 // ---- the frame step ------------------------------------------------------------------------------------
@@ -191,12 +189,13 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   dialog->previousBestTime = previousBestSeconds;
   dialog->time = timeSeconds;
   if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
-    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
+    if (auto* mesh = number->getComponent<engine::TextMesh>())
+      mesh->setText("Game " + std::to_string(mSession.gameNumber()));
   dialog->Show(true, false);
 }
 
 bool BoardScreenController::hudShuffleButtonCanShuffle() const {
-  return !mShuffleButton || mShuffleButton->canShuffle();
+  return mSession.shuffles().any();
 }
 
 bool BoardScreenController::isOptionsBoardVisible() const {

@@ -11,9 +11,10 @@
 //   BoardUndo.cpp              undo and redo, the solver's answers, the counts and the notice
 //   BoardResume.cpp            the game in progress in the store, and carrying it on
 //
-// The board's model (BoardModel: the grid, the faces, the matched bits, the rules) is the truth;
-// the tile objects mirror it. The board changes the model and then its tiles; a tile whose flag
-// or face is set on the tile itself tells the board (TileBoard), which takes it into the model.
+// The game in play (PlaySession: the board's model with the grid, the faces, the matched bits and
+// the rules, the history, the counts, the clock, the win) is the truth; the tile objects show it.
+// A press goes to the session, which decides; the board then makes the tiles, the marks and the
+// sounds follow. A tile never writes the model.
 #pragma once
 
 #include <array>
@@ -37,6 +38,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "session/PlayRequest.h"
+#include "session/PlaySession.h"
 #include "tiles/TileBoard.h"
 #include "tiles/TileSpritesSet.h"
 #include "tiles/TilesPair.h"
@@ -78,9 +81,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
-  // The number of the next board's deal (`--game N`, "Play again" with the same deal); taken by
-  // the next board that starts. Unset, a board draws a new number.
-  static std::optional<uint32_t> requestedGameNumber;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;
@@ -97,12 +97,16 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   bool DEBUG_NO_MORE_MOVES_F8 = false;
   bool skipShuffleDebug = false;
 
+  // What to play, from the scene that built the board (before it starts): the board's number, the
+  // deal's number (`--game N`, "Play again" with the same deal; unset, a new one is drawn) and
+  // whether the game in progress is carried on. Taken by the first start of a board.
+  void setPlayRequest(const PlayRequest& play) { mPlay = play; }
+
   // ==== construction (BoardConstruction.cpp) =====================================================
   void startLevel(const std::string& xmlStringData, int level, bool isLeaderboardMode);
   void restart();
   void cleanupAllTiles();
   void clearPairsArray();
-  void removeFromSlot(TileController* tile) override;
   bool isStillGenerating() const override { return mIsGeneratingBoard; }
 
   // ==== rules: the model's answers for tile objects (BoardRules.cpp) ===============================
@@ -119,20 +123,19 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // Every pair (i before j in the unmatched list) of free tiles with equal faces, in list order;
   // the hint picks from these, and isThereAnyMoreMove asks whether there is one.
   std::vector<TilesPair> getMovablePairs() const;
-  bool areAllTilesRemoved() const { return mModel.inPlayCount() == 0; }
-  bool noMoreTiles() const { return mModel.inPlayCount() == 0; }
-  // A tile's matched flag or face was set on the tile: the model takes it.
-  void onTileMatchedChanged(const TileController& tile) override;
-  void onTileFaceChanged(const TileController& tile) override;
+  bool areAllTilesRemoved() const { return mSession.model().inPlayCount() == 0; }
+  bool noMoreTiles() const { return mSession.model().inPlayCount() == 0; }
   // The board's model: the truth the rules read.
-  const BoardModel& model() const { return mModel; }
+  const BoardModel& model() const { return mSession.model(); }
+  // The game in play: what the tiles, the bar and the dialogs show.
+  const PlaySession& session() const { return mSession; }
 
   // ==== deal and reshuffle (BoardDeal.cpp) ========================================================
   void beginShufflingBoard();
   void addUnmatchedTilesToShuffleArray();
   void addShuffleArrayToUnmatchedTilesArray();
   void onShuffleButtonClicked();
-  bool IsUnilimitedShuffles() const override;
+  PlaySession& playSession() override;
   // The face index walk of a first deal: the faces of the next pair drawn at `index`, which then
   // moves on (by one, or by two for the two-picture "season" and "plant" entries). False when the
   // list has no entry for the second tile.
@@ -169,8 +172,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // ==== undo and redo (BoardUndo.cpp) ==============================================================
   // The number of this board's deal: the same number deals the same faces on every machine.
-  uint32_t gameNumber() const { return mGameNumber; }
-  const MoveHistory& history() const { return mHistory; }
+  uint32_t gameNumber() const { return mSession.gameNumber(); }
+  const MoveHistory& history() const { return mSession.history(); }
   // Whether a move can be taken back or done again now: the board is in play, no dialog but the
   // no-more-moves one is up, and the history has a step that way.
   bool canUndo() const;
@@ -238,6 +241,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void pressTileFromKeys(TileController* tile) override;
   void setHelpDialogVisible(bool visible) override { isHelpDialogVisible = visible; }
 
+  // ==== a position set up by hand (the debug deal, the tools, tests) ==============================
+  // The model as the deal sets it up (play never writes it here); the tiles do not follow it.
+  BoardModel& modelForDeal() { return mSession.modelForDeal(); }
+
   // ==== state, for the game screen, the tools and tests ===========================================
   // Every tile in creation order; a tile's place in this list is its id in the model.
   const std::vector<engine::Ref<TileController>>& allTiles() const { return mAllTileControllersArray; }
@@ -258,12 +265,12 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   int numberOfFailedReshuffleAttempts() const { return mNumberOfFailedReshuffleAttempts; }
   int currentCreatorTileIndexAtStart() const { return mDeal.faceIndexAtStart(); }
   bool isInitialShuffle() const { return mIsInitialShuffle; }
-  TileController* selectedTile() const { return mSelectedTileController.get(); }
+  TileController* selectedTile() const { return tileOf(mSession.selected()); }
   bool isGameOver() const override { return mIsGameOver; }
-  bool shouldShowMovableTiles() const { return mShouldShowMovableTiles; }
-  int gameLengthMilliseconds() const { return mGameLengthMiliseconds; }
-  int startTimeMilliseconds() const { return mStartTimeMiliseconds; }
-  float lastTimeMilliseconds() const { return mLastTimeMiliseconds; }
+  bool shouldShowMovableTiles() const { return mSession.freeTilesShown(); }
+  int gameLengthMilliseconds() const { return mSession.clock().elapsed(); }
+  int startTimeMilliseconds() const { return mSession.clock().startedAt(); }
+  float lastTimeMilliseconds() const { return mSession.clock().lastMovedAt(); }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
   float tileWidth() const override { return mTileWidth; }
@@ -319,16 +326,20 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void handlePointerInput();
   void placeAndStartEffect(const engine::Ref<engine::ParticleSystem>& effect, TileController& at);
   void showHighlight(int index, TileController& tile);
-  void recordWin();
-  void chargePenalty(int penaltyMilliseconds);
+  // A pair the session matched leaves the screen: the tiles' sequence, the marks, the sounds.
+  void showMatch(TileController& selected, TileController& tile);
+  // The win in the store (progress, best time, the game in progress dropped) in one flush, the
+  // moment the session is won; and the win shown, when the last pair has left the screen.
+  void storeWin();
+  void showWin();
   void stopBoardRoutines();
 
   // ---- undo ------------------------------------------------------------------------------------------
   bool acceptsUndoOrRedo() const;
   // The tiles follow the model after a step was undone or redone.
   void showStep(const MoveHistory::Step& step, bool undone);
-  // A move made: recorded (which drops what was undone).
-  void recordStep(MoveHistory::Step step);
+  // A move made (the session recorded it): saved, and the solver asked.
+  void afterMove();
   // The solver is asked about the position now, unless its answer is known.
   void askSolver();
   void takeSolverAnswer();
@@ -341,9 +352,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // Lays the store's game in progress on the built board; false (and the saved game dropped, with
   // a log line) when there is none for this board or it does not fit.
   bool restoreGameInProgress();
-  bool readGameInProgress(std::string& why);
-  // The clock now, without moving the timer's own count.
-  int clockNowMiliseconds() const;
+  // The frame clock in milliseconds, the session's time base.
+  static int nowMilliseconds();
   void saveClock();
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
@@ -373,7 +383,11 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
-  BoardModel mModel;  // the slot grid, the faces, the matched bits: what the rules read
+  // The game in play: the model (the slot grid, the faces, the matched bits: what the rules read),
+  // the history, the solver's answers, the counts, the clock and the win. The board builds and
+  // deals on its model; play goes through its operations.
+  PlaySession mSession;
+  BoardModel& dealModel() { return mSession.modelForDeal(); }
   std::vector<engine::Ref<TileController>> mAllTileControllersArray;
   std::vector<engine::Ref<TileController>> mUnmatchedTileControllersArray;
   std::vector<engine::Ref<TileController>> mToBeShuffledTileControllesArray;
@@ -403,26 +417,19 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== deal state ====================================================================================
   BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
   int mNumberOfFailedReshuffleAttempts = 0;
-  uint32_t mGameNumber = 0;
   // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
   // afresh for each reshuffle.
   DealRandom mDealRandom{0};
-  // The position before the reshuffle being dealt, to record it as a step when it is over.
-  std::optional<BoardPosition> mPositionBeforeShuffle;
-  MoveHistory mHistory;
   engine::Ref<engine::SceneObject> mUndoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
   engine::Ref<GameUI> mGameUI;
   bool mUndoLooksEnabled = true;
   std::string mCountsShown;  // the counts' text now
   // The position changed since the counts were written (set where the tiles follow the model).
   bool mCountsDirty = true;
+  PlayRequest mPlay;
   bool mResumeRequested = false;
   bool mWasResumed = false;
-  std::optional<int> mResumedClock;  // the clock to set when the hand-over is done
-  int mSavedStepCount = 0;           // the step keys the store holds
-  // The solver's answers by the count of steps done (the entries past the steps are dropped with
-  // them), and the question out.
-  std::vector<BoardSolver::Verdict> mVerdicts;
+  // The solver's question out.
   long long mSolverTicket = 0;
   size_t mSolverAskedStep = 0;
   // The worker is made on the first question; a copy of the board gets a worker of its own.
@@ -436,14 +443,13 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   bool mHasGivenUp = false;
 
   // ==== play state ====================================================================================
-  engine::Ref<TileController> mSelectedTileController;
   bool mIsGameOver = false;
+  bool mWinStored = false;
+  // The win's texts, read before the win is stored (which may replace the best time).
+  int mWinPreviousBestSeconds = 0;
+  std::string mWinTimeText, mWinPreviousBestText;
   bool hasShownGameOverSequence = false;
-  int mGameLengthMiliseconds = 0;
-  float mLastTimeMiliseconds = 0;
-  int mStartTimeMiliseconds = 0;
   std::string mPreviousBestTimeString;
-  bool mShouldShowMovableTiles = false;
   engine::Vec3 mClickWorldPosition;
   engine::Vec2 mClickScreenPosition;
   float mTopMouseTileClickPositionToCheck = 1e9f;

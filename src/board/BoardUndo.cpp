@@ -23,61 +23,57 @@ bool BoardScreenController::acceptsUndoOrRedo() const {
 }
 
 bool BoardScreenController::canUndo() const {
-  return mHistory.canUndo() && acceptsUndoOrRedo();
+  return mSession.canUndo() && acceptsUndoOrRedo();
 }
 
 bool BoardScreenController::canRedo() const {
-  return mHistory.canRedo() && acceptsUndoOrRedo();
+  return mSession.canRedo() && acceptsUndoOrRedo();
 }
 
 void BoardScreenController::undoMove() {
   if (!canUndo()) return;
   if (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) mNoMoreMovesDialog->SlideToHide();
-  const MoveHistory::Step* step = mHistory.undo(mModel);
-  engine::Log::write("undo: ", step->changes.size(), " tiles back, ", mHistory.doneCount(), " steps done");
+  const MoveHistory::Step* step = mSession.undo();
+  if (!step) return;
+  engine::Log::write("undo: ", step->changes.size(), " tiles back, ", mSession.history().doneCount(), " steps done");
   showStep(*step, true);
-  saveGameInProgress();
-  askSolver();
+  afterMove();
 }
 
 void BoardScreenController::redoMove() {
   if (!canRedo()) return;
   if (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) mNoMoreMovesDialog->SlideToHide();
-  const MoveHistory::Step* step = mHistory.redo(mModel);
-  engine::Log::write("redo: ", step->changes.size(), " tiles, ", mHistory.doneCount(), " steps done");
+  const MoveHistory::Step* step = mSession.redo();
+  if (!step) return;
+  engine::Log::write("redo: ", step->changes.size(), " tiles, ", mSession.history().doneCount(), " steps done");
   showStep(*step, false);
-  saveGameInProgress();
-  askSolver();
+  afterMove();
 }
 
-void BoardScreenController::recordStep(MoveHistory::Step step) {
-  const bool shuffle = step.kind == MoveHistory::Kind::Shuffle;
-  const size_t before = mHistory.steps().size();
-  mHistory.record(std::move(step));
-  if (mHistory.steps().size() == before && mHistory.doneCount() == before) return;  // nothing changed
-  mVerdicts.resize(mHistory.doneCount(), BoardSolver::Verdict::Unknown);
-  // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
-  mVerdicts.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);
+void BoardScreenController::afterMove() {
+  // Won, the win is stored at once (the session's save drops the game in progress in the same
+  // flush); otherwise the position is saved and the solver asked about it.
+  if (mSession.won()) {
+    storeWin();
+    return;
+  }
   saveGameInProgress();
   askSolver();
 }
 
 void BoardScreenController::undoToLastClearablePosition() {
   const size_t target = lastClearableStep();
-  while (mHistory.doneCount() > target && canUndo()) undoMove();
+  while (mSession.history().doneCount() > target && canUndo()) undoMove();
 }
 
 // ---- the solver -------------------------------------------------------------------------------------------
 
 BoardSolver::Verdict BoardScreenController::solverVerdict() const {
-  const size_t done = mHistory.doneCount();
-  return done < mVerdicts.size() ? mVerdicts[done] : BoardSolver::Verdict::Unknown;
+  return mSession.verdict();
 }
 
 size_t BoardScreenController::lastClearableStep() const {
-  if (mVerdicts.empty()) return 0;
-  for (size_t d = std::min(mHistory.doneCount(), mVerdicts.size() - 1);; --d)
-    if (mVerdicts[d] == BoardSolver::Verdict::Clearable || d == 0) return d;
+  return mSession.lastClearableStep();
 }
 
 bool BoardScreenController::isSolverBusy() const {
@@ -85,9 +81,8 @@ bool BoardScreenController::isSolverBusy() const {
 }
 
 void BoardScreenController::askSolver() {
-  const size_t done = mHistory.doneCount();
-  if (mVerdicts.size() <= done) mVerdicts.resize(done + 1, BoardSolver::Verdict::Unknown);
-  if (mVerdicts[done] != BoardSolver::Verdict::Unknown || mModel.inPlayCount() == 0) return;
+  if (!mSession.needsVerdict()) return;
+  const size_t done = mSession.history().doneCount();
   if (!mSolver.worker) {
     mSolver.worker = std::make_unique<SolverWorker>();
     // A frame loop asleep in its idle wait wakes for the answer (an empty call is enough).
@@ -95,16 +90,16 @@ void BoardScreenController::askSolver() {
   }
   BoardSolver::Budget budget;
   budget.time = std::chrono::milliseconds(kSolverBudgetMilliseconds);
-  mSolver.worker->ask(mModel, ++mSolverTicket, budget);
+  mSolver.worker->ask(mSession.model(), ++mSolverTicket, budget);
   mSolverAskedStep = done;
 }
 
 void BoardScreenController::takeSolverAnswer() {
   if (!mSolver.worker) return;
   const std::optional<SolverWorker::Answer> answer = mSolver.worker->takeAnswer();
-  if (!answer || answer->ticket != mSolverTicket || mSolverAskedStep >= mVerdicts.size()) return;
+  if (!answer || answer->ticket != mSolverTicket) return;
   const BoardSolver::Result& r = answer->result;
-  mVerdicts[mSolverAskedStep] = r.verdict;
+  mSession.takeVerdict(mSolverAskedStep, r.verdict);
   engine::Log::write("solver: the position after ", mSolverAskedStep, " steps is ", BoardSolver::verdictName(r.verdict),
                      " (", r.positions, " positions, ", engine::roundToInt(r.milliseconds), " ms)");
 }
@@ -124,9 +119,6 @@ void BoardScreenController::showStep(const MoveHistory::Step& step, bool undone)
       // Done again: the tile leaves as it did the first time (the match sequence and its fade).
       tile->setMatched(true);
     }
-    // The tile's own flags told the board, which may have written the model; the step's state is
-    // the truth.
-    mModel.setState(c.tile, now);
   }
   syncUnmatchedTiles();
   updateVisibility();
@@ -138,7 +130,7 @@ void BoardScreenController::showStep(const MoveHistory::Step& step, bool undone)
 
 int BoardScreenController::movesLeft() const {
   int n = 0;
-  mModel.forEachFreePair([&n](TileId, TileId) {
+  mSession.model().forEachFreePair([&n](TileId, TileId) {
     ++n;
     return false;
   });
@@ -157,13 +149,13 @@ bool BoardScreenController::showsLostBoardNotice() const {
 void BoardScreenController::showLostBoardNotice(bool show) {
   if (!mLostBoardNotice || mLostBoardNotice->activeSelf() == show) return;
   mLostBoardNotice->setActive(show);
-  if (show) engine::Log::write("The board can no longer be cleared after ", mHistory.doneCount(), " steps");
+  if (show) engine::Log::write("The board can no longer be cleared after ", mSession.history().doneCount(), " steps");
 }
 
 void BoardScreenController::refreshUndoAndCounts() {
   // The undo button is dimmed while there is nothing to take back (it still takes presses, which
   // do nothing), so that the row keeps its shape.
-  const bool undoable = isBoardReady() && mHistory.canUndo() && !mIsGameOver;
+  const bool undoable = isBoardReady() && mSession.history().canUndo() && !mIsGameOver;
   if (mUndoButton && undoable != mUndoLooksEnabled) {
     mUndoLooksEnabled = undoable;
     for (engine::SpriteRenderer* r : mUndoButton->getComponentsInChildren<engine::SpriteRenderer>(true))
@@ -178,7 +170,7 @@ void BoardScreenController::refreshUndoAndCounts() {
     // Written only when the position changed, so that a frame of play allocates nothing for them.
     if (shown && mBoardCounts && (mCountsDirty || mCountsShown.empty())) {
       mCountsDirty = false;
-      std::string text = countsText(movesLeft(), mModel.inPlayCount());
+      std::string text = countsText(movesLeft(), mSession.model().inPlayCount());
       if (text != mCountsShown) {
         mCountsShown = std::move(text);
         if (auto* mesh = mBoardCounts->getComponent<engine::TextMesh>()) mesh->setText(mCountsShown);

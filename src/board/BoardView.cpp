@@ -22,6 +22,7 @@
 #include "services/ads/AdMobController.h"
 #include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/TutorialDialogsController.h"
 #include "ui/YesNoDialogController.h"
@@ -149,12 +150,12 @@ void BoardScreenController::AdjustPositions() {
 // ---- visibility ----------------------------------------------------------------------------------------------------
 
 bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) const {
-  return mModel.isCompletelyEnclosed(idOf(&tile), MAX_NUMBER_OF_LAYERS);
+  return mSession.model().isCompletelyEnclosed(idOf(&tile), MAX_NUMBER_OF_LAYERS);
 }
 
 void BoardScreenController::updateVisibility() {
   engine::Log::write("updateVisibility");
-  if (mShouldShowMovableTiles) markMovableTiles();
+  if (mSession.freeTilesShown()) markMovableTiles();
   for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
     TileController* tile = mUnmatchedTileControllersArray[k].get();
     if (!tile) continue;
@@ -228,18 +229,18 @@ void BoardScreenController::unmarkMovableTiles() {
 }
 
 void BoardScreenController::onShowMovableButtonClicked() {
-  if (mSelectedTileController && !canTileBeMoved(mSelectedTileController.get())) unselectAllTiles();
+  if (selectedTile() && !canTileBeMoved(selectedTile())) unselectAllTiles();
   setActive(mShowMovableButton, false);
   setActive(mHideMovableButton, true);
-  mShouldShowMovableTiles = true;
+  mSession.setFreeTilesShown(true);
   markMovableTiles();
 }
 
 void BoardScreenController::onHideMovableButtonClicked() {
-  if (mSelectedTileController && !canTileBeMoved(mSelectedTileController.get())) unselectAllTiles();
+  if (selectedTile() && !canTileBeMoved(selectedTile())) unselectAllTiles();
   setActive(mShowMovableButton, true);
   setActive(mHideMovableButton, false);
-  mShouldShowMovableTiles = false;
+  mSession.setFreeTilesShown(false);
   unmarkMovableTiles();
 }
 
@@ -368,11 +369,12 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       // "Play again" deals anew, as it always has; the same deal is a choice of its own.
       {names::kSameDealButton,
        [](Board& b) {
-         requestedGameNumber = b.mGameNumber;
+         PlayRequest again;
+         again.gameNumber = b.mSession.gameNumber();
          b.stopBoardRoutines();
          b.stopMusicAndSounds();
          b.ShowInterstitial();
-         b.loadSceneThroughLoadingScreen(names::kGameScene);
+         LoadingScreenController::GoToGame(again);
        }},
       {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
       {names::kCheatToNextBoardButton, [](Board& b) { b.CheatBoard(1); }},

@@ -1,7 +1,10 @@
 // The autoplay demo: the deal's solution, pressed through the same pointer path a player uses.
 #include "content/AutoplayDemo.h"
 
+#include <chrono>
+
 #include "board/BoardScreenController.h"
+#include "board/BoardSolver.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,13 +29,40 @@ namespace mahjong::content {
 
 using engine::InputEvent;
 
-TileController* AutoplayDemo::nextTile() const {
+TileController* AutoplayDemo::nextTile() {
   for (const TilesPair& pair : mBoard->pairs()) {
     if (!pair.tile1 || !pair.tile2 || pair.tile1->isMatched()) continue;
     // The first tile of the pair is pressed first; once it is selected, its partner.
     return pair.tile1->isTileSelected() ? pair.tile2.get() : pair.tile1.get();
   }
-  return nullptr;
+  return nextTileOfThePlan();
+}
+
+TileController* AutoplayDemo::nextTileOfThePlan() {
+  const PlaySession& session = mBoard->session();
+  if (session.model().inPlayCount() == 0) return nullptr;
+  if (!mPlanned) {
+    // A game carried on has no deal to follow: the solver finds a way to clear it from here.
+    mPlanned = true;
+    BoardSolver::Budget budget;
+    budget.time = std::chrono::milliseconds(3000);
+    BoardSolver::Result r = BoardSolver::solve(session.model(), budget);
+    engine::Log::write("AutoplayDemo plans the game carried on: ", BoardSolver::verdictName(r.verdict), ", ",
+                       r.solution.size(), " pairs");
+    mPlan = std::move(r.solution);
+  }
+  const auto& tiles = mBoard->allTiles();
+  auto tileOf = [&](TileId id) -> TileController* {
+    return id >= 0 && static_cast<size_t>(id) < tiles.size() ? tiles[static_cast<size_t>(id)].get() : nullptr;
+  };
+  for (const auto& [a, b] : mPlan) {
+    if (!session.model().state(a).inPlay) continue;
+    return session.selected() == a ? tileOf(b) : tileOf(a);
+  }
+  // No plan (the solver ran out of time, or the position is lost): any free pair.
+  const auto pairs = session.freePairs();
+  if (pairs.empty()) return nullptr;
+  return session.selected() == pairs.front().first ? tileOf(pairs.front().second) : tileOf(pairs.front().first);
 }
 
 // The end-of-level dialog's "next board" button, once it is shown and the dialog has come to rest.

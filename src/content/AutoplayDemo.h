@@ -9,6 +9,10 @@
 // full-screen ad is looked at for a moment and closed.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "board/BoardPosition.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -42,8 +46,10 @@ class AutoplayDemo : public engine::Component {
   void Update() override;
 
  private:
-  // The first tile of the deal's pairs, in order, that is still in play.
-  TileController* nextTile() const;
+  // The first tile of the deal's pairs, in order, that is still in play; for a game carried on
+  // (which has no deal's pairs), of the solver's solution for the position it was carried on in.
+  TileController* nextTile();
+  TileController* nextTileOfThePlan();
   engine::SceneObject* nextBoardButton() const;
   // The level select and the tile-style screen.
   void tapThroughTheScreensBeforeTheGame();
@@ -60,6 +66,8 @@ class AutoplayDemo : public engine::Component {
   bool closeTheAd();
 
   engine::Ref<BoardScreenController> mBoard;
+  std::vector<std::pair<TileId, TileId>> mPlan;  // the solver's pairs, for a game carried on
+  bool mPlanned = false;
   bool mReleasePending = false;
   engine::Vec2 mPressPosition;
   double mNextPressTime = -1;

@@ -41,17 +41,19 @@ void registerScenes() {
   engine::SceneLoader::registerScene(names::kGameScene, [](engine::Scene& scene) {
     GameSceneOptions options;
     options.autoplay = gLaunch.autoplay;
-    // A board named on the command line wins the first time; after that the level select's
-    // choice (kept in the settings); with neither, the board of levelNo, or board 1.
-    int number = gLaunch.board;
+    // What the scene change asked to play. A board named on the command line wins the first
+    // time; after that the request's, or the level select's choice (kept in the settings); with
+    // neither, the board of levelNo, or board 1.
+    PlayRequest play = LoadingScreenController::takePlayRequest();
+    int number = gLaunch.board > 0 ? gLaunch.board : play.board;
     gLaunch.board = 0;
     // "Continue" plays the board of the game in progress.
-    if (GameInProgress::resumeRequested) {
+    if (play.resume) {
       if (const int saved = GameInProgress::savedLevel(static_cast<int>(BoardsLoader::gameBoards().size())))
         number = saved;
     }
     // The game number named with the board deals that board's first game only.
-    if (gLaunch.game > 0) BoardScreenController::requestedGameNumber = static_cast<uint32_t>(gLaunch.game);
+    if (gLaunch.game > 0) play.gameNumber = static_cast<uint32_t>(gLaunch.game);
     gLaunch.game = 0;
     const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
     const bool chosen = settings && !settings->boardData.xmlTextData.empty();
@@ -68,6 +70,8 @@ void registerScenes() {
         LevelManager::levelNo = number;
       }
     }
+    play.board = LevelManager::levelNo;
+    options.play = play;
     buildGameScene(scene, options);
   });
   engine::SceneLoader::registerScene(FirstScreenController::kSceneName, withAutoplay(buildFirstScene));

@@ -65,7 +65,7 @@ void barBand(Scene& s, SceneObject& bar) {
 // The hint button with its counter on a red badge; the unlimited badge covers both.
 HintButton& hintButton(Scene& s, SceneObject& bar, Vec3 at) {
   auto& hint = ui::iconButton<HintButton>(s, names::kHintButton, &bar, at, "hint", HudLayout::kButtonBox, kButton);
-  hint.numOfRemainingHint = hint.numOfTotalHints = 3;
+  hint.startingHints = 3;
   const Vec3 corner = kBadgeCorner;
   ui::pictureChild(s, hint.gameObject(), "CounterBadge", "ui/hint_badge", kBadge, corner)
       .transform()

@@ -136,6 +136,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   buildDialogs(scene);
 
   auto& board = scene.createObject(names::kScreenController).addComponent<BoardScreenController>();
+  board.setPlayRequest(options.play);
   using engine::Assets;
   board.click1aSound = Assets::clip("click1a");
   board.click1bSound = Assets::clip("click1b");

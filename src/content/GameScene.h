@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "session/PlayRequest.h"
 #include "util/BoardData.h"
 
 namespace mahjong::content {
@@ -16,6 +17,8 @@ struct GameSceneOptions {
   bool autoplay = false;
   // The boards the scene lists (for the debug board switch); null: the game's own.
   const std::vector<BoardData>* boardList = nullptr;
+  // What to play: the board's number, the deal's, carry on or afresh (the board takes it).
+  PlayRequest play;
 };
 
 void buildGameScene(engine::Scene& scene, const GameSceneOptions& options);

@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"
+#include "session/PlaySession.h"
 #include "tiles/TilesPair.h"
 
 namespace mahjong {
@@ -33,7 +34,8 @@ class GameBoard {
   virtual void pressTileFromKeys(TileController* tile) = 0;
 
   // ---- for the dialogs and the reward listeners ---------------------------------------------------
-  virtual bool IsUnilimitedShuffles() const = 0;
+  // The game in play: the dialogs show its counts, a reward grants its unlimited hints or shuffles.
+  virtual PlaySession& playSession() = 0;
   virtual void ShowMessageDialog(const std::string& message) = 0;
 
   // ---- for the game screen ------------------------------------------------------------------------

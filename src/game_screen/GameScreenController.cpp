@@ -149,9 +149,10 @@ void GameScreenController::Update() {
     GameEventManager::TriggerGameUnpause();
     showOptionsDialog(false);
   } else {
-    // Opening with the back key does not pause the game (the options button does).
+    // Opened with the back key or with the gear, the options dialog pauses the game (and its clock).
     if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(sfx->popupOpenSound);
     showOptionsDialog(true);
+    GameEventManager::TriggerGamePause();
   }
 }
 

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game_screen/GameBoard.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "session/PlaySession.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -16,9 +19,9 @@ using namespace engine;
 void HintButton::Awake() {
   RubberButton::Awake();
   SceneLookup find(gameObject(), "HintButton::Awake");
-  if (SceneObject* counter = find(names::kCounterText); counter && numOfRemainingHint < kCounterLimit) {
+  if (SceneObject* counter = find(names::kCounterText); counter && startingHints < kCounterLimit) {
     textMesh = counter->getComponent<TextMesh>();
-    if (textMesh) textMesh->setText(std::to_string(numOfRemainingHint));
+    if (textMesh) textMesh->setText(std::to_string(startingHints));
   }
   if (SceneObject* indicator = find(names::kUnlimitedIndicator)) {
     unlimitedIndicator = indicator;
@@ -26,26 +29,31 @@ void HintButton::Awake() {
   }
 }
 
-void HintButton::descrementHint() {
-  if (isUnlimited) return;
-  --numOfRemainingHint;
-  if (textMesh && numOfRemainingHint < kCounterLimit) textMesh->setText(std::to_string(numOfRemainingHint));
+void HintButton::show(int left, bool unlimited) {
+  if (unlimited) {
+    if (textMesh) textMesh->setText("");
+    if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+    return;
+  }
+  if (textMesh && left < kCounterLimit) textMesh->setText(std::to_string(std::max(0, left)));
 }
 
-void HintButton::setRemainingHints(int remaining) {
-  if (isUnlimited) return;
-  numOfRemainingHint = std::max(0, std::min(remaining, numOfTotalHints));
-  if (textMesh && numOfRemainingHint < kCounterLimit) textMesh->setText(std::to_string(numOfRemainingHint));
+void HintButton::Start() {
+  RubberButton::Start();
+  if (GameBoard* board = scene().findObjectOfType<GameBoard>(true)) {
+    mBoard = board;
+    board->playSession().addListener(this);
+    onSessionChanged(board->playSession(), SessionChange::Counts);
+  }
 }
 
-void HintButton::setUnlimited() {
-  isUnlimited = true;
-  numOfRemainingHint = numOfTotalHints = kUnlimited;
+void HintButton::OnDestroy() {
+  if (GameBoard* board = mBoard.get()) board->playSession().removeListener(this);
 }
 
-void HintButton::setUnlimitedText() {
-  if (textMesh) textMesh->setText("");
-  if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+void HintButton::onSessionChanged(const PlaySession& session, SessionChange change) {
+  if (change == SessionChange::Counts || change == SessionChange::Started || change == SessionChange::Restored)
+    show(session.hints().left, session.hints().unlimited);
 }
 
 }  // namespace mahjong

@@ -1,10 +1,11 @@
-// HintButton: the HUD's hint button, with the number of hints left and an unlimited mode.
+// HintButton: the HUD's hint button, showing the play session's hints left or its unlimited badge.
 //
-// The board asks it whether a hint is allowed and tells it when one is used; a click is reported
-// to the board by the object's name, like any rubber button.
+// The count is the session's: the button shows what it is told and keeps none; a click is
+// reported to the board by the object's name, like any rubber button.
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "session/SessionListener.h"
 #include "ui/RubberButton.h"
 
 namespace engine {
@@ -13,7 +14,9 @@ class TextMesh;
 
 namespace mahjong {
 
-class HintButton : public RubberButton {
+class GameBoard;
+
+class HintButton : public RubberButton, public SessionListener {
   ENGINE_COMPONENT(HintButton)
 
  public:
@@ -21,21 +24,23 @@ class HintButton : public RubberButton {
   // A counter of 100 or more is never written (the scene's way of saying "no counter").
   static constexpr int kCounterLimit = 100;
 
-  int numOfRemainingHint = 100000;
-  int numOfTotalHints = 100000;
+  // The hints a game on this screen starts with (the screen's choice, read by the board).
+  int startingHints = 100000;
   engine::Ref<engine::TextMesh> textMesh;  // the child "CounterText", when the count is small
-  bool isUnlimited = false;
   engine::Ref<engine::SceneObject> unlimitedIndicator;
 
-  bool canHint() const { return numOfRemainingHint > 0 || isUnlimited; }
-  void descrementHint();
-  // The count of a game carried on (at least 0), with its counter.
-  void setRemainingHints(int remaining);
-  void setUnlimited();
-  void setUnlimitedText();
+  // Shows a count of hints left, or the unlimited badge (the counter emptied).
+  void show(int left, bool unlimited);
 
  protected:
   void Awake() override;
+  // The button listens to the game's play session (the board's) from its first enable until it goes.
+  void Start() override;
+  void OnDestroy() override;
+  void onSessionChanged(const PlaySession& session, SessionChange change) override;
+
+ private:
+  engine::Ref<GameBoard> mBoard;
 };
 
 }  // namespace mahjong

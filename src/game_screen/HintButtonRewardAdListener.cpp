@@ -4,7 +4,6 @@
 
 #include "audio/SoundFxManager.h"
 #include "game_screen/GameBoard.h"
-#include "game_screen/HintButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -28,13 +27,11 @@ void HintButtonRewardAdListener::Update() {
 }
 
 Routine HintButtonRewardAdListener::applyReward() {
-  if (auto* hint = scene().findObjectOfType<HintButton>()) {
-    hint->numOfTotalHints = hint->numOfRemainingHint = HintButton::kUnlimited;
-    hint->isUnlimited = true;
-    hint->setUnlimitedText();
-  }
+  auto* board = scene().findObjectOfType<GameBoard>();
+  // The hint button shows the session's unlimited badge when the session tells the board.
+  if (board) board->playSession().grantUnlimitedHints();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(afterBonusVideoSound);
-  if (auto* board = scene().findObjectOfType<GameBoard>()) board->ShowMessageDialog(kMessage);
+  if (board) board->ShowMessageDialog(kMessage);
   co_await nextFrame();
 }
 

@@ -12,7 +12,7 @@ namespace mahjong {
 void NoMoreMovesDialog::UpdateShuffleButton() {
   if (!shuffleButton) return;
   auto* board = scene().findObjectOfType<GameBoard>(true);
-  if (board && board->IsUnilimitedShuffles()) shuffleButton->setUnlimited();
+  if (board) shuffleButton->show(board->playSession().shuffles().left, board->playSession().shuffles().unlimited);
 }
 
 void NoMoreMovesDialog::Show(bool, bool, const std::string& text) {

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "game_screen/GameBoard.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "session/PlaySession.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -38,10 +41,6 @@ void ShuffleButton::showIndicator(SceneObject& indicator, bool unused) {
   setRenderer(names::kShuffleUsed, !unused);
 }
 
-void ShuffleButton::descrementShuffles() {
-  if (!isUnlimited) setNumberOfRemainingShuffles(numOfRemainingShuffles - 1);
-}
-
 void ShuffleButton::setNumberOfTotalShuffles(int total) {
   numOfTotalShuffles = total;
   const int n = std::min(total, static_cast<int>(indicators.size()));
@@ -49,8 +48,13 @@ void ShuffleButton::setNumberOfTotalShuffles(int total) {
     if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], true);
 }
 
-void ShuffleButton::setNumberOfRemainingShuffles(int remaining) {
-  numOfRemainingShuffles = remaining;
+void ShuffleButton::show(int remaining, bool unlimited) {
+  if (unlimited) {
+    for (auto& ind : indicators)
+      if (ind) ind->setActive(false);
+    if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+    return;
+  }
   const int count = static_cast<int>(indicators.size());
   int i = 0;
   if (remaining > 0)
@@ -60,11 +64,22 @@ void ShuffleButton::setNumberOfRemainingShuffles(int remaining) {
     if (indicators[static_cast<size_t>(i)]) showIndicator(*indicators[static_cast<size_t>(i)], false);
 }
 
-void ShuffleButton::setUnlimited() {
-  isUnlimited = true;
-  for (auto& ind : indicators)
-    if (ind) ind->setActive(false);
-  if (unlimitedIndicator) unlimitedIndicator->setActive(true);
+void ShuffleButton::Start() {
+  RubberButton::Start();
+  if (GameBoard* board = scene().findObjectOfType<GameBoard>(true)) {
+    mBoard = board;
+    board->playSession().addListener(this);
+    onSessionChanged(board->playSession(), SessionChange::Counts);
+  }
+}
+
+void ShuffleButton::OnDestroy() {
+  if (GameBoard* board = mBoard.get()) board->playSession().removeListener(this);
+}
+
+void ShuffleButton::onSessionChanged(const PlaySession& session, SessionChange change) {
+  if (change == SessionChange::Counts || change == SessionChange::Started || change == SessionChange::Restored)
+    show(session.shuffles().left, session.shuffles().unlimited);
 }
 
 }  // namespace mahjong

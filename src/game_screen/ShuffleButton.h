@@ -1,37 +1,42 @@
 // ShuffleButton: a shuffle button (the HUD's and the no-more-moves dialog's), with one indicator
-// per shuffle showing it unused or used, and an unlimited mode.
+// per shuffle showing it unused or used, and an unlimited badge. It shows the play session's count
+// and keeps none.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "session/SessionListener.h"
 #include "ui/RubberButton.h"
 
 namespace mahjong {
 
-class ShuffleButton : public RubberButton {
+class GameBoard;
+
+class ShuffleButton : public RubberButton, public SessionListener {
   ENGINE_COMPONENT(ShuffleButton)
 
  public:
-  int numOfRemainingShuffles = 3;
-  int numOfTotalShuffles = 3;
+  int numOfTotalShuffles = 3;  // the indicators in use
   // Every direct child whose name contains "Indicator", in child order; each has the children
   // "Unused" and "Used" with renderers.
   std::vector<engine::Ref<engine::SceneObject>> indicators;
   // The last direct child whose name contains "Unlimited".
   engine::Ref<engine::SceneObject> unlimitedIndicator;
-  bool isUnlimited = false;
 
-  bool canShuffle() const { return isUnlimited || numOfRemainingShuffles > 0; }
-  void descrementShuffles();
   void setNumberOfTotalShuffles(int total);
-  void setNumberOfRemainingShuffles(int remaining);
-  void setUnlimited();
+  // Shows the shuffles left (unused indicators, then used ones), or the unlimited badge.
+  void show(int left, bool unlimited);
 
  protected:
   void Awake() override;
+  // The button listens to the game's play session (the board's) from its first enable until it goes.
+  void Start() override;
+  void OnDestroy() override;
+  void onSessionChanged(const PlaySession& session, SessionChange change) override;
 
  private:
+  engine::Ref<GameBoard> mBoard;
   static void showIndicator(engine::SceneObject& indicator, bool unused);
 };
 

@@ -260,8 +260,9 @@ void MahjongLevelButton::startBoard() {
   if (GameInProgress::existsFor(levelNo)) {
     // "Continue": the game in progress of this board, in the looks it was played in.
     Log::write("MahjongLevelButton carry on board ", levelNo);
-    GameInProgress::resumeRequested = true;
-    LoadingScreenController::GoTo(names::kGameScene);
+    PlayRequest resume;
+    resume.resume = true;
+    LoadingScreenController::GoToGame(resume);
     return;
   }
   Log::write("MahjongLevelButton play board ", levelNo);

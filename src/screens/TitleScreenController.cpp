@@ -150,8 +150,9 @@ void TitleScreenController::HandleButtonClick(GenericButton* button) {
     LoadingScreenController::GoTo("LevelSelectScene");
   } else if (name == names::kContinueGameButton) {
     // Straight back to the board of the game in progress, as it was left.
-    GameInProgress::resumeRequested = true;
-    LoadingScreenController::GoTo("GameScene");
+    PlayRequest resume;
+    resume.resume = true;
+    LoadingScreenController::GoToGame(resume);
   } else if (name == names::kOptionsButton || name == names::kOptionsIcon) {
     ++numberOfTimesOptionsIconClicked;
     ShowOptionsBoard();

@@ -18,14 +18,10 @@ class TileBoard {
   // ---- the tile tells ---------------------------------------------------------------------------
   // A press on the tile (its own pointer path, or the board's hit test through the tile).
   virtual void handleTileClicked(TileController* tile, bool isMovable, bool ignoreBarClick) = 0;
-  // The tile's match sequence begins: it leaves its cells.
-  virtual void removeFromSlot(TileController* tile) = 0;
   virtual void onTileMatchingAnimationHalfCompleted(TileController* tile) = 0;
   virtual void onTileMatchingAnimationCompleted() = 0;
-  // The tile's matched flag, or its face, was set on the tile itself: the board's model, which
-  // keeps the truth that the rules read, takes the change.
-  virtual void onTileMatchedChanged(const TileController& tile) = 0;
-  virtual void onTileFaceChanged(const TileController& tile) = 0;
+  // A tile only shows its flags and face: the board's model (the play session's) is the truth, and
+  // a tile never writes it.
 };
 
 }  // namespace mahjong

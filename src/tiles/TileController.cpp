@@ -138,7 +138,6 @@ void TileController::setFaceValue(const std::string& value, int frameNumber, boo
 void TileController::storeFace(const std::string& value, int frameNumber) {
   mFaceValueFrameNumber = frameNumber;
   mFaceValue = value;
-  if (mBoard) mBoard->onTileFaceChanged(*this);
 }
 
 // ---- geometry ---------------------------------------------------------------------------------------------
@@ -193,14 +192,9 @@ void TileController::setTileAsSelected(bool selected, bool movable) {
 void TileController::setMatched(bool matched) {
   if (!matched) {
     mIsMatched = false;
-    if (mBoard) mBoard->onTileMatchedChanged(*this);
     return;
   }
   mIsMatched = true;
-  if (mBoard) {
-    mBoard->removeFromSlot(this);
-    mBoard->onTileMatchedChanged(*this);
-  }
   invoke("onMatchingAnimationTweenHalfFinished", 0.25f, [this] { onMatchingAnimationTweenHalfFinished(); });
 }
 
@@ -218,7 +212,6 @@ void TileController::unmatch() {
 
 void TileController::setMatchedWhileGeneratingBoard() {
   mIsMatched = true;
-  if (mBoard) mBoard->onTileMatchedChanged(*this);
 }
 
 void TileController::darken() {

@@ -15,10 +15,24 @@ using namespace engine;
 
 std::string LoadingScreenController::nextSceneName = ClassState::field(nextSceneName, "");
 bool LoadingScreenController::isFirstTime = ClassState::field(isFirstTime, true);
+std::optional<PlayRequest> LoadingScreenController::nextPlay = ClassState::field(nextPlay, std::nullopt);
 
 void LoadingScreenController::GoTo(std::string_view sceneName) {
   nextSceneName = std::string(sceneName);
+  nextPlay.reset();
   SceneLoader::load(kSceneName);
+}
+
+void LoadingScreenController::GoToGame(PlayRequest play) {
+  nextSceneName = std::string(names::kGameScene);
+  nextPlay = play;
+  SceneLoader::load(kSceneName);
+}
+
+PlayRequest LoadingScreenController::takePlayRequest() {
+  PlayRequest play = nextPlay.value_or(PlayRequest{});
+  nextPlay.reset();
+  return play;
 }
 
 void LoadingScreenController::Start() {

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Ref.h"
 #include "platform/widgets/Slider.h"
+#include "session/PlayRequest.h"
 #include "ui/ProgressBarAnimator.h"
 #include "ui/ScreenController.h"
 #include "util/ObjectNames.h"
@@ -38,6 +40,8 @@ class LoadingScreenController : public ScreenController {
   static std::string nextSceneName;
   // True until the first passage through the loading scene has set up the ads.
   static bool isFirstTime;
+  // What to play, travelling with a scene change to the game until the game scene takes it.
+  static std::optional<PlayRequest> nextPlay;
 
   int counter = 10;
   std::string firstSceneName = std::string(names::kTitleScene);
@@ -47,6 +51,12 @@ class LoadingScreenController : public ScreenController {
 
   // Sets nextSceneName and loads "LoadingScene": the one way the game changes scenes.
   static void GoTo(std::string_view sceneName);
+  // The same to the game scene, with what to play: the scene that builds the game takes it.
+  static void GoToGame(PlayRequest play);
+  // What the scene change to the game carries (taken once: a later load of the game scene
+  // without a request plays the level select's choice afresh), and a look at it.
+  static PlayRequest takePlayRequest();
+  static const std::optional<PlayRequest>& playRequest() { return nextPlay; }
 
  protected:
   void Start() override;

@@ -5,13 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/core/ClassState.h"
 #include "platform/storage/KeyValueStore.h"
 #include "util/LevelManager.h"
 
 namespace mahjong {
-
-bool GameInProgress::resumeRequested = engine::ClassState::field(resumeRequested, false);
 
 int GameInProgress::savedLevel(int boardCount) {
   if (savedBoard().empty()) return 0;

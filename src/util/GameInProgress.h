@@ -1,7 +1,9 @@
 // GameInProgress: the keys of the one game in progress in the store, beside the progress, so that
 // a game left in any way (quit, the back key, the window closed, focus lost, the process killed)
-// can be carried on. The board writes them after every move in one flush (one transaction), so a
-// kill loses at most the move being made; README.md lists the keys.
+// can be carried on. The play session (PlaySession::save) writes them after every move in one
+// flush (one transaction), so a kill loses at most the move being made, and drops them in the
+// win's own flush; README.md lists the keys. This header is plain (the standard library only), so
+// that the session, which knows no engine, can name the keys.
 //
 // The board is named by its progress key stem ("level7", "board[castle.xml]"), which stays with
 // its board when added boards come and go, and by a hash of its layout text, so that a saved game
@@ -37,10 +39,6 @@ class GameInProgress {
   static void discard();
   // The same without the flush, for a caller whose own flush follows (the win).
   static void deleteKeys();
-  // The next board that starts carries on the game in progress when it is of that board (else it
-  // is dealt afresh); the board takes the request. The title's and the level select's "Continue"
-  // set it, and the game scene then plays the saved board.
-  static bool resumeRequested;
   // The number of the board the game in progress is of (1 up to `boardCount`), or 0.
   static int savedLevel(int boardCount);
 

@@ -21,22 +21,25 @@ using testsupport::BoardSceneTest;
 namespace {
 class BoardDealTest : public BoardSceneTest {
  protected:
-  // Plays the deal's pairs in order on the rules alone (flags, as the deal itself does): every
-  // pair must be free at its turn and equal in face, and together they must clear the board.
+  // Plays the deal's pairs in order on the rules alone (matched bits on a copy of the board's
+  // model, as the deal itself sets tiles aside): every pair must be free at its turn and equal in
+  // face, and together they must clear the board.
   void expectFullSolution(BoardScreenController& b) {
     ASSERT_TRUE(b.isBoardReady());
     ASSERT_EQ(b.pairs().size() * 2, b.unmatchedTiles().size());
+    mahjong::BoardModel m = b.model();
     for (const auto& p : b.pairs()) {
       ASSERT_TRUE(p.tile1 && p.tile2);
       ASSERT_NE(p.tile1.get(), p.tile2.get());
-      EXPECT_TRUE(b.canTileBeMoved(p.tile1.get()));
-      EXPECT_TRUE(b.canTileBeMoved(p.tile2.get()));
+      const mahjong::TileId a = idOf(*p.tile1), c = idOf(*p.tile2);
+      EXPECT_TRUE(m.isFree(a));
+      EXPECT_TRUE(m.isFree(c));
       EXPECT_EQ(p.tile1->getFaceValue(), p.tile2->getFaceValue());
-      p.tile1->setMatchedWhileGeneratingBoard();
-      p.tile2->setMatchedWhileGeneratingBoard();
+      EXPECT_EQ(m.state(a).face, m.state(c).face);
+      m.setMatched(a, true);
+      m.setMatched(c, true);
     }
-    for (const auto& t : b.unmatchedTiles()) EXPECT_TRUE(t->isMatched());
-    for (const auto& t : b.unmatchedTiles()) t->setMatched(false);
+    for (const auto& t : b.unmatchedTiles()) EXPECT_TRUE(m.state(idOf(*t)).matched);
   }
 
   std::multiset<std::pair<std::string, int>> facesInPlay() {
@@ -184,7 +187,7 @@ TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameGameNumber) {
     SCOPED_TRACE(number);
     const std::string xml = gameBoard(number);
     engine::Random::seed(7);
-    if (asked) BoardScreenController::requestedGameNumber = asked;
+    if (asked) play_.gameNumber = asked;
     clearScene();
     auto& b = build(xml, number);
     ASSERT_TRUE(b.isBoardReady());

@@ -40,7 +40,7 @@ class BoardPlayTest : public BoardSceneTest {
   }
   void setFaces(std::initializer_list<std::pair<TileController*, const char*>> faces) {
     int frame = 0;
-    for (auto [t, v] : faces) t->setFaceValue(v, frame++, false, nullptr);
+    for (auto [t, v] : faces) setFace(*t, v, frame++);
   }
 };
 }  // namespace
@@ -79,8 +79,8 @@ TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce)
   auto& b = buildRow();
   TileController* s1 = tileAt(0, 0, 0);
   TileController* s2 = tileAt(0, 0, 8);
-  s1->setFaceValue("season", 68, false, nullptr);
-  s2->setFaceValue("season", 69, false, nullptr);
+  setFace(*s1, "season", 68);
+  setFace(*s2, "season", 69);
   setFaces({{tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "x"}});
   pressTile(*s1);
   pressTile(*s2);
@@ -226,10 +226,12 @@ TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
   EXPECT_TRUE(played(b.noMoreMovesSound));
   EXPECT_FALSE(dialogShuffle.gameObject().activeSelf()) << "two stacked tiles: no shuffle can help";
   dialog.SlideToHide();
-  ASSERT_EQ(hudShuffle.numOfRemainingShuffles, 2);
+  ASSERT_EQ(b.session().shuffles().left, 2);
+  EXPECT_EQ(unusedIndicators(hudShuffle), 2);
   b.onShuffleButtonClicked();
-  EXPECT_EQ(hudShuffle.numOfRemainingShuffles, 1) << "the shuffle is still taken";
-  EXPECT_EQ(dialogShuffle.numOfRemainingShuffles, 1) << "and counted on the dialog's button too";
+  EXPECT_EQ(b.session().shuffles().left, 1) << "the shuffle is still taken";
+  EXPECT_EQ(unusedIndicators(hudShuffle), 1) << "shown on the bar's button";
+  EXPECT_EQ(unusedIndicators(dialogShuffle), 1) << "and on the dialog's button too";
   EXPECT_TRUE(dialog.IsVisible()) << "the dialog comes back";
   EXPECT_FALSE(b.isStillGenerating());
 }
@@ -238,12 +240,14 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
   auto& b = buildRow();
   auto& shuffle = *scene().find("ShuffleButton")->getComponent<mahjong::ShuffleButton>();
   EXPECT_EQ(shuffle.numOfTotalShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
-  EXPECT_EQ(shuffle.numOfRemainingShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
+  EXPECT_EQ(b.session().shuffles().left, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
+  EXPECT_EQ(unusedIndicators(shuffle), BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
   b.onShuffleButtonClicked();
   stepUntilSettled();
   b.onShuffleButtonClicked();
   stepUntilSettled();
-  ASSERT_EQ(shuffle.numOfRemainingShuffles, 0);
+  ASSERT_EQ(b.session().shuffles().left, 0);
+  EXPECT_EQ(unusedIndicators(shuffle), 0);
   b.noMoreHintSound = clip("nohint");
   b.onShuffleButtonClicked();
   EXPECT_TRUE(log_.contains("BoardScreenController::ShowMessageDialog Sorry, there's\nno more shuffles."));
@@ -253,7 +257,7 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
   message->SlideToHide();
   EXPECT_TRUE(played(b.noMoreHintSound));
   EXPECT_FALSE(b.isStillGenerating());
-  EXPECT_EQ(shuffle.numOfRemainingShuffles, 0);
+  EXPECT_EQ(b.session().shuffles().left, 0);
   // Down to the last two tiles (here: matched by hand) the press is allowed again.
   setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "z"}});
   b.handleTileClicked(tileAt(0, 0, 0), true, true);
@@ -267,9 +271,13 @@ TEST_F(BoardPlayTest, AHintWithNoneLeftOffersTheRewardDialogInstead) {
   auto& b = buildRow();
   auto& hint = the<mahjong::HintButton>();
   auto& reward = the<mahjong::YesNoDialogController>();
-  hint.numOfRemainingHint = 1;
   b.onHintButtonClicked();
-  EXPECT_EQ(hint.numOfRemainingHint, 0) << "a hint is taken";
+  b.onHintButtonClicked();
+  ASSERT_EQ(b.session().hints().left, 1);
+  EXPECT_FALSE(reward.IsVisible());
+  b.onHintButtonClicked();
+  EXPECT_EQ(b.session().hints().left, 0) << "a hint is taken";
+  EXPECT_EQ(hint.textMesh->text, "0") << "and the button shows it";
   EXPECT_FALSE(reward.IsVisible());
   b.onHintButtonClicked();
   EXPECT_TRUE(reward.IsVisible());

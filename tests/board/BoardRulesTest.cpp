@@ -12,7 +12,7 @@ class BoardRulesTest : public BoardSceneTest {
  protected:
   // Clears every flag the deal left, so each case starts from the board as built.
   void unmatchAll() {
-    for (const auto& t : board().allTiles()) t->setMatched(false);
+    for (const auto& t : board().allTiles()) setAside(*t, false);
   }
 };
 }  // namespace
@@ -33,9 +33,9 @@ TEST_F(BoardRulesTest, FreeDependsOnWhatLiesAboveAndOnEitherLongSide) {
   EXPECT_FALSE(b.canTileBeMoved(left)) << "a tile lies on it";
   EXPECT_FALSE(b.canTileBeMoved(middle)) << "neighbours on both sides";
   EXPECT_TRUE(b.canTileBeMoved(right)) << "a left neighbour and no right one";
-  right->setMatchedWhileGeneratingBoard();
+  setAside(*right);
   EXPECT_TRUE(b.canTileBeMoved(middle)) << "a side whose neighbours are all set aside is open, during a deal too";
-  onLeft->setMatchedWhileGeneratingBoard();
+  setAside(*onLeft);
   EXPECT_TRUE(b.canTileBeMoved(left)) << "the tile above is set aside";
   EXPECT_TRUE(b.isCompletelyCoveredAbove(left)) << "a tile exactly on top covers all four cells";
   EXPECT_FALSE(b.isCompletelyCoveredAbove(middle));
@@ -70,7 +70,7 @@ TEST_F(BoardRulesTest, CompletelyCoveredCountsOccupiedCellsWhateverTheirFlags) {
   TileController* bottom = tileAt(0, 0, 0);
   EXPECT_TRUE(b.isCompletelyCoveredAbove(bottom));
   for (const auto& t : b.allTiles())
-    if (t->getLayerIndex() == 1) t->setMatchedWhileGeneratingBoard();
+    if (t->getLayerIndex() == 1) setAside(*t);
   EXPECT_TRUE(b.isCompletelyCoveredAbove(bottom)) << "set aside, still in the cells";
 }
 
@@ -91,13 +91,13 @@ TEST_F(BoardRulesTest, TwoEqualTilesOneOnTheOtherAreNoMove) {
   TileController* high = tileAt(1, 0, 0);
   TileController* otherLow = tileAt(0, 0, 2);
   TileController* otherHigh = tileAt(1, 0, 2);
-  low->setFaceValue("dots1", 0, false, nullptr);
-  high->setFaceValue("dots1", 0, false, nullptr);
-  otherLow->setFaceValue("dots2", 1, false, nullptr);
-  otherHigh->setFaceValue("dots3", 2, false, nullptr);
+  setFace(*low, "dots1", 0);
+  setFace(*high, "dots1", 0);
+  setFace(*otherLow, "dots2", 1);
+  setFace(*otherHigh, "dots3", 2);
   EXPECT_FALSE(b.isThereAnyMoreMove());
   EXPECT_TRUE(b.isOverlappingY(low, high));
-  otherHigh->setFaceValue("dots1", 0, false, nullptr);
+  setFace(*otherHigh, "dots1", 0);
   EXPECT_TRUE(b.isThereAnyMoreMove()) << "the two upper tiles are free and equal";
   EXPECT_EQ(b.getArrayOfMovableTiles().size(), 2u);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "util/LevelManager.h"
 
@@ -32,6 +33,9 @@ BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, 
   options.board = &data_;
   options.layerContainers = layerContainers > 0 ? layerContainers : 8;
   options.boardList = &kNoBoards;
+  options.play = play_;
+  options.play.board = level;
+  play_ = {};
   mahjong::content::buildGameScene(scene(), options);
   board_ = scene().findObjectOfType<BoardScreenController>();
   stepUntilSettled();
@@ -99,6 +103,35 @@ std::string BoardSceneTest::layout(int width, int height, const std::vector<std:
 std::string BoardSceneTest::gameBoard(int number) {
   const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
   return boards.at(static_cast<size_t>(number) - 1).xmlTextData;
+}
+
+int BoardSceneTest::unusedIndicators(const mahjong::ShuffleButton& button) {
+  int n = 0;
+  for (const auto& indicator : button.indicators) {
+    if (!indicator || !indicator->activeSelf()) continue;
+    engine::SceneObject* unused = indicator->find("Unused");
+    auto* r = unused ? unused->getComponent<engine::Renderer>() : nullptr;
+    if (r && r->enabled()) ++n;
+  }
+  return n;
+}
+
+mahjong::TileId BoardSceneTest::idOf(const mahjong::TileController& tile) {
+  const auto& all = board().allTiles();
+  for (size_t k = 0; k < all.size(); ++k)
+    if (all[k].get() == &tile) return static_cast<mahjong::TileId>(k);
+  ADD_FAILURE() << "not a tile of the board";
+  return mahjong::kNoTile;
+}
+
+void BoardSceneTest::setFace(mahjong::TileController& tile, const std::string& value, int picture) {
+  mahjong::BoardModel& m = board().modelForDeal();
+  m.setFace(idOf(tile), m.faceId(value), picture);
+  tile.setFaceValue(value, picture, false, nullptr);
+}
+
+void BoardSceneTest::setAside(const mahjong::TileController& tile, bool aside) {
+  board().modelForDeal().setMatched(idOf(tile), aside);
 }
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardScreenController.h"
+#include "game_screen/ShuffleButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "support/SceneTest.h"
@@ -45,6 +46,15 @@ class BoardSceneTest : public SceneTest {
   std::set<std::string> progressKeys();
   // Whether the sound-effect manager has this clip on one of its channels.
   static bool played(const engine::AudioClipRef& clip);
+  // The indicators a shuffle button shows unused (the shuffles left it shows).
+  static int unusedIndicators(const mahjong::ShuffleButton& button);
+  // The model's id of a tile of the board.
+  mahjong::TileId idOf(const mahjong::TileController& tile);
+  // Gives a tile a face by hand: on the board's model, which the tile then shows (as a test sets a
+  // position up; a tile never writes the model).
+  void setFace(mahjong::TileController& tile, const std::string& value, int picture);
+  // Sets a tile's matched bit on the model by hand (set aside as in a deal, still in its cells).
+  void setAside(const mahjong::TileController& tile, bool aside = true);
   // Presses and releases the pointer over a tile, as a player would.
   void pressTile(const mahjong::TileController& tile);
 
@@ -54,6 +64,8 @@ class BoardSceneTest : public SceneTest {
   static std::string gameBoard(int number);
 
   engine::Log::Capture log_;
+  // What the next build asks to play (its board is the build's `level`); each build takes it.
+  mahjong::PlayRequest play_;
 
  private:
   mahjong::BoardData data_;

@@ -101,8 +101,10 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
   ASSERT_EQ(b.history().steps().size(), 4u);
 
   const int start = b.startTimeMilliseconds();
-  const int shufflesLeft = shuffles.numOfRemainingShuffles;
-  const int hintsLeft = hints.numOfRemainingHint;
+  const int shufflesLeft = b.session().shuffles().left;
+  const int hintsLeft = b.session().hints().left;
+  const std::string hintShown = hints.textMesh->text;
+  const int shuffleShown = unusedIndicators(shuffles);
   for (int k = 3; k >= 0; --k) {
     ASSERT_TRUE(b.canUndo());
     b.undoMove();
@@ -118,8 +120,10 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
   }
   EXPECT_FALSE(b.canRedo());
   EXPECT_EQ(b.startTimeMilliseconds(), start) << "undo charges no time and gives none back";
-  EXPECT_EQ(shuffles.numOfRemainingShuffles, shufflesLeft) << "undoing a shuffle gives no shuffle back";
-  EXPECT_EQ(hints.numOfRemainingHint, hintsLeft);
+  EXPECT_EQ(b.session().shuffles().left, shufflesLeft) << "undoing a shuffle gives no shuffle back";
+  EXPECT_EQ(b.session().hints().left, hintsLeft);
+  EXPECT_EQ(unusedIndicators(shuffles), shuffleShown);
+  EXPECT_EQ(hints.textMesh->text, hintShown);
 }
 
 TEST_F(BoardUndoTest, ATileTakenBackFadesInInsteadOfPoppingIn) {
@@ -175,7 +179,7 @@ TEST_F(BoardUndoTest, UndoIsAWayOutOfTheNoMoreMovesDialogAndOtherDialogsHoldIt) 
   auto& b = build(layout(12, 2, {{"101010101010", std::string(12, '0')}}));
   ASSERT_TRUE(b.isBoardReady());
   const char* faces[] = {"a", "b", "c", "b", "c", "a"};
-  for (size_t k = 0; k < 6; ++k) b.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  for (size_t k = 0; k < 6; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   const Seen start = seen();
   pressTile(*b.allTiles()[0]);
   pressTile(*b.allTiles()[5]);
@@ -199,7 +203,7 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
   auto faces = [&](uint32_t number, uint64_t engineSeed) {
     clearScene();
     engine::Random::seed(engineSeed);  // the engine's own draws must not matter to a numbered deal
-    BoardScreenController::requestedGameNumber = number;
+    play_.gameNumber = number;
     auto& b = build(gameBoard(3));
     EXPECT_EQ(b.gameNumber(), number);
     std::vector<std::pair<std::string, int>> out;
@@ -209,16 +213,16 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
   const auto first = faces(31337, 1);
   EXPECT_EQ(faces(31337, 2), first);
   EXPECT_NE(faces(31338, 1), first);
-  EXPECT_FALSE(BoardScreenController::requestedGameNumber) << "a number asked for deals one board";
   clearScene();
   engine::Random::seed(5);
   auto& drawn = build(gameBoard(3));
+  EXPECT_NE(drawn.gameNumber(), 31338u) << "a number asked for deals one board";
   EXPECT_GE(drawn.gameNumber(), 1u);
   EXPECT_LE(drawn.gameNumber(), BoardScreenController::kDrawnGameNumbers);
 }
 
 TEST_F(BoardUndoTest, AfterEachMoveTheSolverSaysWhetherTheBoardCanStillBeCleared) {
-  BoardScreenController::requestedGameNumber = 12;
+  play_.gameNumber = 12;
   auto& b = build(gameBoard(3));
   EXPECT_EQ(b.solverVerdict(), mahjong::BoardSolver::Verdict::Clearable) << "a deal is a way to clear its board";
   matchAPair();
@@ -229,7 +233,7 @@ TEST_F(BoardUndoTest, AfterEachMoveTheSolverSaysWhetherTheBoardCanStillBeCleared
   clearScene();
   auto& lost = build(layout(12, 4, {{"101010101010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
   const char* faces[] = {"a", "b", "c", "b", "c", "a", "d", "e", "e", "d"};
-  for (size_t k = 0; k < 10; ++k) lost.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  for (size_t k = 0; k < 10; ++k) setFace(*lost.allTiles()[k], faces[k], static_cast<int>(k));
   pressTile(*lost.allTiles()[6]);
   pressTile(*lost.allTiles()[9]);
   advance(1);

@@ -37,7 +37,7 @@ TEST_F(BoardViewTest, OnlyTilesSurroundedOnTheirLayerAndOverlappedFromAboveAreSw
     EXPECT_EQ(t->isVisible(), !off) << t->getLayerIndex() << "," << t->getAnchorRow() << "," << t->getAnchorColumn();
   }
   // Once a neighbour has left the grid, the tile can be seen again.
-  b.removeFromSlot(tileAt(0, 2, 4));
+  b.modelForDeal().removeFromCells(idOf(*tileAt(0, 2, 4)));
   b.updateVisibility();
   EXPECT_TRUE(tileAt(0, 2, 2)->isVisible());
 }

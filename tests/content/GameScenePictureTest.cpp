@@ -116,7 +116,7 @@ TEST_F(GameScenePictureTest, TheLostBoardNoticeLiesAtTheFootOfTheViewAndTheBarKe
   // The upper row can never be cleared; the lower one has moves left.
   auto& b = build(layout(12, 4, {{"101010101010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
   const char* faces[] = {"dots1", "dots2", "dots3", "dots2", "dots3", "dots1", "dots4", "dots5", "dots5", "dots4"};
-  for (size_t k = 0; k < 10; ++k) b.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  for (size_t k = 0; k < 10; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   advance(3.5);
   pressTile(*b.allTiles()[6]);
   pressTile(*b.allTiles()[9]);

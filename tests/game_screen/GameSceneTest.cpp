@@ -98,7 +98,7 @@ class GameSceneTest : public BoardSceneTest {
   }
   void setFaces(std::initializer_list<std::pair<TileController*, const char*>> faces) {
     int frame = 0;
-    for (auto [t, v] : faces) t->setFaceValue(v, frame++, false, nullptr);
+    for (auto [t, v] : faces) setFace(*t, v, frame++);
   }
 };
 
@@ -248,11 +248,11 @@ TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAn
   tapGui("ShowRewardVideoForHintYesButton");
   advance(0.2);
   EXPECT_FALSE(reward.IsVisible());
-  EXPECT_TRUE(hint.isUnlimited);
-  EXPECT_TRUE(hint.canHint());
+  EXPECT_TRUE(b.session().hints().unlimited);
+  EXPECT_TRUE(b.session().hints().any());
   EXPECT_EQ(counter(), "");
   EXPECT_TRUE(hint.unlimitedIndicator->activeSelf());
-  EXPECT_TRUE(hudShuffle().isUnlimited);
+  EXPECT_TRUE(b.session().shuffles().unlimited);
   EXPECT_EQ(indicators(hudShuffle()), "--");
   EXPECT_TRUE(hudShuffle().unlimitedIndicator->activeSelf());
   EXPECT_TRUE(messageDialog().IsVisible());
@@ -269,7 +269,6 @@ TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAn
   b.checkBoardState();
   auto& dead = the<mahjong::NoMoreMovesDialog>();
   ASSERT_TRUE(dead.IsVisible());
-  EXPECT_TRUE(dead.shuffleButton->isUnlimited);
   EXPECT_TRUE(dead.shuffleButton->unlimitedIndicator->activeSelf());
   EXPECT_EQ(indicators(*dead.shuffleButton), "--");
 }

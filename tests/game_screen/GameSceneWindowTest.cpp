@@ -76,9 +76,10 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
 
   // The mouse on the bar: a hint.
   auto* hint = scene.find("HintButton")->getComponent<mahjong::HintButton>();
-  const int hints = hint->numOfRemainingHint;
+  const int hints = board->session().hints().left;
   click(engine, windowPoint(gui, hint->transform().position()));
-  EXPECT_TRUE(runUntil(engine, [&] { return hint->numOfRemainingHint == hints - 1; }));
+  EXPECT_TRUE(runUntil(engine, [&] { return board->session().hints().left == hints - 1; }));
+  EXPECT_EQ(hint->textMesh->text, std::to_string(hints - 1));
 
   // The keyboard: an arrow brings the frame back (the mouse had hidden it), Return presses its tile.
   auto* cursor = scene.findObjectOfType<mahjong::TileCursor>();

@@ -66,7 +66,7 @@ TEST_F(GameScreenControllerTest, EnteringTheSceneStartsOneGameEvenTheSecondTime)
   }
 }
 
-TEST_F(GameScreenControllerTest, F1PausesF2ResumesAndTheBackKeyTogglesTheOptionsWithoutPausing) {
+TEST_F(GameScreenControllerTest, F1PausesF2ResumesAndTheBackKeyTogglesTheOptionsPausingAsTheGearDoes) {
   ASSERT_TRUE(SceneLoader::loadNow("GameScene"));
   step();
   pressKey(Key::F1);
@@ -75,9 +75,12 @@ TEST_F(GameScreenControllerTest, F1PausesF2ResumesAndTheBackKeyTogglesTheOptions
   EXPECT_FALSE(screen().isPaused);
   pressKey(Key::Escape);
   EXPECT_TRUE(optionsShown());
-  EXPECT_FALSE(screen().isPaused) << "opening with the back key does not pause";
+  EXPECT_TRUE(screen().isPaused) << "opened with the back key, the options pause the game as the gear's do";
+  EXPECT_EQ(Time::timeScale(), 0.0f) << "and the game's clock stands";
   pressKey(Key::Escape);
   EXPECT_FALSE(optionsShown());
+  EXPECT_FALSE(screen().isPaused);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameScreenControllerTest, TheWinShowsTheEndOfLevelDialogMarksTheLevelBeatenAndMutesTheBackKey) {

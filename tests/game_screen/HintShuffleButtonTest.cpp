@@ -1,4 +1,5 @@
-// The hint counter, the shuffle indicators and their unlimited modes.
+// The hint counter, the shuffle indicators and their unlimited badges, showing the counts they are
+// given (the play session's).
 #include <gtest/gtest.h>
 
 #include "game_screen/HintButton.h"
@@ -19,7 +20,7 @@ class HintShuffleButtonTest : public testsupport::SceneTest {
     SceneObject& o = scene().createObject("HintButton");
     o.addComponent<BoxCollider2D>();
     HintButton& b = o.addComponent<HintButton>();
-    b.numOfRemainingHint = startingHints;
+    b.startingHints = startingHints;
     scene().createObject("CounterText", &o).addComponent<TextMesh>().text = "-";
     scene().createObject("UnlimitedIndicator", &o);
     return b;
@@ -54,59 +55,47 @@ class HintShuffleButtonTest : public testsupport::SceneTest {
 };
 }  // namespace
 
-TEST_F(HintShuffleButtonTest, TheLastHintIsAllowedAndLeavesTheCounterAtZero) {
+TEST_F(HintShuffleButtonTest, TheCounterShowsTheCountItIsGivenAndTheUnlimitedBadgeEmptiesIt) {
   HintButton& b = hintButton(1);
-  EXPECT_EQ(counter(b), "1");
-  ASSERT_TRUE(b.canHint());
-  b.descrementHint();
+  EXPECT_EQ(counter(b), "1") << "the count a game starts with";
+  b.show(0, false);
   EXPECT_EQ(counter(b), "0");
-  EXPECT_FALSE(b.canHint());
-  b.setUnlimited();
-  b.setUnlimitedText();
-  EXPECT_TRUE(b.canHint());
-  EXPECT_EQ(b.numOfRemainingHint, HintButton::kUnlimited);
+  EXPECT_FALSE(b.unlimitedIndicator->activeSelf());
+  b.show(0, true);
   EXPECT_EQ(counter(b), "");
   EXPECT_TRUE(b.unlimitedIndicator->activeSelf());
-  b.descrementHint();
-  EXPECT_EQ(b.numOfRemainingHint, HintButton::kUnlimited);
 }
 
 TEST_F(HintShuffleButtonTest, AStartingCountOfAHundredOrMoreNeverTouchesTheCounter) {
   HintButton& b = hintButton(100);
-  b.descrementHint();
+  b.show(99, false);
   EXPECT_EQ(counter(b), "-");
   EXPECT_FALSE(b.unlimitedIndicator->activeSelf());
 }
 
-TEST_F(HintShuffleButtonTest, IndicatorsShowTheShufflesLeftAndSpentAndHideInUnlimitedMode) {
+TEST_F(HintShuffleButtonTest, IndicatorsShowTheShufflesLeftAndSpentAndHideForTheUnlimitedBadge) {
   struct Case {
     int indicators, total, remaining;
     const char* shown;
   };
   const Case cases[] = {
-      {2, 2, 2, "UU"}, {2, 2, 1, "UX"}, {2, 2, 0, "XX"}, {3, 2, 1, "UX-"}, {3, 2, 2, "UU-"},
+      {2, 2, 2, "UU"}, {2, 2, 1, "UX"}, {2, 2, 0, "XX"}, {2, 2, -1, "XX"}, {3, 2, 1, "UX-"}, {3, 2, 2, "UU-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     ShuffleButton& b = shuffleButton(c.indicators);
     EXPECT_EQ(indicators(b), std::string(static_cast<size_t>(c.indicators), '-'));
     b.setNumberOfTotalShuffles(c.total);
-    b.setNumberOfRemainingShuffles(c.remaining);
+    b.show(c.remaining, false);
     EXPECT_EQ(indicators(b), c.shown);
-    EXPECT_EQ(b.canShuffle(), c.remaining > 0);
     scene().destroyImmediate(b.gameObject());
   }
   ShuffleButton& b = shuffleButton(2);
   b.setNumberOfTotalShuffles(2);
-  b.setNumberOfRemainingShuffles(2);
-  b.descrementShuffles();
-  b.descrementShuffles();
+  b.show(0, false);
   EXPECT_EQ(indicators(b), "XX");
-  EXPECT_FALSE(b.canShuffle());
-  b.setUnlimited();
-  EXPECT_TRUE(b.canShuffle());
+  EXPECT_FALSE(b.unlimitedIndicator->activeSelf());
+  b.show(0, true);
   EXPECT_EQ(indicators(b), "--");
   EXPECT_TRUE(b.unlimitedIndicator->activeSelf());
-  b.descrementShuffles();
-  EXPECT_EQ(b.numOfRemainingShuffles, 0) << "unlimited shuffles are not counted";
 }

@@ -14,6 +14,7 @@
 #include "support/AudioEvents.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
+#include "util/GameInProgress.h"
 
 using namespace engine;
 using mahjong::BoardScreenController;
@@ -33,7 +34,7 @@ class PlayGuardsTest : public BoardSceneTest {
     b.matchSounds = {clip("match")};
     int frame = 0;
     for (auto [column, face] : {std::pair{0, "x"}, {2, "x"}, {6, "y"}, {8, "y"}, {12, "z"}, {14, "z"}})
-      tileAt(0, 0, column)->setFaceValue(face, frame++, false, nullptr);
+      setFace(*tileAt(0, 0, column), face, frame++);
     return b;
   }
   Vec2 screenOf(const TileController& t) { return Camera::main()->worldToScreenPoint(t.transform().position()).xy(); }
@@ -119,25 +120,30 @@ TEST_F(PlayGuardsTest, ADragOfAZoomedBoardBeyondTheClickLimitSelectsNoTileButASm
   }
 }
 
-TEST_F(PlayGuardsTest, AWinIsFlushedInTheFrameItIsRecordedBeforeAnythingCanLeaveTheScene) {
+TEST_F(PlayGuardsTest, AWinIsFlushedTheMomentTheLastPairLeavesPlayWithTheSavedGameDroppedInTheSameFlush) {
   FlushRecordingStore recording;
   KeyValueStore::setInstance(&recording);
   auto& b = buildSix();
   matchPair(0, 2);
   matchPair(6, 8);
   pressTile(*tileAt(0, 0, 12));
+  const size_t flushesBefore = recording.flushes.size();
+  ASSERT_TRUE(recording.entries().count(std::string(mahjong::GameInProgress::kPosition))) << "a game in progress";
   pressTile(*tileAt(0, 0, 14));
-  // The win comes with the last tile's match animation; the flush comes in that very frame.
-  size_t flushesBefore = recording.flushes.size();
-  for (int frame = 0; frame < 120 && !b.isGameOver(); ++frame) {
-    flushesBefore = recording.flushes.size();
-    step();
-  }
-  ASSERT_TRUE(b.isGameOver());
-  ASSERT_EQ(recording.flushes.size(), flushesBefore + 1) << "the win is flushed in the frame it is recorded";
+  // Nothing is left to the tiles' leaving animation: a process that dies in it has the win.
+  ASSERT_EQ(recording.flushes.size(), flushesBefore + 1) << "the win is flushed with the press of the last pair";
   const auto& written = recording.flushes.back().changed;
   for (const char* key : {"level3wins", "level3bestTime", "level3isBeaten", "level4isUnlocked"})
     EXPECT_TRUE(written.count(key)) << key;
+  for (std::string_view key : {mahjong::GameInProgress::kPosition, mahjong::GameInProgress::kBoard}) {
+    auto it = written.find(key);
+    ASSERT_NE(it, written.end()) << key;
+    EXPECT_FALSE(it->second.has_value()) << key << " is dropped in the win's own flush";
+  }
+  // The win shows once the last tile has left, and writes nothing more.
+  for (int frame = 0; frame < 120 && !b.isGameOver(); ++frame) step();
+  ASSERT_TRUE(b.isGameOver());
+  EXPECT_EQ(recording.flushes.size(), flushesBefore + 1);
   KeyValueStore::setInstance(&store());
 }
 
@@ -148,9 +154,11 @@ TEST_F(PlayGuardsTest, ASecondShufflePressDuringTheDealChargesNothingAndUsesNoSh
   const int before = b.gameLengthMilliseconds();
   b.onShuffleButtonClicked();
   ASSERT_TRUE(b.isStillGenerating());
-  EXPECT_EQ(shuffle.numOfRemainingShuffles, 1);
+  EXPECT_EQ(b.session().shuffles().left, 1);
+  EXPECT_EQ(unusedIndicators(shuffle), 1);
   b.onShuffleButtonClicked();
-  EXPECT_EQ(shuffle.numOfRemainingShuffles, 1) << "the press during the deal uses no shuffle";
+  EXPECT_EQ(b.session().shuffles().left, 1) << "the press during the deal uses no shuffle";
+  EXPECT_EQ(unusedIndicators(shuffle), 1);
   stepUntilSettled();
   ASSERT_TRUE(b.isBoardReady());
   b.UpdateTime();

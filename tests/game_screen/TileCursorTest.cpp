@@ -30,8 +30,7 @@ class TileCursorTest : public BoardSceneTest {
     auto& b = build(layout(
         8, 4, {{"10101010", "00000000", "10101010", "00000000"}, {"00101000", "00000000", "00000000", "00000000"}}));
     int face = 0;
-    for (const auto& t : b.unmatchedTiles())
-      t->setFaceValue("face" + std::to_string(face), face, false, nullptr), ++face;
+    for (const auto& t : b.unmatchedTiles()) setFace(*t, "face" + std::to_string(face), face), ++face;
     return b;
   }
   TileCursor& cursor() { return the<TileCursor>(); }
@@ -92,7 +91,7 @@ TEST_F(TileCursorTest, UpFromTheTopRowGivesTheHudTheFocusAndDownBringsItBack) {
   EXPECT_NE(mahjong::buttonName(hud().activeButton.get()), focused) << "the HUD's group moves the focus now";
   // A hint chosen on the bar puts the frame on its first tile.
   hud().SetActiveButton(scene().find("HintButton")->getComponent<mahjong::GenericButton>());
-  for (const auto& t : b.unmatchedTiles()) t->setFaceValue("same", 0, false, nullptr);
+  for (const auto& t : b.unmatchedTiles()) setFace(*t, "same", 0);
   pressKey(engine::Key::Return);
   advance(0.3);
   ASSERT_TRUE(b.hintedPair().tile1);
@@ -120,8 +119,8 @@ TEST_F(TileCursorTest, ThePointerHidesTheFrameAndAMatchedTileHandsItToTheNearest
   ASSERT_NE(on, nullptr);
   // The tile under the frame and a partner leave the board.
   TileController* partner = on == tileAt(0, 2, 0) ? tileAt(0, 2, 2) : tileAt(0, 2, 0);
-  on->setFaceValue("x", 0, false, nullptr);
-  partner->setFaceValue("x", 1, false, nullptr);
+  setFace(*on, "x", 0);
+  setFace(*partner, "x", 1);
   b.handleTileClicked(on, true, true);
   b.handleTileClicked(partner, true, true);
   ASSERT_TRUE(on->isMatched());

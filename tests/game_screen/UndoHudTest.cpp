@@ -21,6 +21,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "support/Pictures.h"
 #include "ui/GenericDialogController.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/OptionsDialogController.h"
 #include "util/PlaySettings.h"
 
@@ -42,7 +43,7 @@ class UndoHudTest : public BoardSceneTest {
     auto& b = build(layout(12, 2, {{kRow, std::string(12, '0')}}));
     size_t k = 0;
     for (const char* f : faces) {
-      b.allTiles()[k]->setFaceValue(f, static_cast<int>(k), false, nullptr);
+      setFace(*b.allTiles()[k], f, static_cast<int>(k));
       ++k;
     }
     advance(1);
@@ -173,7 +174,7 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   Screen::setSize(1280, 800);
   auto& b = build(layout(12, 4, {{"101000001010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
   const char* faces[] = {"a", "a", "a", "a", "x", "b", "b", "x"};
-  for (size_t k = 0; k < 8; ++k) b.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  for (size_t k = 0; k < 8; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   advance(1);
   EXPECT_EQ(b.movesLeft(), 7) << "six pairs of a's and the x's";
   SceneObject* counts = scene().findIncludingInactive("BoardCounts");
@@ -191,7 +192,7 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
   // The upper row can never be cleared; the lower one still has moves, so play goes on.
   auto& b = build(layout(12, 4, {{kRow, std::string(12, '0'), "101010100000", std::string(12, '0')}}));
   const char* faces[] = {"a", "b", "c", "b", "c", "a", "d", "e", "e", "d"};
-  for (size_t k = 0; k < 10; ++k) b.allTiles()[k]->setFaceValue(faces[k], static_cast<int>(k), false, nullptr);
+  for (size_t k = 0; k < 10; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   advance(1);
   match(6, 9);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
@@ -213,7 +214,7 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
 }
 
 TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAgain) {
-  BoardScreenController::requestedGameNumber = 8080;
+  play_.gameNumber = 8080;
   auto& b = buildRow({"a", "b", "c", "c", "b", "a"});
   auto text = [&](std::string_view dialog) {
     SceneObject* d = scene().findIncludingInactive(dialog);
@@ -229,7 +230,9 @@ TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAg
   EXPECT_EQ(text("EndLevelPopupDialog"), "Game 8080");
   EXPECT_TRUE(scene().findIncludingInactive("SameDealButton")->activeSelf());
   b.HandleButtonClickByName("SameDealButton");
-  EXPECT_EQ(BoardScreenController::requestedGameNumber, 8080u);
+  ASSERT_TRUE(mahjong::LoadingScreenController::playRequest());
+  EXPECT_EQ(mahjong::LoadingScreenController::playRequest()->gameNumber, 8080u) << "the scene change carries the deal";
+  EXPECT_FALSE(mahjong::LoadingScreenController::playRequest()->resume);
 }
 
 TEST_F(UndoHudTest, TheOptionsDialogSwitchesTheCountsAndTheNotice) {

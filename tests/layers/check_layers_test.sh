@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer checker itself, on a small tree of its own: a clean tree passes, and each kind of
 # fault planted in it (a back edge, a library header in the engine's core, a model file reaching
-# the engine, a file in no layer, an include of a folder in no layer) fails with its line.
+# the engine, the plain session folder reaching the engine, a header or another folder, a file in no
+# layer, an include of a folder in no layer) fails with its line.
 set -euo pipefail
 checker="$1"
 rules="$2"
@@ -20,6 +21,11 @@ tree() {
   # The model includes nothing of the game, so a lower folder may use it.
   mkdir -p "$work/src/util"
   printf '#include "board/BoardPosition.h"\n' > "$work/src/util/Saved.h"
+  # The game in play: a plain folder on the model, which the board may use.
+  mkdir -p "$work/src/session"
+  printf '#include <vector>\n#include "board/BoardPosition.h"\n#include "session/Clock.h"\n' > "$work/src/session/Session.h"
+  printf '#include <cstdint>\n' > "$work/src/session/Clock.h"
+  printf '#include "session/Session.h"\n' >> "$work/src/board/Board.cpp"
 }
 
 # expect_failure FILE LINE MESSAGE: the checker fails and names the planted line and the fault.
@@ -65,11 +71,27 @@ printf '#include <stdio.h>\n' >> "$work/src/board/BoardPosition.h"
 expect_failure board/BoardPosition.h 2 "part of the board's model and may not include <stdio.h>"
 
 tree
+printf '#include "platform/core/Log.h"\n' >> "$work/src/session/Session.h"
+expect_failure session/Session.h 4 "is a plain value and may not include platform/core/Log.h"
+
+tree
+printf '#include <unistd.h>\n' >> "$work/src/session/Clock.h"
+expect_failure session/Clock.h 2 "is a plain value and may not include <unistd.h>"
+
+tree
+printf '#include "session/Session.h"\n' >> "$work/src/platform/core/Log.h"
+expect_failure platform/core/Log.h 3 "platform may not include session (session/Session.h)"
+
+tree
+printf '#include "tiles/TileBoard.h"\n' >> "$work/src/session/Clock.h"
+expect_failure session/Clock.h 2 "is a plain value and may not include tiles/TileBoard.h"
+
+tree
 mkdir -p "$work/src/elsewhere"
 printf '#include <vector>\n' > "$work/src/elsewhere/Stray.h"
 expect_failure elsewhere/Stray.h 1 "lies in no layer"
 
 tree
 printf '#include "elsewhere/Stray.h"\n' >> "$work/src/board/Board.cpp"
-expect_failure board/Board.cpp 4 "includes elsewhere/Stray.h, which lies in no layer"
+expect_failure board/Board.cpp 5 "includes elsewhere/Stray.h, which lies in no layer"
 echo "The layer checker passes a clean tree and names each planted fault."

@@ -334,7 +334,8 @@ TEST_F(LevelSelectSceneTest, TheBoardOfTheGameInProgressSaysContinueAndCarriesIt
   EXPECT_EQ(text(4, "TimeText"), "Continue");
   EXPECT_NE(text(5, "TimeText"), "Continue");
   button(4).DoneZoomOut();
-  EXPECT_TRUE(mahjong::GameInProgress::resumeRequested);
+  ASSERT_TRUE(LoadingScreenController::playRequest());
+  EXPECT_TRUE(LoadingScreenController::playRequest()->resume) << "the scene change asks to carry on";
   EXPECT_EQ(LoadingScreenController::nextSceneName, "GameScene");
   EXPECT_EQ(CurrentGameSettings::instance->boardData.xmlTextData, boards[3].xmlTextData);
 }

@@ -99,7 +99,7 @@ TEST_F(AdsInTheGameTest, TheRewardedHintComesAfterARealVideoWatchedToTheEndAndNo
   ASSERT_TRUE(b.isBoardReady());
   advance(3.5);
   auto& hint = *scene().findObjectOfType<HintButton>();
-  hint.numOfRemainingHint = 0;
+  while (b.session().hints().left > 0) b.onHintButtonClicked();
   for (const bool toTheEnd : {false, true}) {
     SCOPED_TRACE(toTheEnd ? "watched to the end" : "closed early");
     ScriptedAdNetwork::load(*net->video);
@@ -112,15 +112,17 @@ TEST_F(AdsInTheGameTest, TheRewardedHintComesAfterARealVideoWatchedToTheEndAndNo
     ASSERT_TRUE(net->video->shown) << "a video is ready, so it plays";
     EXPECT_GT(ScreenController::lastInterstitialDisplayTimeInSeconds, Time::time() - 0.31f)
         << "a video counts as a full-screen ad";
-    EXPECT_FALSE(hint.isUnlimited) << "not before the video";
+    EXPECT_FALSE(b.session().hints().unlimited) << "not before the video";
     std::thread sdk([&] {
       if (toTheEnd) ScriptedAdNetwork::reward(*net->video);
       ScriptedAdNetwork::close(*net->video);
     });
     sdk.join();
     advance(0.5);
-    EXPECT_EQ(hint.isUnlimited, toTheEnd);
-    EXPECT_EQ(scene().findObjectOfType<ShuffleButton>()->isUnlimited, toTheEnd);
+    EXPECT_EQ(b.session().hints().unlimited, toTheEnd);
+    EXPECT_EQ(hint.unlimitedIndicator->activeSelf(), toTheEnd) << "the button shows the session";
+    EXPECT_EQ(b.session().shuffles().unlimited, toTheEnd);
+    EXPECT_EQ(scene().findObjectOfType<ShuffleButton>()->unlimitedIndicator->activeSelf(), toTheEnd);
     auto* message = scene().findIncludingInactive("MessagePopupDialog")->getComponent<MessageDialogController>();
     EXPECT_EQ(message->IsVisible(), toTheEnd);
   }

@@ -4,6 +4,7 @@
 // with a game pad.
 #include <gtest/gtest.h>
 
+#include "board/BoardScreenController.h"
 #include "content/Game.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButton.h"
@@ -96,7 +97,9 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   testsupport::runFor(engine, 3);  // the board's deal and the bar's slide
   auto* hint = SceneLoader::activeScene().findObjectOfType<HintButton>();
   ASSERT_TRUE(hint);
-  hint->numOfRemainingHint = 0;
+  auto* board = SceneLoader::activeScene().findObjectOfType<BoardScreenController>();
+  ASSERT_TRUE(board);
+  while (board->session().hints().left > 0) board->onHintButtonClicked();
   click(engine, guiPoint("HintButton"));
   testsupport::runFor(engine, 0.4);
   click(engine, guiPoint("ShowRewardVideoForHintYesButton"));
@@ -110,7 +113,7 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   testsupport::runFor(engine, 0.1);
   pad->setButton(0, false);
   EXPECT_TRUE(testsupport::runUntil(
-      engine, [&] { return hint->isUnlimited; }, 3))
+      engine, [&] { return board->session().hints().unlimited && hint->unlimitedIndicator->activeSelf(); }, 3))
       << "the reward reaches the hint button";
   EXPECT_FALSE(net->overlay().isCardOpen());
   pad.reset();
