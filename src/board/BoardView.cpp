@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -392,10 +393,18 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   }
 }
 
+void BoardScreenController::LateUpdate() {
+  if (engine::InputLayer* deal = getComponent<engine::InputLayer>()) deal->setOpen(mIsGeneratingBoard);
+}
+
 void BoardScreenController::handleKeys() {
   using engine::Input;
   using engine::Key;
-  if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
+  // The back key is the deal's while it runs, else the table's: each only when its layer is the
+  // topmost to answer it (a dialog or page above takes it first).
+  const engine::InputLayer* answering =
+      mIsGeneratingBoard ? getComponent<engine::InputLayer>() : engine::InputLayer::of(mTilesContainer.get());
+  if (answering ? answering->hasBackKey() : engine::InputLayer::backKeyDown()) {
     if (mIsGeneratingBoard) {
       loadSceneThroughLoadingScreen(names::kLevelSelectScene);
     } else if (mIsGameOver) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
@@ -45,6 +46,11 @@ void PinchZoom::Update() {
   SceneObject* holder = parentObject.get();
   if (!holder) return;
   Vec3 s = holder->transform().localScale();
+  // Only a press the board's table owns drags or un-zooms it (not one on a notice or the bar).
+  if (const InputLayer* layer = getComponent<InputLayer>(); layer && !layer->ownsPress()) {
+    isMousePressed = false;
+    return;
+  }
 
   // A double tap un-zooms. It is checked before the drag: the second tap is also a press, and
   // taking it as the start of a drag would leave the double tap without any effect.

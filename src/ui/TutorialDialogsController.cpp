@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "ui/ButtonController.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
@@ -94,7 +95,9 @@ void TutorialDialogsController::OnMouseUp() {
 
 void TutorialDialogsController::Update() {
   if (!isVisible || Time::frameCount() == mShownFrame) return;
-  if (Input::getKeyDown(Key::Escape)) Hide();
+  // The page's layer, when it has one, says whether the back key is the page's.
+  const InputLayer* layer = getComponent<InputLayer>();
+  if (layer ? layer->hasBackKey() : Input::getKeyDown(Key::Escape)) Hide();
 }
 
 void TutorialDialogsController::HandleButtonPreClick(GenericButton*) {
