@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/HelpBoardController.h"
 #include "screens/InfoBoardController.h"
@@ -125,7 +126,7 @@ void TitleScreenController::Start() {
 
 void TitleScreenController::Update() {
   SectionController::Update();
-  const bool back = Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1);
+  const bool back = InputLayer::backKeyFor(*this);
   // An open confirmation answers the back key itself.
   if (!back || UIEvents::visibleDialogCount > 0) return;
   if (optionsBoard && optionsBoard->IsVisible()) {

@@ -95,9 +95,7 @@ void TutorialDialogsController::OnMouseUp() {
 
 void TutorialDialogsController::Update() {
   if (!isVisible || Time::frameCount() == mShownFrame) return;
-  // The page's layer, when it has one, says whether the back key is the page's.
-  const InputLayer* layer = getComponent<InputLayer>();
-  if (layer ? layer->hasBackKey() : Input::getKeyDown(Key::Escape)) Hide();
+  if (InputLayer::backKeyFor(*this)) Hide();
 }
 
 void TutorialDialogsController::HandleButtonPreClick(GenericButton*) {

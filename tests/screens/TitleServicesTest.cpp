@@ -104,6 +104,30 @@ TEST_F(TitleServicesTest, TheOptionsConsentButtonAsksAgainOverTheStoredChoiceAnd
   EXPECT_FALSE(options().IsVisible()) << "once answered, the board closes again";
 }
 
+TEST_F(TitleServicesTest, TheBackKeyUnderTheConsentWindowOpenedFromTheOptionsLeavesTheBoardsBehindItAlone) {
+  open();
+  tapOn("TitleBoard/OptionsIcon");
+  advance(1.2);
+  ASSERT_TRUE(options().IsVisible());
+  tapOn("OptionsBoard/GDPR/GDPRButton");
+  advance(0.8);
+  ASSERT_TRUE(GDPRDialogController::isVisible);
+  auto& titleBoard = *scene().findObjectOfType<TitleBoardController>(true);
+  for (Key back : {Key::Escape, Key::Escape}) {
+    pressKey(back);
+    advance(1.2);
+    EXPECT_TRUE(options().IsVisible()) << "the options board stays under the question";
+    EXPECT_FALSE(titleBoard.IsVisible()) << "and the title board does not come over it";
+    EXPECT_TRUE(GDPRDialogController::isVisible) << "the question waits for its answer";
+  }
+  tapOn(std::string(GDPRDialogController::kTemplateName) + "/GDPRDialog1/YesButton");
+  advance(1.2);
+  ASSERT_FALSE(GDPRDialogController::isVisible);
+  pressKey(Key::Escape);
+  advance(1.2);
+  EXPECT_FALSE(options().IsVisible()) << "answered, the back key closes the options board again";
+}
+
 TEST_F(TitleServicesTest, ThePrivacyPolicyOpensFromTheOptionsBoardAndTheHelpPage) {
   open();
   tapOn("TitleBoard/OptionsIcon");

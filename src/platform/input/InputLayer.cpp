@@ -95,6 +95,11 @@ bool InputLayer::backKeyDown() {
   return Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1);
 }
 
+bool InputLayer::backKeyFor(const Component& component) {
+  const InputLayer* layer = of(&component.gameObject());
+  return layer ? layer->hasBackKey() : backKeyDown();
+}
+
 bool InputLayer::hasBackKey() const {
   return state().backOwner.get() == this;
 }

@@ -63,6 +63,9 @@ class InputLayer : public Component {
   static InputLayer* pressOwner();
   // Whether the back key went down this frame.
   static bool backKeyDown();
+  // Whether this frame's back key is for the component: its layer's (the nearest on its object or
+  // the parents) when it has one, else the key itself.
+  static bool backKeyFor(const Component& component);
 
   // ---- driven by the frame loop (PointerEvents) -----------------------------------------------
   // The back key's layer for this frame.
