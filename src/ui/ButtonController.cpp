@@ -130,6 +130,8 @@ void ButtonController::moveForward(bool vertical) {
 
 void ButtonController::Update() {
   if (Util::IsTouchDetected()) {
+    // Entering touch mode puts out a ring the keys had lit.
+    if (!isTouchDetected) UnhighlightAll();
     isTouchDetected = true;
     return;
   }
