@@ -20,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
@@ -314,8 +315,8 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       {names::kShowRewardVideoForHintYesButton,
        [](Board& b) {
          if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
-         if (b.IsRewardAdAvailable()) {
-           b.ShowRewardAd();
+         if (ScreenAds::IsRewardAdAvailable()) {
+           ScreenAds::ShowRewardAd();
          } else {
            // No video to show does not deny the reward: every reward listener gets it at once.
            for (RewardAdListener* listener : b.scene().findObjectsOfType<RewardAdListener>()) {
@@ -348,7 +349,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.stopBoardRoutines();
          engine::KeyValueStore::instance().flush();
          b.stopMusicAndSounds();
-         b.ShowInterstitial();
+         ScreenAds::ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kLevelSelectScene);
        }},
       {names::kOptionsButton,
@@ -360,7 +361,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        [](Board& b) {
          b.stopBoardRoutines();
          b.stopMusicAndSounds();
-         b.ShowInterstitial();
+         ScreenAds::ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kGameScene);
        }},
       {names::kUndoButton, [](Board& b) { b.undoMove(); }},
@@ -372,7 +373,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          requestedGameNumber = b.mGameNumber;
          b.stopBoardRoutines();
          b.stopMusicAndSounds();
-         b.ShowInterstitial();
+         ScreenAds::ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kGameScene);
        }},
       {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/HelpBoardController.h"
+#include "services/ScreenAds.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
 #include "ui/LoadingScreenController.h"
@@ -105,8 +106,8 @@ void GameScreenController::Start() {
   // With nothing else registered at the barrier, this starts the game at once (GameStart).
   GameEventManager::TriggerMonoStartedEvent(gameObject());
   setEnabled(true);
-  SetupAds();
-  ShowBannerAd(true);
+  ScreenAds::SetupAds();
+  ScreenAds::ShowBannerAd(true);
   GameEventManager::TriggerGameInitialize();
 }
 

@@ -16,6 +16,7 @@
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
 #include "services/GDPREvent.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "services/ads/ServiceSettings.h"
@@ -195,8 +196,7 @@ TEST_F(TitleServicesTest, TheCornerIconsMoveUnderAShownBannerAndBackWhenItGoes) 
     SCOPED_TRACE(icon);
     EXPECT_NEAR(iconTop(icon), banner.y, 1) << "right under the banner";
   }
-  ScreenController* screen = scene().findObjectOfType<ScreenController>();
-  screen->HideBannerAd();
+  ScreenAds::HideBannerAd();
   advance(0.5);
   for (const char* icon : {"TitleBoard/QuitIcon", "TitleBoard/OptionsIcon"}) {
     SCOPED_TRACE(icon);
