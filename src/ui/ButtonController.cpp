@@ -38,7 +38,7 @@ void ButtonController::appendButtonsOf(SceneObject& container) {
     if (auto* b = container.child(i).getComponent<GenericButton>()) listOfButtons.emplace_back(b);
 }
 
-void ButtonController::Start() {
+void ButtonController::baseStart() {
   appendButtonsOf(gameObject());
   if (!activeButton && !listOfButtons.empty()) SetActiveButton(listOfButtons.front().get());
   // A scene that starts in touch mode highlights nothing, but the remote must still find a
