@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tiles/CurrentGameSettings.h"
@@ -38,6 +39,10 @@ using engine::Vec3;
 // ---- pointer input ---------------------------------------------------------------------------------------
 
 void BoardScreenController::handlePointerInput() {
+  // The presses the board's table owns (from their down to their release) are the board's; one on
+  // a dialog, a page, a notice or the bar is not, even when that layer closes on it.
+  if (const engine::InputLayer* table = engine::InputLayer::of(mTilesContainer.get()); table && !table->ownsPress())
+    return;
   if (Input::getMouseButtonDown(0)) delegateMouseDown();
   const bool twoTouches = Input::touchCount() == 2;
   if ((Input::getMouseButtonUp(0) || twoTouches) && (twoTouches || IsValidClick())) delegateMouseUp();

@@ -290,6 +290,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The deal's input layer follows the deal, after every step of the frame that may start or end
+  // one, so that the next frame's back key goes to the right layer.
+  void LateUpdate() override;
 
  private:
   void registerReceivers();

@@ -14,11 +14,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tween.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
@@ -314,8 +316,8 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
       {names::kShowRewardVideoForHintYesButton,
        [](Board& b) {
          if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
-         if (b.IsRewardAdAvailable()) {
-           b.ShowRewardAd();
+         if (ScreenAds::IsRewardAdAvailable()) {
+           ScreenAds::ShowRewardAd();
          } else {
            // No video to show does not deny the reward: every reward listener gets it at once.
            for (RewardAdListener* listener : b.scene().findObjectsOfType<RewardAdListener>()) {
@@ -348,7 +350,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.stopBoardRoutines();
          engine::KeyValueStore::instance().flush();
          b.stopMusicAndSounds();
-         b.ShowInterstitial();
+         ScreenAds::ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kLevelSelectScene);
        }},
       {names::kOptionsButton,
@@ -360,7 +362,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        [](Board& b) {
          b.stopBoardRoutines();
          b.stopMusicAndSounds();
-         b.ShowInterstitial();
+         ScreenAds::ShowInterstitial();
          b.loadSceneThroughLoadingScreen(names::kGameScene);
        }},
       {names::kUndoButton, [](Board& b) { b.undoMove(); }},
@@ -373,7 +375,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          again.gameNumber = b.mSession.gameNumber();
          b.stopBoardRoutines();
          b.stopMusicAndSounds();
-         b.ShowInterstitial();
+         ScreenAds::ShowInterstitial();
          LoadingScreenController::GoToGame(again);
        }},
       {names::kCheatButton, [](Board& b) { b.onCheatMoveButtonClicked(); }},
@@ -394,10 +396,18 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   }
 }
 
+void BoardScreenController::LateUpdate() {
+  if (engine::InputLayer* deal = getComponent<engine::InputLayer>()) deal->setOpen(mIsGeneratingBoard);
+}
+
 void BoardScreenController::handleKeys() {
   using engine::Input;
   using engine::Key;
-  if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
+  // The back key is the deal's while it runs, else the table's: each only when its layer is the
+  // topmost to answer it (a dialog or page above takes it first).
+  const engine::InputLayer* answering =
+      mIsGeneratingBoard ? getComponent<engine::InputLayer>() : engine::InputLayer::of(mTilesContainer.get());
+  if (answering ? answering->hasBackKey() : engine::InputLayer::backKeyDown()) {
     if (mIsGeneratingBoard) {
       loadSceneThroughLoadingScreen(names::kLevelSelectScene);
     } else if (mIsGameOver) {

@@ -51,6 +51,8 @@ SceneObject& panel(Scene& s, SceneObject& root, std::string_view panelName) {
 
 SceneObject& build(Scene& s, SceneObject* parent) {
   SceneObject& root = ui::object(s, GDPRDialogController::kTemplateName, parent, {0, 0, kZ});
+  // Up, the question owns every press and the back key: the boards behind it wait for its answer.
+  ui::inputLayer(root, ui::input_rank::kDialog, true, true);
   auto& controller = root.addComponent<GDPRDialogController>();
   dimmingLayer(s, root, kDim);
 

@@ -151,6 +151,9 @@ SceneObject& lostBoardNotice(Scene& s) {
   auto& anchor = notice.addComponent<SafeAreaAnchor>();
   anchor.anchor = {0.5f, 0};
   anchor.offset = {0, 0.55f};
+  // A press on its button is the notice's; the strip itself has no collider, so a press beside the
+  // button reaches the tiles.
+  ui::inputLayer(notice, ui::input_rank::kHud);
   auto& ground = notice.addComponent<QuadRenderer>();
   ground.size = {8.6f, 0.8f};
   ground.material.color = {0.05f, 0.12f, 0.09f, 0.88f};
@@ -180,6 +183,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   auto& box = bar.addComponent<BoxCollider2D>();
   box.size = {48, HudLayout::kBandHeight};
   box.offset = {0, HudLayout::kRowY};
+  ui::inputLayer(bar, ui::input_rank::kHud);
   barBand(s, bar);
   timer(s, bar);
   SceneObject& title = ui::textChild(s, bar, names::kBoardTitle, boardTitle, {0, HudLayout::kRowY + 0.02f, -1}, 0.36f,
@@ -209,6 +213,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   auto& anchor = zoom.addComponent<SafeAreaAnchor>();
   anchor.anchor = {1, 0};
   anchor.offset = {-0.65f, 0.6f};
+  ui::inputLayer(zoom, ui::input_rank::kHud);
   auto& zoomIn =
       ui::iconButton<RubberButton>(s, names::kZoomInButton, &zoom, {}, "zoom_in", HudLayout::kButtonBox, kButton);
   auto& zoomOut =

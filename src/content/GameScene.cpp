@@ -131,11 +131,18 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   for (int l = 1; l <= layers; ++l)
     scene.createObject(std::string(names::kLayerPrefix) + std::to_string(l), &container);
   container.addComponent<PinchZoom>().targetCamera = &cam;
+  // The table: the presses no layer above claims are the board's (the tiles are its children), and
+  // so is the back key when nothing above answers it.
+  auto& table = ui::inputLayer(container, ui::input_rank::kBoard, false, true);
+  table.catchesUnclaimed = true;
 
   buildHud(scene, boardTitle(settings.boardData, boards));
   buildDialogs(scene);
 
-  auto& board = scene.createObject(names::kScreenController).addComponent<BoardScreenController>();
+  SceneObject& boardObject = scene.createObject(names::kScreenController);
+  // The deal: while it runs, the back key is its own (it leaves the board), above the table's.
+  ui::inputLayer(boardObject, ui::input_rank::kDeal, false, true).setOpen(false);
+  auto& board = boardObject.addComponent<BoardScreenController>();
   board.setPlayRequest(options.play);
   using engine::Assets;
   board.click1aSound = Assets::clip("click1a");

@@ -173,6 +173,8 @@ ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleNa
 OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandler) {
   const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Large);
   SceneObject& root = ui::dialogRoot(s, std::string(names::kOptionsDialog), panel.picture, -4.5f);
+  // Up, it answers the back key (the game screen puts it away), before the deal or the board.
+  root.getComponent<InputLayer>()->answersBack = true;
   auto& focus = root.addComponent<ButtonController>();
   auto& d = root.addComponent<OptionsDialogController>();
   d.useSlidingAnimation = true;

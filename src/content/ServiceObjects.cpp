@@ -12,6 +12,7 @@
 #include "services/PolicyLink.h"
 #include "services/RateDialogChecker.h"
 #include "services/RateDialogController.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/ServiceSettings.h"
@@ -29,6 +30,9 @@ constexpr float kPopStartScale = 0.85f;
 }  // namespace
 
 void addAdsController(Scene& scene) {
+  // The framework's screens ask the ads through these steps (set up on a screen's start, the
+  // loading screen held while an interstitial is up, the safe area clear of the banner).
+  ScreenAds::installForScreens();
   SceneObject& o = scene.createObject(std::string(names::kAdsController));
   o.addComponent<AdsController>();
   o.addComponent<AdMobController>();

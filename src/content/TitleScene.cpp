@@ -186,7 +186,10 @@ void buildTitleScene(Scene& s) {
   Scene::BuildScope build(s);
   stage::backgroundAndCamera(s);
   stage::guiCamera(s);
-  auto& screen = s.createObject("ScreenController").addComponent<TitleScreenController>();
+  SceneObject& screenObject = s.createObject("ScreenController");
+  // The title's boards answer the back key when no window over them does (the consent question).
+  ui::inputLayer(screenObject, ui::input_rank::kBoard, false, true);
+  auto& screen = screenObject.addComponent<TitleScreenController>();
   screen.musicAudioClip = Assets::music("title1");
   screen.musicAudioClip2 = Assets::music("title2");
   const ServiceSettings& settings = ServiceSettings::current();

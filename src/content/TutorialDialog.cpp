@@ -23,6 +23,8 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
   SceneObject& root = ui::object(s, std::string(names::kTutorialDialog), nullptr, {0, 0, -7});
   // The whole view: a tap anywhere counts towards closing the page, and nothing behind takes it.
   root.addComponent<BoxCollider2D>().size = {80, 12};
+  // The page owns every press while it is up, and answers the back key (it puts itself away).
+  ui::inputLayer(root, ui::input_rank::kDialog, true, true);
   auto& focus = root.addComponent<ButtonController>();
   auto& tutorial = root.addComponent<TutorialDialogsController>();
 

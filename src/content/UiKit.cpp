@@ -159,8 +159,19 @@ void layOutButtonRow(const PanelLayout& panel, std::initializer_list<SceneObject
   }
 }
 
+InputLayer& inputLayer(SceneObject& o, int rank, bool modal, bool answersBack) {
+  auto& layer = o.addComponent<InputLayer>();
+  layer.rank = rank;
+  layer.modal = modal;
+  layer.answersBack = answersBack;
+  if (modal) layer.setOpen(false);
+  return layer;
+}
+
 SceneObject& dialogRoot(Scene& s, std::string_view name, const std::string& panel, float z) {
   SceneObject& o = object(s, name, nullptr, {0, kDialogHiddenY, z});
+  // Up, the dialog owns every press (the shade covers the view); its controller opens the layer.
+  InputLayer& layer = inputLayer(o, input_rank::kDialog, true);
   picture(o, panel, order::kPanel);
   // Ten units high: the whole view when the dialog is up, nothing of it while it waits above.
   SceneObject& shade = object(s, "Shade", &o, {0, 0, 0.5f});
@@ -169,6 +180,7 @@ SceneObject& dialogRoot(Scene& s, std::string_view name, const std::string& pane
   dim.material.color = {0.02f, 0.06f, 0.04f, 0.55f};
   dim.sortingOrder = order::kShade;
   shade.addComponent<BoxCollider2D>().size = dim.size;
+  layer.backdrop = &shade;
   return o;
 }
 

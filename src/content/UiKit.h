@@ -12,6 +12,7 @@
 #include "content/ArtUnits.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "ui/GenericButton.h"
@@ -36,6 +37,21 @@ constexpr int kPanel = 210;    // a dialog's panel; its content stands above it
 // hide a word.
 constexpr int kWinConfetti = kPanel + 1;
 }  // namespace order
+
+// The input layers of a game's screen, bottom first (platform/input/InputLayer.h): the board's
+// table takes the presses nothing else claims, the deal answers the back key while it runs, the
+// bar and the notices over the board own the presses on them, a dialog or page that is up owns
+// every press.
+namespace input_rank {
+constexpr int kBoard = 0;
+constexpr int kDeal = 1;
+constexpr int kHud = 2;
+constexpr int kDialog = 3;
+}  // namespace input_rank
+
+// A layer of that rank on the object: a modal one (a dialog) starts closed, and its dialog opens
+// it while it is up.
+engine::InputLayer& inputLayer(engine::SceneObject& o, int rank, bool modal = false, bool answersBack = false);
 
 // The game's colours.
 namespace colour {

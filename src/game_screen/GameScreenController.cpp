@@ -10,9 +10,11 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/HelpBoardController.h"
+#include "services/ScreenAds.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
 #include "ui/LoadingScreenController.h"
@@ -104,8 +106,8 @@ void GameScreenController::Start() {
   // With nothing else registered at the barrier, this starts the game at once (GameStart).
   GameEventManager::TriggerMonoStartedEvent(gameObject());
   setEnabled(true);
-  SetupAds();
-  ShowBannerAd(true);
+  ScreenAds::SetupAds();
+  ScreenAds::ShowBannerAd(true);
   GameEventManager::TriggerGameInitialize();
 }
 
@@ -132,9 +134,17 @@ void GameScreenController::Update() {
     ShowOneTimeOnlyTutorial(TutorialDialogsController::kNoMoreMoves);
   }
 
-  const bool back = Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Menu) || Input::getJoystickButtonDown(1) ||
-                    Input::getKeyDown(Key::Home);
-  if (!back) return;
+  const bool menu = Input::getKeyDown(Key::Menu) || Input::getKeyDown(Key::Home);
+  if (!menu && !InputLayer::backKeyDown()) return;
+  // The back key is this screen's to answer for the board's table and for the options dialog, each
+  // only when its layer is the topmost that answers it: not during the deal, not under a page.
+  if (!menu) {
+    const SceneObject* table = scene().find(names::kTilesContainer);
+    const InputLayer* tableLayer = table ? table->getComponent<InputLayer>() : nullptr;
+    const InputLayer* optionsLayer =
+        optionsDialogController ? optionsDialogController->getComponent<InputLayer>() : nullptr;
+    if (tableLayer && !tableLayer->hasBackKey() && !(optionsLayer && optionsLayer->hasBackKey())) return;
+  }
   // The help page answers the back key itself (in this frame too, if it has just closed).
   if (mHelpBoard || mHelpClosedFrame == Time::frameCount()) return;
   if (isTutorialVisible()) {

@@ -17,7 +17,6 @@ namespace mahjong {
 using namespace engine;
 
 void HintButton::Awake() {
-  RubberButton::Awake();
   SceneLookup find(gameObject(), "HintButton::Awake");
   if (SceneObject* counter = find(names::kCounterText); counter && startingHints < kCounterLimit) {
     textMesh = counter->getComponent<TextMesh>();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
@@ -46,6 +47,11 @@ void PinchZoom::Update() {
   SceneObject* holder = parentObject.get();
   if (!holder) return;
   Vec3 s = holder->transform().localScale();
+  // Only a press the board's table owns drags or un-zooms it (not one on a notice or the bar).
+  if (const InputLayer* layer = getComponent<InputLayer>(); layer && !layer->ownsPress()) {
+    isMousePressed = false;
+    return;
+  }
 
   // The mouse wheel: a notch away from the player zooms in as the zoom button does, towards the
   // player back out. Not under a dialog.

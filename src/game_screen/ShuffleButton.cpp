@@ -16,7 +16,6 @@ namespace mahjong {
 using namespace engine;
 
 void ShuffleButton::Awake() {
-  RubberButton::Awake();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     SceneObject& child = gameObject().child(i);
     if (child.name().find(names::kShuffleIndicatorPart) != std::string::npos) {

@@ -44,7 +44,6 @@ void LevelButton::setChildActive(std::string_view child, bool active) const {
 }
 
 void LevelButton::Awake() {
-  RubberButton::Awake();  // takes "DownState" as the pressed layer
   if (auto* effect = gameObject().getComponentInChildren<ParticleSystem>(true)) {
     unlockingSequenceParticleSystem = effect;
     effect->stop();
@@ -57,7 +56,6 @@ void LevelButton::Awake() {
 }
 
 void LevelButton::Start() {
-  RubberButton::Start();
   HideDownState();
 }
 

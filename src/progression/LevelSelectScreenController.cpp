@@ -12,6 +12,7 @@
 #include "progression/LevelSelectPlane.h"
 #include "progression/MahjongLevelButton.h"
 #include "services/PolicyLink.h"
+#include "services/ScreenAds.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/SwipingPlane.h"
@@ -122,7 +123,7 @@ void LevelSelectScreenController::HandleButtonClick(GenericButton* button) {
 }
 
 void LevelSelectScreenController::askForInterstitial() {
-  ShowInterstitial(true);
+  ScreenAds::ShowInterstitial(true);
 }
 
 void LevelSelectScreenController::openRatePage() {

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/HelpBoardController.h"
 #include "screens/InfoBoardController.h"
@@ -16,6 +17,7 @@
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
 #include "services/GDPREvent.h"
+#include "services/ScreenAds.h"
 #include "services/ads/ServiceSettings.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
@@ -112,13 +114,13 @@ void TitleScreenController::Start() {
   }
   HideHelpBoard();
   Log::write("TitleScreenController:: calling SetupAds");
-  SetupAds();
+  ScreenAds::SetupAds();
   yesNoDialog = s.findObjectOfType<YesNoDialogController>(true);
   if (yesNoDialog) yesNoDialog->SlideToHide();
   GenericDialogController::isDialogVisible = false;
   GenericDialogController::currentlyVisibleDialog.reset();
   Log::write("Titlscreen step5");
-  ShowBannerAd(false);
+  ScreenAds::ShowBannerAd(false);
   Log::write("disabling gameservices related buttons");
   for (SceneObject* o : {loginGameServiceButton.get(), achievementButton.get(), leaderboardButton.get()})
     if (o) o->setActive(false);
@@ -126,7 +128,7 @@ void TitleScreenController::Start() {
 
 void TitleScreenController::Update() {
   SectionController::Update();
-  const bool back = Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1);
+  const bool back = InputLayer::backKeyFor(*this);
   // An open confirmation answers the back key itself.
   if (!back || UIEvents::visibleDialogCount > 0) return;
   if (optionsBoard && optionsBoard->IsVisible()) {
@@ -146,7 +148,7 @@ void TitleScreenController::HandleButtonClick(GenericButton* button) {
   if (UIEvents::visibleDialogCount > 0) return;
   LevelManager::doQuickGame = false;
   if (name == names::kPlayButton) {
-    ShowInterstitial();
+    ScreenAds::ShowInterstitial();
     LoadingScreenController::GoTo("LevelSelectScene");
   } else if (name == names::kContinueGameButton) {
     // Straight back to the board of the game in progress, as it was left.
@@ -240,10 +242,10 @@ void TitleScreenController::OnProgressErased(const Value&) {
 }
 
 void TitleScreenController::OnGDPRChanged(const Value&) {
-  DisposeAllAds();
-  HideBannerAd();
-  SetupAds();
-  ShowBannerAd(false);
+  ScreenAds::DisposeAllAds();
+  ScreenAds::HideBannerAd();
+  ScreenAds::SetupAds();
+  ScreenAds::ShowBannerAd(false);
 }
 
 }  // namespace mahjong

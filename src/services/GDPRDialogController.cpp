@@ -4,6 +4,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/InputLayer.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
@@ -210,6 +211,8 @@ void GDPRDialogController::ShowDialog() {
   gdprDialog1->Show();
   Log::write("ShowDialog");
   isVisible = true;
+  // The back key is the question's until it is answered (it goes with the window).
+  if (InputLayer* layer = getComponent<InputLayer>()) layer->setOpen(true);
 }
 
 // ---- the answers ---------------------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 namespace mahjong {
 
 void BackgroundButton::Awake() {
-  SelectableButton::Awake();
   engine::SceneObject* picture = gameObject().find(names::tile_style::kBackgroundPicture);
   auto* renderer = picture ? picture->getComponent<engine::SpriteRenderer>() : nullptr;
   if (renderer && renderer->sprite) {

@@ -38,7 +38,7 @@ void ButtonController::appendButtonsOf(SceneObject& container) {
     if (auto* b = container.child(i).getComponent<GenericButton>()) listOfButtons.emplace_back(b);
 }
 
-void ButtonController::Start() {
+void ButtonController::baseStart() {
   appendButtonsOf(gameObject());
   if (!activeButton && !listOfButtons.empty()) SetActiveButton(listOfButtons.front().get());
   // A scene that starts in touch mode highlights nothing, but the remote must still find a
@@ -130,6 +130,8 @@ void ButtonController::moveForward(bool vertical) {
 
 void ButtonController::Update() {
   if (Util::IsTouchDetected()) {
+    // Entering touch mode puts out a ring the keys had lit.
+    if (!isTouchDetected) UnhighlightAll();
     isTouchDetected = true;
     return;
   }

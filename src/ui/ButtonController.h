@@ -46,9 +46,9 @@ class ButtonController : public engine::Component {
  protected:
   // Creation: the focus is always offered (pads may be plugged in at any time). Replaceable.
   void Awake() override;
-  // First enable: collects the buttons of the object's children and focuses the first. A group's
-  // own Start must call it, or the group is empty.
-  void Start() override;
+  // First enable, run by the engine before any Start of the group's own: collects the buttons of
+  // the object's children and focuses the first.
+  void baseStart() final;
   // Frame step: moves the focus by keys and stick, activates it by the confirm key. Replaceable.
   void Update() override;
 

@@ -48,7 +48,7 @@ void GenericButton::playSound(const AudioClipRef& clip) {
 
 // ---- moments ------------------------------------------------------------------------------------
 
-void GenericButton::Awake() {
+void GenericButton::baseAwake() {
   SceneLookup find(gameObject(), "GenericButton::Awake");
   highlighter = find(names::kHighlighter);
   downStateLayer = find(names::kDownState);
@@ -56,7 +56,7 @@ void GenericButton::Awake() {
   HideDownState();
 }
 
-void GenericButton::Start() {
+void GenericButton::baseStart() {
   mHitPlane = Plane::through({0, 0, 1}, transform().position());
   // The label is optional: an icon button has none.
   if (SceneObject* text = findChild(names::kText))

@@ -97,12 +97,12 @@ class GenericButton : public engine::Component {
 
  protected:
   // ---- moments -------------------------------------------------------------------------------------------
-  // First enable: the hit plane, the label from "Text", the default handler ("ScreenController").
-  // A kind's own Start must call it, or the button has no handler.
-  void Start() override;
-  // Creation: finds "Highlighter" and "DownState" and switches both off. A kind's own Awake must
-  // call it, or the button's looks are never found.
-  void Awake() override;
+  // Run by the engine before a kind's own moments (a kind's Awake and Start are its own):
+  // creation finds "Highlighter" and "DownState" and switches both off; first enable takes the hit
+  // plane, the label from "Text" and the default handler ("ScreenController"). The framework's
+  // kinds add their own steps to these and end the chain (final).
+  void baseAwake() override;
+  void baseStart() override;
   // Press: refused while a confirmation is open; else records the press and shows the pressed look
   // (or hands the press to its plane). Replaceable (a kind that clicks on the press).
   void OnMouseDown() override;

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
@@ -100,6 +101,9 @@ void GenericDialogController::Update() {
 // ---- visibility ---------------------------------------------------------------------------------
 
 void GenericDialogController::SetDialogVisibleFlags(bool shown) {
+  // A dialog on an input layer takes the presses (and, if it answers it, the back key) while it is
+  // up, and hands them back when it goes.
+  if (InputLayer* layer = getComponent<InputLayer>()) layer->setOpen(shown);
   isVisible = shown;
   isDialogVisible = shown;
   currentlyVisibleDialog = shown ? Ref<GenericDialogController>(this) : Ref<GenericDialogController>();

@@ -9,8 +9,8 @@ void InfoButton::OnMouseDown() {
 }
 
 void InfoButton::ZoomIn() {
+  // Pressed by the pointer: the down state, not the keys' focus ring (which would stay lit).
   ShowDownState();
-  Highlight();
   invoke("DoneZoomOut", kClickDelaySeconds, [this] { DoneZoomOut(); });
 }
 

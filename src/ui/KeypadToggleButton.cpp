@@ -10,12 +10,10 @@ namespace mahjong {
 using engine::KeyValueStore;
 
 void KeypadToggleButton::Awake() {
-  ToggleButton::Awake();
   if (!keypadButtons) keypadButtons = SceneLookup(scene(), "KeypadToggleButton::Awake")(keypadObjectName);
 }
 
 void KeypadToggleButton::Start() {
-  ToggleButton::Start();
   SetIsOn(KeyValueStore::instance().getInt("keypadVisible", 0) == 1);
   SetIsOn(true);
 }

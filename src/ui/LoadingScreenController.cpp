@@ -7,6 +7,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "ui/ScreenServices.h"
 #include "util/Util.h"
 
 namespace mahjong {
@@ -43,7 +44,7 @@ void LoadingScreenController::Start() {
 }
 
 void LoadingScreenController::Update() {
-  if (IsInterstitialOpen()) return;
+  if (ScreenServices::sceneChangeHeld()) return;
   if (async) {
     const float p = async->progress();
     if (progressBar) progressBar->setValueWithoutNotify((p * kProgressRange + 10) / kProgressRange);
@@ -58,7 +59,7 @@ void LoadingScreenController::Update() {
   }
   --counter;
   if (counter == 6 && isFirstTime) {
-    SetupAds();
+    ScreenServices::runFirstLoadingPassage();
     isFirstTime = false;
   }
   // The ninth frame: the loading screen has been on screen for a while, so the player sees it.

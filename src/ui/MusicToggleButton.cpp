@@ -6,7 +6,6 @@
 namespace mahjong {
 
 void MusicToggleButton::Start() {
-  ToggleButton::Start();
   SetIsOn(MusicManager::IsOn());
 }
 

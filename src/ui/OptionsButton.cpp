@@ -8,7 +8,6 @@
 namespace mahjong {
 
 void OptionsButton::Awake() {
-  RubberButton::Awake();
   if (!optionsDialog) optionsDialog = SceneLookup(scene(), "OptionsButton::Awake")(names::kOptionsDialog);
 }
 

@@ -17,7 +17,6 @@ void PagerButton::Awake() {
     currentStateLayer = find(names::kCurrentState);
     normalStateLayer = find(names::kNormalState);
   }
-  RubberButton::Awake();
   SetCurrent(false);
 }
 

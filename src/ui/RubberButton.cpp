@@ -16,8 +16,8 @@ RubberButton::RubberButton() {
   addReceiver<&RubberButton::DoneZoomOut>("DoneZoomOut");
 }
 
-void RubberButton::Start() {
-  GenericButton::Start();
+void RubberButton::baseStart() {
+  GenericButton::baseStart();
   mOriginalScale = transform().localScale();
 }
 

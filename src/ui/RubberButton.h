@@ -35,9 +35,9 @@ class RubberButton : public GenericButton {
   void HandleKeyDownFromNonTouch() override;
 
  protected:
-  // First enable: the button's start (must stay), then records mOriginalScale. A kind's own
-  // Start must call it, or the animation grows from a wrong scale.
-  void Start() override;
+  // First enable (run by the engine before a kind's Start): the button's, then records
+  // mOriginalScale, the scale the animation grows from.
+  void baseStart() final;
   // Release: the pre-click call; a valid click animates and sounds. Replaceable.
   void OnMouseUp() override;
   // Reports the click to the handler.

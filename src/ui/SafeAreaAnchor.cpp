@@ -4,7 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "services/ads/AdMobController.h"
+#include "ui/ScreenServices.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 #include "util/Util.h"
@@ -20,7 +20,7 @@ void SafeAreaAnchor::Start() {
 
 void SafeAreaAnchor::LateUpdate() {
   if (Screen::width() != mScreenWidth || Screen::height() != mScreenHeight ||
-      AdMobController::SafeAreaClearOfBanner() != mArea)
+      ScreenServices::currentSafeArea() != mArea)
     place();
 }
 
@@ -29,7 +29,7 @@ void SafeAreaAnchor::place() {
   mScreenHeight = Screen::height();
   if (!camera) return;
   // A banner takes its strip of the screen as a cut-out does.
-  const Rect safe = AdMobController::SafeAreaClearOfBanner();
+  const Rect safe = ScreenServices::currentSafeArea();
   mArea = safe;
   const float z = transform().position().z;
   Vec3 p = camera->screenToWorldPoint({safe.x + anchor.x * safe.width, safe.y + anchor.y * safe.height, 0});

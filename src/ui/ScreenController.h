@@ -1,11 +1,12 @@
 // ScreenController: the section that owns a scene (one object named "ScreenController" per scene).
 //
 // It fits the main camera to the 14:10 design, computes the safe-area anchor points, hands the
-// scene's music to the music manager, sets up the scene's ads, and offers the ad, pause and
-// volume operations that the concrete screens call. Buttons without a handler report here.
-// A screen never records its initial position nor runs an initialAction: its creation and
-// first-enable steps replace the section's. The screen-size watch is not left to Update: the engine
-// runs it before every frame step of every screen, so a screen's own Update cannot drop it.
+// scene's music to the music manager, runs the services' set-up of a screen (ui/ScreenServices:
+// the game's ads, which the framework does not know), and offers the pause and volume operations
+// that the concrete screens call; the screens ask the ads themselves (services/ScreenAds). Buttons without a handler
+// report here. A screen never records its initial position nor runs an initialAction: its creation and first-enable
+// steps replace the section's. The screen-size watch is not left to Update: the engine runs it before every frame step
+// of every screen, so a screen's own Update cannot drop it.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -27,31 +28,10 @@ class ScreenController : public SectionController {
   bool isPaused = false;
   float mOriginalTimeScale = 1;  // the time scale when the screen started
 
-  // Ad pacing, class-wide for the whole run.
-  static float lastInterstitialDisplayTimeInSeconds;
-  static float lastInterstitialLoadRequestTimeInSeconds;
-  static float lastBannerAdDisplayTimeInSeconds;
-
-  // ---- ads (services/AdMobController does the work; no ad failure escapes) -------------------------
-  static constexpr float kInterstitialQuietStartSeconds = 120;  // real time since the start
-  static constexpr float kInterstitialSpacingSeconds = 300;     // game time since the last one
-  // Loads an interstitial, shows the top banner and loads a rewarded video.
-  void SetupAds();
-  // A full-screen ad when one is loaded and the pacing allows (ShowInterstitial(true) ignores it).
-  void ShowInterstitial();
-  void ShowInterstitial(bool shouldIgnoreLastDisplayTime);
-  bool IsRewardAdAvailable();
-  void ShowRewardAd();
-  void ShowBannerAd(bool shouldBeOnTop);
-  void HideBannerAd();
-  void DisposeAllAds();
-  bool IsInterstitialOpen();
-
   // ---- pause and settings -----------------------------------------------------------------------------
   // Time scale 0 while paused; un-pausing restores the time scale the screen started with.
   void Pause(bool shouldPause);
   bool IsPaused() const { return isPaused; }
-  void OpenPrivacyPolicy();
   // Messages by name of the volume sliders: percent 0..100.
   void OnSoundVolumeChanged(float value);
   void OnMusicVolumeChanged(float value);
@@ -61,8 +41,9 @@ class ScreenController : public SectionController {
   // Creation: fits the main camera to 14:10 and computes bottomPosition and topPosition. A screen's
   // own Awake calls it to keep them (the board and the game screen do their own).
   void Awake() override;
-  // First enable: records the time scale, hands the scene's music to the music manager, sets up the
-  // ads. A screen's own Start calls it to keep them (the board, game and loading screens do their own).
+  // First enable: records the time scale, hands the scene's music to the music manager, runs the
+  // services' screen set-up. A screen's own Start calls it to keep them (the board, game and loading screens do their
+  // own).
   void Start() override;
   // Frame step: nothing of the screen base's own, so a screen's Update need not call it.
   void Update() override;

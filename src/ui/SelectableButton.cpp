@@ -7,8 +7,8 @@
 
 namespace mahjong {
 
-void SelectableButton::Awake() {
-  RubberButton::Awake();
+void SelectableButton::baseAwake() {
+  RubberButton::baseAwake();
   selectedStateLayer = SceneLookup(gameObject(), "SelectableButton::Awake")(names::kSelectedState);
   HideSelectedState();
 }

@@ -22,9 +22,9 @@ class SelectableButton : public RubberButton {
   bool IsValidClick() override { return false; }
 
  protected:
-  // Creation: the button's creation, then finds "SelectedState" and hides it. A kind's own Awake
-  // must call it.
-  void Awake() override;
+  // Creation (run by the engine before a kind's Awake): the button's, then finds "SelectedState"
+  // and hides it.
+  void baseAwake() final;
   // Press: the click sound and the click at once (refused while a confirmation is open).
   void OnMouseDown() override;
 };

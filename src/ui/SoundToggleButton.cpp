@@ -6,7 +6,6 @@
 namespace mahjong {
 
 void SoundToggleButton::Start() {
-  ToggleButton::Start();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) SetIsOn(sfx->IsOn());
 }
 

@@ -11,18 +11,13 @@ namespace mahjong {
 
 using namespace engine;
 
-void ToggleButton::Awake() {
+void ToggleButton::baseAwake() {
   {
     SceneLookup find(gameObject(), "ToggleButton::Awake");
     if (!onState) onState = find(names::kOnState);
     if (!offState) offState = find(names::kOffState);
   }
-  GenericButton::Awake();
-}
-
-void ToggleButton::Start() {
-  Log::write("ToggleButton::Start ", gameObject().name());
-  GenericButton::Start();
+  GenericButton::baseAwake();
 }
 
 void ToggleButton::SetIsOn(bool value) {

@@ -26,10 +26,8 @@ class ToggleButton : public GenericButton {
   void HandleKeyDownFromNonTouch() override;
 
  protected:
-  // Creation: finds "On" and "Off", then the button's creation. A kind's own Awake must call it.
-  void Awake() override;
-  // First enable: the button's start. A kind's own Start must call it.
-  void Start() override;
+  // Creation (run by the engine before a kind's Awake): finds "On" and "Off", then the button's.
+  void baseAwake() final;
   // Release: a valid click flips; anything else only ends a plane's drag. Replaceable.
   void OnMouseUp() override;
   // isOn flips, the handler hears of it, SetIsOn applies it, the click sounds.

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "ui/ButtonController.h"
 #include "ui/GameEventManager.h"
 #include "ui/GenericButton.h"
@@ -94,7 +95,7 @@ void TutorialDialogsController::OnMouseUp() {
 
 void TutorialDialogsController::Update() {
   if (!isVisible || Time::frameCount() == mShownFrame) return;
-  if (Input::getKeyDown(Key::Escape)) Hide();
+  if (InputLayer::backKeyFor(*this)) Hide();
 }
 
 void TutorialDialogsController::HandleButtonPreClick(GenericButton*) {

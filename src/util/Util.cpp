@@ -83,6 +83,8 @@ void Util::CustomApplicationQuit() {
 }
 
 void Util::Update() {
+  // A pointer press is a touch (or mouse) player's: the keys' focus ring goes until a key is used.
+  if (Input::getMouseButtonDown(0)) SetTouchDetected(true);
   bool arrowDown = Input::getKeyDown(Key::Left) || Input::getKeyDown(Key::Right) || Input::getKeyDown(Key::Up) ||
                    Input::getKeyDown(Key::Down);
   if (arrowDown || Input::getAxis("Vertical") > 0 || Input::getAxis("Horizontal") < 0) SetTouchDetected(false);

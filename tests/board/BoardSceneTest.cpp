@@ -22,6 +22,12 @@ using mahjong::TileController;
 BoardSceneTest::BoardSceneTest() = default;
 
 BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, int layerContainers) {
+  buildUndealt(xml, level, layerContainers);
+  stepUntilSettled();
+  return *board_;
+}
+
+BoardScreenController& BoardSceneTest::buildUndealt(const std::string& xml, int level, int layerContainers) {
   // A player who has seen the tutorial pages: they would pause the game the tests play. (Into the
   // store the game reads, which a test may have replaced.)
   for (const auto& page : mahjong::content::tutorialPages())
@@ -38,7 +44,6 @@ BoardScreenController& BoardSceneTest::build(const std::string& xml, int level, 
   play_ = {};
   mahjong::content::buildGameScene(scene(), options);
   board_ = scene().findObjectOfType<BoardScreenController>();
-  stepUntilSettled();
   return *board_;
 }
 

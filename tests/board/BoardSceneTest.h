@@ -24,6 +24,8 @@ class BoardSceneTest : public SceneTest {
   // Builds the game scene for the document (board number `level`) and steps until the first deal
   // is over (or construction has stopped). Returns the board.
   mahjong::BoardScreenController& build(const std::string& xml, int level = 3, int layerContainers = 0);
+  // The same scene, left as it is built: the board has not started its deal.
+  mahjong::BoardScreenController& buildUndealt(const std::string& xml, int level = 3, int layerContainers = 0);
   // Steps frames until the board takes presses again (or gives up), at most `seconds` of game time.
   void stepUntilSettled(double seconds = 120);
 

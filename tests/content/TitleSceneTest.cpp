@@ -221,6 +221,46 @@ TEST_F(TitleSceneTest, TheMouseWheelScrollsTheHelpPage) {
   EXPECT_GT(page->transform().position().y, top);
 }
 
+// A player with a mouse sees no focus ring: the keys' ring shows only once the keys are used.
+TEST_F(TitleSceneTest, APointerPressLightsNoFocusRing) {
+  auto litRings = [this] {
+    std::string lit;
+    for (GenericButton* b : scene().findObjectsOfType<GenericButton>())
+      if (b->highlighter && b->highlighter->activeInHierarchy()) lit += b->name() + " ";
+    return lit;
+  };
+  open();
+  EXPECT_EQ(litRings(), "") << "a mouse player starts without rings";
+  struct Case {
+    const char* what;
+    std::function<void()> clicks;
+  };
+  const Case cases[] = {
+      {"About, then back to the title",
+       [this] {
+         tapOn("TitleBoard/InfoIcon");
+         advance(1.2);
+         tapOn("InfoBoard/HomeButton");
+         advance(1.2);
+       }},
+      {"a volume slider",
+       [this] {
+         tapOn("TitleBoard/OptionsIcon");
+         advance(1.2);
+         SceneObject& slider = scene().findObjectOfType<OptionsBoardController>(true)->soundVolumeSlider->gameObject();
+         tap(cameraFor(slider)->worldToScreenPoint(slider.transform().position()).xy());
+         advance(0.5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.clicks();
+    EXPECT_EQ(litRings(), "");
+  }
+  pressKey(Key::Down);
+  EXPECT_NE(litRings(), "") << "an arrow key brings the ring";
+}
+
 TEST_F(TitleSceneTest, TheVolumeSlidersShowTheStoredVolumesAndTheKeysMoveAndStoreThem) {
   store().setFloat("soundVolume", 0.734f);
   store().setFloat("musicVolume", 0.25f);

@@ -213,6 +213,10 @@ TEST_F(GameSceneTest, TheZoomButtonsEnlargeTheBoardWhichADragMovesWithinTheScree
   tapGui("ZoomInButton");
   advance(0.6);
   ASSERT_TRUE(scene().find("ZoomOutButton"));
+  // The notice explains the zoom a second time; presses on it are its own, so it goes first.
+  ASSERT_TRUE(notice.IsVisible());
+  tapGui("ZoomPopupDialog/OkButton");
+  advance(1.6);
   tap({640, 700});
   tap({642, 700});
   advance(0.6);

@@ -21,6 +21,7 @@
 #include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "tiles/TileController.h"
+#include "ui/TutorialDialogsController.h"
 
 using namespace engine;
 
@@ -66,8 +67,17 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   const Camera& main = *Camera::main();
   const Camera& gui = *scene.find("GUICamera")->getComponent<Camera>();
 
-  // The mouse takes the deal's first pair, which is free on the full board.
+  // A new player's first game opens with its page; the click that puts it away is the page's
+  // alone: it presses no tile under it.
   const auto pair = board->pairs().front();
+  auto* page = scene.findObjectOfType<mahjong::TutorialDialogsController>(true);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->IsVisible());
+  click(engine, windowPoint(main, pair.tile1->transform().position()));
+  EXPECT_FALSE(page->IsVisible());
+  EXPECT_EQ(board->selectedTile(), nullptr);
+
+  // The mouse takes the deal's first pair, which is free on the full board.
   click(engine, windowPoint(main, pair.tile1->transform().position()));
   EXPECT_EQ(board->selectedTile(), pair.tile1.get());
   click(engine, windowPoint(main, pair.tile2->transform().position()));

@@ -70,6 +70,12 @@ tree
 printf '#include <stdio.h>\n' >> "$work/src/board/BoardPosition.h"
 expect_failure board/BoardPosition.h 2 "part of the board's model and may not include <stdio.h>"
 
+# The interface framework knows no ad provider: the ads are a service the screens ask.
+tree
+mkdir -p "$work/src/ui"
+printf '#include "services/ads/AdMobController.h"\n' > "$work/src/ui/Screen.cpp"
+expect_failure ui/Screen.cpp 1 "ui may not include services/ads (services/ads/AdMobController.h)"
+
 tree
 printf '#include "platform/core/Log.h"\n' >> "$work/src/session/Session.h"
 expect_failure session/Session.h 4 "is a plain value and may not include platform/core/Log.h"

@@ -16,6 +16,7 @@
 #include "screens/TitleBoardController.h"
 #include "services/GDPRDialogController.h"
 #include "services/GDPREvent.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "services/ads/ServiceSettings.h"
@@ -104,6 +105,30 @@ TEST_F(TitleServicesTest, TheOptionsConsentButtonAsksAgainOverTheStoredChoiceAnd
   EXPECT_FALSE(options().IsVisible()) << "once answered, the board closes again";
 }
 
+TEST_F(TitleServicesTest, TheBackKeyUnderTheConsentWindowOpenedFromTheOptionsLeavesTheBoardsBehindItAlone) {
+  open();
+  tapOn("TitleBoard/OptionsIcon");
+  advance(1.2);
+  ASSERT_TRUE(options().IsVisible());
+  tapOn("OptionsBoard/GDPR/GDPRButton");
+  advance(0.8);
+  ASSERT_TRUE(GDPRDialogController::isVisible);
+  auto& titleBoard = *scene().findObjectOfType<TitleBoardController>(true);
+  for (Key back : {Key::Escape, Key::Escape}) {
+    pressKey(back);
+    advance(1.2);
+    EXPECT_TRUE(options().IsVisible()) << "the options board stays under the question";
+    EXPECT_FALSE(titleBoard.IsVisible()) << "and the title board does not come over it";
+    EXPECT_TRUE(GDPRDialogController::isVisible) << "the question waits for its answer";
+  }
+  tapOn(std::string(GDPRDialogController::kTemplateName) + "/GDPRDialog1/YesButton");
+  advance(1.2);
+  ASSERT_FALSE(GDPRDialogController::isVisible);
+  pressKey(Key::Escape);
+  advance(1.2);
+  EXPECT_FALSE(options().IsVisible()) << "answered, the back key closes the options board again";
+}
+
 TEST_F(TitleServicesTest, ThePrivacyPolicyOpensFromTheOptionsBoardAndTheHelpPage) {
   open();
   tapOn("TitleBoard/OptionsIcon");
@@ -171,8 +196,7 @@ TEST_F(TitleServicesTest, TheCornerIconsMoveUnderAShownBannerAndBackWhenItGoes) 
     SCOPED_TRACE(icon);
     EXPECT_NEAR(iconTop(icon), banner.y, 1) << "right under the banner";
   }
-  ScreenController* screen = scene().findObjectOfType<ScreenController>();
-  screen->HideBannerAd();
+  ScreenAds::HideBannerAd();
   advance(0.5);
   for (const char* icon : {"TitleBoard/QuitIcon", "TitleBoard/OptionsIcon"}) {
     SCOPED_TRACE(icon);

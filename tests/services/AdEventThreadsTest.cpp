@@ -10,6 +10,7 @@
 #include "content/ServiceObjects.h"
 #include "platform/backends/ads/TestAdNetwork.h"
 #include "platform/input/Input.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "services/ads/RewardAdListener.h"
@@ -81,15 +82,15 @@ TEST_F(AdEventThreadsTest, RoundsOfBannersInterstitialsAndVideosReachTheGameOnly
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(until([] { return AdMobController::isBannerLoaded && AdMobController::IsFullscreenLoaded(); }));
-    ASSERT_TRUE(until([&] { return screen->IsRewardAdAvailable(); }));
+    ASSERT_TRUE(until([&] { return ScreenAds::IsRewardAdAvailable(); }));
 
-    screen->ShowInterstitial(true);
-    EXPECT_TRUE(screen->IsInterstitialOpen());
+    ScreenAds::ShowInterstitial(true);
+    EXPECT_TRUE(ScreenAds::IsInterstitialOpen());
     EXPECT_TRUE(net->overlay().isCardOpen());
     pressKey(Key::Escape);
-    ASSERT_TRUE(until([&] { return !screen->IsInterstitialOpen(); }));
+    ASSERT_TRUE(until([&] { return !ScreenAds::IsInterstitialOpen(); }));
 
-    screen->ShowRewardAd();
+    ScreenAds::ShowRewardAd();
     ASSERT_TRUE(net->overlay().isCardOpen());
     ASSERT_TRUE(until([&] { return AdMobController::isRewardVideoCompleted; }));
     pressKey(Key::Return);
@@ -97,7 +98,7 @@ TEST_F(AdEventThreadsTest, RoundsOfBannersInterstitialsAndVideosReachTheGameOnly
 
     // A change of consent throws every ad away while answers may still be on their way.
     AdMobController::DisposeAllAds();
-    screen->SetupAds();
+    ScreenAds::SetupAds();
   }
   EXPECT_EQ(listener->completed, 5);
   EXPECT_FALSE(listener->offMainThread);

@@ -10,6 +10,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
 #include "platform/storage/KeyValueStore.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "services/ads/RewardAdListener.h"
@@ -75,7 +76,7 @@ TEST_F(AdMobControllerTest, SettingUpAScreensAdsRequestsAnInterstitialAndTheTopB
   EXPECT_EQ(net->lastBanner()->placement.position, ads::AdPosition::Custom);
   EXPECT_EQ(net->lastBanner()->placement.y, 0) << "a screen without a cut-out has the banner at its very top";
   EXPECT_TRUE(net->video->loads.empty()) << "no rewarded id is configured, so no video is ever requested";
-  EXPECT_FALSE(screen->IsRewardAdAvailable());
+  EXPECT_FALSE(ScreenAds::IsRewardAdAvailable());
 }
 
 TEST_F(AdMobControllerTest, WithACutOutTheTopBannerStandsTenPointsLowerAndAlwaysBelowACutOutAtTheTop) {
@@ -93,21 +94,21 @@ TEST_F(AdMobControllerTest, WithACutOutTheTopBannerStandsTenPointsLowerAndAlways
     SCOPED_TRACE(c.what);
     Screen::setSafeArea(c.safe);
     AdMobController::DisposeAllAds();
-    screen->ShowBannerAd(true);
+    ScreenAds::ShowBannerAd(true);
     EXPECT_EQ(net->lastBanner()->placement.y, c.y);
   }
 }
 
 TEST_F(AdMobControllerTest, AskingForTheBannerTwiceWithinAMinuteWhileItLoadsSendsOneRequest) {
   advance(30);
-  screen->ShowBannerAd(true);
+  ScreenAds::ShowBannerAd(true);
   EXPECT_EQ(net->banners.size(), 1u);
   EXPECT_EQ(net->lastBanner()->loads.size(), 1u);
   // A minute after the request that has not come back, the next show tries again.
   ScriptedAdNetwork::fail(*net->lastBanner());
   deliver();
   advance(31);
-  screen->ShowBannerAd(true);
+  ScreenAds::ShowBannerAd(true);
   EXPECT_EQ(net->banners.size(), 2u);
   EXPECT_TRUE(net->banners[0]->destroyed);
 }
@@ -115,16 +116,16 @@ TEST_F(AdMobControllerTest, AskingForTheBannerTwiceWithinAMinuteWhileItLoadsSend
 TEST_F(AdMobControllerTest, ALoadedBannerIsShownAgainWithoutANewRequest) {
   ScriptedAdNetwork::load(*net->lastBanner());
   deliver();
-  screen->HideBannerAd();
+  ScreenAds::HideBannerAd();
   EXPECT_FALSE(net->lastBanner()->visible);
   advance(120);
-  screen->ShowBannerAd(true);
+  ScreenAds::ShowBannerAd(true);
   EXPECT_EQ(net->banners.size(), 1u);
   EXPECT_TRUE(net->lastBanner()->visible);
 }
 
 TEST_F(AdMobControllerTest, ABannerThatLoadsAfterTheGameHidItStaysHidden) {
-  screen->HideBannerAd();
+  ScreenAds::HideBannerAd();
   ScriptedAdNetwork::load(*net->lastBanner());  // the network puts a loaded banner on screen
   EXPECT_TRUE(net->lastBanner()->visible);
   deliver();
@@ -141,7 +142,7 @@ TEST_F(AdMobControllerTest, TheBannersStripIsKeptFreeWhileItLoadsAndWhileItIsSho
   EXPECT_FLOAT_EQ(AdMobController::SafeAreaClearOfBanner().yMax(), top - 100);
   AdMobController::DisposeAllAds();
   EXPECT_FLOAT_EQ(AdMobController::SafeAreaClearOfBanner().yMax(), top);
-  screen->ShowBannerAd(true);
+  ScreenAds::ShowBannerAd(true);
   ScriptedAdNetwork::fail(*net->lastBanner());
   deliver();
   EXPECT_FLOAT_EQ(AdMobController::SafeAreaClearOfBanner().yMax(), top) << "no banner is coming";
@@ -161,7 +162,7 @@ TEST_F(AdMobControllerTest, RequestsCarryTheConsentAndAlwaysTheContentRating) {
     }
     AdMobController::DisposeAllAds();
     net->requests.clear();
-    screen->SetupAds();
+    ScreenAds::SetupAds();
     ASSERT_EQ(net->requests.size(), 2u) << "an interstitial and a banner";
     for (const ads::AdRequest& r : net->requests) {
       EXPECT_EQ(r.extra("max_ad_content_rating"), std::optional<std::string>("T"));
@@ -176,14 +177,14 @@ TEST_F(AdMobControllerTest, RequestsCarryTheConsentAndAlwaysTheContentRating) {
 TEST_F(AdMobControllerTest, APacedInterstitialShowsNothingDuringTheFirstFiveMinutesOfPlayEvenWhenLoaded) {
   loadInterstitialAndWaitUntil(250);
   ASSERT_TRUE(AdMobController::IsFullscreenLoaded());
-  screen->ShowInterstitial();
+  ScreenAds::ShowInterstitial();
   EXPECT_FALSE(net->lastInterstitial()->shown);
-  EXPECT_FALSE(screen->IsInterstitialOpen());
+  EXPECT_FALSE(ScreenAds::IsInterstitialOpen());
   // The level select's fourth visit does not ask the clock.
-  screen->ShowInterstitial(true);
+  ScreenAds::ShowInterstitial(true);
   EXPECT_TRUE(net->lastInterstitial()->shown);
-  EXPECT_TRUE(screen->IsInterstitialOpen());
-  EXPECT_FLOAT_EQ(ScreenController::lastInterstitialDisplayTimeInSeconds, Time::time());
+  EXPECT_TRUE(ScreenAds::IsInterstitialOpen());
+  EXPECT_FLOAT_EQ(ScreenAds::lastInterstitialDisplayTimeInSeconds, Time::time());
 }
 
 TEST_F(AdMobControllerTest, APacedInterstitialShowsAfterFiveMinutesAndHidesTheBannerAndStopsTheMusicWhileOpen) {
@@ -199,21 +200,21 @@ TEST_F(AdMobControllerTest, APacedInterstitialShowsAfterFiveMinutesAndHidesTheBa
   ScriptedAdNetwork::load(*net->lastBanner());
   loadInterstitialAndWaitUntil(301);
   ASSERT_TRUE(MusicManager::IsPlaying());
-  screen->ShowInterstitial();
+  ScreenAds::ShowInterstitial();
   EXPECT_TRUE(net->lastInterstitial()->shown);
   EXPECT_FALSE(MusicManager::IsPlaying());
   EXPECT_FALSE(net->lastBanner()->visible);
   ScriptedAdNetwork::close(*net->lastInterstitial());
-  EXPECT_TRUE(screen->IsInterstitialOpen()) << "the close reaches the game in its next frame";
+  EXPECT_TRUE(ScreenAds::IsInterstitialOpen()) << "the close reaches the game in its next frame";
   deliver();
-  EXPECT_FALSE(screen->IsInterstitialOpen());
+  EXPECT_FALSE(ScreenAds::IsInterstitialOpen());
 }
 
 TEST_F(AdMobControllerTest, WithNothingLoadedThePacedInterstitialDoesNotCountAsShown) {
   advance(301);
-  screen->ShowInterstitial();
-  EXPECT_EQ(ScreenController::lastInterstitialDisplayTimeInSeconds, 0);
-  EXPECT_FALSE(screen->IsInterstitialOpen());
+  ScreenAds::ShowInterstitial();
+  EXPECT_EQ(ScreenAds::lastInterstitialDisplayTimeInSeconds, 0);
+  EXPECT_FALSE(ScreenAds::IsInterstitialOpen());
 }
 
 TEST_F(AdMobControllerTest, ARewardedVideoShownCountsAsAnInterstitialForThePacing) {
@@ -221,14 +222,14 @@ TEST_F(AdMobControllerTest, ARewardedVideoShownCountsAsAnInterstitialForThePacin
   AdMobController::CreateRewardBasedVideo();
   ScriptedAdNetwork::load(*net->video);
   loadInterstitialAndWaitUntil(400);
-  ASSERT_TRUE(screen->IsRewardAdAvailable());
-  screen->ShowRewardAd();
+  ASSERT_TRUE(ScreenAds::IsRewardAdAvailable());
+  ScreenAds::ShowRewardAd();
   EXPECT_TRUE(net->video->shown);
   advance(200);
-  screen->ShowInterstitial();
+  ScreenAds::ShowInterstitial();
   EXPECT_FALSE(net->lastInterstitial()->shown) << "200 s after the video";
   advance(101);
-  screen->ShowInterstitial();
+  ScreenAds::ShowInterstitial();
   EXPECT_TRUE(net->lastInterstitial()->shown) << "301 s after the video";
 }
 
@@ -241,11 +242,11 @@ TEST_F(AdMobControllerTest, InterstitialRequestsComeInBurstsOfFiveThatStartAgain
     ScriptedAdNetwork::close(*net->lastInterstitial());
     deliver();
     advance(10);
-    screen->SetupAds();
+    ScreenAds::SetupAds();
   }
   EXPECT_EQ(net->interstitials.size(), 5u) << "five in the burst, then none";
   advance(181);
-  screen->SetupAds();
+  ScreenAds::SetupAds();
   EXPECT_EQ(net->interstitials.size(), 6u) << "after 180 s without a request the count starts again";
 }
 
@@ -254,12 +255,12 @@ TEST_F(AdMobControllerTest, AFailedInterstitialIsDroppedSoTheNextSetUpAsksAgainW
   deliver();
   EXPECT_TRUE(net->lastInterstitial()->destroyed);
   EXPECT_FALSE(AdMobController::interstitial);
-  screen->SetupAds();
+  ScreenAds::SetupAds();
   EXPECT_EQ(net->interstitials.size(), 2u);
   // An interstitial that loaded and was never shown is not asked for again.
   ScriptedAdNetwork::load(*net->lastInterstitial());
   deliver();
-  screen->SetupAds();
+  ScreenAds::SetupAds();
   EXPECT_EQ(net->interstitials.size(), 2u);
 }
 
@@ -273,7 +274,7 @@ TEST_F(AdMobControllerTest, ACompletedVideoReachesEveryListenerOnTheMainThreadAn
   // Closed before the reward: nobody hears of it, and the next video is asked for.
   ScriptedAdNetwork::load(*net->video);
   deliver();
-  screen->ShowRewardAd();
+  ScreenAds::ShowRewardAd();
   ScriptedAdNetwork::close(*net->video);
   deliver();
   EXPECT_TRUE(listener.calls.empty());
@@ -282,7 +283,7 @@ TEST_F(AdMobControllerTest, ACompletedVideoReachesEveryListenerOnTheMainThreadAn
   // Watched to the end, from the network's own thread as a phone's SDK would tell it.
   ScriptedAdNetwork::load(*net->video);
   deliver();
-  screen->ShowRewardAd();
+  ScreenAds::ShowRewardAd();
   std::thread sdk([&] {
     ScriptedAdNetwork::reward(*net->video);
     ScriptedAdNetwork::close(*net->video);
@@ -305,7 +306,7 @@ TEST_F(AdMobControllerTest, AChangeOfConsentDisposesOfTheAdsAndTheNextSetUpReque
   EXPECT_TRUE(oldBanner->destroyed);
   EXPECT_TRUE(oldInterstitial->destroyed);
   EXPECT_FALSE(AdMobController::isBannerLoaded);
-  screen->SetupAds();
+  ScreenAds::SetupAds();
   ASSERT_EQ(net->banners.size(), 2u);
   ASSERT_EQ(net->interstitials.size(), 2u);
   EXPECT_FALSE(net->lastBanner()->loads.back().extra("npa"));
@@ -330,7 +331,7 @@ TEST_F(AdMobControllerTest, AFailedStartIsLoggedAndTheAdsAreStillAsked) {
   AdMobController::isInitialized = false;
   net->failInitialize = true;
   Log::Capture log;
-  screen->SetupAds();
+  ScreenAds::SetupAds();
   EXPECT_TRUE(log.contains("AdMobController ERROR in Initialize() the network is down"));
   EXPECT_FALSE(AdMobController::isInitialized);
   EXPECT_EQ(net->banners.size(), 2u);
@@ -349,11 +350,11 @@ TEST_F(AdMobControllerTest, APacedInterstitialWaitsTwoMinutesOfRealTimeAfterTheS
   ScriptedAdNetwork::load(*net->lastInterstitial());
   deliver();
   // As if the last one were long ago in game time: only the start-up rule holds it back.
-  ScreenController::lastInterstitialDisplayTimeInSeconds = -1000;
+  ScreenAds::lastInterstitialDisplayTimeInSeconds = -1000;
   advance(100);
-  screen->ShowInterstitial();
+  ScreenAds::ShowInterstitial();
   EXPECT_FALSE(net->lastInterstitial()->shown);
   advance(21);
-  screen->ShowInterstitial();
+  ScreenAds::ShowInterstitial();
   EXPECT_TRUE(net->lastInterstitial()->shown);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "support/ScriptedAdNetwork.h"
@@ -81,8 +82,7 @@ TEST_F(AdsInTheGameTest, TheBarAndTheBoardStandUnderAShownBannerAndTakeTheTopBac
 
     // A banner that fails leaves the top to the game again.
     AdMobController::DisposeAllAds();
-    ScreenController* screen = scene().findObjectOfType<ScreenController>();
-    screen->ShowBannerAd(true);
+    ScreenAds::ShowBannerAd(true);
     ScriptedAdNetwork::fail(*net->lastBanner());
     advance(5);
     std::tie(top, bottom) = barBand();
@@ -110,7 +110,7 @@ TEST_F(AdsInTheGameTest, TheRewardedHintComesAfterARealVideoWatchedToTheEndAndNo
     net->video->shown = false;
     tapGui("ShowRewardVideoForHintYesButton");
     ASSERT_TRUE(net->video->shown) << "a video is ready, so it plays";
-    EXPECT_GT(ScreenController::lastInterstitialDisplayTimeInSeconds, Time::time() - 0.31f)
+    EXPECT_GT(ScreenAds::lastInterstitialDisplayTimeInSeconds, Time::time() - 0.31f)
         << "a video counts as a full-screen ad";
     EXPECT_FALSE(b.session().hints().unlimited) << "not before the video";
     std::thread sdk([&] {

@@ -11,6 +11,7 @@
 #include "services/GDPRDialog.h"
 #include "services/GDPRDialogController.h"
 #include "services/PolicyLink.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "services/ads/ServiceSettings.h"
@@ -124,11 +125,10 @@ TEST_F(GDPRDialogTest, ReopenedFromTheOptionsOverAStoredChoiceItAsksAgainAndTheN
   ScriptedAdNetwork* net = network.get();
   engine().setAdNetwork(std::move(network));
   AdPlacementSettings::AdMobAndroidAppId = "app";
-  ScreenController* screen = nullptr;
   {
     Scene::BuildScope build(scene());
     content::addAdsController(scene());
-    screen = &scene().createObject("ScreenController").addComponent<ScreenController>();
+    scene().createObject("ScreenController").addComponent<ScreenController>();
   }
   store().setString("GDPR_npa", "npa");
   step(2);
@@ -140,7 +140,7 @@ TEST_F(GDPRDialogTest, ReopenedFromTheOptionsOverAStoredChoiceItAsksAgainAndTheN
   press(panel(c, 1), "YesButton");
   EXPECT_EQ(store().getString("GDPR_npa"), "pa") << "the new answer replaces the old";
   EXPECT_TRUE(net->banners[0]->destroyed) << "the ads made with the old consent are gone";
-  screen->SetupAds();  // what the title screen does on "OnGDPRChanged"
+  ScreenAds::SetupAds();  // what the title screen does on "OnGDPRChanged"
   ASSERT_EQ(net->banners.size(), 2u);
   EXPECT_FALSE(net->lastBanner()->loads.back().extra("npa"));
 }

@@ -154,7 +154,7 @@ TEST_F(RubberButtonTest, AnInfoButtonKeepsItsLooksOnAndClicksAFifteenthOfASecond
   pointerUp(centre);
   step();
   EXPECT_TRUE(b.downStateLayer->activeSelf());
-  EXPECT_TRUE(b.highlighter->activeSelf());
+  EXPECT_FALSE(b.highlighter->activeSelf()) << "a pointer press lights no focus ring (it would stay lit)";
   advance(0.1);
   EXPECT_EQ(handler->count("click InfoButton"), 0u);
   advance(0.1);

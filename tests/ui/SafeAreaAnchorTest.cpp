@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
 #include "support/SceneTest.h"
@@ -75,6 +76,7 @@ TEST_F(SafeAreaAnchorTest, ABannerAtTheTopNarrowsTheAreaAndItsGoingMovesTheObjec
   engine().setAdNetwork(std::move(network));
   mahjong::AdPlacementSettings::AdMobAndroidAppId = "app";
   mahjong::AdPlacementSettings::AdMobAndroidBannerId = "banner";
+  mahjong::ScreenAds::installForScreens();  // the game's ads tell the framework where the banner is
   SceneObject& o = scene().createObject("Anchored");
   auto& anchor = o.addComponent<SafeAreaAnchor>();
   anchor.anchor = {1, 1};

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
+#include "services/ScreenAds.h"
 #include "support/SceneTest.h"
 #include "support/TestClips.h"
 #include "support/UiScene.h"
@@ -158,17 +159,17 @@ TEST_F(ScreenControllerTest, TheQuitStepMakesTheStoreDurable) {
 }
 
 TEST_F(ScreenControllerTest, WithoutAnAdsLayerNoAdIsAvailableAndAskingForOneIsHarmless) {
-  ScreenController& s = makeScreen();
+  makeScreen();
   step();
-  s.SetupAds();
-  s.ShowInterstitial();
-  s.ShowInterstitial(true);
-  s.ShowRewardAd();
-  s.ShowBannerAd(true);
-  s.HideBannerAd();
-  s.DisposeAllAds();
-  EXPECT_FALSE(s.IsRewardAdAvailable());
-  EXPECT_FALSE(s.IsInterstitialOpen());
+  ScreenAds::SetupAds();
+  ScreenAds::ShowInterstitial();
+  ScreenAds::ShowInterstitial(true);
+  ScreenAds::ShowRewardAd();
+  ScreenAds::ShowBannerAd(true);
+  ScreenAds::HideBannerAd();
+  ScreenAds::DisposeAllAds();
+  EXPECT_FALSE(ScreenAds::IsRewardAdAvailable());
+  EXPECT_FALSE(ScreenAds::IsInterstitialOpen());
 }
 
 TEST_F(ScreenControllerTest, AScreenWithItsOwnFrameStepStillLaysOutOncePerScreenSizeBeforeItsUpdate) {

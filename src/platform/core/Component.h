@@ -12,7 +12,8 @@
 // Pointer moments go to the components of the object whose collider is under the pointer.
 // A subclass that overrides a moment owns it: the base version runs only if it is called. A base
 // class whose frame work must not be lost to an override puts it in baseFrameStep instead, which
-// the engine runs right before every Update.
+// the engine runs right before every Update; the same for creation and first enable with baseAwake
+// and baseStart, run right before Awake and Start.
 //
 // Every component class declares ENGINE_COMPONENT(ClassName) so that the engine can copy it
 // and name it in logs.
@@ -130,6 +131,11 @@ class Component : public Object {
   // with Update. For a framework base class's must-run frame work; its override is marked final
   // so that no subclass can drop it.
   virtual void baseFrameStep() {}
+  // Engine hooks: run right before Awake and before Start, whatever a subclass does with those
+  // moments; for a framework base class's must-run creation and first-enable work (its override
+  // is marked final, or chains to its own base's within the framework).
+  virtual void baseAwake() {}
+  virtual void baseStart() {}
 
  private:
   friend class SceneObject;

@@ -30,6 +30,8 @@ void Lifecycle::sync(SceneObject& object) {
     Ref<Component> alive(c);
     if (object.activeInHierarchy_ && !c->awoken_) {
       c->awoken_ = true;
+      c->baseAwake();
+      if (!alive) continue;
       c->Awake();
       if (!alive) continue;
     }

@@ -350,7 +350,9 @@ void Scene::runStarts() {
       c->startQueued_ = false;
       if (c->live_ && !c->started_ && !c->destroyPending_) {
         c->started_ = true;
-        c->Start();
+        c->baseStart();
+        // The base step may have switched the component off or queued it for destruction.
+        if (c->live_ && !c->destroyPending_) c->Start();
       }
     }
   }

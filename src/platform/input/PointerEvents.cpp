@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
@@ -61,6 +62,7 @@ SceneObject* PointerEvents::objectAt(float x, float y) {
 
 void PointerEvents::process() {
   State& s = state();
+  InputLayer::beginFrame();
   Vec2 p = Input::mousePosition();
   SceneObject* under = objectAt(p.x, p.y);
   if (under != s.hovered.get()) {
@@ -70,20 +72,26 @@ void PointerEvents::process() {
     deliver(under, PointerMoments::enter);
   }
   if (Input::getMouseButtonDown(0)) {
-    s.pressed = under;
-    deliver(under, PointerMoments::down);
+    // The press is its owner layer's from now to its release; an object under a modal layer
+    // hears nothing of it.
+    bool reachesObject = true;
+    InputLayer::claimPress(under, reachesObject);
+    s.pressed = reachesObject ? under : nullptr;
+    deliver(s.pressed.get(), PointerMoments::down);
   } else if (Input::getMouseButton(0)) {
     deliver(s.pressed.get(), PointerMoments::drag);
   }
   if (Input::getMouseButtonUp(0)) {
     SceneObject* was = s.pressed.get();
     s.pressed.reset();
+    InputLayer::endPress();
     deliver(was, PointerMoments::up);
   }
 }
 
 void PointerEvents::reset() {
   state() = State{};
+  InputLayer::reset();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -87,8 +88,14 @@ void DrawList::buildForCamera(const Camera& camera) {
   sorted_.clear();
   const Vec3 eye = camera.transform().position();
   const Vec3 forward = camera.transform().forward();
+  // The registry holds every renderer, also those of a scene built in the background and not yet
+  // let in: only the live scenes (the active one and the keep) are drawn.
+  const Scene* active = &SceneLoader::activeScene();
+  const Scene* keep = &SceneLoader::keep();
   for (const Renderer* r : Renderer::all()) {
     if (!r->isVisible() || !camera.seesLayer(r->gameObject().layer())) continue;
+    const Scene* own = &r->gameObject().scene();
+    if (own != active && own != keep) continue;
     float distance = Vec3::dot(r->transform().position() - eye, forward);
     sorted_.push_back({r->sortingOrder, distance, r->creationOrder(), r});
   }

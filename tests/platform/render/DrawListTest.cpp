@@ -163,3 +163,26 @@ TEST_F(DrawListTest, APerspectiveCameraDrawsFartherQuadsSmaller) {
   width(-20);
   EXPECT_TRUE(list.vertices().empty());
 }
+
+// A scene loaded in the background is built (its renderers exist) long before it is let in; until
+// then the frame shows the scene that is active, not the next one through its cameras.
+TEST_F(DrawListTest, AScenePreparedInTheBackgroundIsNotDrawnUntilItIsLetIn) {
+  sprite("Current", {0, 0, 0}, 0);
+  SceneLoader::registerScene("Next", [this](Scene& s) {
+    SceneObject& o = s.createObject("NextSprite");
+    o.addComponent<SpriteRenderer>().sprite = Sprite::fromTexture(texture, 100);
+  });
+  auto op = SceneLoader::loadAsync("Next");
+  op->allowSceneActivation = false;
+  step(3);
+  ASSERT_EQ(scene().name(), "Untitled") << "still waiting to be let in";
+  EXPECT_EQ(order(), (std::vector<std::string>{"Current"}));
+  op->allowSceneActivation = true;
+  step();
+  ASSERT_EQ(scene().name(), "Next");
+  EXPECT_TRUE(order().empty()) << "the new scene has no camera of its own yet";
+  SceneObject& cam = scene().createObject("Camera");
+  cam.transform().setPosition({0, 0, -10});
+  cam.addComponent<Camera>();
+  EXPECT_EQ(order(), (std::vector<std::string>{"NextSprite"}));
+}
