@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/sdl/GlxPartialPresent.h"
 #include "platform/backends/sdl/SdlDrawer.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/TtfFontRasterizer.h"
@@ -218,6 +219,12 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   Log::write("SdlBackend: ", SDL_GetCurrentVideoDriver(), " video, ", info.name,
              b->accelerated_ ? " (accelerated)" : " (software)", " renderer: ", b->rendererReason_);
   b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_, targetFormat);
+  if (b->accelerated_) {
+    b->partialPresent_ = GlxPartialPresent::open(b->window_);
+    b->drawer_->setRetainedTarget(b->partialPresent_ != nullptr);
+    Log::write("SdlBackend: ", b->partialPresent_ ? "presents only the changed areas (GLX_MESA_copy_sub_buffer)"
+                                                  : "presents the whole window, drawn from a layer of the picture");
+  }
   if (!options.iconPath.empty() && std::filesystem::exists(options.iconPath)) {
     if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
       SDL_SetWindowIcon(b->window_, icon);
@@ -254,6 +261,7 @@ SdlBackend::~SdlBackend() {
   MainThread::setWaker({});
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
   drawer_.reset();
+  partialPresent_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   Device::setHooks({});
@@ -385,9 +393,8 @@ void SdlBackend::pollEvents() {
             break;
           case SDL_WINDOWEVENT_EXPOSED:
             // The display server needs the window's pixels again; the software renderer still
-            // has them, an accelerated one draws the frame anew.
+            // has them, and so has an accelerated one (its back buffer, or its layer).
             presentWhole_ = true;
-            if (accelerated_) invalidatePicture();
             break;
           default:
             break;
@@ -524,22 +531,39 @@ bool SdlBackend::drawChanges() {
   const auto& areas = damage_.update(list_, Screen::width(), Screen::height());
   if (areas.empty()) return false;
   drawer_->drawChanges(list_, damage_);
-  if (!accelerated_) unpresented_.insert(unpresented_.end(), areas.begin(), areas.end());
+  unpresented_.insert(unpresented_.end(), areas.begin(), areas.end());
   return true;
 }
 
 void SdlBackend::invalidatePicture() {
   watch_.invalidate();
   damage_.invalidate();
+  drawer_->invalidateLayer();
 }
 
 void SdlBackend::present() {
   ++presentedFrames_;
-  if (accelerated_) {
+  const int w = Screen::width(), h = Screen::height();
+  if (accelerated_ && !partialPresent_) {
     SDL_RenderPresent(renderer_);
-    presentedPixels_ += static_cast<long long>(Screen::width()) * Screen::height();
-    return;
+    presentedPixels_ += static_cast<long long>(w) * h;
+  } else if (accelerated_) {
+    SDL_RenderFlush(renderer_);
+    if (presentWhole_ || damage_.wholeScreen()) {
+      partialPresent_->present({{0, 0, w, h}}, h);
+      presentedPixels_ += static_cast<long long>(w) * h;
+    } else {
+      partialPresent_->present(unpresented_, h);
+      for (const DamageTracker::Area& a : unpresented_) presentedPixels_ += static_cast<long long>(a.width) * a.height;
+    }
+  } else {
+    presentSurface();
   }
+  unpresented_.clear();
+  presentWhole_ = false;
+}
+
+void SdlBackend::presentSurface() {
   // Only the areas that changed go to the display server.
   SDL_RenderFlush(renderer_);
   if (presentWhole_ || damage_.wholeScreen()) {
@@ -554,15 +578,13 @@ void SdlBackend::present() {
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
-  unpresented_.clear();
-  presentWhole_ = false;
 }
 
 bool SdlBackend::render(const std::vector<Scene*>&) {
   const bool changed = drawChanges();
   presentedLastFrame_ = changed || !unpresented_.empty() || presentWhole_;
   if (presentedLastFrame_) {
-    if (accelerated_ && !changed) drawer_->draw(list_);  // exposed: the back buffer is gone
+    if (!changed) drawer_->showPicture(list_);  // exposed: a swapped back buffer holds nothing
     present();
   }
   if (presentedFrames_ == 1 && presentedLastFrame_)
@@ -572,8 +594,8 @@ bool SdlBackend::render(const std::vector<Scene*>&) {
 
 bool SdlBackend::saveScreenshot(const std::string& path, const std::vector<Scene*>&) {
   // Drawn and read back before it is presented, so the picture is this frame's. An accelerated
-  // renderer's back buffer holds nothing after a present, so it draws the whole frame.
-  if (!drawChanges() && accelerated_) drawer_->draw(list_);
+  // renderer that swaps holds nothing in its back buffer after a present: the picture goes there.
+  if (!drawChanges()) drawer_->showPicture(list_);
   const int w = Screen::width(), h = Screen::height();
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {

@@ -199,10 +199,6 @@ void SdlDrawer::trimCopies() {
 }
 
 void SdlDrawer::draw(const DrawList& list) {
-  if (!software_) {
-    drawAccelerated(list);
-    return;
-  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   draw(list, {{0, 0, w, h}});
@@ -210,7 +206,9 @@ void SdlDrawer::draw(const DrawList& list) {
 
 void SdlDrawer::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas) {
   if (!software_) {
-    drawAccelerated(list);
+    // Drawn past the picture kept beside the target: it no longer tells what the target holds.
+    layerValid_ = false;
+    drawAccelerated(list, areas);
     return;
   }
   ++draws_;
@@ -241,7 +239,7 @@ bool SdlDrawer::ensureLayer() {
 
 void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   if (!software_) {
-    drawAccelerated(list);
+    drawAcceleratedChanges(list, damage);
     return;
   }
   const auto& cameras = list.cameras();
@@ -269,28 +267,65 @@ void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   trimCopies();
 }
 
-void SdlDrawer::drawAccelerated(const DrawList& list) {
+void SdlDrawer::drawAcceleratedChanges(const DrawList& list, const DamageTracker& damage) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const std::vector<DamageTracker::Area> whole{{0, 0, w, h}};
+  if (retainedTarget_) {
+    drawAccelerated(list, damage.wholeScreen() ? whole : damage.areas());
+    return;
+  }
+  // The back buffer holds nothing after a present: the picture is kept in a layer, drawn where it
+  // changed, and the layer is drawn into the back buffer once.
+  if (!ensureLayer()) {
+    drawAccelerated(list, whole);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, layer_);
+  drawAccelerated(list, layerValid_ && !damage.wholeScreen() ? damage.areas() : whole);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layerValid_ = true;
+  showPicture(list);
+}
+
+void SdlDrawer::showPicture(const DrawList& list) {
+  if (software_ || retainedTarget_) return;  // the target still holds it
+  if (!layer_ || !layerValid_) {
+    draw(list);
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+}
+
+void SdlDrawer::drawAccelerated(const DrawList& list, const std::vector<DamageTracker::Area>& areas) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-  for (const DrawCommand& c : list.commands()) {
-    SDL_Rect clip = toRect(c.viewport);
-    if (c.kind == DrawCommand::Kind::Clear) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-      SDL_SetRenderDrawColor(renderer_, ch(c.clearColor.r), ch(c.clearColor.g), ch(c.clearColor.b), 255);
-      SDL_RenderFillRect(renderer_, &clip);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      continue;
+  for (const DamageTracker::Area& area : areas) {
+    const SDL_Rect a{area.x, area.y, area.width, area.height};
+    if (a.w <= 0 || a.h <= 0) continue;
+    // Black where no camera draws, as after a full clear.
+    SDL_RenderSetClipRect(renderer_, &a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : list.commands()) {
+      const SDL_Rect viewport = toRect(c.viewport);
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&viewport, &a, &clip)) continue;
+      SDL_RenderSetClipRect(renderer_, &clip);
+      if (c.kind == DrawCommand::Kind::Clear) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ch(c.clearColor.r), ch(c.clearColor.g), ch(c.clearColor.b), 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        continue;
+      }
+      SDL_Texture* tex = c.texture ? textureFor(*c.texture) : nullptr;
+      SDL_RenderGeometry(renderer_, tex, vertices + c.firstVertex, static_cast<int>(c.vertexCount),
+                         list.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_Texture* tex = c.texture ? textureFor(*c.texture) : nullptr;
-    SDL_RenderGeometry(renderer_, tex, vertices + c.firstVertex, static_cast<int>(c.vertexCount),
-                       list.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

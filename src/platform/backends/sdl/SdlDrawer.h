@@ -24,6 +24,11 @@
 // drawing. When most of the world changes (a deal, a zoom) the areas are drawn directly and the
 // layer is made again when next needed.
 //
+// An accelerated renderer draws only what changed as well. Where the window presents parts of its
+// back buffer (which then keeps the picture), the changed areas are drawn straight into it; where
+// it swaps (the back buffer holds nothing after a present), the picture is kept in a layer of the
+// target's size, drawn where it changed, and the layer is drawn into the back buffer once.
+//
 // When the drawer goes away (its renderer with it) it lets go of every texture it made, so an
 // engine texture that outlives it is simply uploaded again elsewhere.
 #pragma once
@@ -60,6 +65,12 @@ class SdlDrawer {
   void drawChanges(const DrawList& list, const DamageTracker& damage);
   // Forgets the layer (the target's pixels were lost, or a frame was drawn past the tracker).
   void invalidateLayer() { layerValid_ = false; }
+  // An accelerated renderer's target keeps its pixels from frame to frame (the window presents
+  // parts of its back buffer and never swaps): changes are drawn straight into it.
+  void setRetainedTarget(bool on) { retainedTarget_ = on; }
+  // Puts the last picture drawn into the target again, after a present of an accelerated
+  // renderer that keeps no back buffer (nothing to do where the target keeps its pixels).
+  void showPicture(const DrawList& list);
   bool hasLayer() const { return layer_ != nullptr; }
 
   SDL_Renderer* renderer() const { return renderer_; }
@@ -97,7 +108,9 @@ class SdlDrawer {
   // The commands [first, end) within the area; `black` first fills it as a full clear would.
   void drawArea(const DrawList& list, const DamageTracker::Area& area, size_t first, size_t end, bool black);
   bool ensureLayer();
-  void drawAccelerated(const DrawList& list);
+  // The list within these areas of an accelerated renderer's target, each first cleared to black.
+  void drawAccelerated(const DrawList& list, const std::vector<DamageTracker::Area>& areas);
+  void drawAcceleratedChanges(const DrawList& list, const DamageTracker& damage);
   SDL_Texture* textureFor(const Texture& texture);
   // One rectangle (six indices) of a command on the software renderer, clipped to `area`.
   void drawSoftwareQuad(const DrawCommand& c, const int* q, const DamageTracker::Area& area);
@@ -110,6 +123,7 @@ class SdlDrawer {
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerValid_ = false;
   bool software_ = false;
+  bool retainedTarget_ = false;
   const DrawList* list_ = nullptr;
   std::vector<std::weak_ptr<Upload>> uploads_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
