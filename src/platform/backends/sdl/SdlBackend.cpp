@@ -282,20 +282,43 @@ void SdlBackend::waitForNextFrame(double frameStart, int targetFps, std::optiona
   // Without a rate an accelerated renderer's present waits for the display (vsync); a frame that
   // presented nothing keeps to 60 per second instead of spinning.
   const int fps = targetFps > 0 ? targetFps : (accelerated_ && !presentedLastFrame_ ? 60 : 0);
-  if (fps > 0) {
-    const double remaining = frameStart + 1.0 / fps - now();
+  pressArrived_ = false;
+  eventsRead_ = 0;
+  if (fps > 0) waitForPress(frameStart + 1.0 / fps);
+  // Whatever was read in that wait is for the next frame: no idle wait past it.
+  if (idleUntil && eventsRead_ == 0) waitForEvents(*idleUntil - now(), fps > 0 ? fps : 60);
+}
+
+bool SdlBackend::blocksInEventWait() const {
+  // X11 and Wayland block in the display's connection until something arrives. Other drivers,
+  // and any with a game controller attached, are polled by SDL every millisecond inside its wait.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return (name == "x11" || name == "wayland") && SDL_NumJoysticks() == 0;
+}
+
+void SdlBackend::waitForPress(double until) {
+  // A press or a release that arrives while the frame waits is answered at once, by the next
+  // frame, rather than when the frame's time is up: a tap shows within a frame of the event.
+  // Pointer moves are read as they come and wait for the frame.
+  if (!blocksInEventWait()) {
+    const double remaining = until - now();
     if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    return;
   }
-  if (idleUntil) waitForEvents(*idleUntil - now(), fps > 0 ? fps : 60);
+  for (;;) {
+    pollEvents();
+    if (pressArrived_) return;
+    const double left = until - now();
+    if (left <= 0) return;
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(left * 1000))));
+  }
 }
 
 void SdlBackend::waitForEvents(double seconds, int targetFps) {
   if (seconds <= 0) return;
-  // X11 and Wayland block in the display's connection until something arrives. Other drivers,
-  // and any with a game controller attached, are polled by SDL every millisecond inside its
-  // wait; they are looked at once a frame instead, which still answers within a frame.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "x11" || driver == "wayland") && SDL_NumJoysticks() == 0) {
+  // Drivers that cannot block are looked at once a frame instead, which still answers within a frame.
+  if (blocksInEventWait()) {
     SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
     return;
   }
@@ -368,6 +391,22 @@ void SdlBackend::handlePadAxes() {
 void SdlBackend::pollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    ++eventsRead_;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_QUIT:
+        pressArrived_ = true;
+        break;
+      default:
+        break;
+    }
     switch (e.type) {
       case SDL_QUIT:
         Application::quit();

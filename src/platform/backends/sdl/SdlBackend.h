@@ -16,7 +16,8 @@
 // whole window drawn from it. A frame whose picture did not change presents nothing on either
 // renderer, and an exposed window is presented again from what it has, without drawing.
 // While the engine has nothing to do the loop sleeps in SDL's event wait, so input wakes it at
-// once.
+// once; while it keeps the frame rate, a press or a release ends the frame's wait, so that the
+// next frame answers it at once.
 #pragma once
 
 #include <memory>
@@ -90,6 +91,9 @@ class SdlBackend : public Backend {
   void present();
   void presentSurface();  // the software renderer's window surface
   void waitForEvents(double seconds, int targetFps);
+  // Waits until that moment (backend clock), or until a press or a release arrives.
+  void waitForPress(double until);
+  bool blocksInEventWait() const;
   void updateScreenSize();
   void toggleFullscreen();
   void handlePadAxes();
@@ -109,6 +113,8 @@ class SdlBackend : public Backend {
   bool presentWhole_ = false;  // the display server lost the window's pixels (exposed)
   bool accelerated_ = false;
   bool presentedLastFrame_ = false;
+  bool pressArrived_ = false;  // a press or release was read while the frame waited
+  long eventsRead_ = 0;        // events read while the frame waited
   std::string rendererReason_;
   long builtFrames_ = 0;
   long presentedFrames_ = 0;
