@@ -27,6 +27,18 @@ SDL_Rect toRect(const Rect& r) {
           static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
 }
 
+// A coverage texture's pixels in the rectangle as RGBA: white at that alpha.
+std::vector<uint8_t> expandCoverage(const Texture& t, const SDL_Rect& r) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4, 255);
+  const uint8_t* from = t.pixels().data();
+  for (int y = 0; y < r.h; ++y) {
+    const uint8_t* row = from + static_cast<size_t>(r.y + y) * static_cast<size_t>(t.width()) + r.x;
+    uint8_t* to = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(r.w) * 4;
+    for (int x = 0; x < r.w; ++x) to[x * 4 + 3] = row[x];
+  }
+  return rgba;
+}
+
 bool isOpaque(const SDL_Surface* s) {
   const uint32_t a = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
@@ -100,7 +112,11 @@ SDL_Texture* SdlDrawer::textureFor(const Texture& t) {
     handle->revision = t.revision() + 1;  // forces the first upload below
   }
   if (handle->revision != t.revision()) {
-    SDL_UpdateTexture(handle->texture, nullptr, t.pixels().data(), t.width() * 4);
+    if (t.format() == Texture::Format::Coverage)
+      SDL_UpdateTexture(handle->texture, nullptr, expandCoverage(t, {0, 0, t.width(), t.height()}).data(),
+                        t.width() * 4);
+    else
+      SDL_UpdateTexture(handle->texture, nullptr, t.pixels().data(), t.width() * 4);
     handle->revision = t.revision();
   }
   return handle->texture;
@@ -119,7 +135,9 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
     it->second.lastUsed = draws_;
     return &it->second;
   }
-  if (t.pixels().size() < static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) return nullptr;
+  if (t.pixels().size() <
+      static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * static_cast<size_t>(t.bytesPerPixel()))
+    return nullptr;
   if (src.x < 0 || src.y < 0 || src.x + src.w > t.width() || src.y + src.h > t.height() || width > INT16_MAX ||
       height > INT16_MAX)
     return nullptr;
@@ -134,8 +152,18 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
   if (!texture) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(),
-                                                          t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  // A coverage texture gives the rectangle's pixels as RGBA (SDL reads nothing outside it).
+  std::vector<uint8_t> expanded;
+  SDL_Rect from = src;
+  if (t.format() == Texture::Format::Coverage) {
+    expanded = expandCoverage(t, src);
+    from = {0, 0, src.w, src.h};
+  }
+  SDL_Surface* whole =
+      expanded.empty()
+          ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(), t.height(), 32,
+                                               t.width() * 4, SDL_PIXELFORMAT_RGBA32)
+          : SDL_CreateRGBSurfaceWithFormatFrom(expanded.data(), src.w, src.h, 32, src.w * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* sized =
       whole && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0
           ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)
@@ -143,7 +171,6 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
   bool ok = sized != nullptr;
   if (ok) {
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-    SDL_Rect from = src;
     ok = (width == src.w && height == src.h ? SDL_BlitSurface(whole, &from, sized, nullptr)
                                             : SDL_SoftStretchLinear(whole, &from, sized, nullptr)) == 0;
   }
@@ -245,8 +272,24 @@ void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   const auto& cameras = list.cameras();
   const size_t front = cameras.size() >= 2 ? cameras.back().firstCommand : 0;
   const size_t end = list.commands().size();
-  // A layer pays when the world behind the interface mostly stays: not when it all changed.
-  if (front == 0 || damage.wholeScreen() || !ensureLayer()) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  size_t changed = 0;
+  for (const DamageTracker::Area& a : damage.areas())
+    changed += static_cast<size_t>(a.width) * static_cast<size_t>(a.height);
+  const Uint64 now = SDL_GetTicks64();
+  const bool large = changed * kLayerShareDivisor >= static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (large) layerLastLarge_ = now;
+  // A layer pays when the world behind the interface mostly stays while much of the screen
+  // changes over it (a dialog sliding): not when it all changed, and not for small changes (the
+  // clock), which cost little drawn directly. Once large changes stop it is let go: it is as big
+  // as the window.
+  if (layer_ && now - layerLastLarge_ > kLayerKeepMs) {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerValid_ = false;
+  }
+  if (front == 0 || damage.wholeScreen() || (!layerValid_ && !large) || !ensureLayer()) {
     draw(list, damage.areas());
     return;
   }

@@ -22,7 +22,9 @@
 // redrawn only where that world changed, and an area where only the interface changed (a dialog
 // sliding over the board, the clock) costs one copy from the layer and the interface's own
 // drawing. When most of the world changes (a deal, a zoom) the areas are drawn directly and the
-// layer is made again when next needed.
+// layer is made again when next needed. Small changes alone (the clock, a selected tile) need no
+// layer: they are drawn directly, and a layer that large changes no longer use is let go after
+// two seconds, so that a window left alone keeps only its own surface.
 //
 // An accelerated renderer draws only what changed as well. Where the window presents parts of its
 // back buffer (which then keeps the picture), the changed areas are drawn straight into it; where
@@ -119,9 +121,14 @@ class SdlDrawer {
 
   SDL_Renderer* renderer_;
   uint32_t targetFormat_ = 0;
+  // Changes of at least 1 / this of the screen make a layer worth having; it is let go this long
+  // after the last of them.
+  static constexpr size_t kLayerShareDivisor = 16;
+  static constexpr uint64_t kLayerKeepMs = 2000;
   SDL_Texture* layer_ = nullptr;
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerValid_ = false;
+  uint64_t layerLastLarge_ = 0;  // SDL ticks
   bool software_ = false;
   bool retainedTarget_ = false;
   const DrawList* list_ = nullptr;
