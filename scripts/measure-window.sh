@@ -21,7 +21,8 @@
 #           per-thread accounting in nanoseconds) per second of wall time while nobody touches it
 #   play    CPU time of both per picture presented while the prober plays: it selects a free tile,
 #           deselects it, selects it again, matches it with its twin, and presses Undo
-#   zoom    the same while the board zooms in and out (the zoom button, twice)
+#   zoom    the same while the board zooms out and in (the zoom button, once a round, after the
+#           first zoom and its dialog)
 #   latency from the input event the display server gets (the prober's click through XTEST) to the
 #           present into the window (the DAMAGE extension) that shows its effect where it was
 #           clicked: median and worst of the rounds, for each kind of press
@@ -129,9 +130,13 @@ if [ -x "$probe" ]; then
       echo "wait 1"
     done
     echo "end play"
+    echo "click 1228 748 zoom-first"  # the first zoom explains itself in a dialog
+    echo "wait 1.5"
+    echo "click 640 481 zoom-ok"
+    echo "wait 1"
     echo "begin"
     for _ in $(seq "$rounds"); do
-      echo "click 1228 748 zoom"
+      echo "click 1228 748 zoom"  # out, in, out...
       echo "wait 1.5"
     done
     echo "end zoom"
@@ -146,7 +151,7 @@ if [ -x "$probe" ]; then
     }
     function worst(list,   n, v, i, m) { n = split(list, v, " "); m = 0; for (i = 1; i <= n; ++i) if (v[i] + 0 > m) m = v[i] + 0; return m }
     $1 == "frames" { printf "%-7s %.2f ms of CPU per picture: %d pictures, %.0f ms of CPU in %.1f s\n", $2, $3 ? $4 / $3 : 0, $3, $4, $5 / 1000 }
-    $1 == "latency" && $2 != "dismiss" && $2 != "zoom" {
+    $1 == "latency" && $2 != "dismiss" && $2 !~ /^zoom/ {
       if (!($2 in seen)) { seen[$2] = 1; order[++kinds] = $2 }
       if ($3 == "none") missed[$2]++; else times[$2] = times[$2] " " $3
     }

@@ -365,9 +365,26 @@ void SdlDrawer::drawAccelerated(const DrawList& list, const std::vector<DamageTr
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         continue;
       }
+      // Only the triangles that reach the area: the rest would be clipped away, but the GL
+      // driver would still take them in (llvmpipe keeps memory for every one it is handed).
+      const SDL_Vertex* v = vertices + c.firstVertex;
+      const int* idx = list.indices().data() + c.firstIndex;
+      const float x0 = static_cast<float>(clip.x) - 1, y0 = static_cast<float>(clip.y) - 1;
+      const float x1 = static_cast<float>(clip.x + clip.w) + 1, y1 = static_cast<float>(clip.y + clip.h) + 1;
+      areaIndices_.clear();
+      for (uint32_t k = 0; k + 3 <= c.indexCount; k += 3) {
+        const SDL_FPoint& p = v[idx[k]].position;
+        const SDL_FPoint& q = v[idx[k + 1]].position;
+        const SDL_FPoint& r = v[idx[k + 2]].position;
+        if (std::max({p.x, q.x, r.x}) < x0 || std::min({p.x, q.x, r.x}) > x1 || std::max({p.y, q.y, r.y}) < y0 ||
+            std::min({p.y, q.y, r.y}) > y1)
+          continue;
+        areaIndices_.insert(areaIndices_.end(), idx + k, idx + k + 3);
+      }
+      if (areaIndices_.empty()) continue;
       SDL_Texture* tex = c.texture ? textureFor(*c.texture) : nullptr;
-      SDL_RenderGeometry(renderer_, tex, vertices + c.firstVertex, static_cast<int>(c.vertexCount),
-                         list.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
+      SDL_RenderGeometry(renderer_, tex, v, static_cast<int>(c.vertexCount), areaIndices_.data(),
+                         static_cast<int>(areaIndices_.size()));
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

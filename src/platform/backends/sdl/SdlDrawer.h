@@ -131,6 +131,7 @@ class SdlDrawer {
   uint64_t layerLastLarge_ = 0;  // SDL ticks
   bool software_ = false;
   bool retainedTarget_ = false;
+  std::vector<int> areaIndices_;  // the triangles of a command within an area (accelerated)
   const DrawList* list_ = nullptr;
   std::vector<std::weak_ptr<Upload>> uploads_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
