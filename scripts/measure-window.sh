@@ -46,7 +46,7 @@ while [ $# -gt 0 ]; do
     --probe) probe=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --) shift; break ;;
-    -h | --help) sed -n '2,33p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "measure-window: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
