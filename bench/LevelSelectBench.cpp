@@ -149,7 +149,9 @@ BENCHMARK(BM_LevelSelectIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A swipe, headless: the frame's steps and the picture drawn into memory by SDL's software renderer.
 static void BM_LevelSelectSwipeHeadlessSoftware(benchmark::State& state) {
-  Engine engine;
+  EngineConfig config;
+  config.backend = std::make_unique<HeadlessBackend>();
+  Engine engine(std::move(config));
   useGameData();
   Screen::setSize(1280, 800);
   const auto boards = boardsFor(state.range(0) != 0);

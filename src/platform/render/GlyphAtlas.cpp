@@ -17,8 +17,9 @@ std::unique_ptr<GlyphAtlas>& slot() {
 constexpr int kPad = 1;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>("glyph atlas", kSize, kSize)) {
-  texture_->setPixels(std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize * 4, 0));
+// Glyphs are white: the atlas keeps their coverage only, a byte a pixel.
+GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>("glyph atlas", kSize, kSize, Texture::Format::Coverage)) {
+  texture_->setPixels(std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize, 0));
   glyphs_.reserve(512);
 }
 
@@ -85,11 +86,8 @@ const AtlasGlyph* GlyphAtlas::glyph(uint32_t codepoint, int pixelSize, bool bold
   const int x0 = shelfX_ + kPad, y0 = shelfY_ + kPad;
   std::vector<uint8_t>& px = texture_->editPixels();
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      size_t at = (static_cast<size_t>(y0 + y) * kSize + static_cast<size_t>(x0 + x)) * 4;
-      px[at] = px[at + 1] = px[at + 2] = 255;
-      px[at + 3] = scratch_.alpha[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-    }
+    std::copy_n(scratch_.alpha.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                px.begin() + static_cast<std::ptrdiff_t>(y0 + y) * kSize + x0);
   shelfX_ += w + 2 * kPad;
   shelfHeight_ = std::max(shelfHeight_, h + 2 * kPad);
   AtlasGlyph g;

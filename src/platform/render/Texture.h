@@ -15,8 +15,11 @@ namespace engine {
 
 class Texture {
  public:
-  Texture(std::string name, int width, int height)
-      : name_(std::move(name)), width_(width), height_(height), id_(nextId()) {}
+  // How the pixels are kept: four bytes a pixel (red, green, blue, alpha), or one, the coverage of
+  // a white picture (glyphs): what a backend draws is white at that alpha.
+  enum class Format { Rgba, Coverage };
+  Texture(std::string name, int width, int height, Format format = Format::Rgba)
+      : name_(std::move(name)), width_(width), height_(height), format_(format), id_(nextId()) {}
   virtual ~Texture() = default;
 
   const std::string& name() const { return name_; }
@@ -25,7 +28,10 @@ class Texture {
   uint64_t id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // RGBA8 pixels, row by row from the top, when the texture keeps them (loaded pictures do).
+  Format format() const { return format_; }
+  int bytesPerPixel() const { return format_ == Format::Coverage ? 1 : 4; }
+  // The pixels in the texture's format (RGBA8 or coverage), row by row from the top, when the
+  // texture keeps them (loaded pictures do).
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   void setPixels(std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
@@ -49,6 +55,7 @@ class Texture {
   }
   std::string name_;
   int width_, height_;
+  Format format_;
   uint64_t id_;
   std::vector<uint8_t> pixels_;
   uint64_t revision_ = 0;

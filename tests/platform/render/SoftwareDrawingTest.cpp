@@ -1,7 +1,8 @@
 // The software renderer's prepared copies: a sprite drawn from a copy made for its size and flips,
 // tinted on the blit, has exactly the pixels SDL gives when it scales and tints on every blit (as
 // the drawer did before it kept copies), in a picture's format and in a window's; copies are made
-// once per size, shared by every tint, and let go when unused or over budget.
+// once per size, shared by every tint, and let go when unused or over budget. The layer of the
+// world behind the interface is made only for large changes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/backends/sdl/SoftwareCanvas.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
@@ -134,4 +136,41 @@ TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeSharedByEveryTintAndLetGoOve
   EXPECT_EQ(drawer.copyCount(), 1u) << "only the copy in use is kept over budget";
   // Half a unit wide and three eighths high at 100 pixels a unit, edges on whole pixels.
   EXPECT_EQ(drawer.copyBytes(), 50u * 38u * 4u);
+}
+
+TEST_F(SoftwareDrawingTest, ALayerOfTheWorldIsMadeForLargeChangesOverItAndNotForSmallOnes) {
+  // An interface camera in front of the world, as in the game.
+  SceneObject& gui = scene().createObject("Interface Camera");
+  gui.transform().setPosition({0, 0, -10});
+  auto& front = gui.addComponent<Camera>();
+  front.orthographicSize = 1.2f;
+  front.depth = 1;
+  front.clearFlags = Camera::ClearFlags::DepthOnly;
+  sdl::SoftwareCanvas canvas;
+  ASSERT_TRUE(canvas.resize(kW, kH));
+  DrawList list;
+  DamageTracker damage;
+  auto drawChanges = [&] {
+    list.build();
+    damage.update(list, kW, kH);
+    canvas.drawChanges(list, damage);
+  };
+  sprite->transform().setLocalScale({0.3f, 0.3f, 1});  // 30 by 22 pixels
+  drawChanges();                                       // the first picture: the whole screen, drawn directly
+  struct Step {
+    const char* what;
+    float x, scale;
+    bool layer;
+  };
+  const Step steps[] = {
+      {"a small sprite moves a little: drawn directly", 0.05f, 0.3f, false},
+      {"it moves again", 0.1f, 0.3f, false},
+      {"it grows to a third of the screen: worth a layer", 0.1f, 2, true},
+  };
+  for (const Step& s : steps) {
+    sprite->transform().setPosition({s.x, 0, 0});
+    sprite->transform().setLocalScale({s.scale, s.scale, 1});
+    drawChanges();
+    EXPECT_EQ(canvas.drawer()->hasLayer(), s.layer) << s.what;
+  }
 }

@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/backends/sdl/GlxPartialPresent.h"
 #include "platform/backends/sdl/SdlDrawer.h"
 #include "platform/backends/sdl/SdlImage.h"
 #include "platform/backends/sdl/TtfFontRasterizer.h"
@@ -251,6 +252,12 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   Log::write("SdlBackend: ", SDL_GetCurrentVideoDriver(), " video, ", info.name,
              b->accelerated_ ? " (accelerated)" : " (software)", " renderer: ", b->rendererReason_);
   b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_, targetFormat);
+  if (b->accelerated_) {
+    b->partialPresent_ = GlxPartialPresent::open(b->window_);
+    b->drawer_->setRetainedTarget(b->partialPresent_ != nullptr);
+    Log::write("SdlBackend: ", b->partialPresent_ ? "presents only the changed areas (GLX_MESA_copy_sub_buffer)"
+                                                  : "presents the whole window, drawn from a layer of the picture");
+  }
   if (!options.iconPath.empty() && std::filesystem::exists(options.iconPath)) {
     if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
       SDL_SetWindowIcon(b->window_, icon);
@@ -290,6 +297,7 @@ SdlBackend::~SdlBackend() {
   MainThread::setWaker({});
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
   drawer_.reset();
+  partialPresent_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   Device::setHooks({});
@@ -310,20 +318,43 @@ void SdlBackend::waitForNextFrame(double frameStart, int targetFps, std::optiona
   // Without a rate an accelerated renderer's present waits for the display (vsync); a frame that
   // presented nothing keeps to 60 per second instead of spinning.
   const int fps = targetFps > 0 ? targetFps : (accelerated_ && !presentedLastFrame_ ? 60 : 0);
-  if (fps > 0) {
-    const double remaining = frameStart + 1.0 / fps - now();
+  pressArrived_ = false;
+  eventsRead_ = 0;
+  if (fps > 0) waitForPress(frameStart + 1.0 / fps);
+  // Whatever was read in that wait is for the next frame: no idle wait past it.
+  if (idleUntil && eventsRead_ == 0) waitForEvents(*idleUntil - now(), fps > 0 ? fps : 60);
+}
+
+bool SdlBackend::blocksInEventWait() const {
+  // X11 and Wayland block in the display's connection until something arrives. Other drivers,
+  // and any with a game controller attached, are polled by SDL every millisecond inside its wait.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return (name == "x11" || name == "wayland") && SDL_NumJoysticks() == 0;
+}
+
+void SdlBackend::waitForPress(double until) {
+  // A press or a release that arrives while the frame waits is answered at once, by the next
+  // frame, rather than when the frame's time is up: a tap shows within a frame of the event.
+  // Pointer moves are read as they come and wait for the frame.
+  if (!blocksInEventWait()) {
+    const double remaining = until - now();
     if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    return;
   }
-  if (idleUntil) waitForEvents(*idleUntil - now(), fps > 0 ? fps : 60);
+  for (;;) {
+    pollEvents();
+    if (pressArrived_) return;
+    const double left = until - now();
+    if (left <= 0) return;
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(left * 1000))));
+  }
 }
 
 void SdlBackend::waitForEvents(double seconds, int targetFps) {
   if (seconds <= 0) return;
-  // X11 and Wayland block in the display's connection until something arrives. Other drivers,
-  // and any with a game controller attached, are polled by SDL every millisecond inside its
-  // wait; they are looked at once a frame instead, which still answers within a frame.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "x11" || driver == "wayland") && SDL_NumJoysticks() == 0) {
+  // Drivers that cannot block are looked at once a frame instead, which still answers within a frame.
+  if (blocksInEventWait()) {
     SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
     return;
   }
@@ -396,6 +427,22 @@ void SdlBackend::handlePadAxes() {
 void SdlBackend::pollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    ++eventsRead_;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_QUIT:
+        pressArrived_ = true;
+        break;
+      default:
+        break;
+    }
     switch (e.type) {
       case SDL_QUIT:
         Application::quit();
@@ -421,9 +468,8 @@ void SdlBackend::pollEvents() {
             break;
           case SDL_WINDOWEVENT_EXPOSED:
             // The display server needs the window's pixels again; the software renderer still
-            // has them, an accelerated one draws the frame anew.
+            // has them, and so has an accelerated one (its back buffer, or its layer).
             presentWhole_ = true;
-            if (accelerated_) invalidatePicture();
             break;
           default:
             break;
@@ -574,22 +620,39 @@ bool SdlBackend::drawChanges() {
   const auto& areas = damage_.update(list_, Screen::width(), Screen::height());
   if (areas.empty()) return false;
   drawer_->drawChanges(list_, damage_);
-  if (!accelerated_) unpresented_.insert(unpresented_.end(), areas.begin(), areas.end());
+  unpresented_.insert(unpresented_.end(), areas.begin(), areas.end());
   return true;
 }
 
 void SdlBackend::invalidatePicture() {
   watch_.invalidate();
   damage_.invalidate();
+  drawer_->invalidateLayer();
 }
 
 void SdlBackend::present() {
   ++presentedFrames_;
-  if (accelerated_) {
+  const int w = Screen::width(), h = Screen::height();
+  if (accelerated_ && !partialPresent_) {
     SDL_RenderPresent(renderer_);
-    presentedPixels_ += static_cast<long long>(Screen::width()) * Screen::height();
-    return;
+    presentedPixels_ += static_cast<long long>(w) * h;
+  } else if (accelerated_) {
+    SDL_RenderFlush(renderer_);
+    if (presentWhole_ || damage_.wholeScreen()) {
+      partialPresent_->present({{0, 0, w, h}}, h);
+      presentedPixels_ += static_cast<long long>(w) * h;
+    } else {
+      partialPresent_->present(unpresented_, h);
+      for (const DamageTracker::Area& a : unpresented_) presentedPixels_ += static_cast<long long>(a.width) * a.height;
+    }
+  } else {
+    presentSurface();
   }
+  unpresented_.clear();
+  presentWhole_ = false;
+}
+
+void SdlBackend::presentSurface() {
   // Only the areas that changed go to the display server.
   SDL_RenderFlush(renderer_);
   if (presentWhole_ || damage_.wholeScreen()) {
@@ -604,15 +667,13 @@ void SdlBackend::present() {
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
-  unpresented_.clear();
-  presentWhole_ = false;
 }
 
 bool SdlBackend::render(const std::vector<Scene*>&) {
   const bool changed = drawChanges();
   presentedLastFrame_ = changed || !unpresented_.empty() || presentWhole_;
   if (presentedLastFrame_) {
-    if (accelerated_ && !changed) drawer_->draw(list_);  // exposed: the back buffer is gone
+    if (!changed) drawer_->showPicture(list_);  // exposed: a swapped back buffer holds nothing
     present();
   }
   if (presentedFrames_ == 1 && presentedLastFrame_)
@@ -622,8 +683,8 @@ bool SdlBackend::render(const std::vector<Scene*>&) {
 
 bool SdlBackend::saveScreenshot(const std::string& path, const std::vector<Scene*>&) {
   // Drawn and read back before it is presented, so the picture is this frame's. An accelerated
-  // renderer's back buffer holds nothing after a present, so it draws the whole frame.
-  if (!drawChanges() && accelerated_) drawer_->draw(list_);
+  // renderer that swaps holds nothing in its back buffer after a present: the picture goes there.
+  if (!drawChanges()) drawer_->showPicture(list_);
   const int w = Screen::width(), h = Screen::height();
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {

@@ -10,9 +10,14 @@
 // renderer where there is none or where OpenGL is only a software rasteriser (llvmpipe,
 // softpipe: far slower than SDL's own blitters, and heavy with threads and memory). The software
 // renderer draws straight into the window's own surface (no GL-backed framebuffer), redraws only
-// the areas that changed and hands only those to the display server. A frame whose picture did
-// not change presents nothing on either renderer. While the engine has nothing to do the loop
-// sleeps in SDL's event wait, so input wakes it at once.
+// the areas that changed and hands only those to the display server. The OpenGL renderer also
+// redraws only those areas; it presents only them where the driver can (GLX_MESA_copy_sub_buffer,
+// the back buffer then keeps the picture), else it keeps the picture in a layer and presents the
+// whole window drawn from it. A frame whose picture did not change presents nothing on either
+// renderer, and an exposed window is presented again from what it has, without drawing.
+// While the engine has nothing to do the loop sleeps in SDL's event wait, so input wakes it at
+// once; while it keeps the frame rate, a press or a release ends the frame's wait, so that the
+// next frame answers it at once.
 #pragma once
 
 #include <memory>
@@ -31,6 +36,7 @@ struct _SDL_GameController;
 namespace engine::sdl {
 
 class SdlDrawer;
+class GlxPartialPresent;
 
 enum class RendererChoice {
   Auto,      // OpenGL on a real GPU, else the software renderer
@@ -87,7 +93,11 @@ class SdlBackend : public Backend {
   // The next frame draws the whole picture again.
   void invalidatePicture();
   void present();
+  void presentSurface();  // the software renderer's window surface
   void waitForEvents(double seconds, int targetFps);
+  // Waits until that moment (backend clock), or until a press or a release arrives.
+  void waitForPress(double until);
+  bool blocksInEventWait() const;
   void updateScreenSize();
   void toggleFullscreen();
   void handlePadAxes();
@@ -98,6 +108,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlDrawer> drawer_;
+  std::unique_ptr<GlxPartialPresent> partialPresent_;  // where an OpenGL window can present areas
   DrawList list_;
   ChangeWatch watch_;
   DamageTracker damage_;
@@ -106,6 +117,8 @@ class SdlBackend : public Backend {
   bool presentWhole_ = false;  // the display server lost the window's pixels (exposed)
   bool accelerated_ = false;
   bool presentedLastFrame_ = false;
+  bool pressArrived_ = false;  // a press or release was read while the frame waited
+  long eventsRead_ = 0;        // events read while the frame waited
   std::string rendererReason_;
   long builtFrames_ = 0;
   long presentedFrames_ = 0;

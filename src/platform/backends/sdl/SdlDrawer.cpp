@@ -27,6 +27,18 @@ SDL_Rect toRect(const Rect& r) {
           static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
 }
 
+// A coverage texture's pixels in the rectangle as RGBA: white at that alpha.
+std::vector<uint8_t> expandCoverage(const Texture& t, const SDL_Rect& r) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4, 255);
+  const uint8_t* from = t.pixels().data();
+  for (int y = 0; y < r.h; ++y) {
+    const uint8_t* row = from + static_cast<size_t>(r.y + y) * static_cast<size_t>(t.width()) + r.x;
+    uint8_t* to = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(r.w) * 4;
+    for (int x = 0; x < r.w; ++x) to[x * 4 + 3] = row[x];
+  }
+  return rgba;
+}
+
 bool isOpaque(const SDL_Surface* s) {
   const uint32_t a = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
@@ -100,7 +112,11 @@ SDL_Texture* SdlDrawer::textureFor(const Texture& t) {
     handle->revision = t.revision() + 1;  // forces the first upload below
   }
   if (handle->revision != t.revision()) {
-    SDL_UpdateTexture(handle->texture, nullptr, t.pixels().data(), t.width() * 4);
+    if (t.format() == Texture::Format::Coverage)
+      SDL_UpdateTexture(handle->texture, nullptr, expandCoverage(t, {0, 0, t.width(), t.height()}).data(),
+                        t.width() * 4);
+    else
+      SDL_UpdateTexture(handle->texture, nullptr, t.pixels().data(), t.width() * 4);
     handle->revision = t.revision();
   }
   return handle->texture;
@@ -119,7 +135,9 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
     it->second.lastUsed = draws_;
     return &it->second;
   }
-  if (t.pixels().size() < static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) return nullptr;
+  if (t.pixels().size() <
+      static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * static_cast<size_t>(t.bytesPerPixel()))
+    return nullptr;
   if (src.x < 0 || src.y < 0 || src.x + src.w > t.width() || src.y + src.h > t.height() || width > INT16_MAX ||
       height > INT16_MAX)
     return nullptr;
@@ -134,8 +152,18 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
   if (!texture) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(),
-                                                          t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  // A coverage texture gives the rectangle's pixels as RGBA (SDL reads nothing outside it).
+  std::vector<uint8_t> expanded;
+  SDL_Rect from = src;
+  if (t.format() == Texture::Format::Coverage) {
+    expanded = expandCoverage(t, src);
+    from = {0, 0, src.w, src.h};
+  }
+  SDL_Surface* whole =
+      expanded.empty()
+          ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(), t.height(), 32,
+                                               t.width() * 4, SDL_PIXELFORMAT_RGBA32)
+          : SDL_CreateRGBSurfaceWithFormatFrom(expanded.data(), src.w, src.h, 32, src.w * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* sized =
       whole && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0
           ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)
@@ -143,7 +171,6 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
   bool ok = sized != nullptr;
   if (ok) {
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-    SDL_Rect from = src;
     ok = (width == src.w && height == src.h ? SDL_BlitSurface(whole, &from, sized, nullptr)
                                             : SDL_SoftStretchLinear(whole, &from, sized, nullptr)) == 0;
   }
@@ -199,10 +226,6 @@ void SdlDrawer::trimCopies() {
 }
 
 void SdlDrawer::draw(const DrawList& list) {
-  if (!software_) {
-    drawAccelerated(list);
-    return;
-  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   draw(list, {{0, 0, w, h}});
@@ -210,7 +233,9 @@ void SdlDrawer::draw(const DrawList& list) {
 
 void SdlDrawer::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas) {
   if (!software_) {
-    drawAccelerated(list);
+    // Drawn past the picture kept beside the target: it no longer tells what the target holds.
+    layerValid_ = false;
+    drawAccelerated(list, areas);
     return;
   }
   ++draws_;
@@ -241,14 +266,30 @@ bool SdlDrawer::ensureLayer() {
 
 void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   if (!software_) {
-    drawAccelerated(list);
+    drawAcceleratedChanges(list, damage);
     return;
   }
   const auto& cameras = list.cameras();
   const size_t front = cameras.size() >= 2 ? cameras.back().firstCommand : 0;
   const size_t end = list.commands().size();
-  // A layer pays when the world behind the interface mostly stays: not when it all changed.
-  if (front == 0 || damage.wholeScreen() || !ensureLayer()) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  size_t changed = 0;
+  for (const DamageTracker::Area& a : damage.areas())
+    changed += static_cast<size_t>(a.width) * static_cast<size_t>(a.height);
+  const Uint64 now = SDL_GetTicks64();
+  const bool large = changed * kLayerShareDivisor >= static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (large) layerLastLarge_ = now;
+  // A layer pays when the world behind the interface mostly stays while much of the screen
+  // changes over it (a dialog sliding): not when it all changed, and not for small changes (the
+  // clock), which cost little drawn directly. Once large changes stop it is let go: it is as big
+  // as the window.
+  if (layer_ && now - layerLastLarge_ > kLayerKeepMs) {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerValid_ = false;
+  }
+  if (front == 0 || damage.wholeScreen() || (!layerValid_ && !large) || !ensureLayer()) {
     draw(list, damage.areas());
     return;
   }
@@ -269,28 +310,82 @@ void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   trimCopies();
 }
 
-void SdlDrawer::drawAccelerated(const DrawList& list) {
+void SdlDrawer::drawAcceleratedChanges(const DrawList& list, const DamageTracker& damage) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const std::vector<DamageTracker::Area> whole{{0, 0, w, h}};
+  if (retainedTarget_) {
+    drawAccelerated(list, damage.wholeScreen() ? whole : damage.areas());
+    return;
+  }
+  // The back buffer holds nothing after a present: the picture is kept in a layer, drawn where it
+  // changed, and the layer is drawn into the back buffer once.
+  if (!ensureLayer()) {
+    drawAccelerated(list, whole);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, layer_);
+  drawAccelerated(list, layerValid_ && !damage.wholeScreen() ? damage.areas() : whole);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layerValid_ = true;
+  showPicture(list);
+}
+
+void SdlDrawer::showPicture(const DrawList& list) {
+  if (software_ || retainedTarget_) return;  // the target still holds it
+  if (!layer_ || !layerValid_) {
+    draw(list);
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+}
+
+void SdlDrawer::drawAccelerated(const DrawList& list, const std::vector<DamageTracker::Area>& areas) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-  for (const DrawCommand& c : list.commands()) {
-    SDL_Rect clip = toRect(c.viewport);
-    if (c.kind == DrawCommand::Kind::Clear) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-      SDL_SetRenderDrawColor(renderer_, ch(c.clearColor.r), ch(c.clearColor.g), ch(c.clearColor.b), 255);
-      SDL_RenderFillRect(renderer_, &clip);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      continue;
+  for (const DamageTracker::Area& area : areas) {
+    const SDL_Rect a{area.x, area.y, area.width, area.height};
+    if (a.w <= 0 || a.h <= 0) continue;
+    // Black where no camera draws, as after a full clear.
+    SDL_RenderSetClipRect(renderer_, &a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : list.commands()) {
+      const SDL_Rect viewport = toRect(c.viewport);
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&viewport, &a, &clip)) continue;
+      SDL_RenderSetClipRect(renderer_, &clip);
+      if (c.kind == DrawCommand::Kind::Clear) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ch(c.clearColor.r), ch(c.clearColor.g), ch(c.clearColor.b), 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        continue;
+      }
+      // Only the triangles that reach the area: the rest would be clipped away, but the GL
+      // driver would still take them in (llvmpipe keeps memory for every one it is handed).
+      const SDL_Vertex* v = vertices + c.firstVertex;
+      const int* idx = list.indices().data() + c.firstIndex;
+      const float x0 = static_cast<float>(clip.x) - 1, y0 = static_cast<float>(clip.y) - 1;
+      const float x1 = static_cast<float>(clip.x + clip.w) + 1, y1 = static_cast<float>(clip.y + clip.h) + 1;
+      areaIndices_.clear();
+      for (uint32_t k = 0; k + 3 <= c.indexCount; k += 3) {
+        const SDL_FPoint& p = v[idx[k]].position;
+        const SDL_FPoint& q = v[idx[k + 1]].position;
+        const SDL_FPoint& r = v[idx[k + 2]].position;
+        if (std::max({p.x, q.x, r.x}) < x0 || std::min({p.x, q.x, r.x}) > x1 || std::max({p.y, q.y, r.y}) < y0 ||
+            std::min({p.y, q.y, r.y}) > y1)
+          continue;
+        areaIndices_.insert(areaIndices_.end(), idx + k, idx + k + 3);
+      }
+      if (areaIndices_.empty()) continue;
+      SDL_Texture* tex = c.texture ? textureFor(*c.texture) : nullptr;
+      SDL_RenderGeometry(renderer_, tex, v, static_cast<int>(c.vertexCount), areaIndices_.data(),
+                         static_cast<int>(areaIndices_.size()));
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_Texture* tex = c.texture ? textureFor(*c.texture) : nullptr;
-    SDL_RenderGeometry(renderer_, tex, vertices + c.firstVertex, static_cast<int>(c.vertexCount),
-                       list.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

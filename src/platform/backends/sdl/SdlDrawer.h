@@ -22,7 +22,14 @@
 // redrawn only where that world changed, and an area where only the interface changed (a dialog
 // sliding over the board, the clock) costs one copy from the layer and the interface's own
 // drawing. When most of the world changes (a deal, a zoom) the areas are drawn directly and the
-// layer is made again when next needed.
+// layer is made again when next needed. Small changes alone (the clock, a selected tile) need no
+// layer: they are drawn directly, and a layer that large changes no longer use is let go after
+// two seconds, so that a window left alone keeps only its own surface.
+//
+// An accelerated renderer draws only what changed as well. Where the window presents parts of its
+// back buffer (which then keeps the picture), the changed areas are drawn straight into it; where
+// it swaps (the back buffer holds nothing after a present), the picture is kept in a layer of the
+// target's size, drawn where it changed, and the layer is drawn into the back buffer once.
 //
 // When the drawer goes away (its renderer with it) it lets go of every texture it made, so an
 // engine texture that outlives it is simply uploaded again elsewhere.
@@ -60,6 +67,12 @@ class SdlDrawer {
   void drawChanges(const DrawList& list, const DamageTracker& damage);
   // Forgets the layer (the target's pixels were lost, or a frame was drawn past the tracker).
   void invalidateLayer() { layerValid_ = false; }
+  // An accelerated renderer's target keeps its pixels from frame to frame (the window presents
+  // parts of its back buffer and never swaps): changes are drawn straight into it.
+  void setRetainedTarget(bool on) { retainedTarget_ = on; }
+  // Puts the last picture drawn into the target again, after a present of an accelerated
+  // renderer that keeps no back buffer (nothing to do where the target keeps its pixels).
+  void showPicture(const DrawList& list);
   bool hasLayer() const { return layer_ != nullptr; }
 
   SDL_Renderer* renderer() const { return renderer_; }
@@ -97,7 +110,9 @@ class SdlDrawer {
   // The commands [first, end) within the area; `black` first fills it as a full clear would.
   void drawArea(const DrawList& list, const DamageTracker::Area& area, size_t first, size_t end, bool black);
   bool ensureLayer();
-  void drawAccelerated(const DrawList& list);
+  // The list within these areas of an accelerated renderer's target, each first cleared to black.
+  void drawAccelerated(const DrawList& list, const std::vector<DamageTracker::Area>& areas);
+  void drawAcceleratedChanges(const DrawList& list, const DamageTracker& damage);
   SDL_Texture* textureFor(const Texture& texture);
   // One rectangle (six indices) of a command on the software renderer, clipped to `area`.
   void drawSoftwareQuad(const DrawCommand& c, const int* q, const DamageTracker::Area& area);
@@ -106,10 +121,17 @@ class SdlDrawer {
 
   SDL_Renderer* renderer_;
   uint32_t targetFormat_ = 0;
+  // Changes of at least 1 / this of the screen make a layer worth having; it is let go this long
+  // after the last of them.
+  static constexpr size_t kLayerShareDivisor = 16;
+  static constexpr uint64_t kLayerKeepMs = 2000;
   SDL_Texture* layer_ = nullptr;
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerValid_ = false;
+  uint64_t layerLastLarge_ = 0;  // SDL ticks
   bool software_ = false;
+  bool retainedTarget_ = false;
+  std::vector<int> areaIndices_;  // the triangles of a command within an area (accelerated)
   const DrawList* list_ = nullptr;
   std::vector<std::weak_ptr<Upload>> uploads_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;

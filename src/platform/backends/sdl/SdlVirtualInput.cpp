@@ -70,6 +70,14 @@ void pushMouseButton(Vec2 p, bool down) {
   SDL_PushEvent(&e);
 }
 
+void pushWindowExposed() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  e.window.windowID = focusWindowId();
+  SDL_PushEvent(&e);
+}
+
 void pushMouseMotion(Vec2 p) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;

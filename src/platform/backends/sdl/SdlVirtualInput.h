@@ -15,6 +15,8 @@ void pushMouseButton(Vec2 windowPoint, bool down);
 void pushMouseMotion(Vec2 windowPoint);
 // A key the backend maps onto engine::Key (the arrows, Return, keypad Enter, Escape, Space, ...).
 void pushKey(Key key, bool down);
+// The window uncovered: the display server asks for its pixels again.
+void pushWindowExposed();
 
 // A game controller that exists only in software; the backend sees it plugged in (and, when it
 // goes, unplugged) on its next event poll.
