@@ -1,6 +1,7 @@
 // The game in progress: written into the store after every move, laid back on the board when
 // the player carries on, and dropped with a log line when it no longer fits its board.
 #include "board/BoardScreenController.h"
+#include "board/SavedGame.h"
 #include "board/SavedPosition.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/ShuffleButton.h"
@@ -84,43 +85,24 @@ bool BoardScreenController::readGameInProgress(std::string& why) {
     why = "the board's layout has changed since";
     return false;
   }
-  const int game = s.getInt(GameInProgress::kGame);
-  if (game < 1 || static_cast<uint32_t>(game) > kMaxGameNumber) {
-    why = "its game number " + std::to_string(game) + " is out of range";
-    return false;
-  }
-  BoardModel model = mModel;
-  SavedPosition reader;
-  if (auto e = reader.read(s.getString(GameInProgress::kPosition), model)) {
+  // Every part of it is checked against the board before any of it is used.
+  SavedGame::Stored stored;
+  stored.game = s.getInt(GameInProgress::kGame);
+  stored.position = s.getString(GameInProgress::kPosition);
+  stored.steps = s.getInt(GameInProgress::kSteps, -1);
+  stored.done = s.getInt(GameInProgress::kDone, -1);
+  stored.clock = s.getInt(GameInProgress::kClock);
+  stored.step = [&s](int i) { return s.getString(GameInProgress::stepKey(i)); };
+  SavedGame game;
+  if (auto e = SavedGame::read(stored, mModel, kMaxGameNumber, game)) {
     why = *e;
     return false;
   }
-  const int count = s.getInt(GameInProgress::kSteps, -1), done = s.getInt(GameInProgress::kDone, -1);
-  if (count < 0 || done < 0 || done > count) {
-    why = "its count of steps is damaged";
-    return false;
-  }
-  std::vector<MoveHistory::Step> steps(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-    if (auto e = reader.readStep(s.getString(GameInProgress::stepKey(i)), model, steps[static_cast<size_t>(i)])) {
-      why = "step " + std::to_string(i) + ": " + *e;
-      return false;
-    }
-  // The steps done, taken back one by one from the position, must each find its tiles as it
-  // left them; otherwise the history is not of this position.
-  BoardModel walk = model;
-  for (int i = done; i-- > 0;)
-    for (const MoveHistory::Change& c : steps[static_cast<size_t>(i)].changes) {
-      if (!(walk.state(c.tile) == c.after)) {
-        why = "step " + std::to_string(i) + " does not lead to the position";
-        return false;
-      }
-      walk.setState(c.tile, c.before);
-    }
-  mModel = std::move(model);
-  mHistory.assign(std::move(steps), static_cast<size_t>(done));
-  mSavedStepCount = count;
-  mGameNumber = static_cast<uint32_t>(game);
+  mModel = std::move(game.model);
+  mSavedStepCount = static_cast<int>(game.steps.size());
+  mHistory.assign(std::move(game.steps), game.done);
+  mGameNumber = game.game;
+  mResumedClock = game.clockMilliseconds;
   return true;
 }
 
@@ -137,7 +119,6 @@ bool BoardScreenController::restoreGameInProgress() {
   engine::Log::write("Carrying on game ", mGameNumber, " of board ", mCurrentBoardLevel, " after ",
                      mHistory.doneCount(), " steps");
   mWasResumed = true;
-  mResumedClock = std::max(0, s.getInt(GameInProgress::kClock));
   if (mHintButton && !mHintButton->isUnlimited) mHintButton->setRemainingHints(s.getInt(GameInProgress::kHints));
   for (ShuffleButton* button : {mShuffleButton.get(), mShuffleOnNoMoreMovesButton.get()})
     if (button && !button->isUnlimited)
