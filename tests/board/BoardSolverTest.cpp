@@ -125,3 +125,40 @@ TEST(BoardSolverTest, TheWorkerAnswersTheNewestQuestionOnly) {
   // The first question may have been answered before the second replaced it: at least one call.
   EXPECT_GE(told.load(), 1) << "the game is woken for the answer";
 }
+
+TEST(BoardSolverTest, QuestionsAfterAReplacedOneAreAnsweredInFullOnAFullSizeBoard) {
+  // A dealt turtle takes the search well past the few hundred positions between two looks at its
+  // cancel flag, so a flag left set by a replaced question would make every later answer unknown.
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  const BoardModel turtle = dealt(boards.at(2).xmlTextData, 3, 5);
+  const BoardSolver::Budget budget{std::chrono::seconds(60), 5'000'000};
+  const auto alone = BoardSolver::solve(turtle, budget);
+  ASSERT_EQ(alone.verdict, Verdict::Clearable);
+  ASSERT_GT(alone.positions, 1000);
+  SolverWorker worker;
+  auto await = [&worker] {
+    std::optional<SolverWorker::Answer> answer;
+    for (int k = 0; k < 12000 && !answer; ++k) {
+      answer = worker.takeAnswer();
+      if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return answer;
+  };
+  worker.ask(turtle, 1, budget);
+  worker.ask(turtle, 2, budget);  // replaces the first, cancelling it if it has begun
+  auto answer = await();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->ticket, 2);
+  EXPECT_EQ(answer->result.verdict, Verdict::Clearable);
+  EXPECT_EQ(answer->result.positions, alone.positions) << "the whole search, not one cut short";
+  // Once the worker is idle, and again right after a replaced question.
+  for (long long ticket : {3, 5}) {
+    SCOPED_TRACE(ticket);
+    if (ticket == 5) worker.ask(turtle, 4, budget);
+    worker.ask(turtle, ticket, budget);
+    answer = await();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->ticket, ticket);
+    EXPECT_EQ(answer->result.verdict, Verdict::Clearable);
+  }
+}
