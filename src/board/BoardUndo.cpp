@@ -51,10 +51,11 @@ void BoardScreenController::redoMove() {
 }
 
 void BoardScreenController::recordStep(MoveHistory::Step step) {
+  // A step that changes nothing is not recorded. (The history's size cannot tell: a move made
+  // after one undo replaces the step undone and leaves the size as it was.)
+  if (step.changes.empty()) return;
   const bool shuffle = step.kind == MoveHistory::Kind::Shuffle;
-  const size_t before = mHistory.steps().size();
   mHistory.record(std::move(step));
-  if (mHistory.steps().size() == before && mHistory.doneCount() == before) return;  // nothing changed
   mVerdicts.resize(mHistory.doneCount(), BoardSolver::Verdict::Unknown);
   // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
   mVerdicts.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "board/BoardSceneTest.h"
+#include "board/SavedPosition.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
@@ -263,4 +264,56 @@ TEST_F(BoardResumeTest, ABoardStartedWithoutAskingDealsAnewAndAGameOfAnotherBoar
   EXPECT_FALSE(other.wasResumed());
   EXPECT_EQ(other.history().doneCount(), 0u);
   EXPECT_TRUE(GameInProgress::existsFor(4)) << "the new board's game replaced the other one";
+}
+
+TEST_F(BoardResumeTest, EveryMoveWritesTheGameInProgressIntoTheStoreAsItIsMade) {
+  auto& b = build(gameBoard(3));
+  const std::string dealt = store().getString(GameInProgress::kPosition);
+  ASSERT_FALSE(dealt.empty()) << "the deal is the game in progress";
+  EXPECT_EQ(store().getInt(GameInProgress::kSteps, -1), 0);
+  // After each move: the position as the board holds it, the steps kept and done, each step's text.
+  auto expectWritten = [&](int steps, int done) {
+    EXPECT_EQ(store().getString(GameInProgress::kPosition), mahjong::SavedPosition::write(b.model()));
+    EXPECT_EQ(store().getInt(GameInProgress::kSteps, -1), steps);
+    EXPECT_EQ(store().getInt(GameInProgress::kDone, -1), done);
+    for (int i = 0; i < steps; ++i)
+      EXPECT_EQ(store().getString(GameInProgress::stepKey(i)),
+                mahjong::SavedPosition::writeStep(b.history().steps()[static_cast<size_t>(i)]));
+    EXPECT_FALSE(store().hasKey(GameInProgress::stepKey(steps))) << "no step past the count";
+  };
+  matchAPair();
+  {
+    SCOPED_TRACE("a match");
+    expectWritten(1, 1);
+  }
+  EXPECT_NE(store().getString(GameInProgress::kPosition), dealt);
+  EXPECT_TRUE(store().getString(GameInProgress::stepKey(0)).starts_with("match "));
+  b.undoMove();
+  advance(2);
+  {
+    SCOPED_TRACE("an undo");
+    expectWritten(1, 0);
+  }
+  EXPECT_EQ(store().getString(GameInProgress::kPosition), dealt);
+  b.redoMove();
+  advance(3);
+  {
+    SCOPED_TRACE("a redo");
+    expectWritten(1, 1);
+  }
+  b.onShuffleButtonClicked();
+  stepUntilSettled();
+  {
+    SCOPED_TRACE("a reshuffle");
+    expectWritten(2, 2);
+  }
+  EXPECT_TRUE(store().getString(GameInProgress::stepKey(1)).starts_with("shuffle "));
+  b.undoMove();
+  advance(2);
+  matchAPair();
+  {
+    SCOPED_TRACE("a match after an undo drops the step undone");
+    expectWritten(2, 2);
+  }
+  EXPECT_TRUE(store().getString(GameInProgress::stepKey(1)).starts_with("match "));
 }
