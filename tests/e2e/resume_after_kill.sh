@@ -36,7 +36,7 @@ printf '2.0 tap 780 516\n' > "$work/continue.txt"
 "$game" --headless --scene TitleScene --data-dir "$data" --seconds 10 --input-script "$work/continue.txt" \
   --log "$work/second.log" > /dev/null 2>&1
 grep -q "Carrying on game 4711 of board 3 after $done_steps steps" "$work/second.log"
-! grep -q "does not fit board" "$work/second.log"
+if grep -q "does not fit board" "$work/second.log"; then exit 1; fi  # (a "!" line would not stop the script)
 # Nothing was played in the second run: the position is the one the kill left.
 test "$(value savedGame.position)" = "$position"
 

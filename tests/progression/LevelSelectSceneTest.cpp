@@ -358,12 +358,13 @@ TEST_F(LevelSelectSceneTest, AnotherBoardAsksFirstAndOnlyANewGameDropsTheGameInP
   const int levelBefore = LevelManager::levelNo;
   answer("DiscardGameNoButton");
   advance(1);
+  // (asserted first: a board started anyway would have taken the question with its scene)
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "no board starts";
+  EXPECT_NE(LoadingScreenController::nextSceneName, "TileSelectScene");
+  EXPECT_EQ(LevelManager::levelNo, levelBefore);
   EXPECT_FALSE(question->IsVisible());
   EXPECT_TRUE(mahjong::GameInProgress::existsFor(4)) << "kept";
   EXPECT_EQ(store().getInt(mahjong::GameInProgress::kDone), 3) << "all of it";
-  EXPECT_EQ(LevelManager::levelNo, levelBefore) << "no board starts";
-  EXPECT_NE(LoadingScreenController::nextSceneName, "TileSelectScene");
-  EXPECT_EQ(scene().name(), "LevelSelectScene");
   EXPECT_EQ(text(4, "TimeText"), "Continue");
 
   button(6).DoneZoomOut();
@@ -395,6 +396,8 @@ TEST_F(LevelSelectSceneTest, AGameInProgressOnTheLastBoardSaysContinueAndIsTheOn
   scene().findObjectOfType<LevelSelectScreenController>()->HandleButtonClick(
       scene().findIncludingInactive("DiscardGameNoButton")->getComponent<mahjong::GenericButton>());
   advance(1);
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "No starts nothing";
+  EXPECT_TRUE(mahjong::GameInProgress::existsFor(24));
   button(24).DoneZoomOut();
   EXPECT_TRUE(mahjong::GameInProgress::resumeRequested);
   EXPECT_EQ(LoadingScreenController::nextSceneName, "GameScene");
