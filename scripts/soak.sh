@@ -2,8 +2,8 @@
 # Soak test of the save: many autoplayed games in parallel under the sanitizers, some killed
 # (SIGKILL) at random moments, and the save checked after every game.
 #
-#   scripts/soak.sh [--minutes M] [--games N] [--jobs J] [--kill-percent P] [--boards "1 2 3"]
-#                   [--game PATH]
+#   scripts/soak.sh [--minutes M] [--games N] [--jobs J] [--kill-percent P] [--continue-percent C]
+#                   [--boards "1 2 3"] [--game PATH]
 #
 # Defaults: 10 minutes or 200 games, whichever comes first; 4 games at a time (the machine is
 # shared); a third of the games killed; boards 1 to 3 (small, so that each worker wins each board
@@ -17,6 +17,15 @@
 #   - hold every win of a game that ran to its end, and its time when that was a record;
 # and the game's log must hold no sanitizer report and no `KeyValueStore:` complaint (nothing moved
 # aside, nothing unusable). A game that was not killed must exit with status 0.
+#
+# Saved games: when a worker's save holds a game in progress (a game killed in play leaves one),
+# C% of its runs (default 30) are a "Continue" from the title instead of a game. Half of those
+# carry the saved game on as it was left, which must be laid back ("Carrying on game ...", never
+# "does not fit"); the other half first damage it in one of the ways below (a count of steps no
+# game can have, a clock near the largest int, a face list of 200,000 values, a redo step that is
+# not of the position, a lone matched tile, more steps done than kept, a position that is not one),
+# which must be dropped with its reason in the log, within the run's time, with the rest of the
+# save kept as the checks above say.
 # Prints one line per failure and the figures at the end; exits 1 on any failure. Failed data
 # folders and logs are kept under the printed work folder.
 set -uo pipefail
@@ -27,6 +36,7 @@ minutes=10
 games=200
 jobs=4
 killPercent=33
+continuePercent=30
 boardList="1 2 3"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -34,9 +44,10 @@ while [ $# -gt 0 ]; do
     --games) games=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --kill-percent) killPercent=$2; shift 2 ;;
+    --continue-percent) continuePercent=$2; shift 2 ;;
     --boards) boardList=$2; shift 2 ;;
     --game) game=$2; shift 2 ;;
-    *) echo "usage: $0 [--minutes M] [--games N] [--jobs J] [--kill-percent P] [--boards LIST] [--game PATH]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--minutes M] [--games N] [--jobs J] [--kill-percent P] [--continue-percent C] [--boards LIST] [--game PATH]" >&2; exit 2 ;;
   esac
 done
 command -v sqlite3 >/dev/null || { echo "soak: needs the sqlite3 client (apt-get install sqlite3)" >&2; exit 2; }
@@ -48,6 +59,53 @@ deadline=$(($(date +%s) + minutes * 60))
 # The per-board progress of a save, one "key value" line per key, sorted.
 progress() {
   sqlite3 -separator ' ' "$1" "SELECT key, value FROM entries WHERE type = 1 AND key LIKE 'level%' ORDER BY key"
+}
+
+# The value of a key of a save (empty when absent).
+value() {
+  sqlite3 -cmd ".timeout 2000" "$1" "SELECT value FROM entries WHERE key = '$2'" 2>/dev/null
+}
+
+# Damages the game in progress of a save in the way numbered $2 (taken modulo the count); prints
+# the part of the reason the game must give when it drops it.
+hostile() {
+  local db=$1 steps done
+  steps=$(value "$db" savedGame.steps)
+  done=$(value "$db" savedGame.done)
+  set_int() { sqlite3 -cmd ".timeout 2000" "$db" "UPDATE entries SET value = $2 WHERE key = '$1'"; }
+  local which=$(($2 % 8))
+  # (a position with no tile in play, left by a kill before the win was written, has no tile to match alone)
+  if [ "$which" = 5 ] && [ "$(sqlite3 "$db" "SELECT instr(value, '.6 ') FROM entries WHERE key = 'savedGame.position'")" = 0 ]; then
+    which=7
+  fi
+  case $which in
+    0) set_int savedGame.steps 2147483647; echo "more steps than a game of this board can have" ;;
+    1) set_int savedGame.steps 100000000; echo "more steps than a game of this board can have" ;;
+    2) set_int savedGame.clock 2147483000; echo "its clock 2147483000 ms is out of range" ;;
+    3)
+      { printf "UPDATE entries SET value = replace(value, ' states=', '"
+        awk 'BEGIN { for (k = 0; k < 200000; ++k) printf ",x%d", k }'
+        printf " states=') WHERE key = 'savedGame.position';\n"; } | sqlite3 -cmd ".timeout 2000" "$db"
+      echo "the face list has" ;;
+    4)
+      if [ "${done:-0}" -ge 1 ]; then
+        # Step 0 again as a step to redo: its tiles are not as it found them.
+        sqlite3 -cmd ".timeout 2000" "$db" "INSERT OR REPLACE INTO entries (key, type, value)
+          SELECT 'savedGame.step.$done', type, value FROM entries WHERE key = 'savedGame.step.0'"
+        set_int savedGame.steps $((done + 1))
+        echo "step $done (to redo)"
+      else
+        set_int savedGame.done $((${steps:-0} + 5)); echo "count of steps is damaged"
+      fi ;;
+    5)
+      # The first tile in play turned into a matched one, alone.
+      sqlite3 -cmd ".timeout 2000" "$db" "UPDATE entries SET value = substr(value, 1, instr(value, '.6 ') - 1) || '.1 ' ||
+        substr(value, instr(value, '.6 ') + 3) WHERE key = 'savedGame.position'"
+      echo "are matched: one is without its pair" ;;
+    6) set_int savedGame.done $((${steps:-0} + 5)); echo "count of steps is damaged" ;;
+    7) sqlite3 -cmd ".timeout 2000" "$db" "UPDATE entries SET value = 'mahjong-position 1 garbage' WHERE key = 'savedGame.position'"
+      echo "not a saved position" ;;
+  esac
 }
 
 # Checks a worker's save after one game; prints failures, returns 1 on any.
@@ -118,6 +176,41 @@ worker() {
     [ "$slot" -le "$games" ] && [ "$(date +%s)" -lt "$deadline" ] || break
     n=$((n + 1))
     local board=${boards[$((RANDOM % ${#boards[@]}))]} seed=$RANDOM killed=0 status=0 log="$dir/game$n.log" err="$dir/game$n.err"
+    local db="$dir/progress.sqlite" reason="" mode=play
+    if [ -e "$db" ] && [ -n "$(value "$db" savedGame.board)" ] && [ $((RANDOM % 100)) -lt "$continuePercent" ]; then
+      mode=continue
+      if [ $((RANDOM % 2)) = 1 ]; then
+        mode=hostile
+        reason=$(hostile "$db" $RANDOM)
+      fi
+    fi
+    if [ "$mode" != play ]; then
+      # "Continue" on the title (1280 x 800: at 780, 516), the consent question answered before.
+      sqlite3 -cmd ".timeout 2000" "$db" "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('GDPR_npa', 3, 'npa')"
+      printf '2.0 tap 780 516\n' >"$dir/continue$n.txt"
+      timeout -s KILL 180 "$game" --headless --scene TitleScene --data-dir "$dir" --seconds 8 --log "$log" \
+        --input-script "$dir/continue$n.txt" 2>"$err"
+      status=$?
+      local bad=0
+      if ! check "$dir" "$dir/progress.txt" "$dir/after.txt" 0 "" "$log" "$err" "$status"; then bad=1; fi
+      if [ "$mode" = continue ] && { ! grep -q "Carrying on game" "$log" || grep -q "does not fit board" "$log"; }; then
+        echo "FAIL [w$id game $n] the saved game was not carried on: $(grep -m1 -e "does not fit board" -e "Carrying on" "$log")"
+        bad=1
+      fi
+      if [ "$mode" = hostile ] && ! grep "does not fit board" "$log" | grep -qF -- "$reason"; then
+        echo "FAIL [w$id game $n] a damaged saved game was not dropped with \"$reason\": $(grep -m1 -e "does not fit board" -e "Carrying on" "$log")"
+        bad=1
+      fi
+      if [ "$bad" = 0 ]; then
+        mv "$dir/after.txt" "$dir/progress.txt"
+        echo "ok 0 - $mode" >>"$work/results"
+        rm -f "$log" "$err" "$dir/continue$n.txt"
+      else
+        echo "fail 0 - $mode" >>"$work/results"
+        mv "$dir/after.txt" "$dir/progress.txt" 2>/dev/null
+      fi
+      continue
+    fi
     # None, one or two presses of the hint button (+30 s each) make games of one board last
     # differently long, so that best times have slower and faster games to keep or take.
     local hints="$dir/hints$n.txt"
@@ -142,17 +235,17 @@ worker() {
     won=$(grep -o "^won level [0-9]*" "$log" 2>/dev/null | awk '{ print $3 }' | tr '\n' ' ')
     if check "$dir" "$dir/progress.txt" "$dir/after.txt" "$killed" "$won" "$log" "$err" "$status"; then
       mv "$dir/after.txt" "$dir/progress.txt"
-      echo "ok $killed ${won:+1}" >>"$work/results"
+      echo "ok $killed $([ -n "$won" ] && echo 1 || echo -) play" >>"$work/results"
       rm -f "$log" "$err" "$hints"
     else
-      echo "fail $killed" >>"$work/results"
+      echo "fail $killed - play" >>"$work/results"
       mv "$dir/after.txt" "$dir/progress.txt" 2>/dev/null
     fi
   done
 }
 
-echo "soak: $game, $jobs at a time, up to $games games or $minutes min, boards $boardList, $killPercent% killed;" \
-  "work in $work"
+echo "soak: $game, $jobs at a time, up to $games games or $minutes min, boards $boardList, $killPercent% killed," \
+  "$continuePercent% of the runs with a saved game a Continue; work in $work"
 start=$(date +%s)
 : >"$work/results"
 : >"$work/count"
@@ -162,10 +255,12 @@ elapsed=$(($(date +%s) - start))
 total=$(wc -l <"$work/results")
 failed=$(grep -c "^fail" "$work/results")
 killed=$(awk '$2 == 1' "$work/results" | wc -l)
+continued=$(awk '$4 == "continue"' "$work/results" | wc -l)
+damaged=$(awk '$4 == "hostile"' "$work/results" | wc -l)
 wins=$(awk '$1 == "ok" && $3 == 1' "$work/results" | wc -l)
 recorded=$(cat "$work"/w*/progress.txt | awk '$1 ~ /wins$/ { s += $2 } END { print s + 0 }')
-echo "soak: $total games in ${elapsed}s ($killed killed at random moments, $wins wins seen in logs," \
-  "$recorded wins held in the saves), $failed failed"
+echo "soak: $total runs in ${elapsed}s ($killed killed at random moments, $wins wins seen in logs," \
+  "$recorded wins held in the saves, $continued saved games carried on, $damaged damaged ones dropped), $failed failed"
 if [ "$failed" = 0 ]; then
   rm -rf "$work"
   exit 0

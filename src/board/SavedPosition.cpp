@@ -1,6 +1,7 @@
 // Positions and steps as text, read back with every field checked against the board.
 #include "board/SavedPosition.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace mahjong {
@@ -71,8 +72,14 @@ std::optional<std::string> SavedPosition::readState(std::string_view text, TileS
 
 std::optional<std::string> SavedPosition::read(std::string_view text, BoardModel& model) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+  // The fields are counted before they are listed: a text of any length costs no more than the
+  // board's own size.
+  const auto spaces = static_cast<size_t>(std::count(text.begin(), text.end(), ' '));
+  if (spaces < 3 || text.substr(0, 17) != "mahjong-position ") return std::string("not a saved position");
+  if (spaces > 3 + static_cast<size_t>(model.tileCount()))
+    return "the position gives " + std::to_string(spaces - 3) + " states and the board has " +
+           std::to_string(model.tileCount()) + " tiles";
   const auto fields = split(text, ' ');
-  if (fields.size() < 4 || fields[0] != "mahjong-position") return std::string("not a saved position");
   long long format = 0;
   if (!number(fields[1], format) || format != kFormat)
     return "a saved position of format " + std::string(fields[1]) + "; this game reads format " +
@@ -86,6 +93,9 @@ std::optional<std::string> SavedPosition::read(std::string_view text, BoardModel
   if (!faceList) return std::string("the face list is missing");
   if (fields.size() != 4 + static_cast<size_t>(tiles) || tiles == 0 || !field(fields[4], "states"))
     return "the position does not give one state for each of its " + std::to_string(tiles) + " tiles";
+  const auto values = static_cast<size_t>(std::count(faceList->begin(), faceList->end(), ',')) + 1;
+  if (values > kMaxFaces)
+    return "the face list has " + std::to_string(values) + " values; a board has at most " + std::to_string(kMaxFaces);
   BoardModel changed = model;
   std::vector<FaceId> faces;
   for (std::string_view value : split(*faceList, ',')) faces.push_back(changed.faceId(value));
@@ -106,6 +116,8 @@ std::optional<std::string> SavedPosition::read(std::string_view text, BoardModel
 
 std::optional<std::string> SavedPosition::readStep(std::string_view text, const BoardModel& model,
                                                    MoveHistory::Step& out) const {
+  if (static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) > static_cast<size_t>(model.tileCount()))
+    return std::string("a step that changes more tiles than the board has");
   const auto fields = split(text, ' ');
   MoveHistory::Step step;
   if (fields[0] == "match") {
@@ -119,7 +131,7 @@ std::optional<std::string> SavedPosition::readStep(std::string_view text, const 
   for (size_t k = 1; k < fields.size(); ++k) {
     const auto parts = split(fields[k], ':');
     long long tile = 0;
-    if (parts.size() != 3 || !number(parts[0], tile) || !model.isTile(static_cast<TileId>(tile)) || tile < 0)
+    if (parts.size() != 3 || !number(parts[0], tile) || tile < 0 || tile >= model.tileCount())
       return "the change \"" + std::string(fields[k]) + "\" is not tile:before:after of a tile of the board";
     MoveHistory::Change c;
     c.tile = static_cast<TileId>(tile);

@@ -10,9 +10,12 @@
 // Compatibility: the number after "mahjong-position" is the format; a reader takes its own format
 // only and refuses any other, since it could not know what a newer one means. A text that does not
 // fit the board it is read for (another tile count, a face index past the list, a tile that is not
-// on the board, a malformed state) is refused with the reason, and nothing is changed.
+// on the board, a malformed state, more states, changes or faces than the board can have) is
+// refused with the reason, and nothing is changed; the work is bounded by the board's size, not by
+// the text's.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +29,9 @@ namespace mahjong {
 class SavedPosition {
  public:
   static constexpr int kFormat = 1;
+  // The longest face list a position may give: a face set has a few dozen faces, and face ids are
+  // 16 bits, so a longer list could only make two faces one.
+  static constexpr size_t kMaxFaces = 1024;
 
   // The model's position and face table.
   static std::string write(const BoardModel& model);

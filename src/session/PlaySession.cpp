@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/SavedGame.h"
 #include "board/SavedPosition.h"
 #include "util/GameInProgress.h"
 
@@ -188,14 +189,14 @@ void PlaySession::grantUnlimitedShuffles() {
 }
 
 void PlaySession::record(MoveHistory::Step step) {
+  // A step that changes nothing is not recorded. (The history's size cannot tell: a move made
+  // after one undo replaces the step undone and leaves the size as it was.)
+  if (step.changes.empty()) return;
   const bool shuffle = step.kind == MoveHistory::Kind::Shuffle;
-  const size_t before = history_.steps().size();
   history_.record(std::move(step));
-  if (!(history_.steps().size() == before && history_.doneCount() == before)) {
-    verdicts_.resize(history_.doneCount(), BoardSolver::Verdict::Unknown);
-    // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
-    verdicts_.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);
-  }
+  verdicts_.resize(history_.doneCount(), BoardSolver::Verdict::Unknown);
+  // A reshuffle is a backwards deal of the tiles in play, so it can be cleared by its making.
+  verdicts_.push_back(shuffle ? BoardSolver::Verdict::Clearable : BoardSolver::Verdict::Unknown);
   afterPositionChange();
 }
 
@@ -259,32 +260,23 @@ void PlaySession::dropSaved(SessionStore& s) {
 std::optional<std::string> PlaySession::restore(const SessionStore& s, const Game& expected, uint32_t maxGameNumber) {
   if (!savedFor(s, expected.board)) return "it is of another board (" + s.getString(GameInProgress::kBoard) + ")";
   if (s.getString(GameInProgress::kLayout) != expected.layoutHash) return "the board's layout has changed since";
-  const int number = s.getInt(GameInProgress::kGame, 0);
-  if (number < 1 || static_cast<uint32_t>(number) > maxGameNumber)
-    return "its game number " + std::to_string(number) + " is out of range";
-  BoardModel model = model_;
-  SavedPosition reader;
-  if (auto e = reader.read(s.getString(GameInProgress::kPosition), model)) return *e;
-  const int count = s.getInt(GameInProgress::kSteps, -1), done = s.getInt(GameInProgress::kDone, -1);
-  if (count < 0 || done < 0 || done > count) return "its count of steps is damaged";
-  std::vector<MoveHistory::Step> steps(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-    if (auto e = reader.readStep(s.getString(GameInProgress::stepKey(i)), model, steps[static_cast<size_t>(i)]))
-      return "step " + std::to_string(i) + ": " + *e;
-  // The steps done, taken back one by one from the position, must each find its tiles as it
-  // left them; otherwise the history is not of this position.
-  BoardModel walk = model;
-  for (int i = done; i-- > 0;)
-    for (const MoveHistory::Change& c : steps[static_cast<size_t>(i)].changes) {
-      if (!(walk.state(c.tile) == c.after)) return "step " + std::to_string(i) + " does not lead to the position";
-      walk.setState(c.tile, c.before);
-    }
-  model_ = std::move(model);
-  history_.assign(std::move(steps), static_cast<size_t>(done));
-  savedStepCount_ = count;
+  // The store's values are the player's file: every part is checked against the board before
+  // any of it is used, with work and memory bounded by the board, not by the numbers in the file.
+  SavedGame::Stored stored;
+  stored.game = s.getInt(GameInProgress::kGame, 0);
+  stored.position = s.getString(GameInProgress::kPosition);
+  stored.steps = s.getInt(GameInProgress::kSteps, -1);
+  stored.done = s.getInt(GameInProgress::kDone, -1);
+  stored.clock = s.getInt(GameInProgress::kClock, 0);
+  stored.step = [&s](int i) { return s.getString(GameInProgress::stepKey(i)); };
+  SavedGame saved;
+  if (auto e = SavedGame::read(stored, model_, maxGameNumber, saved)) return *e;
+  model_ = std::move(saved.model);
+  savedStepCount_ = static_cast<int>(saved.steps.size());
+  history_.assign(std::move(saved.steps), saved.done);
   game_ = expected;
-  game_.number = static_cast<uint32_t>(number);
-  restoredClock_ = std::max(0, s.getInt(GameInProgress::kClock, 0));
+  game_.number = saved.game;
+  restoredClock_ = saved.clockMilliseconds;
   if (!hints_.unlimited) hints_.left = std::clamp(s.getInt(GameInProgress::kHints, 0), 0, hints_.left);
   if (!shuffles_.unlimited) shuffles_.left = std::clamp(s.getInt(GameInProgress::kShuffles, 0), 0, shuffles_.left);
   clock_.setDoubleSpeed(s.getInt(GameInProgress::kFreeTilesShown, 0) == 1);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "board/BoardSceneTest.h"
+#include "board/SavedPosition.h"
 #include "content/AutoplayDemo.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/HintButton.h"
@@ -120,44 +121,135 @@ TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHint
   EXPECT_EQ(again.history().doneCount(), 0u);
 }
 
+namespace {
+
+// The saved position with one tile's state replaced (by its place in the states).
+std::string withState(std::string position, int tile, const std::string& state) {
+  size_t at = position.find("states=") + 7;
+  for (int k = 0; k < tile; ++k) at = position.find(' ', at) + 1;
+  const size_t end = position.find(' ', at);
+  return position.replace(at, end == std::string::npos ? std::string::npos : end - at, state);
+}
+
+// The states of the saved position, each as written.
+std::vector<std::string> statesOf(const std::string& position) {
+  std::vector<std::string> out;
+  size_t at = position.find("states=") + 7;
+  for (;;) {
+    const size_t end = position.find(' ', at);
+    out.push_back(position.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) return out;
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
 TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineAndTheBoardStartsFresh) {
   struct Case {
     const char* what;
     std::function<void(engine::KeyValueStore&)> damage;
-    int board;  // the board built to carry on
+    const char* reason;  // in the log line that drops it
   };
+  // Each game below has matched two pairs and taken the second back: one step done, one to redo.
   const Case cases[] = {
-      {"the position is not one", [](auto& s) { s.setString(GameInProgress::kPosition, "garbage"); }, 3},
+      {"the position is not one", [](auto& s) { s.setString(GameInProgress::kPosition, "garbage"); },
+       "not a saved position"},
       {"a tile state is cut",
        [](auto& s) {
          std::string p = s.getString(GameInProgress::kPosition);
          s.setString(GameInProgress::kPosition, p.substr(0, p.size() - 4));
        },
-       3},
-      {"a step is damaged", [](auto& s) { s.setString(GameInProgress::stepKey(0), "match 0:x:y"); }, 3},
-      {"more steps done than kept", [](auto& s) { s.setInt(GameInProgress::kDone, 9); }, 3},
+       "tile 143"},
+      {"a step is damaged", [](auto& s) { s.setString(GameInProgress::stepKey(0), "match 0:x:y"); }, "step 0"},
+      {"more steps done than kept", [](auto& s) { s.setInt(GameInProgress::kDone, 9); }, "count of steps"},
       {"a step that does not lead to the position",
-       [](auto& s) { s.setString(GameInProgress::stepKey(0), "match 5:0.1.6:0.1.1 6:0.1.6:0.1.1"); }, 3},
-      {"the layout has changed", [](auto& s) { s.setString(GameInProgress::kLayout, "0000000000000000"); }, 3},
+       [](auto& s) { s.setString(GameInProgress::stepKey(0), "match 5:0.1.6:0.1.1 6:0.1.6:0.1.1"); }, "step 0"},
+      {"the layout has changed", [](auto& s) { s.setString(GameInProgress::kLayout, "0000000000000000"); },
+       "layout has changed"},
+      // Hostile values: each is refused before any memory or time is spent on it.
+      {"a count of steps no game can have", [](auto& s) { s.setInt(GameInProgress::kSteps, 2147483647); },
+       "more steps than a game of this board can have"},
+      {"a hundred million steps", [](auto& s) { s.setInt(GameInProgress::kSteps, 100000000); },
+       "more steps than a game of this board can have"},
+      {"a clock about to overflow", [](auto& s) { s.setInt(GameInProgress::kClock, 2147483000); },
+       "its clock 2147483000 ms is out of range"},
+      {"a clock before the start", [](auto& s) { s.setInt(GameInProgress::kClock, -5); },
+       "its clock -5 ms is out of range"},
+      {"a face list of 200,000 values",
+       [](auto& s) {
+         std::string p = s.getString(GameInProgress::kPosition);
+         std::string more;
+         for (int k = 0; k < 200000; ++k) more += ",x" + std::to_string(k);
+         s.setString(GameInProgress::kPosition, p.insert(p.find(" states="), more));
+       },
+       "the face list has"},
+      {"a redo step that brings back 30 matched tiles",
+       [](auto& s) {
+         const auto states = statesOf(s.getString(GameInProgress::kPosition));
+         std::string step = "match";
+         for (int t = 0, n = 0; n < 30; ++t)
+           if (states[static_cast<size_t>(t)].ends_with(".6")) {
+             const std::string& st = states[static_cast<size_t>(t)];
+             step += " " + std::to_string(t) + ":" + st + ":" + st.substr(0, st.size() - 1) + "1";
+             ++n;
+           }
+         s.setString(GameInProgress::stepKey(1), step);
+       },
+       "step 1"},
+      {"a redo step that gives every tile one face",
+       [](auto& s) {
+         const auto states = statesOf(s.getString(GameInProgress::kPosition));
+         std::string step = "shuffle";
+         for (size_t t = 0; t < states.size(); ++t) {
+           const std::string& st = states[t];
+           if (!st.ends_with(".6")) continue;
+           step += " " + std::to_string(t) + ":" + st + ":" + st.substr(0, st.find('.')) + ".1.6";
+         }
+         s.setString(GameInProgress::stepKey(1), step);
+       },
+       "step 1"},
+      {"a redo step of tiles that are not where it finds them",
+       [](auto& s) { s.setString(GameInProgress::stepKey(1), "match 0:0.1.1:0.1.1 1:0.1.1:0.1.1"); }, "step 1"},
+      {"one lone matched tile",
+       [](auto& s) {
+         const std::string p = s.getString(GameInProgress::kPosition);
+         const auto states = statesOf(p);
+         size_t t = 0;
+         while (!states[t].ends_with(".6")) ++t;
+         const std::string& st = states[t];
+         s.setString(GameInProgress::kPosition, withState(p, static_cast<int>(t), st.substr(0, st.size() - 1) + "1"));
+       },
+       "matched"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clearScene();
     store().deleteAll();
-    auto& b = build(gameBoard(c.board));
+    store().setInt("level3wins", 2);
+    store().setInt("level3bestTime", 654321);
+    auto& b = build(gameBoard(3));
     matchAPair();
+    matchAPair();
+    b.undoMove();
+    advance(2);
     ASSERT_EQ(b.history().doneCount(), 1u);
+    ASSERT_EQ(store().getInt(GameInProgress::kSteps), 2);
     kill();
     c.damage(store());
     log_.clear();
     play_.resume = true;
-    auto& fresh = build(gameBoard(c.board));
+    auto& fresh = build(gameBoard(3));
     ASSERT_TRUE(fresh.isBoardReady());
     EXPECT_FALSE(fresh.wasResumed());
     EXPECT_TRUE(log_.contains("does not fit board 3 any more")) << c.what;
+    EXPECT_TRUE(log_.contains(c.reason)) << "the reason: " << c.reason;
     EXPECT_EQ(fresh.unmatchedTiles().size(), 144u);
     EXPECT_EQ(fresh.history().doneCount(), 0u);
     EXPECT_EQ(store().getInt(GameInProgress::kSteps), 0) << "the fresh deal is the game in progress now";
+    EXPECT_FALSE(store().hasKey(GameInProgress::stepKey(1))) << "none of the dropped game's steps stay";
+    EXPECT_EQ(store().getInt("level3wins"), 2) << "the player's other progress is untouched";
+    EXPECT_EQ(store().getInt("level3bestTime"), 654321);
   }
 }
 
@@ -218,27 +310,28 @@ TEST_F(BoardResumeTest, ARestoredPositionWithNoTilesInPlayIsAWin) {
   const std::string row = layout(10, 2, {{"1010001010", "0000000000"}});
   auto& b = build(row);
   matchAPair();
+  mahjong::BoardModel last = b.model();
   kill();
-  // The save as the old game left it: the position with every tile gone, the win not recorded.
-  (void)b;
-  std::string position = store().getString(GameInProgress::kPosition);
-  // Every tile's flags to 0 (matched bit kept, out of its cells, out of play) in the text.
-  const size_t states = position.find("states=");
-  ASSERT_NE(states, std::string::npos);
-  std::string rewritten = position.substr(0, states + 7);
-  std::string rest = position.substr(states + 7);
-  size_t start = 0;
-  while (start < rest.size()) {
-    size_t end = rest.find(' ', start);
-    if (end == std::string::npos) end = rest.size();
-    std::string state = rest.substr(start, end - start);
-    state = state.substr(0, state.rfind('.')) + ".1";
-    rewritten += (start ? " " : "") + state;
-    start = end + 1;
+  // The save as the old game left it: the last pair recorded and every tile gone, the win not.
+  TileId x = mahjong::kNoTile, y = mahjong::kNoTile;
+  last.forEachFreePair([&](TileId p, TileId q) {
+    x = p;
+    y = q;
+    return true;
+  });
+  ASSERT_NE(x, mahjong::kNoTile);
+  const mahjong::BoardPosition before = last.position();
+  for (TileId t : {x, y}) {
+    last.setMatched(t, true);
+    last.removeFromCells(t);
+    last.setInPlay(t, false);
   }
-  store().setString(GameInProgress::kPosition, rewritten);
-  store().setInt(GameInProgress::kSteps, 0);
-  store().setInt(GameInProgress::kDone, 0);
+  ASSERT_EQ(last.inPlayCount(), 0);
+  const auto step = mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, last.position());
+  store().setString(GameInProgress::kPosition, mahjong::SavedPosition::write(last));
+  store().setString(GameInProgress::stepKey(1), mahjong::SavedPosition::writeStep(step));
+  store().setInt(GameInProgress::kSteps, 2);
+  store().setInt(GameInProgress::kDone, 2);
   ASSERT_EQ(store().getInt("level3wins"), 0);
   play_.resume = true;
   auto& again = build(row);
@@ -267,4 +360,56 @@ TEST_F(BoardResumeTest, TheAutoplayDemoPlaysOnAfterContinue) {
   advance(12);
   EXPECT_GE(again.history().doneCount(), 4u) << "the demo went on matching pairs";
   EXPECT_TRUE(log_.contains("AutoplayDemo plans the game carried on: clearable"));
+}
+
+TEST_F(BoardResumeTest, EveryMoveWritesTheGameInProgressIntoTheStoreAsItIsMade) {
+  auto& b = build(gameBoard(3));
+  const std::string dealt = store().getString(GameInProgress::kPosition);
+  ASSERT_FALSE(dealt.empty()) << "the deal is the game in progress";
+  EXPECT_EQ(store().getInt(GameInProgress::kSteps, -1), 0);
+  // After each move: the position as the board holds it, the steps kept and done, each step's text.
+  auto expectWritten = [&](int steps, int done) {
+    EXPECT_EQ(store().getString(GameInProgress::kPosition), mahjong::SavedPosition::write(b.model()));
+    EXPECT_EQ(store().getInt(GameInProgress::kSteps, -1), steps);
+    EXPECT_EQ(store().getInt(GameInProgress::kDone, -1), done);
+    for (int i = 0; i < steps; ++i)
+      EXPECT_EQ(store().getString(GameInProgress::stepKey(i)),
+                mahjong::SavedPosition::writeStep(b.history().steps()[static_cast<size_t>(i)]));
+    EXPECT_FALSE(store().hasKey(GameInProgress::stepKey(steps))) << "no step past the count";
+  };
+  matchAPair();
+  {
+    SCOPED_TRACE("a match");
+    expectWritten(1, 1);
+  }
+  EXPECT_NE(store().getString(GameInProgress::kPosition), dealt);
+  EXPECT_TRUE(store().getString(GameInProgress::stepKey(0)).starts_with("match "));
+  b.undoMove();
+  advance(2);
+  {
+    SCOPED_TRACE("an undo");
+    expectWritten(1, 0);
+  }
+  EXPECT_EQ(store().getString(GameInProgress::kPosition), dealt);
+  b.redoMove();
+  advance(3);
+  {
+    SCOPED_TRACE("a redo");
+    expectWritten(1, 1);
+  }
+  b.onShuffleButtonClicked();
+  stepUntilSettled();
+  {
+    SCOPED_TRACE("a reshuffle");
+    expectWritten(2, 2);
+  }
+  EXPECT_TRUE(store().getString(GameInProgress::stepKey(1)).starts_with("shuffle "));
+  b.undoMove();
+  advance(2);
+  matchAPair();
+  {
+    SCOPED_TRACE("a match after an undo drops the step undone");
+    expectWritten(2, 2);
+  }
+  EXPECT_TRUE(store().getString(GameInProgress::stepKey(1)).starts_with("match "));
 }

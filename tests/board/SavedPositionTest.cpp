@@ -69,6 +69,11 @@ TEST(SavedPositionTest, TextThatDoesNotFitTheBoardIsRefusedWithItsReasonAndChang
       {"mahjong-position 1 tiles=6 faces=,a states=0.1.6 0.1.6 0.1.6 0.1.6 0.1.6 0.9.6", "a face past the list"},
       {"mahjong-position 1 tiles=6 faces=,a states=0.1.6 0.1.6 0.1.6 0.1.6 0.1.6 0.1.8", "picture.face.flags"},
       {"mahjong-position 1 tiles=6 faces=,a states=0.1.6 0.1.6 0.1.6 0.1.6 0.1.6 x.1.6", "picture.face.flags"},
+      {"mahjong-position 1 tiles=6 faces=,a states=0.1.6 0.1.6 0.1.6 0.1.6 0.1.6 0.1.6" + std::string(5000, ' ') + "0",
+       "gives 5006 states and the board has 6 tiles"},
+      {"mahjong-position 1 tiles=6 faces=" + std::string(SavedPosition::kMaxFaces, ',') +
+           " states=0.1.6 0.1.6 0.1.6 0.1.6 0.1.6 0.1.6",
+       "the face list has 1025 values"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -81,8 +86,10 @@ TEST(SavedPositionTest, TextThatDoesNotFitTheBoardIsRefusedWithItsReasonAndChang
   SavedPosition reader;
   ASSERT_EQ(reader.read(good, m), std::nullopt);
   MoveHistory::Step step;
-  for (const char* bad :
-       {"jump 0:0.1.6:0.1.1", "match", "match 99:0.1.6:0.1.1", "match 0:0.1.6", "match 0:0.7.6:0.1.1"}) {
+  for (const char* bad : {"jump 0:0.1.6:0.1.1", "match", "match 99:0.1.6:0.1.1", "match 0:0.1.6", "match 0:0.7.6:0.1.1",
+                          "match 4294967296:0.1.6:0.1.1", "match -1:0.1.6:0.1.1",
+                          "shuffle 0:0.1.6:0.1.6 1:0.1.6:0.1.6 2:0.1.6:0.1.6 3:0.1.6:0.1.6 4:0.1.6:0.1.6 "
+                          "5:0.1.6:0.1.6 0:0.1.6:0.1.6"}) {
     SCOPED_TRACE(bad);
     EXPECT_TRUE(reader.readStep(bad, m, step));
   }

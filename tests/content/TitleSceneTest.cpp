@@ -6,7 +6,12 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
+#include "board/BoardScreenController.h"
+#include "board/SavedPosition.h"
+#include "content/BoardsLoader.h"
 #include "content/Game.h"
+#include "content/HeadlessBoard.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/device/Device.h"
@@ -347,4 +352,30 @@ TEST_F(TitleSceneTest, TheTitleLeadsToTheLevelSelectAndEscapeLeadsBack) {
   pressKey(Key::Escape);
   step();
   EXPECT_EQ(scene().name(), "TitleScene") << "the level select goes back to the title at once";
+}
+
+TEST_F(TitleSceneTest, AGameInProgressOnTheLastBoardIsCarriedOnFromTheTitlesContinue) {
+  // The game in progress of the last built-in board, as the board writes it after its deal.
+  const auto& boards = content::BoardsLoader::gameBoards();
+  ASSERT_EQ(boards.size(), 24u);
+  content::HeadlessBoard dealt(boards.back().xmlTextData, {24, 4711});
+  ASSERT_EQ(dealt.run(), content::HeadlessBoard::Outcome::Dealt);
+  store().setString(GameInProgress::kBoard, LevelManager::levelKey(24, ""));
+  store().setString(GameInProgress::kLayout, GameInProgress::layoutHash(boards.back().xmlTextData));
+  store().setInt(GameInProgress::kGame, 4711);
+  store().setString(GameInProgress::kPosition, SavedPosition::write(dealt.model()));
+  store().setInt(GameInProgress::kSteps, 0);
+  store().setInt(GameInProgress::kDone, 0);
+  store().setInt(GameInProgress::kClock, 61000);
+  Log::Capture captured;
+  open();
+  ASSERT_NE(scene().find("TitleBoard/ContinueGameButton"), nullptr) << "Continue stands beside Play";
+  tapOn("TitleBoard/ContinueGameButton");
+  for (int k = 0; k < 600 && !captured.contains("Carrying on game"); ++k) advance(0.1);
+  EXPECT_EQ(scene().name(), "GameScene");
+  EXPECT_TRUE(captured.contains("Carrying on game 4711 of board 24 after 0 steps"));
+  EXPECT_FALSE(captured.contains("does not fit board"));
+  auto* board = scene().findObjectOfType<BoardScreenController>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->model().position(), dealt.model().position()) << "the faces as they were dealt";
 }

@@ -213,6 +213,29 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
   EXPECT_FALSE(b.showsLostBoardNotice());
 }
 
+TEST_F(UndoHudTest, TheNoticesUndoStopsAtTheLastPositionThatCouldBeClearedWhenItIsNotTheStart) {
+  // Upper row a b c b c b, lower row a b a a. The a's at the two left ends leave a board that can
+  // still be cleared; the b's at the left ends then leave c b c b above, which never can, while
+  // the a's below still match.
+  auto& b = build(layout(12, 4, {{kRow, std::string(12, '0'), "101010100000", std::string(12, '0')}}));
+  const char* faces[] = {"a", "b", "c", "b", "c", "b", "a", "b", "a", "a"};
+  for (size_t k = 0; k < 10; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
+  advance(1);
+  match(0, 6);
+  ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Clearable);
+  match(1, 7);
+  ASSERT_TRUE(b.isThereAnyMoreMove());
+  ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
+  ASSERT_TRUE(b.showsLostBoardNotice());
+  tapGui("UndoToClearableButton");
+  const auto& tiles = b.model().position().tiles;
+  EXPECT_TRUE(tiles[1].inPlay && tiles[7].inPlay) << "the move that lost the board is taken back";
+  EXPECT_FALSE(tiles[0].inPlay || tiles[6].inPlay) << "the one before it could still be cleared and stays";
+  EXPECT_EQ(store().getInt("savedGame.done"), 1) << "the game in progress is the position landed on";
+  EXPECT_EQ(store().getInt("savedGame.steps"), 2) << "the move taken back can be done again";
+  EXPECT_FALSE(b.showsLostBoardNotice());
+}
+
 TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAgain) {
   play_.gameNumber = 8080;
   auto& b = buildRow({"a", "b", "c", "c", "b", "a"});

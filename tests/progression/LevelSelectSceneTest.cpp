@@ -357,18 +357,54 @@ TEST_F(LevelSelectSceneTest, AnotherBoardAsksFirstAndOnlyANewGameDropsTheGameInP
   auto answer = [&](const char* name) {
     screen.HandleButtonClick(scene().findIncludingInactive(name)->getComponent<mahjong::GenericButton>());
   };
+  const int levelBefore = LevelManager::levelNo;
   answer("DiscardGameNoButton");
   advance(1);
+  // (asserted first: a board started anyway would have taken the question with its scene)
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "no board starts";
+  EXPECT_NE(LoadingScreenController::nextSceneName, "TileSelectScene");
+  EXPECT_EQ(LevelManager::levelNo, levelBefore);
   EXPECT_FALSE(question->IsVisible());
   EXPECT_TRUE(mahjong::GameInProgress::existsFor(4)) << "kept";
+  EXPECT_EQ(store().getInt(mahjong::GameInProgress::kDone), 3) << "all of it";
+  EXPECT_EQ(text(4, "TimeText"), "Continue");
 
   button(6).DoneZoomOut();
   advance(1);
+  ASSERT_TRUE(question->IsVisible()) << "asked again";
   answer("DiscardGameYesButton");
   EXPECT_FALSE(store().hasKey(mahjong::GameInProgress::kBoard));
   EXPECT_FALSE(store().hasKey(mahjong::GameInProgress::kDone));
   EXPECT_EQ(LevelManager::levelNo, 6);
   EXPECT_EQ(LoadingScreenController::nextSceneName, "TileSelectScene");
+}
+
+TEST_F(LevelSelectSceneTest, AGameInProgressOnTheLastBoardSaysContinueAndIsTheOneTheQuestionNames) {
+  // As many boards as the game has built in: the game in progress is on the last one.
+  while (boards.size() < 24) boards.push_back(rowBoard("Board " + std::to_string(boards.size() + 1), 2));
+  store().setString(mahjong::GameInProgress::kBoard, LevelManager::levelKey(24, ""));
+  LevelManager::SetLastPlayedLevelNumber(24);  // its page comes into view
+  SceneLoader::registerScene("GameScene", [](Scene&) {});
+  open();
+  advance(0.5);
+  EXPECT_EQ(text(24, "TimeText"), "Continue");
+  EXPECT_NE(text(23, "TimeText"), "Continue");
+  button(2).DoneZoomOut();
+  advance(1);
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "another board asks first";
+  auto* question = scene().findIncludingInactive("DiscardGameDialog")->getComponent<mahjong::GenericDialogController>();
+  ASSERT_TRUE(question->IsVisible());
+  EXPECT_NE(question->gameObject().find("Text")->getComponent<TextMesh>()->text.find("board 24"), std::string::npos);
+  scene().findObjectOfType<LevelSelectScreenController>()->HandleButtonClick(
+      scene().findIncludingInactive("DiscardGameNoButton")->getComponent<mahjong::GenericButton>());
+  advance(1);
+  ASSERT_EQ(scene().name(), "LevelSelectScene") << "No starts nothing";
+  EXPECT_TRUE(mahjong::GameInProgress::existsFor(24));
+  button(24).DoneZoomOut();
+  ASSERT_TRUE(LoadingScreenController::playRequest());
+  EXPECT_TRUE(LoadingScreenController::playRequest()->resume) << "the scene change asks to carry on";
+  EXPECT_EQ(LoadingScreenController::nextSceneName, "GameScene");
+  EXPECT_EQ(CurrentGameSettings::instance->boardData.xmlTextData, boards[23].xmlTextData);
 }
 
 TEST_F(LevelSelectSceneTest, InDebugModeChoosingABoardUnlocksEveryBoardUpToIt) {

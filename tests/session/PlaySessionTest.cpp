@@ -265,7 +265,10 @@ TEST(PlaySessionTest, ASavedGameRestoresItsPositionHistoryClockCountsAndSwitch) 
   s.press(1);
   s.useHint();
   s.beginShuffle();
-  s.modelForDeal().setFace(2, s.model().state(2).face, 9);  // the reshuffle's deal
+  // The reshuffle's deal hands the two tiles in play each other's picture.
+  const auto two = s.model().state(2), three = s.model().state(3);
+  s.modelForDeal().setFace(2, three.face, three.picture);
+  s.modelForDeal().setFace(3, two.face, two.picture);
   s.finishShuffle();
   ASSERT_EQ(s.history().doneCount(), 2u);
   s.undo();
@@ -331,7 +334,7 @@ TEST(PlaySessionTest, ASavedGameThatDoesNotFitIsRefusedWithItsReasonAndChangesNo
     PlaySession s = playing(rowModel());
     s.press(0);
     s.press(1);
-    s.save(store, 0);
+    s.save(store, 2000);
     c.damage(store);
     PlaySession fresh;
     fresh.begin(kGame, {3, false}, {2, false});
@@ -377,18 +380,21 @@ TEST(PlaySessionTest, ARestoredPositionWithNoTileInPlayIsAWin) {
   // A save as an earlier game left it when killed while the last pair left: every tile out of
   // play, the game still in progress.
   MemoryStore store;
-  BoardModel empty = rowModel();
-  for (TileId t = 0; t < empty.tileCount(); ++t) {
-    empty.setMatched(t, true);
-    empty.removeFromCells(t);
-    empty.setInPlay(t, false);
-  }
+  PlaySession old = playing(rowModel());
+  old.press(0);
+  old.press(1);
+  old.press(2);
+  old.press(3);
+  ASSERT_TRUE(old.won());
   store.setString(GameInProgress::kBoard, kGame.board);
   store.setString(GameInProgress::kLayout, kGame.layoutHash);
   store.setInt(GameInProgress::kGame, 7);
-  store.setString(GameInProgress::kPosition, mahjong::SavedPosition::write(empty));
-  store.setInt(GameInProgress::kSteps, 0);
-  store.setInt(GameInProgress::kDone, 0);
+  store.setString(GameInProgress::kPosition, mahjong::SavedPosition::write(old.model()));
+  store.setInt(GameInProgress::kSteps, 2);
+  store.setInt(GameInProgress::kDone, 2);
+  for (int i = 0; i < 2; ++i)
+    store.setString(GameInProgress::stepKey(i),
+                    mahjong::SavedPosition::writeStep(old.history().steps()[static_cast<size_t>(i)]));
   store.setInt(GameInProgress::kClock, 65000);
 
   PlaySession s;
