@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "ui/ButtonController.h"
+#include "ui/FittedText.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/Spinner.h"
@@ -34,6 +35,10 @@ constexpr int kBadge = order::kHud + 14;
 constexpr Vec3 kBadgeCorner{0.39f, 0.3f, -0.02f};
 constexpr float kUnlimitedScale = 0.9f;  // 36 x 23 pixels
 constexpr float kCounterScale = 0.75f;   // 22 x 22 pixels: the unlimited badge hides it whole
+// On the dialog's wide shuffle button the badge (40 pixels wide at 1.69 times) stands at its right
+// end: the room from it, and a gap, to the end of the caption's room.
+constexpr float kDialogBadgeX = 1.25f;
+constexpr float kDialogBadgeRoom = 1.75f - 0.22f - (kDialogBadgeX - 0.5f * 1.69f / 2) + 0.1f;
 // Above the tiles of the highest layer (their orders are 10 per layer).
 constexpr int kCursorOrder = 500;
 
@@ -88,6 +93,8 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view nam
     // In the no-more-moves dialog, shuffling is the way on.
     button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, ui::ButtonKind::Main, "shuffle", "Shuffle",
                                               order::kPanel + 4, nullptr);
+    // The gems and the unlimited badge at the right end: the caption keeps clear of the wider.
+    ui::setCaptionHeight(*button, ui::kCaptionHeight, kDialogBadgeRoom);
   }
   SceneObject& o = button->gameObject();
   const int gems = icon ? kBadge : order::kPanel + 8;
@@ -104,7 +111,7 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view nam
   }
   // Named without "Indicator", which would make it one of the counted slots.
   SceneObject& unlimited = ui::pictureChild(s, o, names::kShuffleUnlimitedPart, "ui/unlimited", gems + 1,
-                                            icon ? kBadgeCorner + Vec3{0, 0, -0.01f} : Vec3{1.25f, 0, -0.03f});
+                                            icon ? kBadgeCorner + Vec3{0, 0, -0.01f} : Vec3{kDialogBadgeX, 0, -0.03f});
   const float unlimitedScale = icon ? kUnlimitedScale : gemScale * 1.3f;
   unlimited.transform().setLocalScale({unlimitedScale, unlimitedScale, 1});
   return *button;
@@ -120,8 +127,14 @@ void timer(Scene& s, SceneObject& bar) {
   t.addComponent<BoxCollider2D>().size = {panel.x + kMargin, panel.y};
   ui::pictureChild(s, t, "Panel", "ui/timer_panel", kButton, {kMargin / 2, 0, 0});
   // The panel's clock takes its left 52 of 180 pixels; the time is centred in the rest.
-  ui::textChild(s, t, names::kText, "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f, colour::kPaper, kButton + 2,
-                true);
+  SceneObject& time = ui::textChild(s, t, names::kText, "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f,
+                                    colour::kPaper, kButton + 2, true);
+  // Past an hour ("07:03:41") the time gets smaller rather than run over the clock and the pill:
+  // the room is the pill's right part, less a little air at both ends.
+  auto& fit = time.addComponent<FittedText>();
+  fit.width = panel.x * 128 / 180 - 0.2f;
+  fit.lineHeight = 0.46f;
+  fit.leastScale = 0.65f;
   SceneObject& best = ui::textChild(s, t, names::kBestTimeText, "", {kMargin / 2 + panel.x / 2 + 0.18f, 0.0f, -0.01f},
                                     0.3f, colour::kGold, kButton + 2, true);
   auto* mesh = best.getComponent<TextMesh>();
@@ -185,6 +198,11 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   SceneObject& title = ui::textChild(s, bar, names::kBoardTitle, boardTitle, {0, HudLayout::kRowY + 0.02f, -1}, 0.36f,
                                      colour::kPaper, kButton, true);
   title.getComponent<TextMesh>()->color = colour::kPaper.withAlpha(0.85f);
+  // GameUI gives it its room between the timer (or the counts) and the buttons.
+  auto& titleFit = title.addComponent<FittedText>();
+  titleFit.lineHeight = 0.36f;
+  titleFit.leastScale = 0.8f;
+  titleFit.width = 100;
 
   // The top row; GameUI puts each in its place from the right edge of the safe area.
   const Vec3 row{0, HudLayout::kRowY, -1};
@@ -202,6 +220,11 @@ void buildHud(Scene& s, const std::string& boardTitle) {
                                       colour::kPaper, kButton, true);
   counts.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   counts.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  // GameUI gives them their width: one line, or two where the bar is short of room.
+  auto& countsFit = counts.addComponent<FittedText>();
+  countsFit.lineHeight = 0.3f;
+  countsFit.leastScale = 1;
+  countsFit.height = 0.7f;
   counts.setActive(false);
 
   // The zoom buttons share the lower right corner of the safe area (one of them is hidden).

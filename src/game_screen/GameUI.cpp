@@ -7,8 +7,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextFit.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdMobController.h"
+#include "ui/FittedText.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 #include "util/Util.h"
@@ -136,11 +138,37 @@ void GameUI::AdjustPosition() {
   moveBar(mBarHidden ? barHiddenPosition : barVisiblePosition);
 }
 
-float GameUI::textWidth(SceneObject* o) {
-  if (!o) return 0;
-  auto* t = o->getComponent<TextMesh>();
-  // The renderer's own estimate of a line: a little over half its height per character.
-  return t ? t->lineHeight() * 0.55f * static_cast<float>(t->text.size()) : 0;
+bool GameUI::fitTitle(SceneObject* title, float left, float right, bool apply) {
+  auto* mesh = title ? title->getComponent<TextMesh>() : nullptr;
+  auto* fit = title ? title->getComponent<FittedText>() : nullptr;
+  if (!mesh || !fit) return true;
+  // The title as the scene wrote it, before any layout shortened it.
+  if (mTitleWords.empty()) mTitleWords = mesh->text;
+  const std::string& whole = mTitleWords;
+  // "Board 3 · Turtle": its name alone is the shorter form.
+  const size_t dot = whole.find(" \u00b7 ");
+  const std::string name = dot == std::string::npos ? whole : whole.substr(dot + std::string(" \u00b7 ").size());
+  const float room = right - left;
+  const float least = fit->lineHeight * fit->leastScale;
+  const float wholeWidth = measureText(*mesh, whole, fit->lineHeight);
+  const bool wholeFits = measureText(*mesh, whole, least) <= room;
+  const bool nameFits = measureText(*mesh, name, least) <= room;
+  if (!apply) return nameFits;
+  const float bx = scene().find(names::kBar) ? scene().find(names::kBar)->transform().position().x : 0;
+  // Centred on the screen where the whole title fits there; else in the middle of its room.
+  const bool centred = bx - wholeWidth / 2 >= left && bx + wholeWidth / 2 <= right;
+  const float x = centred ? bx : (left + right) / 2;
+  const Vec3 at = title->transform().localPosition();
+  title->transform().setLocalPosition({x - bx, at.y, at.z});
+  fit->width = centred ? wholeWidth + 0.01f : room;
+  mesh->setText(wholeFits ? whole : name);
+  fit->fit();
+  return nameFits;
+}
+
+void GameUI::setBoardTitle(const std::string& title) {
+  mTitleWords = title;
+  layOutCounts();
 }
 
 void GameUI::layOutCounts() {
@@ -148,26 +176,33 @@ void GameUI::layOutCounts() {
   if (!bar) return;
   SceneObject* counts = bar->findInDescendants(names::kBoardCounts);
   SceneObject* title = bar->findInDescendants(names::kBoardTitle);
-  if (!counts) return;
-  // The widest the counts get ("99 moves · 144 tiles"), so they never spill as they grow.
-  const float width = countsWidthEstimate(counts);
-  const float titleHalf = textWidth(title) / 2;
+  auto* countsMesh = counts ? counts->getComponent<TextMesh>() : nullptr;
+  auto* countsFit = counts ? counts->getComponent<FittedText>() : nullptr;
+  const float lineHeight = countsFit ? countsFit->lineHeight : countsMesh ? countsMesh->lineHeight() : 0;
   const float bx = bar->transform().position().x;
-  const float titleLeft = bx - titleHalf;
-  countsHaveRoomBesideTitle = mCountsLeft + width + kCountsGap <= titleLeft;
-  const bool roomAtTitle = mCountsLeft + width + kCountsGap <= mRowLeftOfButtons;
-  const Vec3 at = counts->transform().localPosition();
-  counts->transform().setLocalPosition({mCountsLeft - bx, at.y, at.z});
-  countsHaveRoom = countsHaveRoomBesideTitle || roomAtTitle;
+  const float titleRight = mRowLeftOfButtons - kCountsGap;
+  // One line where the title keeps its room beside it, else two.
+  float width = countsMesh ? measureText(*countsMesh, kWidestCounts, lineHeight) : 0;
+  if (countsMesh && !fitTitle(title, mCountsLeft + width + kCountsGap, titleRight, false))
+    width = measureText(*countsMesh, kWidestCountsLine, lineHeight);
+  const float countsRight = mCountsLeft + width + kCountsGap;
+  countsHaveRoom = counts && countsRight <= mRowLeftOfButtons;
+  countsHaveRoomBesideTitle = countsHaveRoom && fitTitle(title, countsRight, titleRight, false);
+  if (countsFit) {
+    countsFit->width = width + 0.01f;
+    countsFit->fit();
+  }
+  if (counts) {
+    const Vec3 at = counts->transform().localPosition();
+    counts->transform().setLocalPosition({mCountsLeft - bx, at.y, at.z});
+  }
   // Where the counts fit only with the title put away, the title makes room while they show.
   const bool shown = countsShown && countsHaveRoom;
-  counts->setActive(shown);
-  if (title) title->setActive(!shown || countsHaveRoomBesideTitle);
-}
-
-float GameUI::countsWidthEstimate(SceneObject* counts) {
-  auto* t = counts ? counts->getComponent<TextMesh>() : nullptr;
-  return t ? t->lineHeight() * 0.55f * 20 : 0;
+  if (counts) counts->setActive(shown);
+  if (!title) return;
+  const bool titleShown = !shown || countsHaveRoomBesideTitle;
+  title->setActive(titleShown);
+  if (titleShown) fitTitle(title, shown ? countsRight : mCountsLeft, titleRight, true);
 }
 
 void GameUI::showCounts(bool shown) {
