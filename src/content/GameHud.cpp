@@ -39,6 +39,10 @@ constexpr float kCounterScale = 0.75f;   // 22 x 22 pixels: the unlimited badge 
 // end: the room from it, and a gap, to the end of the caption's room.
 constexpr float kDialogBadgeX = 1.25f;
 constexpr float kDialogBadgeRoom = 1.75f - 0.22f - (kDialogBadgeX - 0.5f * 1.69f / 2) + 0.1f;
+// The lost-board notice in the bar: its ground, text and undo button.
+constexpr float kNoticeHeight = 0.8f;
+constexpr float kNoticeText = 0.28f;
+constexpr float kNoticeButtonScale = 0.42f;
 // Above the tiles of the highest layer (their orders are 10 per layer).
 constexpr int kCursorOrder = 500;
 
@@ -156,26 +160,29 @@ void caption(Scene& s, GenericButton& button, const std::string& words, bool abo
   ui::textChild(s, o, "Text", words, {0, 0.01f, -0.01f}, 0.19f, colour::kPaper, kBadge + 4, true);
 }
 
-// The quiet notice of a board that can no longer be cleared: a strip at the foot of the safe area
-// that does not stop play (presses beside its button reach the tiles), with the way back to the
-// last position that could still be cleared.
-SceneObject& lostBoardNotice(Scene& s) {
-  SceneObject& notice = ui::object(s, names::kLostBoardNotice, nullptr, {0, -4.4f, -1.5f});
-  auto& anchor = notice.addComponent<SafeAreaAnchor>();
-  anchor.anchor = {0.5f, 0};
-  anchor.offset = {0, 0.55f};
+// The quiet notice of a board that can no longer be cleared: it takes the bar's middle, where the
+// title and the counts stand (GameUI gives it that room and puts them away while it shows), so that
+// it covers no tile on any screen and does not stop play; with the way back to the last position
+// that could still be cleared.
+SceneObject& lostBoardNotice(Scene& s, SceneObject& bar) {
+  SceneObject& notice = ui::object(s, names::kLostBoardNotice, &bar, {0, HudLayout::kRowY, -1.5f});
   auto& ground = notice.addComponent<QuadRenderer>();
-  ground.size = {8.6f, 0.8f};
-  ground.material.color = {0.05f, 0.12f, 0.09f, 0.88f};
+  ground.size = {8.6f, kNoticeHeight};
+  ground.material.color = {0.03f, 0.09f, 0.07f, 0.9f};
   ground.sortingOrder = kButton + 20;
   SceneObject& text = ui::textChild(s, notice, names::kText, "This board can no longer be cleared",
-                                    {-4.05f, 0.0f, -0.01f}, 0.28f, colour::kPaper, kButton + 21, true);
+                                    {-4.05f, 0.0f, -0.01f}, kNoticeText, colour::kPaper, kButton + 21, true);
   text.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   text.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  // On two lines where the bar is short of room.
+  auto& fit = text.addComponent<FittedText>();
+  fit.lineHeight = kNoticeText;
+  fit.height = kNoticeHeight - 0.1f;
+  fit.leastScale = 0.85f;
   // Back to the last position that could still be cleared; the notice goes when the position
   // changes, and the options switch it off for good.
-  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, 0.42f, "gold", "undo",
-                                 "Undo", kButton + 22, nullptr);
+  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, kNoticeButtonScale,
+                                 "gold", "undo", "Undo", kButton + 22, nullptr);
   notice.setActive(false);
   return notice;
 }
@@ -266,8 +273,8 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   caption(s, zoomIn, "Zoom in", true);
   caption(s, zoomOut, "Zoom out", true);
   s.createObject("HudCaptions").addComponent<HudCaptions>();
-  SceneObject& notice = lostBoardNotice(s);
-  for (SceneObject* o : {&bar, &zoom, &stat, &loader, &notice}) ui::setLayerTree(*o, ui::kGuiLayer);
+  lostBoardNotice(s, bar);
+  for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);
 
   // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on
   // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.

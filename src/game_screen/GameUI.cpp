@@ -47,6 +47,10 @@ void GameUI::Start() {
 }
 
 void GameUI::LateUpdate() {
+  // The lost-board notice came or went: it and the title and counts trade places.
+  if (SceneObject* notice = scene().findIncludingInactive(names::kLostBoardNotice);
+      notice && notice->activeSelf() != mNoticeShown)
+    layOutCounts();
   if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) {
     AdjustPosition();
   } else if (AdMobController::SafeAreaClearOfBanner() != lastClearArea) {
@@ -166,6 +170,31 @@ bool GameUI::fitTitle(SceneObject* title, float left, float right, bool apply) {
   return nameFits;
 }
 
+void GameUI::layOutNotice(SceneObject& notice, float left, float right) {
+  const float bx = notice.parent() ? notice.parent()->transform().position().x : 0;
+  const float width = right - left;
+  const Vec3 at = notice.transform().localPosition();
+  notice.transform().setLocalPosition({(left + right) / 2 - bx, at.y, at.z});
+  auto* ground = notice.getComponent<QuadRenderer>();
+  if (ground) ground->size.x = width;
+  // The undo button at the right end, the words in the rest.
+  constexpr float kAir = 0.15f, kButtonPicture = 3.5f;
+  float buttonWidth = 0;
+  if (SceneObject* undo = notice.find(names::kUndoToClearableButton)) {
+    buttonWidth = kButtonPicture * undo->transform().localScale().x;
+    const Vec3 u = undo->transform().localPosition();
+    undo->transform().setLocalPosition({width / 2 - kAir - buttonWidth / 2, u.y, u.z});
+  }
+  if (SceneObject* text = notice.find(names::kText)) {
+    const Vec3 t = text->transform().localPosition();
+    text->transform().setLocalPosition({-width / 2 + kAir, t.y, t.z});
+    if (auto* fit = text->getComponent<FittedText>()) {
+      fit->width = width - 3 * kAir - buttonWidth;
+      fit->fit();
+    }
+  }
+}
+
 void GameUI::setBoardTitle(const std::string& title) {
   mTitleWords = title;
   layOutCounts();
@@ -196,11 +225,15 @@ void GameUI::layOutCounts() {
     const Vec3 at = counts->transform().localPosition();
     counts->transform().setLocalPosition({mCountsLeft - bx, at.y, at.z});
   }
+  // The lost-board notice takes the room of both while it shows.
+  SceneObject* notice = bar->findInDescendants(names::kLostBoardNotice);
+  mNoticeShown = notice && notice->activeSelf();
+  if (notice) layOutNotice(*notice, mCountsLeft, titleRight);
   // Where the counts fit only with the title put away, the title makes room while they show.
-  const bool shown = countsShown && countsHaveRoom;
+  const bool shown = countsShown && countsHaveRoom && !mNoticeShown;
   if (counts) counts->setActive(shown);
   if (!title) return;
-  const bool titleShown = !shown || countsHaveRoomBesideTitle;
+  const bool titleShown = !mNoticeShown && (!shown || countsHaveRoomBesideTitle);
   title->setActive(titleShown);
   if (titleShown) fitTitle(title, shown ? countsRight : mCountsLeft, titleRight, true);
 }

@@ -66,11 +66,14 @@ class GameUI : public engine::Component {
   // it can be): the whole title, else the board's name alone, else shortened. False when the room
   // does not take even the name at its least size.
   bool fitTitle(engine::SceneObject* title, float left, float right, bool apply);
+  // The lost-board notice across the room between `left` and `right`.
+  static void layOutNotice(engine::SceneObject& notice, float left, float right);
 
   bool mBarHidden = false;      // where ShowBar or HideBar last sent the bar
   float mCountsLeft = 0;        // where the counts start: right of the timer
   float mRowLeftOfButtons = 0;  // the left edge of the row's leftmost button
   std::string mTitleWords;      // the board's title in full
+  bool mNoticeShown = false;    // the lost-board notice stood in the bar at the last layout
 };
 
 }  // namespace mahjong

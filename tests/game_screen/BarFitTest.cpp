@@ -123,3 +123,50 @@ TEST_F(BarFitTest, TheClockTheTitleAndTheCountsStayInTheirPlacesWithTheLongestWo
       }
   }
 }
+
+TEST_F(BarFitTest, TheLostBoardNoticeCoversNoTileAndStaysInTheBarOnEveryScreen) {
+  for (const testsupport::ScreenShape& shape : testsupport::kScreenShapes) {
+    SCOPED_TRACE(shape.what);
+    shape.apply();
+    build(gameBoard(3));
+    ASSERT_TRUE(board().isBoardReady());
+    advance(1.5);
+    // Its place does not hang on the verdict: shown as the board shows it (which takes it away
+    // again in its next frame, the position being clearable), and laid out as the bar does.
+    scene().findIncludingInactive("LostBoardNotice")->setActive(true);
+    the<mahjong::GameUI>().layOutCounts();
+    const Box ground = onScreen(*scene().find("LostBoardNotice")->getComponent<QuadRenderer>());
+    const Box words = of("LostBoardNotice/Text");
+    const Box undo = of("LostBoardNotice/UndoToClearableButton");
+    // Inside its ground, apart, and clear of the timer and the row of buttons.
+    for (const Box& part : {words, undo}) {
+      EXPECT_GE(part.x0, ground.x0 - 0.5f) << part << " in " << ground;
+      EXPECT_LE(part.x1, ground.x1 + 0.5f) << part << " in " << ground;
+      EXPECT_GE(part.y0, ground.y0 - 0.5f) << part << " in " << ground;
+      EXPECT_LE(part.y1, ground.y1 + 0.5f) << part << " in " << ground;
+    }
+    EXPECT_FALSE(overlap(words, undo)) << words << " over " << undo;
+    for (const char* other : {"Bar/Timer/Panel", "Bar/UndoButton", "Bar/ShuffleButton", "Bar/HintButton"})
+      EXPECT_FALSE(overlap(ground, of(other))) << other;
+    EXPECT_GE(words.y1 - words.y0, 0.28f * 0.85f * Screen::height() / 10 * 0.99f) << "readable";
+    // No tile under it: each tile's footprint, with its side, on the screen.
+    const Camera& world = *Camera::main();
+    const float s = scene().find("TilesContainer")->transform().lossyScale().x;
+    const float w = board().tileWidth() * s, h = board().tileHeight() * s;
+    int tiles = 0;
+    for (const auto& t : board().unmatchedTiles()) {
+      const Vec3 p = t->transform().position();
+      const Vec3 lo = world.worldToScreenPoint({p.x - w / 2, p.y - h / 2 - w / 8, p.z});
+      const Vec3 hi = world.worldToScreenPoint({p.x + w / 2 + w / 8, p.y + h / 2, p.z});
+      EXPECT_FALSE(overlap(ground, {lo.x, lo.y, hi.x, hi.y})) << "a tile under the notice";
+      ++tiles;
+    }
+    EXPECT_EQ(tiles, 144);
+    // The title and the counts make way.
+    EXPECT_EQ(scene().find("Bar/BoardTitle"), nullptr);
+    EXPECT_EQ(scene().find("Bar/BoardCounts"), nullptr);
+    clearScene();
+    Screen::clearSafeArea();
+    Device::setModel("");
+  }
+}
