@@ -303,6 +303,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ---- deal -----------------------------------------------------------------------------------------
   engine::Routine onEnterFrameWhileArrangingTiles();
   engine::Routine onEnterFrameWhileCachingAfterArrangingTiles();
+  engine::Routine onEnterFrameWhileDealingPairs();
   // One try to set a pair aside, on the model and then on the tiles.
   enum class PairStep { Formed, Failed, Broken };
   PairStep formOnePair();
