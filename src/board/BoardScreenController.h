@@ -411,9 +411,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The position before the reshuffle being dealt, to record it as a step when it is over.
   std::optional<BoardPosition> mPositionBeforeShuffle;
   MoveHistory mHistory;
-  engine::Ref<engine::SceneObject> mUndoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
+  engine::Ref<engine::SceneObject> mUndoButton, mRedoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
   engine::Ref<GameUI> mGameUI;
-  bool mUndoLooksEnabled = true;
+  bool mUndoLooksEnabled = true, mRedoLooksEnabled = true;
   std::string mCountsShown;  // the counts' text now
   // The position changed since the counts were written (set where the tiles follow the model).
   bool mCountsDirty = true;

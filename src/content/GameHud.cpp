@@ -222,6 +222,12 @@ void buildHud(Scene& s, const std::string& boardTitle) {
                                                    HudLayout::kButtonBox, kButton);
   auto& shuffle = shuffleButton(s, bar, names::kShuffleButton, row, true);
   auto& undo = ui::iconButton<RubberButton>(s, names::kUndoButton, &bar, row, "undo", HudLayout::kButtonBox, kButton);
+  // Redo beside it: the undo arrow turned the other way.
+  auto& redo = ui::iconButton<RubberButton>(s, names::kRedoButton, &bar, row, "undo", HudLayout::kButtonBox, kButton);
+  for (const char* look : {"", "DownState"}) {
+    SceneObject* o = *look ? redo.gameObject().find(look) : &redo.gameObject();
+    if (auto* r = o ? o->getComponent<SpriteRenderer>() : nullptr) r->flipX = true;
+  }
   // The moves and tiles left, beside the timer (GameUI lays it out and says where it fits).
   SceneObject& counts = ui::textChild(s, bar, names::kBoardCounts, "", {0, HudLayout::kRowY + 0.02f, -1}, 0.3f,
                                       colour::kPaper, kButton, true);
@@ -270,6 +276,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   caption(s, hideMovable, "Free tiles");
   caption(s, shuffle, "Shuffle");
   caption(s, undo, "Undo");
+  caption(s, redo, "Redo");
   caption(s, zoomIn, "Zoom in", true);
   caption(s, zoomOut, "Zoom out", true);
   s.createObject("HudCaptions").addComponent<HudCaptions>();
@@ -280,11 +287,12 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.
   SceneObject& focus = s.createObject(names::kHudFocus);
   auto& controller = focus.addComponent<ButtonController>();
-  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &undo,
-                                                                &options, &zoomIn, &zoomOut})
+  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &redo,
+                                                                &undo, &options, &zoomIn, &zoomOut})
     controller.listOfButtons.emplace_back(b);
   controller.activeButton = &hint;
-  link(undo, shuffle);
+  link(undo, redo);
+  link(redo, shuffle);
   link(shuffle, showMovable);
   link(shuffle, hideMovable);
   link(showMovable, hint);
@@ -297,7 +305,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   // Nothing is above the bar: Up keeps the focus where it is (and Down, which the board serves,
   // hands it to the tiles).
   for (GenericButton* b :
-       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &undo, &options})
+       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &redo, &undo, &options})
     b->tabbingUp.emplace_back(b);
 
   // The keyboard and game-pad cursor on the board: a glowing frame, drawn by the main camera above

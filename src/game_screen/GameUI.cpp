@@ -100,7 +100,8 @@ void GameUI::AdjustPosition() {
   place(showMovableButton.get(), x0 - 2 * W, y, z);
   place(hideMovableButton.get(), x0 - 2 * W, y, z);
   place(scene().find(names::kShuffleButton), x0 - 3 * W, y, z);
-  place(scene().find(names::kUndoButton), x0 - 4 * W, y, z);
+  place(scene().find(names::kRedoButton), x0 - 4 * W, y, z);
+  place(scene().find(names::kUndoButton), x0 - 5 * W, y, z);
 
   float timerRight = left + inset;
   if (SceneObject* timer = scene().find(names::kTimer)) {
@@ -109,7 +110,7 @@ void GameUI::AdjustPosition() {
     disableBox(timer);
   }
   mCountsLeft = timerRight + kCountsGap;
-  mRowLeftOfButtons = x0 - 4.5f * W;
+  mRowLeftOfButtons = x0 - 5.5f * W;
   layOutCounts();
   // The remaining-tiles display is laid out once and then switched off, so later layouts do not
   // find it again.
@@ -263,8 +264,8 @@ void GameUI::HideAfterWin() {
   HideBar();
   // The zoom buttons stand apart from the row, but they are game buttons too.
   for (std::string_view name : {names::kTimer, names::kMenuBarBgr, names::kShuffleButton, names::kHideMovableButton,
-                                names::kShowMovableButton, names::kHintButton, names::kUndoButton, names::kTileStat,
-                                names::kZoomInButton, names::kZoomOutButton, names::kLostBoardNotice})
+                                names::kShowMovableButton, names::kHintButton, names::kUndoButton, names::kRedoButton,
+                                names::kTileStat, names::kZoomInButton, names::kZoomOutButton, names::kLostBoardNotice})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

@@ -58,6 +58,7 @@ inline constexpr std::string_view kShuffleUsed = "Used";
 inline constexpr std::string_view kOptionsButton = "OptionsButton";
 // Undo and redo, the counts and the notice of a board that can no longer be cleared.
 inline constexpr std::string_view kUndoButton = "UndoButton";
+inline constexpr std::string_view kRedoButton = "RedoButton";
 inline constexpr std::string_view kUndoOnNoMoreMovesButton = "UndoOnNoMoreMovesButton";
 inline constexpr std::string_view kBoardCounts = "BoardCounts";  // on the bar: moves and tiles left
 inline constexpr std::string_view kBoardTitle = "BoardTitle";    // on the bar

@@ -87,7 +87,7 @@ TEST_F(BarFitTest, TheClockTheTitleAndTheCountsStayInTheirPlacesWithTheLongestWo
         EXPECT_GE(pill.x0, safe.x);
 
         std::vector<std::pair<const char*, Box>> parts = {{"timer", pill}};
-        for (const char* button : {"UndoButton", "ShuffleButton", "HintButton", "OptionsButton"})
+        for (const char* button : {"UndoButton", "RedoButton", "ShuffleButton", "HintButton", "OptionsButton"})
           parts.push_back({button, of(std::string("Bar/") + button)});
         SceneObject* title = scene().find("Bar/BoardTitle");
         SceneObject* countsText = scene().find("Bar/BoardCounts");
@@ -146,7 +146,8 @@ TEST_F(BarFitTest, TheLostBoardNoticeCoversNoTileAndStaysInTheBarOnEveryScreen) 
       EXPECT_LE(part.y1, ground.y1 + 0.5f) << part << " in " << ground;
     }
     EXPECT_FALSE(overlap(words, undo)) << words << " over " << undo;
-    for (const char* other : {"Bar/Timer/Panel", "Bar/UndoButton", "Bar/ShuffleButton", "Bar/HintButton"})
+    for (const char* other :
+         {"Bar/Timer/Panel", "Bar/UndoButton", "Bar/RedoButton", "Bar/ShuffleButton", "Bar/HintButton"})
       EXPECT_FALSE(overlap(ground, of(other))) << other;
     EXPECT_GE(words.y1 - words.y0, 0.28f * 0.85f * Screen::height() / 10 * 0.99f) << "readable";
     // No tile under it: each tile's footprint, with its side, on the screen.
