@@ -358,6 +358,9 @@ void BoardScreenController::chargePenalty(int penaltyMilliseconds) {
   // The timer counts double in the movable-tiles mode, so half the penalty there is the same time.
   mStartTimeMiliseconds -= penaltyMilliseconds;
   mLastTimeMiliseconds -= static_cast<float>(mShouldShowMovableTiles ? penaltyMilliseconds / 2 : penaltyMilliseconds);
+  // The clock shows the added time at once, with a brief "+30 s" beside it.
+  UpdateTime();
+  if (mGameUI) mGameUI->showPenalty(penaltyMilliseconds / 1000);
 }
 
 void BoardScreenController::UpdateTime() {

@@ -94,8 +94,8 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   auto& agree = ui::dialogButton<RubberButton>(s, name(names::kGDPRAgreeButton), two, {0, 0, -0.1f}, ButtonKind::Main,
                                                "ok", GDPRDialogTexts::kAgree, kButtons, &controller);
   auto& back =
-      ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {0, 0, -0.1f}, ButtonKind::Secondary,
-                                     "undo", GDPRDialogTexts::kBack, kButtons, &controller);
+      ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {0, 0, -0.1f}, ButtonKind::Secondary, "undo",
+                                     GDPRDialogTexts::kBack, kButtons, &controller);
   ui::layOutButtonRow(layout, {&agree.gameObject(), &back.gameObject()});
   linkRow(agree, back);
   two.addComponent<ButtonController>().activeButton = &agree;

@@ -144,6 +144,14 @@ void timer(Scene& s, SceneObject& bar) {
   auto* mesh = best.getComponent<TextMesh>();
   mesh->anchor = TextMesh::Anchor::MiddleLeft;
   mesh->alignment = TextMesh::Alignment::Left;
+  // The time a hint or a shuffle adds, shown a moment in the time's place (GameUI::showPenalty).
+  SceneObject& penalty = ui::textChild(s, t, names::kPenaltyText, "", {kMargin / 2 + 0.325f, 0.0f, -0.02f}, 0.46f,
+                                       colour::kGold, kButton + 3, true);
+  auto& penaltyFit = penalty.addComponent<FittedText>();
+  penaltyFit.width = fit.width;
+  penaltyFit.lineHeight = 0.46f;
+  penaltyFit.leastScale = 0.65f;
+  penalty.setActive(false);
 }
 
 // A first-use caption under (or, for a button at the bottom, above) an icon button: its name on a

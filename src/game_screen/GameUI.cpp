@@ -196,6 +196,29 @@ void GameUI::layOutNotice(SceneObject& notice, float left, float right) {
   }
 }
 
+void GameUI::showPenalty(int seconds) {
+  SceneObject* penalty = scene().findIncludingInactive(names::kPenaltyText);
+  SceneObject* time = scene().findIncludingInactive(names::kTimerText);
+  auto* mesh = penalty ? penalty->getComponent<TextMesh>() : nullptr;
+  if (!mesh || !time || seconds <= 0) return;
+  // In the time's place for a moment, in gold, with a small pop; then the time again, with the
+  // seconds added.
+  mesh->setText("+" + std::to_string(seconds) + " s");
+  if (auto* fit = penalty->getComponent<FittedText>()) fit->fit();
+  penalty->setActive(true);
+  // The time stays written (the board keeps it up to date), out of sight for the moment.
+  auto* clockMesh = time->getComponent<TextMesh>();
+  if (clockMesh) clockMesh->color.a = 0;
+  Tweens::cancel(*penalty);
+  penalty->transform().setLocalScale({0.8f, 0.8f, 1});
+  Tweens::scale(*penalty, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
+  Ref<SceneObject> shown(penalty), clock(time);
+  Tweens::value(*penalty, 0.0f, 1.0f, kPenaltySeconds, [](float) {}).onComplete([shown, clock] {
+    if (shown) shown->setActive(false);
+    if (auto* m = clock ? clock->getComponent<TextMesh>() : nullptr) m->color.a = 1;
+  });
+}
+
 void GameUI::setBoardTitle(const std::string& title) {
   mTitleWords = title;
   layOutCounts();

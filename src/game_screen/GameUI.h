@@ -44,6 +44,9 @@ class GameUI : public engine::Component {
   bool countsShown = false;
   void showCounts(bool shown);
   void layOutCounts();
+  // A brief "+30 s" at the clock when a hint or a shuffle adds time.
+  static constexpr float kPenaltySeconds = 1.6f;
+  void showPenalty(int seconds);
   // Writes the board's title in the bar and gives it its room again.
   void setBoardTitle(const std::string& title);
 

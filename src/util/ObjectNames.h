@@ -75,6 +75,7 @@ inline constexpr std::string_view kMenuBarBgr = "MenuBarBgr";
 inline constexpr std::string_view kTimer = "Timer";
 inline constexpr std::string_view kBestTimeText = "BestTimeText";  // in the timer and in the end-of-level dialog
 inline constexpr std::string_view kTimerText = "Timer/Text";
+inline constexpr std::string_view kPenaltyText = "PenaltyText";  // "+30 s" under the clock, briefly
 inline constexpr std::string_view kTimerBestTimeText = "Timer/BestTimeText";
 inline constexpr std::string_view kTileStat = "TileStat";
 inline constexpr std::string_view kTileStatText = "TileStat/Text";

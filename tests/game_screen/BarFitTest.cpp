@@ -3,6 +3,7 @@
 // the counts) and the buttons, the counts clear of both, nothing out of the safe area.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,5 +170,42 @@ TEST_F(BarFitTest, TheLostBoardNoticeCoversNoTileAndStaysInTheBarOnEveryScreen) 
     clearScene();
     Screen::clearSafeArea();
     Device::setModel("");
+  }
+}
+
+TEST_F(BarFitTest, TheTimeAHintOrAShuffleAddsShowsAtTheClockAtOnce) {
+  Screen::setSize(1280, 800);
+  auto& b = build(gameBoard(3));
+  ASSERT_TRUE(b.isBoardReady());
+  advance(1.5);
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+    const char* shown;
+    int seconds;
+  };
+  const Case cases[] = {
+      {"a hint", [&] { b.onHintButtonClicked(); }, "+30 s", 30},
+      {"a shuffle", [&] { b.onShuffleButtonClicked(); }, "+120 s", 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    b.UpdateTime();
+    const int before = b.gameLengthMilliseconds();
+    c.press();
+    // In the same frame: the clock has the seconds, and the words stand in the time's place.
+    EXPECT_GE(b.gameLengthMilliseconds() - before, c.seconds * 1000);
+    SceneObject* penalty = scene().find("Bar/Timer/PenaltyText");
+    ASSERT_NE(penalty, nullptr);
+    EXPECT_EQ(penalty->getComponent<TextMesh>()->text, c.shown);
+    EXPECT_EQ(scene().find("Bar/Timer/Text")->getComponent<TextMesh>()->color.a, 0) << "the time makes way";
+    const Box words = onScreen(*penalty->getComponent<TextMesh>());
+    const Box pill = of("Bar/Timer/Panel");
+    EXPECT_GE(words.x0, pill.x0 + (pill.x1 - pill.x0) * 52 / 180 - 0.5f) << "on the pill, clear of its clock face";
+    EXPECT_LE(words.x1, pill.x1 + 0.5f);
+    advance(mahjong::GameUI::kPenaltySeconds + 0.2);
+    EXPECT_EQ(scene().find("Bar/Timer/PenaltyText"), nullptr) << "briefly";
+    EXPECT_EQ(scene().find("Bar/Timer/Text")->getComponent<TextMesh>()->color.a, 1);
+    stepUntilSettled();
   }
 }
