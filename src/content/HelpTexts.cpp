@@ -78,6 +78,11 @@ const char* const kControlsText =
     "Bar buttons: Up from the top row\n"
     "Options, back: Escape, pad B, Back\n"
     "Full screen: F11";
+const char* const kTvControlsText =
+    "Tiles and buttons: OK\n"
+    "Move the frame: the arrows\n"
+    "Bar buttons: Up from the top row\n"
+    "Options, back: Back";
 
 const std::vector<TutorialPage>& tutorialPages() {
   static const std::vector<TutorialPage> pages = {
