@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the game's screenshots headless, into a folder: the game scene during play on a 1280x800
 # window, a phone with a cut-out and a TV box, in every tile style, face set and background; the
-# hint on the window and the phone; the captions of a first game; the dialogs (no more moves, end
-# of level with and without a new record, reward, zoom notice, shuffling, message); the screens
+# hint on the window and the phone; the captions of a first game; the no-more-moves dialog, the
+# lost-board notice and a deal in motion on the three screens; the dialogs (end of level with and
+# without a new record, reward, zoom notice, shuffling, message); the screens
 # around the game: the first screen, the loading bar, the title, the options board and dialog,
 # each confirmation, the help page (top and scrolled) and its controls card, the information board
 # and a tutorial page; the level select (its first page, a later page, a won board with its medal,
@@ -11,8 +12,9 @@
 #
 #   scripts/screenshots/take.sh [GAME] [OUT]     (defaults: build/release/mahjong, shots/)
 #
-# The dead ends are played from recorded taps on the deal of seed 21 (deadend-*.txt): if a change
-# to the deal makes them miss, the script says so.
+# The dead end and the lost board are reached by play (--autoplay-to), so they follow the game as
+# it changes; a run that does not get there says so. A deal in motion is a strip of five frames
+# (strip.py).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -82,13 +84,39 @@ shoot hint-phone 9 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}" --i
 # ---- the first game: the icon buttons carry captions ------------------------------------------------
 shoot first-game-1280x800 6 --scene GameScene --board 3 --data-dir "$(data first-game)"
 
-# ---- dead ends ------------------------------------------------------------------------------------
-d=$(data dead1)
-shoot no-more-moves-1280x800 25.5 --scene GameScene --board 3 --data-dir "$d" --input-script "$here/deadend-1280x800.txt"
-d=$(data dead2)
-shoot no-more-moves-phone 25.5 --scene GameScene --board 3 --data-dir "$d" "${phone[@]}" --input-script "$here/deadend-2340x1080.txt"
-for name in no-more-moves-1280x800 no-more-moves-phone; do
-  grep -q "SlideToShow NoMoreMovesPopupDialog" "$work/$name.log" || echo "take.sh: $name: the recorded taps no longer reach a dead end" >&2
+# ---- dead ends and a board found lost, reached by play: the demo presses the free pair after which
+# the fewest moves are left, and ends the run a moment after the notice or the no-more-moves dialog
+# stands (the run's last picture); on each of the three screens --------------------------------------
+for screen in 1280x800 phone tv; do
+  case $screen in
+    phone) size=("${phone[@]}") ;;
+    tv) size=("${tv[@]}") ;;
+    *) size=() ;;
+  esac
+  for goal in dead-end lost; do
+    name=$([ $goal = lost ] && echo lost-board-notice || echo no-more-moves)-$screen
+    "$game" --headless --seed 21 --seconds 300 --scene GameScene --board 3 --data-dir "$(data "$goal$screen")" "${size[@]}" \
+      --autoplay-to $goal --log "$work/$name.log" --screenshot "$out/$name.png" 2>/dev/null
+    grep -q "AutoplayDemo has played to $goal" "$work/$name.log" || echo "take.sh: $name: play did not reach the $goal" >&2
+  done
+done
+
+# ---- a deal in motion: a strip of five frames, on each of the three screens --------------------------
+for screen in 1280x800 phone tv; do
+  case $screen in
+    phone) size=("${phone[@]}") ;;
+    tv) size=("${tv[@]}") ;;
+    *) size=() ;;
+  esac
+  frames=()
+  at=()
+  for t in 0.4 0.9 1.4 1.9 2.6; do
+    frames+=("$work/deal-$screen-$t.png")
+    at+=(--screenshot-at "$t" "$work/deal-$screen-$t.png")
+  done
+  "$game" --headless --seed 21 --seconds 2.7 --scene GameScene --board 3 --data-dir "$(data "deal$screen")" "${size[@]}" \
+    --log "$work/deal-$screen.log" "${at[@]}" 2>/dev/null
+  python3 "$here/strip.py" "$out/deal-in-motion-$screen.png" "${frames[@]}"
 done
 
 # ---- the end of a board: the autoplay of seed 11 wins at about 78.4 s and leaves 1.5 s after the

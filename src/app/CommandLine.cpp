@@ -53,6 +53,9 @@ const char* usageText() {
          "  --screenshot-at S FILE   save a PNG after S seconds (repeatable)\n"
          "  --input-script FILE      play scripted pointer and key input (format in README.md)\n"
          "  --autoplay               a demo that plays the deal's own solution\n"
+         "  --autoplay-to GOAL       the demo plays to lose instead: each press takes the free pair\n"
+         "                           that leaves the fewest moves, up to the first position found lost\n"
+         "                           (lost) or to the dead end (dead-end)\n"
          "  --log FILE               write the debug log to FILE (default: mahjong.log in the data folder)\n"
          "  --window WxH             window or screen size in pixels (default 1280x800, at most 8192x8192)\n"
          "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
@@ -84,6 +87,13 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--autoplay-to") {
+      auto v = value("lost or dead-end");
+      if (!v) return std::nullopt;
+      if (*v != "lost" && *v != "dead-end")
+        return error = "--autoplay-to needs lost or dead-end, not " + *v, std::nullopt;
+      o.autoplay = true;
+      o.autoplayGoal = *v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

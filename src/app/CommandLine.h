@@ -32,7 +32,9 @@ struct LaunchOptions {
   std::vector<std::pair<double, std::string>> screenshotsAt;
   std::string inputScript;
   bool autoplay = false;
-  std::string logFile;  // empty: mahjong.log in the data folder
+  // With autoplay: play to lose, and stop where the board is found lost or at its dead end.
+  std::string autoplayGoal;  // empty: win
+  std::string logFile;       // empty: mahjong.log in the data folder
   int windowWidth = 1280, windowHeight = 800;
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;

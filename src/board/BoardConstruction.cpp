@@ -121,8 +121,12 @@ void BoardScreenController::restart() {
     mTileHeight = mTempTile->getHeight();
   }
   mBoardCreationStep = BOARD_CREATION_STEP_CLEANING_UP;
+  // The table is cleared at once for the new deal.
+  for (const auto& t : mAllTileControllersArray)
+    if (t) t->setVisible(false);
   stopRoutine("onEnterFrameWhileArrangingTiles");
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
+  stopRoutine("onEnterFrameWhileDealingPairs");
   startRoutine("onEnterFrameWhileCreatingBoard", onEnterFrameWhileCreatingBoard());
 }
 
@@ -275,6 +279,8 @@ bool BoardScreenController::buildLayer(int layer) {
         mRightMost = std::max(mRightMost, x);
         mTopMost = std::max(mTopMost, y);
         mBottomMost = std::min(mBottomMost, y);
+        // Off the table until the deal brings it there with its face.
+        tile->setVisible(false);
         mBoardCreationArrayOfTilesOnThisLayer.emplace_back(tile);
         mAllTileControllersArray.emplace_back(tile);
         mUnmatchedTileControllersArray.emplace_back(tile);

@@ -5,7 +5,13 @@
 // into too few free tiles is thrown away and started again, up to 30 times. A reshuffle runs the
 // same procedure on the tiles in play but swaps the faces already there instead of drawing new ones.
 // The deal itself is BackwardsDeal's, on the board's model; this file paces it over frame steps
-// and makes the tiles follow.
+// and makes the tiles follow. The pairs are found on an empty-looking table in a few frames; then
+// they are dealt the right way round: pair after pair drops into its place with its faces showing,
+// the last pair set aside first (it lies lowest), lower layers first where the order allows, until
+// the board the player plays stands complete. A tap during that finishes it at once.
+#include <algorithm>
+#include <cstdlib>
+
 #include "audio/MusicManager.h"
 #include "board/BoardScreenController.h"
 #include "game_screen/NoMoreMovesDialog.h"
@@ -13,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/tween/Tween.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GameEventManager.h"
@@ -25,7 +33,17 @@ namespace mahjong {
 
 namespace {
 const std::vector<std::string> kNoNames;
-}
+
+// The dealing of the pairs: the time it takes at most, each pair's drop and its height.
+constexpr float kDealingSeconds = 2.0f;
+constexpr float kLongestPairInterval = 0.06f;
+constexpr float kDropSeconds = 0.28f;
+constexpr float kDropHeight = 0.45f;  // in tile heights
+// Every so many pairs, the sound of a tile set down.
+constexpr int kPairsPerClick = 4;
+// Pairs found per frame step while the table looks empty.
+constexpr int kPairsPerStep = 24;
+}  // namespace
 
 // ---- the working lists ----------------------------------------------------------------------------------
 
@@ -81,9 +99,11 @@ void BoardScreenController::beginShufflingBoard() {
   clearPairsArray();
   mDeal.beginAttempt(dealModel(), mDealRandom, dealOptions());
   syncUnmatchedTiles();
+  // The table is cleared at once: the pairs come onto it once they are found.
   for (const auto& t : mUnmatchedTileControllersArray) {
     t->setMatched(false);
     t->makeFaceVisible();
+    t->setVisible(false);
   }
   stopRoutine("onEnterFrameWhileCreatingBoard");
   stopRoutine("onEnterFrameWhileArrangingTiles");
@@ -160,9 +180,9 @@ engine::Routine BoardScreenController::onEnterFrameWhileArrangingTiles() {
         beginShufflingBoard();  // stops this routine and starts a fresh attempt
         co_return;
       }
-      if (++pairCounter == 3) break;
+      if (++pairCounter == kPairsPerStep) break;
     }
-    co_await engine::waitForSeconds(0.1f);
+    co_await engine::nextFrame();
     if (sawEmptyList) {
       finishPairing();
       co_return;
@@ -184,6 +204,115 @@ void BoardScreenController::finishPairing() {
   for (const auto& t : mToBeShuffledTileControllesArray)
     if (t) t->setVisible(false);
   stopRoutine("onEnterFrameWhileArrangingTiles");
+  stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
+  stopRoutine("onEnterFrameWhileDealingPairs");
+  startRoutine("onEnterFrameWhileDealingPairs", onEnterFrameWhileDealingPairs());
+}
+
+engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
+  // The order the pairs are dealt in: the last set aside first (everything it rests on was set
+  // aside after it), and of the pairs whose tiles have everything below them dealt, the lowest.
+  struct Arrival {
+    engine::Ref<TileController> tiles[2];
+    TileId ids[2];
+    int top = 0;  // the higher layer of the two
+    bool dealt = false;
+  };
+  std::vector<Arrival> pairs;
+  for (auto it = mPairsArray.rbegin(); it != mPairsArray.rend(); ++it) {
+    Arrival a;
+    a.tiles[0] = it->tile1;
+    a.tiles[1] = it->tile2;
+    a.ids[0] = idOf(it->tile1.get());
+    a.ids[1] = idOf(it->tile2.get());
+    if (a.ids[0] == kNoTile || a.ids[1] == kNoTile) continue;
+    a.top = std::max(mSession.model().place(a.ids[0]).layer, mSession.model().place(a.ids[1]).layer);
+    pairs.push_back(a);
+  }
+  std::vector<char> placed(static_cast<size_t>(mSession.model().tileCount()), 0);
+  auto restsOnDealt = [&](TileId t) {
+    const TilePlace& p = mSession.model().place(t);
+    if (p.layer == 0) return true;
+    for (TileId o = 0; o < mSession.model().tileCount(); ++o) {
+      const TilePlace& q = mSession.model().place(o);
+      if (q.layer == p.layer - 1 && std::abs(q.row - p.row) < 2 && std::abs(q.column - p.column) < 2 &&
+          mSession.model().state(o).inPlay && !placed[static_cast<size_t>(o)])
+        return false;
+    }
+    return true;
+  };
+  std::vector<size_t> order;
+  while (order.size() < pairs.size()) {
+    size_t best = pairs.size();
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      const Arrival& a = pairs[k];
+      if (a.dealt || !restsOnDealt(a.ids[0]) || !restsOnDealt(a.ids[1])) continue;
+      if (best == pairs.size() || a.top < pairs[best].top) best = k;
+    }
+    // The order of setting aside always allows one; should it not, the rest go in that order.
+    if (best == pairs.size())
+      for (size_t k = 0; k < pairs.size() && best == pairs.size(); ++k)
+        if (!pairs[k].dealt) best = k;
+    pairs[best].dealt = true;
+    for (TileId t : pairs[best].ids) placed[static_cast<size_t>(t)] = 1;
+    order.push_back(best);
+  }
+
+  // Each tile's place, then off the table until its pair comes.
+  std::vector<engine::Vec3> at(pairs.size() * 2);
+  for (size_t k = 0; k < pairs.size(); ++k)
+    for (int i = 0; i < 2; ++i)
+      if (TileController* t = pairs[k].tiles[i].get()) {
+        at[k * 2 + static_cast<size_t>(i)] = t->transform().localPosition();
+        t->setVisible(false);
+      }
+  const float interval =
+      pairs.empty() ? 0 : std::min(kLongestPairInterval, kDealingSeconds / static_cast<float>(pairs.size()));
+  const float drop = kDropHeight * tileHeight();
+  // The dealing card goes as the first pairs come.
+  if (mLoaderMovieClip) engine::Tweens::scale(*mLoaderMovieClip, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
+
+  auto land = [&](size_t k, bool moving) {
+    for (int i = 0; i < 2; ++i) {
+      TileController* t = pairs[k].tiles[i].get();
+      if (!t) continue;
+      const engine::Vec3 to = at[k * 2 + static_cast<size_t>(i)];
+      engine::SceneObject& o = t->gameObject();
+      engine::Tweens::cancel(o);
+      t->setVisible(true);
+      t->makeFaceVisible();
+      if (!moving) {
+        o.transform().setLocalPosition(to);
+        continue;
+      }
+      o.transform().setLocalPosition(to + engine::Vec3{0, drop, 0});
+      engine::Tweens::moveLocal(o, to, kDropSeconds).ease(engine::Ease::OutBack);
+    }
+  };
+  const double start = engine::Time::timeExact();
+  size_t next = 0;
+  bool tapped = false;
+  while (next < order.size()) {
+    // A tap (or OK) deals the rest at once: the whole board, never a part of it.
+    if (next > 0 && (engine::Input::getMouseButtonDown(0) || engine::Input::getKeyDown(engine::Key::Return))) {
+      tapped = true;
+      break;
+    }
+    const double now = engine::Time::timeExact() - start;
+    while (next < order.size() && now + 1e-6 >= interval * static_cast<float>(next)) {
+      land(order[next], true);
+      if (next % kPairsPerClick == 0) playSound(next % (2 * kPairsPerClick) == 0 ? click1aSound : click1bSound);
+      ++next;
+    }
+    co_await engine::nextFrame();
+  }
+  if (tapped) {
+    for (size_t k = 0; k < pairs.size(); ++k) land(k, false);
+  } else {
+    co_await engine::waitForSeconds(kDropSeconds);
+  }
+  // Every tile on its place, whatever the frames did.
+  for (size_t k = 0; k < pairs.size(); ++k) land(k, false);
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   startRoutine("onEnterFrameWhileCachingAfterArrangingTiles", onEnterFrameWhileCachingAfterArrangingTiles());
 }
@@ -318,6 +447,7 @@ void BoardScreenController::onShuffleButtonClicked() {
     return;
   }
   mSession.beginShuffle(true);
+  showPenalty(PlaySession::kShufflePenaltyMilliseconds / 1000);
   mNumberOfFailedReshuffleAttempts = 0;
   mDealRandom = DealRandom(DealRandom::reshuffleSeed(mSession.gameNumber(), mSession.shufflesDone()));
   addUnmatchedTilesToShuffleArray();

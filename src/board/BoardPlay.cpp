@@ -333,6 +333,7 @@ void BoardScreenController::onHintButtonClicked() {
   }
   // The hint is taken and its time charged even when no pair is left to show.
   if (!mSession.useHint()) return;
+  showPenalty(PlaySession::kHintPenaltyMilliseconds / 1000);
   if (mPinchZoom) mPinchZoom->unzoomNow();
   setActive(mZoomOutButton, false);
   setActive(mZoomInButton, true);
@@ -376,6 +377,12 @@ void BoardScreenController::deanimateMovableTiles() {
 }
 
 // ---- the timer ---------------------------------------------------------------------------------------------------
+
+void BoardScreenController::showPenalty(int seconds) {
+  // The clock shows the added time at once, with a brief "+30 s" beside it.
+  UpdateTime();
+  if (mGameUI) mGameUI->showPenalty(seconds);
+}
 
 void BoardScreenController::UpdateTime() {
   if (mIsGeneratingBoard || mIsGameOver) return;

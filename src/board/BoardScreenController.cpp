@@ -97,6 +97,7 @@ void BoardScreenController::Awake() {
   }
   mBackgroundPlane = find(names::kBackgroundPlane);
   mUndoButton = find(names::kUndoButton);
+  mRedoButton = find(names::kRedoButton);
   // Switched off until they are wanted, so they are looked up among the inactive objects too.
   mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
   mLostBoardNotice = s.findIncludingInactive(names::kLostBoardNotice);

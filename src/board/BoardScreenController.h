@@ -166,6 +166,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void PlayWinCheerSound();
   void ShowEndDialogButtons();
   void UpdateTime();
+  // The time a hint or a reshuffle added, shown on the clock at once and briefly beside it.
+  void showPenalty(int seconds);
   void onCheatMoveButtonClicked();
   void CheatBoard(int direction);
   int FindCurrentBoardInBoardData() const;
@@ -313,6 +315,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ---- deal -----------------------------------------------------------------------------------------
   engine::Routine onEnterFrameWhileArrangingTiles();
   engine::Routine onEnterFrameWhileCachingAfterArrangingTiles();
+  engine::Routine onEnterFrameWhileDealingPairs();
   // One try to set a pair aside, on the model and then on the tiles.
   enum class PairStep { Formed, Failed, Broken };
   PairStep formOnePair();
@@ -423,9 +426,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
   // afresh for each reshuffle.
   DealRandom mDealRandom{0};
-  engine::Ref<engine::SceneObject> mUndoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
+  engine::Ref<engine::SceneObject> mUndoButton, mRedoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
   engine::Ref<GameUI> mGameUI;
-  bool mUndoLooksEnabled = true;
+  bool mUndoLooksEnabled = true, mRedoLooksEnabled = true;
   std::string mCountsShown;  // the counts' text now
   // The position changed since the counts were written (set where the tiles follow the model).
   bool mCountsDirty = true;

@@ -156,10 +156,13 @@ void BoardScreenController::refreshUndoAndCounts() {
   // The undo button is dimmed while there is nothing to take back (it still takes presses, which
   // do nothing), so that the row keeps its shape.
   const bool undoable = isBoardReady() && mSession.history().canUndo() && !mIsGameOver;
-  if (mUndoButton && undoable != mUndoLooksEnabled) {
-    mUndoLooksEnabled = undoable;
-    for (engine::SpriteRenderer* r : mUndoButton->getComponentsInChildren<engine::SpriteRenderer>(true))
-      r->color.a = undoable ? 1.0f : 0.4f;
+  const bool redoable = isBoardReady() && mSession.history().canRedo() && !mIsGameOver;
+  for (auto [button, able, looks] : {std::tuple{mUndoButton.get(), undoable, &mUndoLooksEnabled},
+                                     std::tuple{mRedoButton.get(), redoable, &mRedoLooksEnabled}}) {
+    if (!button || able == *looks) continue;
+    *looks = able;
+    for (engine::SpriteRenderer* r : button->getComponentsInChildren<engine::SpriteRenderer>(true))
+      r->color.a = able ? 1.0f : 0.4f;
   }
 
   // The counts, shown where the player wants them, or by default where the bar has room.

@@ -366,6 +366,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.loadSceneThroughLoadingScreen(names::kGameScene);
        }},
       {names::kUndoButton, [](Board& b) { b.undoMove(); }},
+      {names::kRedoButton, [](Board& b) { b.redoMove(); }},
       {names::kUndoOnNoMoreMovesButton, [](Board& b) { b.undoMove(); }},
       {names::kUndoToClearableButton, [](Board& b) { b.undoToLastClearablePosition(); }},
       // "Play again" deals anew, as it always has; the same deal is a choice of its own.

@@ -2,10 +2,13 @@
 #include "content/AutoplayDemo.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "board/BoardScreenController.h"
 #include "board/BoardSolver.h"
 #include "game_screen/EndLevelDialogController.h"
+#include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -63,6 +66,55 @@ TileController* AutoplayDemo::nextTileOfThePlan() {
   const auto pairs = session.freePairs();
   if (pairs.empty()) return nullptr;
   return session.selected() == pairs.front().first ? tileOf(pairs.front().second) : tileOf(pairs.front().first);
+}
+
+bool AutoplayDemo::goalMet() const {
+  if (goal == "lost") return mBoard->showsLostBoardNotice();
+  auto* deadEnd = scene().findObjectOfType<NoMoreMovesDialog>();
+  return deadEnd && deadEnd->IsVisible() && !engine::Tweens::isTweening(deadEnd->gameObject());
+}
+
+TileController* AutoplayDemo::nextLosingTile() {
+  if (mLosingPartner && mLosingPartner->isMatched()) mLosingPartner = {};
+  if (TileController* partner = mLosingPartner.get()) {
+    mLosingPartner = {};
+    return partner;
+  }
+  const BoardModel& model = mBoard->model();
+  TileId bestA = kNoTile, bestB = kNoTile;
+  int fewest = 1 << 30;
+  std::vector<std::pair<TileId, TileId>> pairs;
+  model.forEachFreePair([&](TileId a, TileId b) {
+    pairs.emplace_back(a, b);
+    return false;
+  });
+  for (auto [a, b] : pairs) {
+    BoardModel after = model;
+    for (TileId t : {a, b}) {
+      after.setInPlay(t, false);
+      after.setMatched(t, true);
+    }
+    int left = 0;
+    after.forEachFreePair([&left](TileId, TileId) {
+      ++left;
+      return false;
+    });
+    if (left < fewest) fewest = left, bestA = a, bestB = b;
+  }
+  // The board's tile at the model tile's place.
+  auto tileOf = [&](TileId id) -> TileController* {
+    if (id == kNoTile) return nullptr;
+    const auto& place = model.place(id);
+    for (const auto& t : mBoard->unmatchedTiles())
+      if (t && t->getLayerIndex() == place.layer && t->getAnchorRow() == place.row &&
+          t->getAnchorColumn() == place.column)
+        return t.get();
+    return nullptr;
+  };
+  TileController* first = tileOf(bestA);
+  if (TileController* partner = tileOf(bestB)) mLosingPartner = partner;
+  if (first) engine::Log::write("AutoplayDemo plays to lose: ", fewest, " moves will be left");
+  return first;
 }
 
 // The end-of-level dialog's "next board" button, once it is shown and the dialog has come to rest.
@@ -257,11 +309,21 @@ void AutoplayDemo::Update() {
     mPressedNextBoard = true;
     return;
   }
+  if (!goal.empty() && goalMet()) {
+    // The moment stands a while, then the run ends: its last picture shows it.
+    const double now = engine::Time::unscaledTimeExact();
+    if (mGoalSince < 0) {
+      mGoalSince = now;
+      engine::Log::write("AutoplayDemo has played to ", goal);
+    }
+    if (now - mGoalSince + 1e-6 >= kSecondsBeforeNextBoard) engine::Application::quit();
+    return;
+  }
   if (!mBoard->isBoardReady()) return;
   const double now = engine::Time::timeExact();
   if (mNextPressTime < 0) mNextPressTime = now + kSecondsBetweenPresses;
   if (now + 1e-6 < mNextPressTime) return;
-  TileController* tile = nextTile();
+  TileController* tile = goal.empty() ? nextTile() : nextLosingTile();
   engine::Camera* camera = engine::Camera::main();
   if (!tile || !camera) return;
   const engine::Vec3 screen = camera->worldToScreenPoint(tile->transform().position());

@@ -7,8 +7,15 @@
 // that comes up is read for a moment and tapped away. The consent question is answered as a player
 // who keeps the ads non-personalised ("No", then "Agree"), the rate prompt with "Later"; a
 // full-screen ad is looked at for a moment and closed.
+//
+// Played to lose (goal "lost" or "dead-end"), each press takes the free pair after which the fewest
+// moves are left, which soon leaves a board that can no longer be cleared and then one with no move
+// at all. For "lost" it stops once the board shows its lost-board notice; for "dead-end" it plays on until the
+// no-more-moves dialog stands. The moment stands a while and then the run ends, so that its last picture shows it: the
+// pictures of those moments come from play, and follow the game as it changes.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +48,7 @@ class AutoplayDemo : public engine::Component {
   // goes on.
   static constexpr float kSecondsToRead = 1.5f;
   int pressesMade() const { return mPresses; }
+  std::string goal;  // empty: win; "lost" or "dead-end": play to lose
 
  protected:
   void Update() override;
@@ -50,6 +58,10 @@ class AutoplayDemo : public engine::Component {
   // (which has no deal's pairs), of the solver's solution for the position it was carried on in.
   TileController* nextTile();
   TileController* nextTileOfThePlan();
+  // The pressing towards a lost board: the partner of the tile chosen, or the first tile of the
+  // free pair after which the fewest moves are left; null where there is none or the goal is met.
+  TileController* nextLosingTile();
+  bool goalMet() const;
   engine::SceneObject* nextBoardButton() const;
   // The level select and the tile-style screen.
   void tapThroughTheScreensBeforeTheGame();
@@ -78,6 +90,8 @@ class AutoplayDemo : public engine::Component {
   bool mPressedPlay = false;
   double mQuestionSince = -1;
   double mAdSince = -1;
+  engine::Ref<TileController> mLosingPartner;
+  double mGoalSince = -1;
 };
 
 }  // namespace mahjong::content

@@ -76,8 +76,9 @@ SceneObject& build(Scene& s, SceneObject* parent) {
       .setLocalScale({1.4f, 0.5f, 1});
   auto& learnButton = learn.addComponent<RubberButton>();
   learnButton.mButtonHandler = &controller;
-  auto& yes = ui::dialogButton<RubberButton>(s, name(names::kGDPRYesButton), one, {0, 0, -0.1f}, ButtonKind::Main, "ok",
-                                             GDPRDialogTexts::kYes, kButtons, &controller);
+  // Both answers weigh the same: one colour, one size; neither is the way on.
+  auto& yes = ui::dialogButton<RubberButton>(s, name(names::kGDPRYesButton), one, {0, 0, -0.1f}, ButtonKind::Secondary,
+                                             "ok", GDPRDialogTexts::kYes, kButtons, &controller);
   auto& no = ui::dialogButton<RubberButton>(s, name(names::kGDPRNoButton), one, {0, 0, -0.1f}, ButtonKind::Secondary,
                                             "no", GDPRDialogTexts::kNo, kButtons, &controller);
   ui::layOutButtonRow(layout, {&yes.gameObject(), &no.gameObject()});
@@ -95,8 +96,8 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   auto& agree = ui::dialogButton<RubberButton>(s, name(names::kGDPRAgreeButton), two, {0, 0, -0.1f}, ButtonKind::Main,
                                                "ok", GDPRDialogTexts::kAgree, kButtons, &controller);
   auto& back =
-      ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {0, 0, -0.1f}, ButtonKind::Secondary,
-                                     "restart", GDPRDialogTexts::kBack, kButtons, &controller);
+      ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {0, 0, -0.1f}, ButtonKind::Secondary, "undo",
+                                     GDPRDialogTexts::kBack, kButtons, &controller);
   ui::layOutButtonRow(layout, {&agree.gameObject(), &back.gameObject()});
   linkRow(agree, back);
   two.addComponent<ButtonController>().activeButton = &agree;

@@ -32,7 +32,7 @@ LaunchSettings gLaunch;
 engine::SceneLoader::Builder withAutoplay(void (*build)(engine::Scene&)) {
   return [build](engine::Scene& scene) {
     build(scene);
-    if (gLaunch.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>();
+    if (gLaunch.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>().goal = gLaunch.autoplayGoal;
   };
 }
 }  // namespace
@@ -41,6 +41,7 @@ void registerScenes() {
   engine::SceneLoader::registerScene(names::kGameScene, [](engine::Scene& scene) {
     GameSceneOptions options;
     options.autoplay = gLaunch.autoplay;
+    options.autoplayGoal = gLaunch.autoplayGoal;
     // What the scene change asked to play. A board named on the command line wins the first
     // time; after that the request's, or the level select's choice (kept in the settings); with
     // neither, the board of levelNo, or board 1.

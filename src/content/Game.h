@@ -7,9 +7,10 @@ namespace mahjong::content {
 
 // What the command line asks of the game's content.
 struct LaunchSettings {
-  int board = 0;          // 0: none given (the scenes' own choice)
-  bool autoplay = false;  // demo mode: play the deal's own solution through the pointer
-  long game = 0;          // the first board's game number; 0: none given (a new one is drawn)
+  int board = 0;                  // 0: none given (the scenes' own choice)
+  bool autoplay = false;          // demo mode: play the deal's own solution through the pointer
+  long game = 0;                  // the first board's game number; 0: none given (a new one is drawn)
+  std::string autoplayGoal = {};  // with autoplay: "lost" or "dead-end" plays to lose; empty: to win
 };
 
 // Registers every scene builder with the engine's scene loader.

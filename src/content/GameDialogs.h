@@ -11,9 +11,9 @@ struct DialogTexts {
   static constexpr const char* kZoomNotice =
       "Drag the board to look around.\nDouble-tap it, or press the zoom-out\nbutton, to see all of it again.";
   static constexpr const char* kShuffling = "Shuffling the tiles";
-  // In the words of the message that grants it ("... for this session."): the same offer, told
+  // In the words of the message that grants it ("... for this board."): the same offer, told
   // the same way. The session is this game of the board: a new game starts without it.
-  static constexpr const char* kRewardQuestion = "Get unlimited hints and\nshuffles for this session?";
+  static constexpr const char* kRewardQuestion = "Get unlimited hints and\nshuffles for this board?";
   static constexpr const char* kNoMoreMoves = "No free pair is left\non the board.";
 };
 

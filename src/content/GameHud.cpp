@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "ui/ButtonController.h"
+#include "ui/FittedText.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/Spinner.h"
@@ -34,6 +35,14 @@ constexpr int kBadge = order::kHud + 14;
 constexpr Vec3 kBadgeCorner{0.39f, 0.3f, -0.02f};
 constexpr float kUnlimitedScale = 0.9f;  // 36 x 23 pixels
 constexpr float kCounterScale = 0.75f;   // 22 x 22 pixels: the unlimited badge hides it whole
+// On the dialog's wide shuffle button the badge (40 pixels wide at 1.69 times) stands at its right
+// end: the room from it, and a gap, to the end of the caption's room.
+constexpr float kDialogBadgeX = 1.25f;
+constexpr float kDialogBadgeRoom = 1.75f - 0.22f - (kDialogBadgeX - 0.5f * 1.69f / 2) + 0.1f;
+// The lost-board notice in the bar: its ground, text and undo button.
+constexpr float kNoticeHeight = 0.8f;
+constexpr float kNoticeText = 0.28f;
+constexpr float kNoticeButtonScale = 0.42f;
 // Above the tiles of the highest layer (their orders are 10 per layer).
 constexpr int kCursorOrder = 500;
 
@@ -88,6 +97,8 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view nam
     // In the no-more-moves dialog, shuffling is the way on.
     button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, ui::ButtonKind::Main, "shuffle", "Shuffle",
                                               order::kPanel + 4, nullptr);
+    // The gems and the unlimited badge at the right end: the caption keeps clear of the wider.
+    ui::setCaptionHeight(*button, ui::kCaptionHeight, kDialogBadgeRoom);
   }
   SceneObject& o = button->gameObject();
   const int gems = icon ? kBadge : order::kPanel + 8;
@@ -104,7 +115,7 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view nam
   }
   // Named without "Indicator", which would make it one of the counted slots.
   SceneObject& unlimited = ui::pictureChild(s, o, names::kShuffleUnlimitedPart, "ui/unlimited", gems + 1,
-                                            icon ? kBadgeCorner + Vec3{0, 0, -0.01f} : Vec3{1.25f, 0, -0.03f});
+                                            icon ? kBadgeCorner + Vec3{0, 0, -0.01f} : Vec3{kDialogBadgeX, 0, -0.03f});
   const float unlimitedScale = icon ? kUnlimitedScale : gemScale * 1.3f;
   unlimited.transform().setLocalScale({unlimitedScale, unlimitedScale, 1});
   return *button;
@@ -120,13 +131,27 @@ void timer(Scene& s, SceneObject& bar) {
   t.addComponent<BoxCollider2D>().size = {panel.x + kMargin, panel.y};
   ui::pictureChild(s, t, "Panel", "ui/timer_panel", kButton, {kMargin / 2, 0, 0});
   // The panel's clock takes its left 52 of 180 pixels; the time is centred in the rest.
-  ui::textChild(s, t, names::kText, "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f, colour::kPaper, kButton + 2,
-                true);
+  SceneObject& time = ui::textChild(s, t, names::kText, "00:00", {kMargin / 2 + 0.325f, 0.0f, -0.01f}, 0.46f,
+                                    colour::kPaper, kButton + 2, true);
+  // Past an hour ("07:03:41") the time gets smaller rather than run over the clock and the pill:
+  // the room is the pill's right part, less a little air at both ends.
+  auto& fit = time.addComponent<FittedText>();
+  fit.width = panel.x * 128 / 180 - 0.2f;
+  fit.lineHeight = 0.46f;
+  fit.leastScale = 0.65f;
   SceneObject& best = ui::textChild(s, t, names::kBestTimeText, "", {kMargin / 2 + panel.x / 2 + 0.18f, 0.0f, -0.01f},
                                     0.3f, colour::kGold, kButton + 2, true);
   auto* mesh = best.getComponent<TextMesh>();
   mesh->anchor = TextMesh::Anchor::MiddleLeft;
   mesh->alignment = TextMesh::Alignment::Left;
+  // The time a hint or a shuffle adds, shown a moment in the time's place (GameUI::showPenalty).
+  SceneObject& penalty = ui::textChild(s, t, names::kPenaltyText, "", {kMargin / 2 + 0.325f, 0.0f, -0.02f}, 0.46f,
+                                       colour::kGold, kButton + 3, true);
+  auto& penaltyFit = penalty.addComponent<FittedText>();
+  penaltyFit.width = fit.width;
+  penaltyFit.lineHeight = 0.46f;
+  penaltyFit.leastScale = 0.65f;
+  penalty.setActive(false);
 }
 
 // A first-use caption under (or, for a button at the bottom, above) an icon button: its name on a
@@ -143,29 +168,32 @@ void caption(Scene& s, GenericButton& button, const std::string& words, bool abo
   ui::textChild(s, o, "Text", words, {0, 0.01f, -0.01f}, 0.19f, colour::kPaper, kBadge + 4, true);
 }
 
-// The quiet notice of a board that can no longer be cleared: a strip at the foot of the safe area
-// that does not stop play (presses beside its button reach the tiles), with the way back to the
-// last position that could still be cleared.
-SceneObject& lostBoardNotice(Scene& s) {
-  SceneObject& notice = ui::object(s, names::kLostBoardNotice, nullptr, {0, -4.4f, -1.5f});
-  auto& anchor = notice.addComponent<SafeAreaAnchor>();
-  anchor.anchor = {0.5f, 0};
-  anchor.offset = {0, 0.55f};
+// The quiet notice of a board that can no longer be cleared: it takes the bar's middle, where the
+// title and the counts stand (GameUI gives it that room and puts them away while it shows), so that
+// it covers no tile on any screen and does not stop play; with the way back to the last position
+// that could still be cleared.
+SceneObject& lostBoardNotice(Scene& s, SceneObject& bar) {
+  SceneObject& notice = ui::object(s, names::kLostBoardNotice, &bar, {0, HudLayout::kRowY, -1.5f});
   // A press on its button is the notice's; the strip itself has no collider, so a press beside the
   // button reaches the tiles.
   ui::inputLayer(notice, ui::input_rank::kHud);
   auto& ground = notice.addComponent<QuadRenderer>();
-  ground.size = {8.6f, 0.8f};
-  ground.material.color = {0.05f, 0.12f, 0.09f, 0.88f};
+  ground.size = {8.6f, kNoticeHeight};
+  ground.material.color = {0.03f, 0.09f, 0.07f, 0.9f};
   ground.sortingOrder = kButton + 20;
   SceneObject& text = ui::textChild(s, notice, names::kText, "This board can no longer be cleared",
-                                    {-4.05f, 0.0f, -0.01f}, 0.28f, colour::kPaper, kButton + 21, true);
+                                    {-4.05f, 0.0f, -0.01f}, kNoticeText, colour::kPaper, kButton + 21, true);
   text.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   text.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  // On two lines where the bar is short of room.
+  auto& fit = text.addComponent<FittedText>();
+  fit.lineHeight = kNoticeText;
+  fit.height = kNoticeHeight - 0.1f;
+  fit.leastScale = 0.85f;
   // Back to the last position that could still be cleared; the notice goes when the position
   // changes, and the options switch it off for good.
-  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, 0.42f, "gold", "undo",
-                                 "Undo", kButton + 22, nullptr);
+  ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, kNoticeButtonScale,
+                                 "gold", "undo", "Undo", kButton + 22, nullptr);
   notice.setActive(false);
   return notice;
 }
@@ -189,6 +217,11 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   SceneObject& title = ui::textChild(s, bar, names::kBoardTitle, boardTitle, {0, HudLayout::kRowY + 0.02f, -1}, 0.36f,
                                      colour::kPaper, kButton, true);
   title.getComponent<TextMesh>()->color = colour::kPaper.withAlpha(0.85f);
+  // GameUI gives it its room between the timer (or the counts) and the buttons.
+  auto& titleFit = title.addComponent<FittedText>();
+  titleFit.lineHeight = 0.36f;
+  titleFit.leastScale = 0.8f;
+  titleFit.width = 100;
 
   // The top row; GameUI puts each in its place from the right edge of the safe area.
   const Vec3 row{0, HudLayout::kRowY, -1};
@@ -201,11 +234,22 @@ void buildHud(Scene& s, const std::string& boardTitle) {
                                                    HudLayout::kButtonBox, kButton);
   auto& shuffle = shuffleButton(s, bar, names::kShuffleButton, row, true);
   auto& undo = ui::iconButton<RubberButton>(s, names::kUndoButton, &bar, row, "undo", HudLayout::kButtonBox, kButton);
+  // Redo beside it: the undo arrow turned the other way.
+  auto& redo = ui::iconButton<RubberButton>(s, names::kRedoButton, &bar, row, "undo", HudLayout::kButtonBox, kButton);
+  for (const char* look : {"", "DownState"}) {
+    SceneObject* o = *look ? redo.gameObject().find(look) : &redo.gameObject();
+    if (auto* r = o ? o->getComponent<SpriteRenderer>() : nullptr) r->flipX = true;
+  }
   // The moves and tiles left, beside the timer (GameUI lays it out and says where it fits).
   SceneObject& counts = ui::textChild(s, bar, names::kBoardCounts, "", {0, HudLayout::kRowY + 0.02f, -1}, 0.3f,
                                       colour::kPaper, kButton, true);
   counts.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   counts.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  // GameUI gives them their width: one line, or two where the bar is short of room.
+  auto& countsFit = counts.addComponent<FittedText>();
+  countsFit.lineHeight = 0.3f;
+  countsFit.leastScale = 1;
+  countsFit.height = 0.7f;
   counts.setActive(false);
 
   // The zoom buttons share the lower right corner of the safe area (one of them is hidden).
@@ -245,21 +289,23 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   caption(s, hideMovable, "Free tiles");
   caption(s, shuffle, "Shuffle");
   caption(s, undo, "Undo");
+  caption(s, redo, "Redo");
   caption(s, zoomIn, "Zoom in", true);
   caption(s, zoomOut, "Zoom out", true);
   s.createObject("HudCaptions").addComponent<HudCaptions>();
-  SceneObject& notice = lostBoardNotice(s);
-  for (SceneObject* o : {&bar, &zoom, &stat, &loader, &notice}) ui::setLayerTree(*o, ui::kGuiLayer);
+  lostBoardNotice(s, bar);
+  for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);
 
   // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on
   // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.
   SceneObject& focus = s.createObject(names::kHudFocus);
   auto& controller = focus.addComponent<ButtonController>();
-  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &undo,
-                                                                &options, &zoomIn, &zoomOut})
+  for (GenericButton* b : std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &redo,
+                                                                &undo, &options, &zoomIn, &zoomOut})
     controller.listOfButtons.emplace_back(b);
   controller.activeButton = &hint;
-  link(undo, shuffle);
+  link(undo, redo);
+  link(redo, shuffle);
   link(shuffle, showMovable);
   link(shuffle, hideMovable);
   link(showMovable, hint);
@@ -272,7 +318,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   // Nothing is above the bar: Up keeps the focus where it is (and Down, which the board serves,
   // hands it to the tiles).
   for (GenericButton* b :
-       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &undo, &options})
+       std::initializer_list<GenericButton*>{&hint, &showMovable, &hideMovable, &shuffle, &redo, &undo, &options})
     b->tabbingUp.emplace_back(b);
 
   // The keyboard and game-pad cursor on the board: a glowing frame, drawn by the main camera above

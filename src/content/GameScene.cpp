@@ -203,7 +203,7 @@ void buildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   rewards.addComponent<HintButtonRewardAdListener>().afterBonusVideoSound = Assets::clip("after_bonus_video");
   rewards.addComponent<ShuffleButtonRewardAdListener>();
 
-  if (options.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>();
+  if (options.autoplay) scene.createObject("Autoplay").addComponent<AutoplayDemo>().goal = options.autoplayGoal;
 }
 
 }  // namespace mahjong::content

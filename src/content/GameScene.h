@@ -2,6 +2,7 @@
 // HUD and the dialogs of the game screen, the face names and the run-long settings.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -15,6 +16,7 @@ struct GameSceneOptions {
   const BoardData* board = nullptr;
   int layerContainers = 0;  // 0: enough for the tallest of the game's boards
   bool autoplay = false;
+  std::string autoplayGoal;  // "lost" or "dead-end": the demo plays to lose
   // The boards the scene lists (for the debug board switch); null: the game's own.
   const std::vector<BoardData>* boardList = nullptr;
   // What to play: the board's number, the deal's, carry on or afresh (the board takes it).

@@ -16,9 +16,9 @@ const std::vector<HelpSection>& helpSections() {
        P::None},
       {"Free tiles",
        "Only a free tile can be taken. A tile is free when no tile lies on it, not even\n"
-       "partly, and nothing touches it on its left or on its right side. The tiles at the\n"
-       "ends of a row are free; the ones between them are not, and neither is a tile\n"
-       "with another on top.",
+       "partly, and no tile touches it on at least one side, the left or the right.\n"
+       "The tiles at the ends of a row are free; the ones between them are not, and\n"
+       "neither is a tile with another on top.",
        P::FreeTiles},
       {"Taking a pair",
        "Tap a free tile, then a free tile with the same face: both leave the board.\n"
@@ -78,6 +78,11 @@ const char* const kControlsText =
     "Bar buttons: Up from the top row\n"
     "Options, back: Escape, pad B, Back\n"
     "Full screen: F11";
+const char* const kTvControlsText =
+    "Tiles and buttons: OK\n"
+    "Move the frame: the arrows\n"
+    "Bar buttons: Up from the top row\n"
+    "Options, back: Back";
 
 const std::vector<TutorialPage>& tutorialPages() {
   static const std::vector<TutorialPage> pages = {

@@ -20,6 +20,7 @@ const std::vector<HelpSection>& helpSections();
 // The controls card of the menu layer.
 extern const char* const kControlsTitle;
 extern const char* const kControlsText;
+extern const char* const kTvControlsText;  // on a TV box: the remote's keys
 
 // One tutorial page: its topic (the page's name) and its two forms.
 struct TutorialPage {

@@ -17,6 +17,7 @@
 #include "ui/HelpDialog.h"
 #include "ui/UIEvents.h"
 #include "util/ObjectNames.h"
+#include "util/Util.h"
 
 namespace mahjong::content {
 
@@ -180,16 +181,17 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
       };
     };
     // The question and the explanation after "no", in the consent dialog's words; a downloaded
-    // wording replaces the titles and texts. Answering loses nothing either way: "yes" and
-    // "agreed" are the answers the dialogs are for, "no" and "back" the others.
+    // wording replaces the titles and texts. Answering loses nothing either way: the question's
+    // two answers weigh the same; "agreed" is the way on from the explanation, "back" the other.
     SceneObject& question =
         questionRoot(s, names::kGDPRDialog1, large, GDPRDialogTexts::kTitle, GDPRDialogTexts::kQuestion, -1.8f);
     confirmation(question);
     UIButton& no = answerButton(s, question, names::kNoButton, ButtonKind::Secondary, "no", GDPRDialogTexts::kNo);
     no.onClick.add(to(&GDPREvent::OnGDPRNo));
-    UIButton& yes = answerButton(s, question, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kYes);
+    // Both answers weigh the same, in the order of the consent template's: yes, then no.
+    UIButton& yes = answerButton(s, question, names::kYesButton, ButtonKind::Secondary, "ok", GDPRDialogTexts::kYes);
     yes.onClick.add(to(&GDPREvent::OnGDPRYes));
-    ui::layOutButtonRow(large, {&no.gameObject(), &yes.gameObject()});
+    ui::layOutButtonRow(large, {&yes.gameObject(), &no.gameObject()});
     // The link stands between the question and the answers.
     const float buttonTop = large.buttonsY + 0.55f;
     SceneObject& learn =
@@ -204,18 +206,20 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
     confirmation(explanation);
     // "NoButton": the back key goes back to the question.
     UIButton& back =
-        answerButton(s, explanation, names::kNoButton, ButtonKind::Secondary, "restart", GDPRDialogTexts::kBack);
+        answerButton(s, explanation, names::kNoButton, ButtonKind::Secondary, "undo", GDPRDialogTexts::kBack);
     back.onClick.add(to(&GDPREvent::OnGDPR2Back));
     UIButton& agree = answerButton(s, explanation, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kAgree);
     agree.onClick.add(to(&GDPREvent::OnGDPR2Agree));
-    ui::layOutButtonRow(large, {&back.gameObject(), &agree.gameObject()});
+    ui::layOutButtonRow(large, {&agree.gameObject(), &back.gameObject()});
     consent.gdprDialog1 = &question;
     consent.gdprDialog2 = &explanation;
     for (SceneObject* o : {&question, &explanation}) roots.push_back(o);
   }
 
   if (options.controlsCard) {
-    SceneObject& card = questionRoot(s, names::kHelpDialog, large, kControlsTitle, kControlsText, -1.6f);
+    // A TV box is driven by its remote alone: its card names the remote's keys.
+    SceneObject& card = questionRoot(s, names::kHelpDialog, large, kControlsTitle,
+                                     Util::isTV() ? kTvControlsText : kControlsText, -1.6f);
     popAnimator(card, "Running", "Running", true);
     auto& help = card.addComponent<HelpDialog>();
     (void)help;

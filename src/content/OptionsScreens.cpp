@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "screens/OptionsBoardController.h"
 #include "ui/ButtonController.h"
+#include "ui/FittedText.h"
 #include "ui/OptionsDialogController.h"
 #include "ui/RubberButton.h"
 #include "ui/ToggleButton.h"
@@ -139,18 +140,31 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
 namespace {
 
 // A switch of the options dialog: its "On" look is the button that turns it off and its "Off"
-// look the button that turns it on.
+// look the button that turns it on. Each row is half the panel's inner width, its icon and caption
+// at its left and its switch at its right, so that the switches of both columns keep the same
+// room to their neighbours and to the gold line.
+constexpr float kSwitchColumnX = 2.07f;  // the rows' centres, left and right
+constexpr float kSwitchX = 1.17f;        // the switch's centre in its row
+constexpr float kSwitchCaption = 0.4f;
+// From the caption's left end to the switch, less a gap; a longer caption breaks into two lines.
+constexpr float kSwitchCaptionRoom = kSwitchX - 0.7f - 0.15f + 1.17f;
+
 ToggleButton& switchRow(Scene& s, SceneObject& dialog, std::string_view toggleName, const std::string& icon,
                         const std::string& caption, std::string_view offName, std::string_view onName, Vec3 at,
-                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn, float switchX = 1.05f,
-                        float captionSize = 0.4f) {
+                        IButtonHandler* handler, RubberButton** turnOff, RubberButton** turnOn) {
   SceneObject& row = ui::object(s, std::string(toggleName), &dialog, at);
-  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.55f, 0, -0.01f});
+  SceneObject& iconObject = ui::pictureChild(s, row, "Icon", "ui/icon_" + icon, order::kPanel + 2, {-1.57f, 0, -0.01f});
   iconObject.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
-  SceneObject& label =
-      ui::textChild(s, row, "Label", caption, {-1.1f, 0, -0.01f}, captionSize, colour::kInk, order::kPanel + 2, true);
+  SceneObject& label = ui::textChild(s, row, "Label", caption, {-1.17f, 0, -0.01f}, kSwitchCaption, colour::kInk,
+                                     order::kPanel + 2, true);
   label.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   label.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
+  auto& fit = label.addComponent<FittedText>();
+  fit.width = kSwitchCaptionRoom;
+  fit.height = 0.8f;
+  fit.lineHeight = kSwitchCaption;
+  fit.fit();
+  const float switchX = kSwitchX;
   auto makeSwitch = [&](std::string_view name, const char* picture) -> RubberButton& {
     SceneObject& o = ui::object(s, std::string(name), &row, {switchX, 0, -0.05f});
     ui::buttonLooks(s, o, picture, picture, "ui/focus_square", {1.5f, 0.8f}, order::kPanel + 4);
@@ -182,17 +196,16 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
 
   RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
   d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,
-                              names::kTurnOnSoundButton, {-2.0f, 1.35f, -0.05f}, &d, &soundOff, &soundOn);
+                              names::kTurnOnSoundButton, {-kSwitchColumnX, 1.35f, -0.05f}, &d, &soundOff, &soundOn);
   d.mMusicToggle = &switchRow(s, root, names::kMusicToggle, "music", "Music", names::kTurnOffMusicButton,
-                              names::kTurnOnMusicButton, {2.0f, 1.35f, -0.05f}, &d, &musicOff, &musicOn);
+                              names::kTurnOnMusicButton, {kSwitchColumnX, 1.35f, -0.05f}, &d, &musicOff, &musicOn);
   // The play switches: the counts of moves and tiles left on the bar, the notice of a lost board.
   RubberButton *countsOff = nullptr, *countsOn = nullptr, *noticeOff = nullptr, *noticeOn = nullptr;
   d.mCountsToggle = &switchRow(s, root, names::kCountsToggle, "count", "Counts", names::kTurnOffCountsButton,
-                               names::kTurnOnCountsButton, {-2.0f, 0.45f, -0.05f}, &d, &countsOff, &countsOn);
-  // Its caption is the longest: a little smaller, and its switch further out.
+                               names::kTurnOnCountsButton, {-kSwitchColumnX, 0.45f, -0.05f}, &d, &countsOff, &countsOn);
   d.mLostNoticeToggle =
       &switchRow(s, root, names::kLostNoticeToggle, "undo", "Lost board", names::kTurnOffLostNoticeButton,
-                 names::kTurnOnLostNoticeButton, {1.75f, 0.45f, -0.05f}, &d, &noticeOff, &noticeOn, 1.6f, 0.34f);
+                 names::kTurnOnLostNoticeButton, {kSwitchColumnX, 0.45f, -0.05f}, &d, &noticeOff, &noticeOn);
   // The deal's number (the board writes it when the deal is done), beside the title.
   ui::textChild(s, root, names::kGameNumberText, "", {3.1f, panel.titleY, -0.01f}, 0.28f, colour::kInk,
                 order::kPanel + 2);

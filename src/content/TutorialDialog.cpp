@@ -7,7 +7,9 @@
 #include "content/UiKit.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextFit.h"
 #include "ui/ButtonController.h"
+#include "ui/FittedText.h"
 #include "ui/RubberButton.h"
 #include "ui/TutorialDialogsController.h"
 #include "util/ObjectNames.h"
@@ -31,6 +33,8 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
   // A page has no buttons of its own: its note stands where they would, and its text (four lines)
   // fills the room between the note and the title.
   const ui::PanelLayout panel = ui::panelLayout(ui::PanelSize::Small);
+  // The round cross in the panel's corner.
+  const float kCloseX = panel.size.x / 2 - 0.3f, kCloseHalf = 0.4f;
   SceneObject& background = ui::object(s, std::string(names::kDialogBackground), &root, {0, 0.2f, 0});
   ui::picture(background, panel.picture, order::kPanel + 20);
   SceneObject& shade = ui::object(s, "Shade", &background, {0, 0, 0.5f});
@@ -41,7 +45,22 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
 
   for (const TutorialPage& page : tutorialPages()) {
     SceneObject& p = ui::object(s, page.topic, &root, {0, 0.2f, -0.02f});
-    ui::dialogTitle(s, p, "Title", page.title, panel.titleY, order::kPanel + 22);
+    SceneObject& title = ui::dialogTitle(s, p, "Title", page.title, panel.titleY, order::kPanel + 22);
+    // Centred on the panel where it stands clear of the close button in the corner; a longer
+    // title moves left into the room between the gold line and the button, and only a title too
+    // long for that room gets smaller.
+    constexpr float kClear = 0.2f;
+    const float roomLeft = -panel.innerWidth / 2 + kClear, roomRight = kCloseX - kCloseHalf - kClear;
+    auto& mesh = *title.getComponent<TextMesh>();
+    const float width = measureText(mesh, page.title, ui::dialog_text::kTitle);
+    if (width / 2 > roomRight) {
+      const Vec3 at = title.transform().localPosition();
+      title.transform().setLocalPosition({(roomLeft + roomRight) / 2, at.y, at.z});
+    }
+    auto& fit = title.addComponent<FittedText>();
+    fit.width = width / 2 > roomRight ? roomRight - roomLeft : 2 * roomRight;
+    fit.lineHeight = ui::dialog_text::kTitle;
+    fit.fit();
     for (auto [form, text, hint] : {std::tuple{names::kNonTvForm, page.touchText, "Tap to go on"},
                                     std::tuple{names::kTvForm, page.remoteText, "Press OK to go on"}}) {
       SceneObject& f = ui::object(s, std::string(form), &p, {});
@@ -53,8 +72,8 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
   }
 
   // The round cross in the panel's corner; pressed, it darkens.
-  SceneObject& closeObject = ui::object(s, std::string(names::kCloseButton), &root,
-                                        {panel.size.x / 2 - 0.3f, 0.2f + panel.size.y / 2 - 0.375f, -0.1f});
+  SceneObject& closeObject =
+      ui::object(s, std::string(names::kCloseButton), &root, {kCloseX, 0.2f + panel.size.y / 2 - 0.375f, -0.1f});
   ui::buttonLooks(s, closeObject, "ui/button_close", "ui/button_close", "ui/focus_square", {0.8f, 0.8f},
                   order::kPanel + 24);
   closeObject.find("DownState")->getComponent<SpriteRenderer>()->color = {0.6f, 0.6f, 0.6f, 1};

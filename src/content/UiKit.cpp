@@ -51,11 +51,12 @@ TextMesh& text(SceneObject& o, const std::string& content, float lineHeight, Col
   return t;
 }
 
-void setCaptionHeight(GenericButton& button, float lineHeight) {
-  SceneObject& o = button.gameObject();
-  if (SceneObject* text = o.find(names::kText)) text->getComponent<TextMesh>()->characterSize = lineHeight / 10;
-  if (SceneObject* icon = o.find("Icon"))
-    icon->transform().setLocalPosition(captionIconPosition(button.mLabel, lineHeight));
+void setCaptionHeight(GenericButton& button, float lineHeight, float reservedRight) {
+  auto* fit = button.getComponent<ButtonCaption>();
+  if (!fit) return;
+  fit->lineHeight = lineHeight;
+  if (reservedRight >= 0) fit->reservedRight = reservedRight;
+  fit->layOut();
 }
 
 SceneObject& textChild(Scene& s, SceneObject& parent, std::string_view name, const std::string& content, Vec3 at,

@@ -15,6 +15,7 @@
 #include "platform/input/InputLayer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "ui/ButtonCaption.h"
 #include "ui/GenericButton.h"
 #include "ui/IButtonHandler.h"
 #include "util/ObjectNames.h"
@@ -95,9 +96,9 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
                 const std::string& colour, const std::string& icon, const std::string& caption, int order,
                 IButtonHandler* handler);
 
-// Sets a dialogButton's caption at another line height (a long caption, smaller, stays on the
-// button) and puts its icon before it again.
-void setCaptionHeight(GenericButton& button, float lineHeight);
+// Sets a dialogButton's caption at another line height and lays it out again (keeping `reservedRight`
+// of the button's room free for its badges when that is given).
+void setCaptionHeight(GenericButton& button, float lineHeight, float reservedRight = -1);
 
 // ---- dialogs: one look for every dialog of the game -----------------------------------------------
 
@@ -174,14 +175,9 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
 void buttonLooks(engine::Scene& s, engine::SceneObject& o, const std::string& pictureName, const std::string& downName,
                  const std::string& focusName, engine::Vec2 box, int order);
 
-// A dialogButton's caption: its line height, the room of the icon before it, and where the icon
-// stands for a caption of that size (left of it: about half its estimated width plus a gap).
+// A dialogButton's caption: its line height (a ButtonCaption on the button fits it and its icon in
+// the button's room).
 constexpr float kCaptionHeight = 0.42f;
-constexpr float kCaptionIconWidth = 0.6f;
-inline engine::Vec3 captionIconPosition(const std::string& caption, float lineHeight) {
-  const float captionHalf = 0.12f * lineHeight / kCaptionHeight * static_cast<float>(caption.size());
-  return {kCaptionIconWidth / 2 - captionHalf - 0.38f, 0.02f, -0.01f};
-}
 
 // ---- template members ---------------------------------------------------------------------------
 
@@ -200,14 +196,15 @@ T& dialogButton(engine::Scene& s, std::string_view name, engine::SceneObject& pa
   engine::SceneObject& o = object(s, name, &parent, at);
   o.transform().setLocalScale({scale, scale, 1});
   buttonLooks(s, o, "ui/button_" + colour, "ui/button_" + colour + "_down", "ui/focus_button", {3.5f, 1.05f}, order);
-  // The caption centred in the button, the icon before it.
-  const float iconWidth = icon.empty() ? 0 : kCaptionIconWidth;
+  // The caption and the icon before it, centred in the button together.
   // Light text on the dark buttons; on the bright gold one, dark text reads better.
   const engine::Color ink = colour == "gold" ? colour::kGoldButtonInk : colour::kPaper;
-  textChild(s, o, names::kText, caption, {iconWidth / 2, 0.03f, -0.01f}, kCaptionHeight, ink, order + 3, true);
-  if (!icon.empty()) {
-    pictureChild(s, o, "Icon", "ui/icon_" + icon, order + 3, captionIconPosition(caption, kCaptionHeight));
-  }
+  textChild(s, o, names::kText, caption, {0, 0.03f, -0.01f}, kCaptionHeight, ink, order + 3, true);
+  if (!icon.empty()) pictureChild(s, o, "Icon", "ui/icon_" + icon, order + 3, {0, 0.02f, -0.01f});
+  auto& fit = o.addComponent<ButtonCaption>();
+  fit.lineHeight = kCaptionHeight;
+  fit.hasIcon = !icon.empty();
+  fit.layOut();
   T& b = o.addComponent<T>();
   b.mLabel = caption;
   b.mButtonHandler = handler;

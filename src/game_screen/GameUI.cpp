@@ -7,8 +7,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextFit.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdMobController.h"
+#include "ui/FittedText.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 #include "util/Util.h"
@@ -45,6 +47,10 @@ void GameUI::Start() {
 }
 
 void GameUI::LateUpdate() {
+  // The lost-board notice came or went: it and the title and counts trade places.
+  if (SceneObject* notice = scene().findIncludingInactive(names::kLostBoardNotice);
+      notice && notice->activeSelf() != mNoticeShown)
+    layOutCounts();
   if (Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight) {
     AdjustPosition();
   } else if (AdMobController::SafeAreaClearOfBanner() != lastClearArea) {
@@ -94,7 +100,8 @@ void GameUI::AdjustPosition() {
   place(showMovableButton.get(), x0 - 2 * W, y, z);
   place(hideMovableButton.get(), x0 - 2 * W, y, z);
   place(scene().find(names::kShuffleButton), x0 - 3 * W, y, z);
-  place(scene().find(names::kUndoButton), x0 - 4 * W, y, z);
+  place(scene().find(names::kRedoButton), x0 - 4 * W, y, z);
+  place(scene().find(names::kUndoButton), x0 - 5 * W, y, z);
 
   float timerRight = left + inset;
   if (SceneObject* timer = scene().find(names::kTimer)) {
@@ -103,7 +110,7 @@ void GameUI::AdjustPosition() {
     disableBox(timer);
   }
   mCountsLeft = timerRight + kCountsGap;
-  mRowLeftOfButtons = x0 - 4.5f * W;
+  mRowLeftOfButtons = x0 - 5.5f * W;
   layOutCounts();
   // The remaining-tiles display is laid out once and then switched off, so later layouts do not
   // find it again.
@@ -136,11 +143,85 @@ void GameUI::AdjustPosition() {
   moveBar(mBarHidden ? barHiddenPosition : barVisiblePosition);
 }
 
-float GameUI::textWidth(SceneObject* o) {
-  if (!o) return 0;
-  auto* t = o->getComponent<TextMesh>();
-  // The renderer's own estimate of a line: a little over half its height per character.
-  return t ? t->lineHeight() * 0.55f * static_cast<float>(t->text.size()) : 0;
+bool GameUI::fitTitle(SceneObject* title, float left, float right, bool apply) {
+  auto* mesh = title ? title->getComponent<TextMesh>() : nullptr;
+  auto* fit = title ? title->getComponent<FittedText>() : nullptr;
+  if (!mesh || !fit) return true;
+  // The title as the scene wrote it, before any layout shortened it.
+  if (mTitleWords.empty()) mTitleWords = mesh->text;
+  const std::string& whole = mTitleWords;
+  // "Board 3 · Turtle": its name alone is the shorter form.
+  const size_t dot = whole.find(" \u00b7 ");
+  const std::string name = dot == std::string::npos ? whole : whole.substr(dot + std::string(" \u00b7 ").size());
+  const float room = right - left;
+  const float least = fit->lineHeight * fit->leastScale;
+  const float wholeWidth = measureText(*mesh, whole, fit->lineHeight);
+  const bool wholeFits = measureText(*mesh, whole, least) <= room;
+  const bool nameFits = measureText(*mesh, name, least) <= room;
+  if (!apply) return nameFits;
+  const float bx = scene().find(names::kBar) ? scene().find(names::kBar)->transform().position().x : 0;
+  // Centred on the screen where the whole title fits there; else in the middle of its room.
+  const bool centred = bx - wholeWidth / 2 >= left && bx + wholeWidth / 2 <= right;
+  const float x = centred ? bx : (left + right) / 2;
+  const Vec3 at = title->transform().localPosition();
+  title->transform().setLocalPosition({x - bx, at.y, at.z});
+  fit->width = centred ? wholeWidth + 0.01f : room;
+  mesh->setText(wholeFits ? whole : name);
+  fit->fit();
+  return nameFits;
+}
+
+void GameUI::layOutNotice(SceneObject& notice, float left, float right) {
+  const float bx = notice.parent() ? notice.parent()->transform().position().x : 0;
+  const float width = right - left;
+  const Vec3 at = notice.transform().localPosition();
+  notice.transform().setLocalPosition({(left + right) / 2 - bx, at.y, at.z});
+  auto* ground = notice.getComponent<QuadRenderer>();
+  if (ground) ground->size.x = width;
+  // The undo button at the right end, the words in the rest.
+  constexpr float kAir = 0.15f, kButtonPicture = 3.5f;
+  float buttonWidth = 0;
+  if (SceneObject* undo = notice.find(names::kUndoToClearableButton)) {
+    buttonWidth = kButtonPicture * undo->transform().localScale().x;
+    const Vec3 u = undo->transform().localPosition();
+    undo->transform().setLocalPosition({width / 2 - kAir - buttonWidth / 2, u.y, u.z});
+  }
+  if (SceneObject* text = notice.find(names::kText)) {
+    const Vec3 t = text->transform().localPosition();
+    text->transform().setLocalPosition({-width / 2 + kAir, t.y, t.z});
+    if (auto* fit = text->getComponent<FittedText>()) {
+      fit->width = width - 3 * kAir - buttonWidth;
+      fit->fit();
+    }
+  }
+}
+
+void GameUI::showPenalty(int seconds) {
+  SceneObject* penalty = scene().findIncludingInactive(names::kPenaltyText);
+  SceneObject* time = scene().findIncludingInactive(names::kTimerText);
+  auto* mesh = penalty ? penalty->getComponent<TextMesh>() : nullptr;
+  if (!mesh || !time || seconds <= 0) return;
+  // In the time's place for a moment, in gold, with a small pop; then the time again, with the
+  // seconds added.
+  mesh->setText("+" + std::to_string(seconds) + " s");
+  if (auto* fit = penalty->getComponent<FittedText>()) fit->fit();
+  penalty->setActive(true);
+  // The time stays written (the board keeps it up to date), out of sight for the moment.
+  auto* clockMesh = time->getComponent<TextMesh>();
+  if (clockMesh) clockMesh->color.a = 0;
+  Tweens::cancel(*penalty);
+  penalty->transform().setLocalScale({0.8f, 0.8f, 1});
+  Tweens::scale(*penalty, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
+  Ref<SceneObject> shown(penalty), clock(time);
+  Tweens::value(*penalty, 0.0f, 1.0f, kPenaltySeconds, [](float) {}).onComplete([shown, clock] {
+    if (shown) shown->setActive(false);
+    if (auto* m = clock ? clock->getComponent<TextMesh>() : nullptr) m->color.a = 1;
+  });
+}
+
+void GameUI::setBoardTitle(const std::string& title) {
+  mTitleWords = title;
+  layOutCounts();
 }
 
 void GameUI::layOutCounts() {
@@ -148,26 +229,37 @@ void GameUI::layOutCounts() {
   if (!bar) return;
   SceneObject* counts = bar->findInDescendants(names::kBoardCounts);
   SceneObject* title = bar->findInDescendants(names::kBoardTitle);
-  if (!counts) return;
-  // The widest the counts get ("99 moves · 144 tiles"), so they never spill as they grow.
-  const float width = countsWidthEstimate(counts);
-  const float titleHalf = textWidth(title) / 2;
+  auto* countsMesh = counts ? counts->getComponent<TextMesh>() : nullptr;
+  auto* countsFit = counts ? counts->getComponent<FittedText>() : nullptr;
+  const float lineHeight = countsFit ? countsFit->lineHeight : countsMesh ? countsMesh->lineHeight() : 0;
   const float bx = bar->transform().position().x;
-  const float titleLeft = bx - titleHalf;
-  countsHaveRoomBesideTitle = mCountsLeft + width + kCountsGap <= titleLeft;
-  const bool roomAtTitle = mCountsLeft + width + kCountsGap <= mRowLeftOfButtons;
-  const Vec3 at = counts->transform().localPosition();
-  counts->transform().setLocalPosition({mCountsLeft - bx, at.y, at.z});
-  countsHaveRoom = countsHaveRoomBesideTitle || roomAtTitle;
+  const float titleRight = mRowLeftOfButtons - kCountsGap;
+  // One line where the title keeps its room beside it, else two.
+  float width = countsMesh ? measureText(*countsMesh, kWidestCounts, lineHeight) : 0;
+  if (countsMesh && !fitTitle(title, mCountsLeft + width + kCountsGap, titleRight, false))
+    width = measureText(*countsMesh, kWidestCountsLine, lineHeight);
+  const float countsRight = mCountsLeft + width + kCountsGap;
+  countsHaveRoom = counts && countsRight <= mRowLeftOfButtons;
+  countsHaveRoomBesideTitle = countsHaveRoom && fitTitle(title, countsRight, titleRight, false);
+  if (countsFit) {
+    countsFit->width = width + 0.01f;
+    countsFit->fit();
+  }
+  if (counts) {
+    const Vec3 at = counts->transform().localPosition();
+    counts->transform().setLocalPosition({mCountsLeft - bx, at.y, at.z});
+  }
+  // The lost-board notice takes the room of both while it shows.
+  SceneObject* notice = bar->findInDescendants(names::kLostBoardNotice);
+  mNoticeShown = notice && notice->activeSelf();
+  if (notice) layOutNotice(*notice, mCountsLeft, titleRight);
   // Where the counts fit only with the title put away, the title makes room while they show.
-  const bool shown = countsShown && countsHaveRoom;
-  counts->setActive(shown);
-  if (title) title->setActive(!shown || countsHaveRoomBesideTitle);
-}
-
-float GameUI::countsWidthEstimate(SceneObject* counts) {
-  auto* t = counts ? counts->getComponent<TextMesh>() : nullptr;
-  return t ? t->lineHeight() * 0.55f * 20 : 0;
+  const bool shown = countsShown && countsHaveRoom && !mNoticeShown;
+  if (counts) counts->setActive(shown);
+  if (!title) return;
+  const bool titleShown = !mNoticeShown && (!shown || countsHaveRoomBesideTitle);
+  title->setActive(titleShown);
+  if (titleShown) fitTitle(title, shown ? countsRight : mCountsLeft, titleRight, true);
 }
 
 void GameUI::showCounts(bool shown) {
@@ -195,8 +287,8 @@ void GameUI::HideAfterWin() {
   HideBar();
   // The zoom buttons stand apart from the row, but they are game buttons too.
   for (std::string_view name : {names::kTimer, names::kMenuBarBgr, names::kShuffleButton, names::kHideMovableButton,
-                                names::kShowMovableButton, names::kHintButton, names::kUndoButton, names::kTileStat,
-                                names::kZoomInButton, names::kZoomOutButton, names::kLostBoardNotice})
+                                names::kShowMovableButton, names::kHintButton, names::kUndoButton, names::kRedoButton,
+                                names::kTileStat, names::kZoomInButton, names::kZoomOutButton, names::kLostBoardNotice})
     if (SceneObject* o = scene().find(name)) o->setActive(false);
 }
 

@@ -12,7 +12,7 @@ class HintButtonRewardAdListener : public RewardAdListener {
   ENGINE_COMPONENT(HintButtonRewardAdListener)
 
  public:
-  static constexpr const char* kMessage = "You earned\nunlimited hints\nand shuffles\nfor this session.";
+  static constexpr const char* kMessage = "You earned\nunlimited hints\nand shuffles\nfor this board.";
 
   bool shouldHandleRewardEarned = false;
   engine::AudioClipRef afterBonusVideoSound;

@@ -13,7 +13,7 @@ void HudCaptions::Awake() {
   if (!board) board = scene().findObjectOfType<GameBoard>(true);
   if (captions.empty())
     for (const char* button : {"OptionsButton", "HintButton", "ShowMovableButton", "HideMovableButton", "ShuffleButton",
-                               "UndoButton", "ZoomInButton", "ZoomOutButton"})
+                               "UndoButton", "RedoButton", "ZoomInButton", "ZoomOutButton"})
       if (engine::SceneObject* b = scene().findIncludingInactive(button))
         if (engine::SceneObject* caption = b->find(names::kHudCaption)) captions.emplace_back(caption);
   showCaptions(false);

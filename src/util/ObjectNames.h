@@ -58,6 +58,7 @@ inline constexpr std::string_view kShuffleUsed = "Used";
 inline constexpr std::string_view kOptionsButton = "OptionsButton";
 // Undo and redo, the counts and the notice of a board that can no longer be cleared.
 inline constexpr std::string_view kUndoButton = "UndoButton";
+inline constexpr std::string_view kRedoButton = "RedoButton";
 inline constexpr std::string_view kUndoOnNoMoreMovesButton = "UndoOnNoMoreMovesButton";
 inline constexpr std::string_view kBoardCounts = "BoardCounts";  // on the bar: moves and tiles left
 inline constexpr std::string_view kBoardTitle = "BoardTitle";    // on the bar
@@ -74,6 +75,7 @@ inline constexpr std::string_view kMenuBarBgr = "MenuBarBgr";
 inline constexpr std::string_view kTimer = "Timer";
 inline constexpr std::string_view kBestTimeText = "BestTimeText";  // in the timer and in the end-of-level dialog
 inline constexpr std::string_view kTimerText = "Timer/Text";
+inline constexpr std::string_view kPenaltyText = "PenaltyText";  // "+30 s" under the clock, briefly
 inline constexpr std::string_view kTimerBestTimeText = "Timer/BestTimeText";
 inline constexpr std::string_view kTileStat = "TileStat";
 inline constexpr std::string_view kTileStatText = "TileStat/Text";

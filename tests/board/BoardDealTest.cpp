@@ -2,7 +2,10 @@
 // reshuffle keeps the faces in play; hopeless layouts give up on the 31st failed attempt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "board/BoardSceneTest.h"
 #include "content/HeadlessBoard.h"
@@ -207,5 +210,91 @@ TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameGameNumber) {
       EXPECT_EQ(t->getFaceValue(), tool.model().faceValue(s.face));
       EXPECT_EQ(t->getFaceValueFrameNumber(), s.picture);
     }
+  }
+}
+
+// The deal is shown the right way round: the tiles come onto an empty table pair by pair, faces up,
+// each only after every tile it rests on, and never leave again; the last pair lands within the
+// deal's time and the board stands complete where it is played. A tap finishes it at once.
+TEST_F(BoardDealTest, TheDealBringsThePairsOntoTheTableRestingTilesFirstAndATapFinishesIt) {
+  auto& b = build(gameBoard(3));
+  ASSERT_TRUE(b.isBoardReady());
+  // Where each tile stood when the tap dealt the rest.
+  std::map<const TileController*, engine::Vec3> place;
+  // The tiles a tile rests on: the ones of the layer below that share one of its cells.
+  auto below = [&](const TileController& t) {
+    std::vector<const TileController*> out;
+    for (const auto& o : b.allTiles())
+      if (o->getLayerIndex() == t.getLayerIndex() - 1 && std::abs(o->getAnchorRow() - t.getAnchorRow()) < 2 &&
+          std::abs(o->getAnchorColumn() - t.getAnchorColumn()) < 2)
+        out.push_back(o.get());
+    return out;
+  };
+  for (bool tapped : {false, true}) {
+    SCOPED_TRACE(tapped ? "tapped" : "watched");
+    b.restart();
+    const double start = engine::Time::timeExact();
+    std::set<const TileController*> shown, vanished;
+    size_t mostShown = 0;
+    int framesWithSomeShown = 0;
+    while (b.isStillGenerating() && engine::Time::timeExact() - start < 10) {
+      step();
+      std::set<const TileController*> now;
+      for (const auto& t : b.allTiles())
+        if (t->isVisible()) now.insert(t.get());
+      for (const TileController* t : shown)
+        if (!now.count(t)) vanished.insert(t);
+      for (const TileController* t : now) {
+        if (shown.count(t)) continue;
+        for (const TileController* under : below(*t)) EXPECT_TRUE(now.count(under)) << "it rests on a dealt tile";
+        EXPECT_NE(t->gameObject().find("Image")->getComponent<engine::SpriteRenderer>()->sprite, nullptr)
+            << "its face shows";
+      }
+      shown = now;
+      mostShown = std::max(mostShown, now.size());
+      if (!now.empty() && now.size() < b.allTiles().size()) ++framesWithSomeShown;
+      // Half the board down: a tap deals the rest in the same frame.
+      if (tapped && now.size() >= 40) {
+        tap({640, 400});
+        size_t after = 0;
+        for (const auto& t : b.allTiles()) after += t->isVisible() ? 1 : 0;
+        EXPECT_EQ(after, b.allTiles().size()) << "the whole board, never a part";
+        mostShown = after;
+        for (const auto& t : b.allTiles()) place[t.get()] = t->transform().localPosition();
+        break;
+      }
+    }
+    stepUntilSettled();
+    ASSERT_TRUE(b.isBoardReady());
+    if (!tapped) {
+      EXPECT_LE(engine::Time::timeExact() - start, 3.3) << "the deal keeps its time";
+      EXPECT_GT(framesWithSomeShown, 60) << "pair by pair over the deal's time, not at once";
+    }
+    EXPECT_EQ(mostShown, b.allTiles().size());
+    // A dealt tile stays; only one hidden under others is put away once the board stands (it
+    // cannot be seen).
+    auto covered = [&](const TileController& t) {
+      for (const auto& o : b.allTiles())
+        if (o->getLayerIndex() == t.getLayerIndex() + 1 && std::abs(o->getAnchorRow() - t.getAnchorRow()) < 2 &&
+            std::abs(o->getAnchorColumn() - t.getAnchorColumn()) < 2)
+          return true;
+      return false;
+    };
+    for (const TileController* t : vanished) {
+      EXPECT_FALSE(t->isVisible());
+      EXPECT_TRUE(covered(*t));
+    }
+    for (const auto& t : b.allTiles()) {
+      if (!t->isVisible()) {
+        EXPECT_TRUE(covered(*t)) << "every tile on the table";
+      }
+      // Tapped: every tile was in its place at once, not on its way there.
+      if (tapped) {
+        const engine::Vec3 at = t->transform().localPosition();
+        EXPECT_NEAR(at.x, place[t.get()].x, 1e-4);
+        EXPECT_NEAR(at.y, place[t.get()].y, 1e-4);
+      }
+    }
+    expectFullSolution(b);
   }
 }

@@ -152,7 +152,14 @@ TEST_F(DialogLookTest, RedButtonsStandOnlyWhereProgressIsLostAndEveryMainAnswerI
     }
   }
   EXPECT_EQ(redButtons, destructive);
-  EXPECT_GE(mainAnswers, 12) << "every dialog's way on is green";
+  // The consent question is the one without a way on: its two answers weigh the same.
+  EXPECT_GE(mainAnswers, 11) << "every other dialog's way on is green";
+  const std::string question =
+      std::string(GDPRDialogController::kTemplateName) + "/" + std::string(names::kGDPRDialog1) + "/";
+  SceneObject& yes = at(question + std::string(names::kGDPRYesButton));
+  SceneObject& no = at(question + std::string(names::kGDPRNoButton));
+  EXPECT_EQ(pictureOf(yes), pictureOf(no));
+  EXPECT_FLOAT_EQ(yes.transform().localScale().x, no.transform().localScale().x);
 }
 
 TEST_F(DialogLookTest, ARowOfButtonsHasEvenGapsBetweenItsButtonsAndAtItsEndsInsideThePanel) {

@@ -111,26 +111,37 @@ TEST_F(GameScenePictureTest, OnAPhoneTheBarSpansTheScreenAndTheTimerStandsClearO
   EXPECT_GT(left.x, 45);
 }
 
-TEST_F(GameScenePictureTest, TheLostBoardNoticeLiesAtTheFootOfTheViewAndTheBarKeepsItsButtonsAndCounts) {
+TEST_F(GameScenePictureTest, TheLostBoardNoticeStandsInTheBarInPlaceOfTheTitleAndTheCounts) {
   Screen::setSize(1280, 800);
   // The upper row can never be cleared; the lower one has moves left.
   auto& b = build(layout(12, 4, {{"101010101010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
   const char* faces[] = {"dots1", "dots2", "dots3", "dots2", "dots3", "dots1", "dots4", "dots5", "dots5", "dots4"};
   for (size_t k = 0; k < 10; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   advance(3.5);
+  ASSERT_NE(scene().find("BoardTitle"), nullptr);
   pressTile(*b.allTiles()[6]);
   pressTile(*b.allTiles()[9]);
   for (int k = 0; k < 4000 && b.solverVerdict() != mahjong::BoardSolver::Verdict::Lost; ++k) step();
-  advance(2);
-  ASSERT_TRUE(b.showsLostBoardNotice());
+  step(2);
+  ASSERT_TRUE(b.showsLostBoardNotice()) << "shown with the solver's answer";
   const sdl::SoftwareCanvas& p = picture("lost_board_notice_1280x800");
   const Camera& gui = *scene().find("GUICamera")->getComponent<Camera>();
-  // The strip's dark ground at the foot, centred, clear of the zoom button in the corner.
+  // The strip's dark ground in the bar's band (the top 80 pixels), between the timer and the
+  // buttons, where the title and the counts stood: they are put away while it shows.
   const Bounds strip = scene().find("LostBoardNotice")->getComponent<QuadRenderer>()->bounds();
   const Vec2 low = testsupport::pixelOf(gui, strip.min()), high = testsupport::pixelOf(gui, strip.max());
-  EXPECT_NEAR((low.x + high.x) / 2, 640, 2);
-  EXPECT_GT(std::min(low.y, high.y), 700) << "at the foot of the view";
+  EXPECT_GE(std::min(low.y, high.y), 0);
+  EXPECT_LT(std::max(low.y, high.y), 80) << "in the bar";
   EXPECT_LT(pixelAt(p, {low.x + 6, (low.y + high.y) / 2}).brightness(), 150);
-  const Bounds zoom = scene().find("ZoomInButton")->getComponentsInChildren<SpriteRenderer>().front()->bounds();
-  EXPECT_LT(high.x, testsupport::pixelOf(gui, zoom.min()).x) << "clear of the zoom button";
+  const Bounds timer = scene().find("Timer/Panel")->getComponent<SpriteRenderer>()->bounds();
+  const Bounds undo = scene().find("UndoButton")->getComponent<SpriteRenderer>()->bounds();
+  EXPECT_GT(low.x, testsupport::pixelOf(gui, timer.max()).x);
+  EXPECT_LT(high.x, testsupport::pixelOf(gui, undo.min()).x);
+  EXPECT_EQ(scene().find("BoardTitle"), nullptr);
+  EXPECT_EQ(scene().find("BoardCounts"), nullptr);
+  // The way back: the title comes back with the position that could be cleared.
+  b.undoToLastClearablePosition();
+  step(2);
+  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_NE(scene().find("BoardTitle"), nullptr);
 }

@@ -195,6 +195,13 @@ TEST_F(GameLookTest, TheIconButtonsAreCaptionedForTenSecondsOfTheFirstGameOnly) 
   ASSERT_TRUE(board().isBoardReady());
   step();
   EXPECT_EQ(captionsShown(), 0) << "a later game starts without them";
+  // None of them, on any button of the bar.
+  SceneObject* bar = scene().find("Bar");
+  ASSERT_NE(bar, nullptr);
+  for (size_t i = 0; i < bar->childCount(); ++i)
+    if (SceneObject* c = bar->child(i).find("Caption")) {
+      EXPECT_FALSE(c->activeSelf()) << bar->child(i).name();
+    }
 }
 
 TEST_F(GameLookTest, ThePickUpSparklesOfASelectedTileStayOnIt) {

@@ -260,7 +260,7 @@ TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAn
   EXPECT_EQ(indicators(hudShuffle()), "--");
   EXPECT_TRUE(hudShuffle().unlimitedIndicator->activeSelf());
   EXPECT_TRUE(messageDialog().IsVisible());
-  EXPECT_EQ(messageDialog().textField->text, "You earned\nunlimited hints\nand shuffles\nfor this session.");
+  EXPECT_EQ(messageDialog().textField->text, "You earned\nunlimited hints\nand shuffles\nfor this board.");
   tapGui("MessagePopupDialog/OkButton");
   advance(1.6);
   EXPECT_FALSE(messageDialog().IsVisible());

@@ -136,6 +136,24 @@ TEST_F(UndoHudTest, TheButtonKeysAndPadTakeAMoveBackAndCtrlYOrPadYDoItAgain) {
   step();
   advance(1);
   EXPECT_EQ(b.unmatchedTiles().size(), 4u) << "so does the pad's Y";
+  // And the bar's redo button beside undo, dimmed while there is nothing to do again.
+  auto redoAlpha = [&] {
+    return scene().find("RedoButton")->getComponentsInChildren<SpriteRenderer>(true).front()->color.a;
+  };
+  EXPECT_LT(redoAlpha(), 0.5f) << "nothing undone";
+  tapGui("UndoButton");
+  advance(1);
+  ASSERT_EQ(b.unmatchedTiles().size(), 6u);
+  EXPECT_FLOAT_EQ(redoAlpha(), 1.0f);
+  tapGui("RedoButton");
+  advance(1);
+  EXPECT_EQ(b.unmatchedTiles().size(), 4u) << "the bar's redo does the move again";
+  EXPECT_LT(redoAlpha(), 0.5f);
+  const Vec3 undoAt = scene().find("UndoButton")->transform().position();
+  const Vec3 redoAt = scene().find("RedoButton")->transform().position();
+  EXPECT_NEAR(redoAt.y, undoAt.y, 1e-4);
+  EXPECT_GT(redoAt.x, undoAt.x) << "right of undo, beside it";
+  EXPECT_LT(redoAt.x - undoAt.x, 1.2f);
 }
 
 TEST_F(UndoHudTest, TheNoMoreMovesDialogOffersUndoOnlyWithAMoveToTakeBack) {

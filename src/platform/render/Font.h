@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,9 @@ class GlyphAtlas {
   // The process's atlas (one per Engine run; reset with the engine's facilities).
   static GlyphAtlas& instance();
   static void setRasterizer(std::shared_ptr<FontRasterizer> rasterizer);
+  // Where the fonts come from when text is first measured or drawn: a backend that opens its fonts
+  // only when they are needed gives the way to open them (until the next reset).
+  static void setRasterizerSource(std::function<std::shared_ptr<FontRasterizer>()> source);
   static bool hasRasterizer();
   static void reset();
 

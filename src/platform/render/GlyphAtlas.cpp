@@ -13,6 +13,10 @@ std::unique_ptr<GlyphAtlas>& slot() {
   static std::unique_ptr<GlyphAtlas> atlas;
   return atlas;
 }
+std::function<std::shared_ptr<FontRasterizer>()>& source() {
+  static std::function<std::shared_ptr<FontRasterizer>()> open;
+  return open;
+}
 // A pixel of padding around each glyph keeps filtering from bleeding in a neighbour.
 constexpr int kPad = 1;
 }  // namespace
@@ -33,12 +37,23 @@ void GlyphAtlas::setRasterizer(std::shared_ptr<FontRasterizer> rasterizer) {
   instance().empty();
 }
 
+void GlyphAtlas::setRasterizerSource(std::function<std::shared_ptr<FontRasterizer>()> open) {
+  source() = std::move(open);
+}
+
 bool GlyphAtlas::hasRasterizer() {
+  if (slot() && slot()->rasterizer_) return true;
+  // Opened once: a source that finds no fonts is not asked again.
+  if (auto open = std::move(source())) {
+    source() = nullptr;
+    if (auto fonts = open()) setRasterizer(std::move(fonts));
+  }
   return slot() && slot()->rasterizer_;
 }
 
 void GlyphAtlas::reset() {
   slot().reset();
+  source() = nullptr;
 }
 
 void GlyphAtlas::empty() {

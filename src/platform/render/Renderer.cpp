@@ -159,8 +159,24 @@ void QuadRenderer::draw(DrawList& list) const {
 
 // ---- text --------------------------------------------------------------------------------------
 
-Bounds TextMesh::bounds() const {
-  if (layout_.valid && layout_.text == text) return boxAround(transform(), layout_.lo, layout_.hi);
+bool TextMesh::ensureLayout() const {
+  if (!GlyphAtlas::hasRasterizer()) return false;
+  const Layout& l = layout_;
+  const bool fresh = l.valid && l.atlasGeneration == GlyphAtlas::instance().generation() && l.fontSize == fontSize &&
+                     l.characterSize == characterSize && l.lineSpacing == lineSpacing && l.richText == richText &&
+                     l.bold == bold && l.anchor == anchor && l.alignment == alignment && l.text == text;
+  if (fresh) return true;
+  // Widths scale with the line: any size measures; this one is large enough for the hinting not to
+  // show, and common enough that its glyphs are usually in the atlas already.
+  constexpr int kMeasuringSize = 48;
+  layOut(kMeasuringSize);
+  if (layout_.valid && layout_.atlasGeneration != GlyphAtlas::instance().generation()) layOut(kMeasuringSize);
+  return layout_.valid;
+}
+
+namespace {
+// Without a font: a little over half the line's height per character.
+void estimateText(const std::string& text, float lineHeight, float lineSpacing, Vec2& size) {
   size_t lines = 1, longest = 0, cur = 0;
   for (char ch : text) {
     if (ch == '\n') {
@@ -172,9 +188,23 @@ Bounds TextMesh::bounds() const {
     }
   }
   longest = std::max(longest, cur);
-  float h = lineHeight() * static_cast<float>(lines) * lineSpacing;
-  float w = lineHeight() * 0.55f * static_cast<float>(longest);
-  return boxAround(transform(), {-w / 2, -h / 2}, {w / 2, h / 2});
+  size = {lineHeight * 0.55f * static_cast<float>(longest), lineHeight * static_cast<float>(lines) * lineSpacing};
+}
+}  // namespace
+
+Bounds TextMesh::bounds() const {
+  if (ensureLayout()) return boxAround(transform(), layout_.lo, layout_.hi);
+  Vec2 size;
+  estimateText(text, lineHeight(), lineSpacing, size);
+  return boxAround(transform(), {-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2});
+}
+
+Vec2 TextMesh::measure() const {
+  if (text.empty()) return {0, 0};
+  if (ensureLayout()) return layout_.hi - layout_.lo;
+  Vec2 size;
+  estimateText(text, lineHeight(), lineSpacing, size);
+  return size;
 }
 
 void TextMesh::layOut(int pixelSize) const {

@@ -111,9 +111,12 @@ class TextMesh : public Renderer {
   void setText(std::string t) { text = std::move(t); }
   // World height of one line of text (before the object's scale).
   float lineHeight() const { return characterSize * 10; }
-  // The box of the laid-out glyphs once the text has been drawn; before that (or without a
-  // font) an estimate from its character count.
+  // The box of the laid-out glyphs (laid out now if the text has not been drawn yet); without a
+  // font, an estimate from its character count.
   Bounds bounds() const override;
+  // The laid-out text's width and height in local units (before the object's scale), measured
+  // with the font the way it is drawn; without a font, the same estimate as bounds().
+  Vec2 measure() const;
   void draw(DrawList& list) const override;
   uint64_t appearance() const override;
 
@@ -138,6 +141,9 @@ class TextMesh : public Renderer {
     bool valid = false;
   };
   void layOut(int pixelSize) const;
+  // Lays the text out (at a measuring size) unless the last layout still shapes it; false
+  // without a font.
+  bool ensureLayout() const;
   mutable Layout layout_;
 };
 

@@ -17,6 +17,8 @@ void HeadlessBackend::start() {
   // Pictures decode for real, so screenshots show what a player would see.
   Assets::setImageDecoder(&sdl::decodeImage);
   Assets::setAudioStreamOpener(&vorbis::openStream);
+  // Fonts open when text is first measured or drawn: runs that do neither never pay for them.
+  GlyphAtlas::setRasterizerSource([] { return sdl::TtfFontRasterizer::open(); });
 }
 
 HeadlessBackend::~HeadlessBackend() = default;
@@ -37,9 +39,7 @@ bool HeadlessBackend::render(const std::vector<Scene*>&) {
 }
 
 const sdl::SoftwareCanvas* HeadlessBackend::drawPicture() {
-  // Fonts open on the first picture: runs that never draw never pay for them.
-  if (!GlyphAtlas::hasRasterizer())
-    if (auto fonts = sdl::TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
+  GlyphAtlas::hasRasterizer();
   if (!canvas_) canvas_ = std::make_unique<sdl::SoftwareCanvas>();
   if (!canvas_->resize(Screen::width(), Screen::height())) return nullptr;
   list_.build();
