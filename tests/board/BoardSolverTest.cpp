@@ -1,12 +1,15 @@
-// The solver: "lost" on hand-made lost positions, "clearable" with a valid way on every dealt
-// board, "unknown" when its budget or a cancel stops it; and its worker thread answering only
-// the newest question.
+// The solver: "lost" on hand-made lost positions and exactly where an exhaustive search finds no
+// way, "clearable" with a way that replays, "unknown" when its budget or a cancel stops it, its
+// budget kept on the largest layout the game accepts; and its worker thread answering only the
+// newest question.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "board/BoardSolver.h"
 #include "board/ModelLayouts.h"
+#include "board/RandomFaces.h"
 #include "board/SolverWorker.h"
 #include "content/BoardsLoader.h"
 #include "content/HeadlessBoard.h"
@@ -35,6 +38,35 @@ void expectClears(BoardModel m, const std::vector<std::pair<TileId, TileId>>& so
     }
   }
   EXPECT_EQ(m.inPlayCount(), 0);
+}
+
+// An exhaustive search by the model's own rules, with no pruning but the positions already seen:
+// whether the tiles in play can all be cleared. For boards of a few dozen tiles at most.
+bool clearableByTryingEverything(BoardModel& m, std::map<std::vector<bool>, bool>& seen) {
+  if (m.inPlayCount() == 0) return true;
+  std::vector<bool> key(static_cast<size_t>(m.tileCount()));
+  for (TileId t = 0; t < m.tileCount(); ++t) key[static_cast<size_t>(t)] = m.state(t).inPlay;
+  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  std::vector<std::pair<TileId, TileId>> pairs;
+  m.forEachFreePair([&pairs](TileId a, TileId b) {
+    pairs.emplace_back(a, b);
+    return false;
+  });
+  bool clearable = false;
+  for (const auto& [a, b] : pairs) {
+    const mahjong::TileState sa = m.state(a), sb = m.state(b);
+    for (TileId t : {a, b}) {
+      m.setMatched(t, true);
+      m.removeFromCells(t);
+      m.setInPlay(t, false);
+    }
+    clearable = clearableByTryingEverything(m, seen);
+    m.setState(b, sb);
+    m.setState(a, sa);
+    if (clearable) break;
+  }
+  seen.emplace(std::move(key), clearable);
+  return clearable;
 }
 
 BoardModel dealt(const std::string& xml, int board, uint64_t game) {
@@ -70,6 +102,91 @@ TEST(BoardSolverTest, HandMadeLostPositionsAreLostAndTheirNearTwinsClearable) {
   BoardModel stacked = model(6, 2, {{"101010", "000000"}, {"100000", "000000"}});
   setFaces(stacked, {"x", "y", "y", "x"});
   EXPECT_EQ(BoardSolver::solve(stacked, {}).verdict, Verdict::Lost);
+}
+
+TEST(BoardSolverTest, GroupsThatBlockOneAnotherAreLostBeforeAnyMove) {
+  struct Case {
+    const char* what;
+    BoardModel board;
+    std::vector<std::string> faces;
+  };
+  Case cases[] = {
+      // In a row each tile waits for all those on one side of it: each pair waits for the other.
+      // (x, free at both ends, would be matched first by a search.)
+      {"two pairs interleaved in a row", model(12, 2, {{"101010101010", std::string(12, '0')}}),
+       {"x", "a", "b", "a", "b", "x"}},
+      {"interleaved with others between", model(20, 2, {{"10101010101010101010", std::string(20, '0')}}),
+       {"x", "a", "c", "b", "c", "d", "a", "d", "b", "x"}},
+      // Two stacks of two: the top of each is the partner of the bottom of the other.
+      {"two stacks crossed", model(12, 2, {{"100010001010", std::string(12, '0')}, {"100010000000", std::string(12, '0')}}),
+       {"a", "b", "x", "x", "b", "a"}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setFaces(c.board, c.faces);
+    const auto r = BoardSolver::solve(c.board, {});
+    EXPECT_EQ(r.verdict, Verdict::Lost);
+    EXPECT_EQ(r.positions, 1) << "proven at the first position";
+  }
+}
+
+TEST(BoardSolverTest, LostExactlyWhereAnExhaustiveSearchFindsNoWay) {
+  struct Case {
+    const char* what;
+    BoardModel board;
+    std::vector<std::string> faces;  // the faces to place at random, one a tile
+  };
+  Case cases[] = {
+      // Two rows of five under four tiles on the half, each lying on four.
+      {"a half-offset stack",
+       model(10, 4,
+             {{"1010101010", "0000000000", "1010101010", "0000000000"},
+              {"0000000000", "0101010100", "0000000000", "0000000000"}}),
+       {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d"}},
+      // Three rows of six, the middle one a row down on the half, two tiles over it, one on them.
+      {"rows on the half and a peak",
+       model(12, 7,
+             {{"101010101010", "000000000000", "010101010100", "000000000000", "101010101010",
+               std::string(12, '0'), std::string(12, '0')},
+              {std::string(12, '0'), std::string(12, '0'), "000010100000", std::string(12, '0'),
+               std::string(12, '0'), std::string(12, '0'), std::string(12, '0')},
+              {std::string(12, '0'), std::string(12, '0'), "000001000000", std::string(12, '0'),
+               std::string(12, '0'), std::string(12, '0'), std::string(12, '0')}}),
+       {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d", "e", "e", "f", "f"}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.board.tileCount(), static_cast<int>(c.faces.size()));
+    setFaces(c.board, c.faces);
+    int lost = 0, clearable = 0;
+    for (uint64_t n = 1; n <= 150; ++n) {
+      BoardModel m = c.board;
+      mahjong::RandomFaces::place(m, n);
+      const auto r = BoardSolver::solve(m, {std::chrono::minutes(1), 100'000'000});
+      std::map<std::vector<bool>, bool> seen;
+      const bool truth = clearableByTryingEverything(m, seen);
+      ASSERT_EQ(r.verdict, truth ? Verdict::Clearable : Verdict::Lost) << "placement " << n;
+      if (truth) expectClears(m, r.solution);
+      (truth ? clearable : lost) += 1;
+    }
+    EXPECT_GT(lost, 10) << "the placements must try the proofs of lost";
+    EXPECT_GT(clearable, 10);
+  }
+}
+
+TEST(BoardSolverTest, RandomTurtlePlacementsAreDecidedAndTheirWaysReplay) {
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  const BoardModel turtle = dealt(boards.at(2).xmlTextData, 3, 1);
+  int decided = 0;
+  for (uint64_t n = 1; n <= 12; ++n) {
+    SCOPED_TRACE("placement " + std::to_string(n));
+    BoardModel m = turtle;
+    mahjong::RandomFaces::place(m, n);
+    const auto r = BoardSolver::solve(m, {std::chrono::seconds(20), 100'000'000});
+    if (r.verdict == Verdict::Clearable) expectClears(m, r.solution);
+    decided += r.verdict != Verdict::Unknown ? 1 : 0;
+  }
+  EXPECT_GE(decided, 11);
 }
 
 TEST(BoardSolverTest, EveryDealtBuiltInBoardIsClearableAndTheWayFoundClearsIt) {
