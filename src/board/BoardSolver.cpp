@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 
 #include "board/DealRandom.h"
@@ -12,6 +13,12 @@
 namespace mahjong {
 
 namespace {
+// The restarts: the first attempt's limit of positions (later ones grow by the Luby sequence),
+// and how much the move order is shaken in them (a tile freed counts 8, a layer 2).
+constexpr long long kBase = 200;
+constexpr int kShake = 300;
+// Probing (below) is done at the start only: deeper probes cost more than they prove.
+constexpr int kProbeDepth = 0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -21,6 +28,7 @@ class TileBits {
   explicit TileBits(int n = 0) : words_(static_cast<size_t>((n + 63) / 64), 0) {}
   void set(int t) { words_[static_cast<size_t>(t) >> 6] |= 1ull << (t & 63); }
   bool test(int t) const { return (words_[static_cast<size_t>(t) >> 6] >> (t & 63)) & 1u; }
+  void clear() { std::fill(words_.begin(), words_.end(), 0); }
   void merge(const TileBits& other) {
     for (size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
   }
@@ -185,6 +193,8 @@ class Search {
         if (free_[static_cast<size_t>(t)]) ++faces_[static_cast<size_t>(tiles_[static_cast<size_t>(t)].face)].free;
       }
     node_.assign(static_cast<size_t>(n_), -1);
+    ruledOut_.assign(faces_.size(), 0);
+    partner_.assign(static_cast<size_t>(n_), kNoTile);
     moves_.resize(static_cast<size_t>(inPlayCount_ / 2 + 2));
   }
 
@@ -198,7 +208,7 @@ class Search {
     // way at once. The lost positions found stay known across attempts; only an attempt that ran
     // to its end without reaching its limit proves a board lost.
     for (int attempt = 0; !stopped_; ++attempt) {
-      attemptLimit_ = positions_ + 4000 * luby(attempt + 1);
+      attemptLimit_ = positions_ + kBase * luby(attempt + 1);
       attemptStopped_ = false;
       shake_ = DealRandom(static_cast<uint64_t>(attempt) * 0x9e3779b97f4a7c15ull + 1);
       shaken_ = attempt > 0;
@@ -234,6 +244,15 @@ class Search {
     TileId a, b;
     int score;
   };
+  // A face's tiles in play, for the proofs of lost: with four, the ways to split them into two
+  // pairs that are still open (bits of kSplits); a negative count for a face too large to split.
+  struct Group {
+    std::array<TileId, 16> tiles{};
+    int count = 0;
+    int splits = 0;
+    int face = 0;
+  };
+  static constexpr int kSplits[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
 
   static long long luby(int i) {
     // The i-th term (from 1) of 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...
@@ -353,59 +372,178 @@ class Search {
   //  2. The order of removals: a tile leaves before every tile it lies on, and the two tiles of a
   //     pair leave at once. With the pairs that are fixed (the last two of a face, or four whose
   //     tiles can be paired in one way only) taken as one removal, a cycle in "leaves before" is a
-  //     set of tiles that block one another. A tile between two tiles of one fixed pair (on its
-  //     left and right) also leaves after that pair.
+  //     set of tiles that block one another. A tile between the two tiles of a fixed pair in their
+  //     row also leaves after that pair (it waits for all tiles on one of its sides).
+  //  3. What must leave after what, through the whole graph, rules out more ways to pair the
+  //     four tiles of a face (a tile cannot be matched with one that must leave after it); a face
+  //     left with one way gives new fixed pairs, and 2 is looked at again, a few rounds at most.
   bool hopeless() {
-    int next = 0;
-    fixedPairs_.clear();
+    groups_.clear();
     for (Face& f : faces_) {
       if (f.inPlay == 0) continue;
       if (f.inPlay & 1) return true;
-      TileId left[16];
-      int count = 0;
+      Group g;
+      g.face = static_cast<int>(&f - faces_.data());
       for (TileId t : f.tiles)
         if (inPlay_[static_cast<size_t>(t)]) {
-          if (count == 16) break;
-          left[count++] = t;
+          if (g.count == 16) break;
+          g.tiles[static_cast<size_t>(g.count++)] = t;
         }
-      if (count < f.inPlay) {
-        for (int k = 0; k < count; ++k) node_[static_cast<size_t>(left[k])] = next++;
-        continue;  // too many tiles of one face to try every split
-      }
-      if (count == 2) {
-        if (!canPair(left[0], left[1])) return true;
-        node_[static_cast<size_t>(left[0])] = node_[static_cast<size_t>(left[1])] = next++;
-        fixedPairs_.emplace_back(left[0], left[1]);
-        continue;
-      }
-      if (count == 4) {
-        const int splits[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
-        int ways = 0, only = 0;
-        for (int s = 0; s < 3; ++s)
-          if (canPair(left[splits[s][0]], left[splits[s][1]]) && canPair(left[splits[s][2]], left[splits[s][3]])) {
-            ++ways;
-            only = s;
+      if (g.count < f.inPlay) {
+        g.count = -g.count;  // too many tiles of one face to try every split: each on its own
+      } else if (g.count == 2) {
+        if (!canPair(g.tiles[0], g.tiles[1])) return true;
+        if (ruledOut_[static_cast<size_t>(g.face)] && f.tiles.size() == 4) {
+          // The pair that left and these two were one way of splitting the four, and a way
+          // found impossible before stays impossible.
+          int i = 0, j = 0;
+          for (int k = 0; k < 4; ++k) {
+            if (f.tiles[static_cast<size_t>(k)] == g.tiles[0]) i = k;
+            if (f.tiles[static_cast<size_t>(k)] == g.tiles[1]) j = k;
           }
-        if (ways == 0) return true;
-        if (ways == 1) {
-          node_[static_cast<size_t>(left[splits[only][0]])] = node_[static_cast<size_t>(left[splits[only][1]])] = next++;
-          node_[static_cast<size_t>(left[splits[only][2]])] = node_[static_cast<size_t>(left[splits[only][3]])] = next++;
-          fixedPairs_.emplace_back(left[splits[only][0]], left[splits[only][1]]);
-          fixedPairs_.emplace_back(left[splits[only][2]], left[splits[only][3]]);
-          continue;
+          for (int k = 0; k < 3; ++k)
+            if ((ruledOut_[static_cast<size_t>(g.face)] & (1 << k)) &&
+                ((kSplits[k][0] == i && kSplits[k][1] == j) || (kSplits[k][2] == i && kSplits[k][3] == j)))
+              return true;
         }
-      } else if (count <= 8 && !pairable(left, count)) {
+      } else if (g.count == 4) {
+        for (int k = 0; k < 3; ++k)
+          if (canPair(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]) &&
+              canPair(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))
+            g.splits |= 1 << k;
+        if (f.tiles.size() == 4) g.splits &= ~ruledOut_[static_cast<size_t>(g.face)];
+        if (g.splits == 0) return true;
+      } else if (g.count <= 8 && !pairable(g.tiles.data(), g.count)) {
         return true;  // (more than eight tiles of a face: too many splits to try at every position)
       }
-      for (int k = 0; k < count; ++k) node_[static_cast<size_t>(left[k])] = next++;
+      groups_.push_back(g);
     }
-    return hasCycle(next);
+    return !propagate();
+  }
+
+  // Rounds of 2 and 3 above; false when a proof of lost is found.
+  bool propagate() {
+    for (int round = 0; round < 4; ++round) {
+      const int nodes = assignNodes();
+      if (!orderNodes(nodes)) return false;
+      if (round == 3) break;
+      bool changed = false;
+      for (Group& g : groups_) {
+        if (g.count != 4 || (g.splits & (g.splits - 1)) == 0) continue;
+        for (int k = 0; k < 3; ++k)
+          if ((g.splits & (1 << k)) &&
+              (mustFollow(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]) ||
+               mustFollow(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))) {
+            g.splits &= ~(1 << k);
+            changed = true;
+          }
+        if (g.splits == 0) return false;
+      }
+      if (!changed) break;
+    }
+    return true;
+  }
+
+  // Probing, once at the start: each way of splitting a face of four that is still open is
+  // tried on its own with the proofs above; a way that leads to a proof of lost is ruled out for
+  // the whole search (no way to clear the board can use it). A face left with no way proves the
+  // board lost. Returns false then.
+  bool probe() {
+    for (int pass = 0; pass < 3; ++pass) {
+      if (hopeless()) return false;
+      bool changed = false;
+      const std::vector<Group> start = groups_;
+      for (size_t gi = 0; gi < start.size(); ++gi) {
+        const Group& g = start[gi];
+        if (g.count != 4 || faces_[static_cast<size_t>(g.face)].tiles.size() != 4 || (g.splits & (g.splits - 1)) == 0)
+          continue;
+        for (int k = 0; k < 3; ++k) {
+          if (!(g.splits & (1 << k))) continue;
+          groups_ = start;
+          groups_[gi].splits = 1 << k;
+          if (!propagate()) {
+            ruledOut_[static_cast<size_t>(g.face)] |= static_cast<uint8_t>(1 << k);
+            changed = true;
+          }
+        }
+        if ((g.splits & ~ruledOut_[static_cast<size_t>(g.face)]) == 0) return false;
+      }
+      // A tile with tiles on both sides leaves after all of one side: each side tried on its
+      // own, and a side that leads to a proof of lost makes the other one the rule.
+      for (TileId d = 0; d < n_; ++d) {
+        if (!inPlay_[static_cast<size_t>(d)]) continue;
+        const auto side = [&](const TileBits& bits) {
+          std::vector<std::pair<TileId, TileId>> edges;
+          TileBits::forEachOfEither(bits, bits, bits, bits, [&](int t) {
+            if (inPlay_[static_cast<size_t>(t)]) edges.emplace_back(t, d);
+          });
+          return edges;
+        };
+        const auto left = side(leftOf_[static_cast<size_t>(d)]), right = side(rightOf_[static_cast<size_t>(d)]);
+        if (left.empty() || right.empty()) continue;
+        bool known = false;  // already learnt one way
+        for (const auto& e : learnt_) known = known || e.second == d;
+        if (known) continue;
+        const auto fails = [&](const std::vector<std::pair<TileId, TileId>>& edges) {
+          trial_ = edges;
+          groups_ = start;
+          const bool lost = !propagate();
+          trial_.clear();
+          return lost;
+        };
+        const bool leftFails = fails(left), rightFails = fails(right);
+        if (leftFails && rightFails) return false;
+        if (leftFails || rightFails) {
+          const auto& rule = leftFails ? right : left;
+          learnt_.insert(learnt_.end(), rule.begin(), rule.end());
+          changed = true;
+        }
+      }
+      groups_ = start;
+      if (!changed) break;
+    }
+    return !hopeless();
+  }
+
+  // Whether one of the two must leave after the other (from the last ordering of the nodes).
+  bool mustFollow(TileId a, TileId b) const {
+    return after_[static_cast<size_t>(node_[static_cast<size_t>(a)])].test(b) ||
+           after_[static_cast<size_t>(node_[static_cast<size_t>(b)])].test(a);
+  }
+
+  // One node per fixed pair, one per other tile; returns the count.
+  int assignNodes() {
+    int next = 0;
+    fixedPairs_.clear();
+    for (const Group& g : groups_) {
+      const auto pair = [&](TileId x, TileId y) {
+        node_[static_cast<size_t>(x)] = node_[static_cast<size_t>(y)] = next++;
+        partner_[static_cast<size_t>(x)] = y;
+        partner_[static_cast<size_t>(y)] = x;
+        fixedPairs_.emplace_back(x, y);
+      };
+      if (g.count == 2) {
+        pair(g.tiles[0], g.tiles[1]);
+      } else if (g.count == 4 && (g.splits & (g.splits - 1)) == 0) {
+        const int k = g.splits == 1 ? 0 : g.splits == 2 ? 1 : 2;
+        pair(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]);
+        pair(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]);
+      } else {
+        for (TileId t : faces_[static_cast<size_t>(g.face)].tiles)
+          if (inPlay_[static_cast<size_t>(t)]) {
+            node_[static_cast<size_t>(t)] = next++;
+            partner_[static_cast<size_t>(t)] = kNoTile;
+          }
+      }
+    }
+    return next;
   }
 
   // The "leaves before" graph, as lists of edges by node: a tile before each tile it lies on
-  // directly, and a fixed pair before each tile that lies between its two tiles in their row (a
-  // tile beside others leaves only after all tiles on its left, or all on its right, have left).
-  bool hasCycle(int nodes) {
+  // directly, and a fixed pair before each tile that lies between its two tiles in their row.
+  // False when it has a cycle; else after_ holds, for each node, every tile that must leave
+  // after it.
+  bool orderNodes(int nodes) {
     edgeFrom_.clear();
     edgeTo_.clear();
     for (TileId t = 0; t < n_; ++t) {
@@ -413,6 +551,10 @@ class Search {
       for (TileId d : below_[static_cast<size_t>(t)])
         if (inPlay_[static_cast<size_t>(d)]) addEdge(node_[static_cast<size_t>(t)], node_[static_cast<size_t>(d)]);
     }
+    for (const std::vector<std::pair<TileId, TileId>>* list : {&learnt_, &trial_})
+      for (const auto& [a, b] : *list)
+        if (inPlay_[static_cast<size_t>(a)] && inPlay_[static_cast<size_t>(b)])
+          addEdge(node_[static_cast<size_t>(a)], node_[static_cast<size_t>(b)]);
     for (const auto& [x, y] : fixedPairs_) {
       const int from = node_[static_cast<size_t>(x)];
       TileBits::forEachOfEither(leftOf_[static_cast<size_t>(x)], rightOf_[static_cast<size_t>(y)],
@@ -420,36 +562,49 @@ class Search {
                                   if (inPlay_[static_cast<size_t>(d)]) addEdge(from, node_[static_cast<size_t>(d)]);
                                 });
     }
-    // The edges by node (a counting sort), then a depth-first walk with three colours (0 new,
-    // 1 on the path, 2 done); iterative, so that 400 tiles need no deep recursion.
+    // The edges by node (a counting sort), then Kahn's order: a cycle leaves nodes unordered.
     first_.assign(static_cast<size_t>(nodes) + 1, 0);
     for (int f : edgeFrom_) ++first_[static_cast<size_t>(f) + 1];
     for (int v = 0; v < nodes; ++v) first_[static_cast<size_t>(v) + 1] += first_[static_cast<size_t>(v)];
     fill_.assign(first_.begin(), first_.end() - 1);
     targets_.resize(edgeTo_.size());
-    for (size_t e = 0; e < edgeFrom_.size(); ++e)
+    indegree_.assign(static_cast<size_t>(nodes), 0);
+    for (size_t e = 0; e < edgeFrom_.size(); ++e) {
       targets_[static_cast<size_t>(fill_[static_cast<size_t>(edgeFrom_[e])]++)] = edgeTo_[e];
-    colour_.assign(static_cast<size_t>(nodes), 0);
-    for (int root = 0; root < nodes; ++root) {
-      if (colour_[static_cast<size_t>(root)]) continue;
-      stack_.clear();
-      stack_.emplace_back(root, first_[static_cast<size_t>(root)]);
-      colour_[static_cast<size_t>(root)] = 1;
-      while (!stack_.empty()) {
-        auto& [v, next] = stack_.back();
-        if (next == first_[static_cast<size_t>(v) + 1]) {
-          colour_[static_cast<size_t>(v)] = 2;
-          stack_.pop_back();
-          continue;
-        }
-        const int w = targets_[static_cast<size_t>(next++)];
-        if (colour_[static_cast<size_t>(w)] == 1) return true;
-        if (colour_[static_cast<size_t>(w)] == 2) continue;
-        colour_[static_cast<size_t>(w)] = 1;
-        stack_.emplace_back(w, first_[static_cast<size_t>(w)]);
+      ++indegree_[static_cast<size_t>(edgeTo_[e])];
+    }
+    order_.clear();
+    for (int v = 0; v < nodes; ++v)
+      if (indegree_[static_cast<size_t>(v)] == 0) order_.push_back(v);
+    for (size_t k = 0; k < order_.size(); ++k) {
+      const int v = order_[k];
+      for (int e = first_[static_cast<size_t>(v)]; e < first_[static_cast<size_t>(v) + 1]; ++e)
+        if (--indegree_[static_cast<size_t>(targets_[static_cast<size_t>(e)])] == 0)
+          order_.push_back(targets_[static_cast<size_t>(e)]);
+    }
+    if (static_cast<int>(order_.size()) < nodes) return false;
+    // What must leave after each node, from the last in order back.
+    if (after_.size() < static_cast<size_t>(nodes)) after_.resize(static_cast<size_t>(nodes), TileBits(n_));
+    nodeTile_.assign(static_cast<size_t>(nodes), kNoTile);
+    for (TileId t = 0; t < n_; ++t)
+      if (inPlay_[static_cast<size_t>(t)]) nodeTile_[static_cast<size_t>(node_[static_cast<size_t>(t)])] = t;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+      TileBits& mine = after_[static_cast<size_t>(*it)];
+      mine.clear();
+      for (int e = first_[static_cast<size_t>(*it)]; e < first_[static_cast<size_t>(*it) + 1]; ++e) {
+        const int w = targets_[static_cast<size_t>(e)];
+        mine.merge(after_[static_cast<size_t>(w)]);
+        markNode(mine, w);
       }
     }
-    return false;
+    return true;
+  }
+  // The tiles of a node into a set: its one tile, or both of its pair.
+  void markNode(TileBits& bits, int v) const {
+    const TileId t = nodeTile_[static_cast<size_t>(v)];
+    bits.set(t);
+    const TileId other = partner_[static_cast<size_t>(t)];
+    if (other != kNoTile) bits.set(other);
   }
   void addEdge(int from, int to) {
     edgeFrom_.push_back(from);
@@ -479,6 +634,26 @@ class Search {
     if (inPlayCount_ == 0) return true;
     if (overBudget()) return false;
     if (lost_.contains(keyA_, keyB_)) return false;
+    // What a probe learns holds below the position it was made at, and is forgotten on the
+    // way back up.
+    const size_t learntBefore = learnt_.size();
+    const std::vector<uint8_t> ruledOutBefore = depth <= kProbeDepth ? ruledOut_ : std::vector<uint8_t>{};
+    const bool found = searchHere(depth);
+    if (depth <= kProbeDepth) {
+      learnt_.resize(learntBefore);
+      ruledOut_ = ruledOutBefore;
+    }
+    return found;
+  }
+
+  bool searchHere(int depth) {
+    if (depth <= kProbeDepth && shaken_ && !probed_.contains(keyA_, keyB_)) {
+      probed_.insert(keyA_, keyB_);
+      if (!probe()) {
+        lost_.insert(keyA_, keyB_);
+        return false;
+      }
+    }
     if (hopeless()) {
       lost_.insert(keyA_, keyB_);
       return false;
@@ -512,7 +687,7 @@ class Search {
         if (inPlay_[static_cast<size_t>(t)] && free_[static_cast<size_t>(t)] && count < 16) pick[count++] = t;
       for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
-          moves.push_back({pick[i], pick[j], score(pick[i], pick[j]) + (shaken_ ? shake_.range(0, 24) : 0)});
+          moves.push_back({pick[i], pick[j], score(pick[i], pick[j]) + (shaken_ ? shake_.range(0, kShake) : 0)});
     }
     std::stable_sort(moves.begin(), moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
     // Each depth has its own list, so deeper calls leave this one alone.
@@ -547,10 +722,14 @@ class Search {
   std::vector<std::vector<Move>> moves_;
   std::vector<std::pair<TileId, TileId>> path_;
   // The working lists of the "lost" proofs, kept between positions so that they allocate once.
-  std::vector<int> node_, first_, fill_, targets_, edgeFrom_, edgeTo_;
+  std::vector<Group> groups_;
+  std::vector<std::pair<TileId, TileId>> learnt_, trial_;  // more "leaves before" edges: proven at the start, tried
+  std::vector<uint8_t> ruledOut_;  // by face: the ways of splitting its four tiles found impossible
+  LostPositions probed_;  // (positions probed before, whose probe found no proof)
+  std::vector<int> node_, first_, fill_, targets_, edgeFrom_, edgeTo_, indegree_, order_;
+  std::vector<TileId> nodeTile_, partner_;
+  std::vector<TileBits> after_;
   std::vector<std::pair<TileId, TileId>> fixedPairs_;
-  std::vector<char> colour_;
-  std::vector<std::pair<int, int>> stack_;
   long long positions_ = 0;
   long long attemptLimit_ = 0;
   bool stopped_ = false;         // the budget or a cancel: no more attempts
