@@ -347,6 +347,11 @@ class Search {
     return stopped_ || attemptStopped_;
   }
   bool interrupted() const { return stopped_ || attemptStopped_; }
+  // The clock and the cancel, for work that takes longer than a position (a probe).
+  bool outOfTime() {
+    if ((cancel_ && cancel_->load(std::memory_order_relaxed)) || Clock::now() >= deadline_) stopped_ = true;
+    return stopped_;
+  }
 
   bool liesOn(TileId top, TileId bottom) const { return under_[static_cast<size_t>(top)].test(bottom); }
   bool canPair(TileId a, TileId b) const { return !liesOn(a, b) && !liesOn(b, a); }
@@ -459,6 +464,7 @@ class Search {
           continue;
         for (int k = 0; k < 3; ++k) {
           if (!(g.splits & (1 << k))) continue;
+          if (outOfTime()) return true;
           groups_ = start;
           groups_[gi].splits = 1 << k;
           if (!propagate()) {
@@ -472,6 +478,7 @@ class Search {
       // own, and a side that leads to a proof of lost makes the other one the rule.
       for (TileId d = 0; d < n_; ++d) {
         if (!inPlay_[static_cast<size_t>(d)]) continue;
+        if (outOfTime()) return true;  // no proof: the search stops at its next position
         const auto side = [&](const TileBits& bits) {
           std::vector<std::pair<TileId, TileId>> edges;
           TileBits::forEachOfEither(bits, bits, bits, bits, [&](int t) {

@@ -213,8 +213,59 @@ TEST(BoardSolverTest, ItGivesUpCleanlyOnItsBudgetOrWhenCancelled) {
   std::atomic<bool> cancel{true};
   const auto cancelled = BoardSolver::solve(turtle, {}, &cancel);
   EXPECT_EQ(cancelled.verdict, Verdict::Unknown);
-  EXPECT_LE(cancelled.positions, 256) << "a cancel is seen within a few hundred positions";
+  EXPECT_LE(cancelled.positions, 1) << "a cancel made before the question is seen at the first position";
   EXPECT_EQ(turtle.inPlayCount(), 144) << "the search played on its own copy";
+}
+
+// The largest board the game accepts, made to be slow to walk: 15 layers of 400 tiles, each tile
+// of the three-wide pyramid lying on two tiles half a tile apart (so a tile lies on thousands of
+// ways down to the bottom), and a flat block beside it. A hundred faces of four, placed at random.
+BoardModel largestBoard(uint64_t placement) {
+  constexpr int kWidth = 60, kHeight = 36, kLayers = 15;
+  std::vector<std::vector<std::string>> layers(kLayers, std::vector<std::string>(kHeight, std::string(kWidth, '0')));
+  for (int l = 0; l < kLayers; ++l)
+    for (int i = 0; i < kLayers - l; ++i)
+      for (int j = 0; j < 3; ++j) layers[static_cast<size_t>(l)][static_cast<size_t>(l + 2 * i)][static_cast<size_t>(2 * j)] = '1';
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 10; ++c) layers[0][static_cast<size_t>(2 * r)][static_cast<size_t>(20 + 2 * c)] = '1';
+  BoardModel m = model(kWidth, kHeight, layers);
+  EXPECT_EQ(m.tileCount(), 400);
+  std::vector<std::string> faces;
+  for (int k = 0; k < m.tileCount(); ++k) faces.push_back("f" + std::to_string(k / 4));
+  setFaces(m, faces);
+  mahjong::RandomFaces::place(m, placement);
+  return m;
+}
+
+TEST(BoardSolverTest, TheLargestBoardIsAnsweredWithinItsBudgetAndACancelIsSeenAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  for (uint64_t placement : {1u, 2u, 3u}) {
+    SCOPED_TRACE("placement " + std::to_string(placement));
+    const BoardModel m = largestBoard(placement);
+    const auto start = Clock::now();
+    const auto r = BoardSolver::solve(m, {std::chrono::milliseconds(300), 1'000'000'000});
+    // A generous allowance above the budget: the clock is read every few positions.
+    EXPECT_LT(ms(Clock::now() - start), 300 + 250) << BoardSolver::verdictName(r.verdict);
+    if (r.verdict == Verdict::Clearable) expectClears(m, r.solution);
+  }
+  // A cancel from another thread, in the middle of a long question (a random turtle that takes
+  // the solver far longer than this test waits).
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  BoardModel m = dealt(boards.at(2).xmlTextData, 3, 1);
+  mahjong::RandomFaces::place(m, 33);
+  std::atomic<bool> cancel{false};
+  Clock::time_point cancelledAt;
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancelledAt = Clock::now();
+    cancel = true;
+  });
+  const auto r = BoardSolver::solve(m, {std::chrono::seconds(30), 1'000'000'000}, &cancel);
+  const auto returnedAt = Clock::now();
+  canceller.join();
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_LT(ms(returnedAt - cancelledAt), 100) << "the cancel is looked at within a millisecond's work";
 }
 
 TEST(BoardSolverTest, TheWorkerAnswersTheNewestQuestionOnly) {
