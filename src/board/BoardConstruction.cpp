@@ -63,6 +63,8 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
     mGameNumber = static_cast<uint32_t>(engine::Random::range(1, static_cast<int>(kDrawnGameNumbers) + 1));
   }
   requestedGameNumber.reset();
+  const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
+  mDifficulty = launchDifficulty ? *launchDifficulty : settings ? settings->difficulty : Difficulty::Standard;
   mResumeRequested = GameInProgress::resumeRequested;
   GameInProgress::resumeRequested = false;
   mWasResumed = false;
@@ -303,6 +305,16 @@ bool BoardScreenController::buildLayer(int layer) {
   return true;
 }
 
+uint64_t BoardScreenController::firstDealSeed() const {
+  const uint64_t seed = DealDifficulty::dealSeed(mModel, dealOptions(), mGameNumber, mDifficulty);
+  engine::Log::write("Board deal of game ", mGameNumber, " at ", DealDifficulty::name(mDifficulty), ": seed ", seed);
+  return seed;
+}
+
+std::string BoardScreenController::dealTitle(std::string_view between) const {
+  return "Game " + std::to_string(mGameNumber) + std::string(between) + DealDifficulty::title(mDifficulty);
+}
+
 void BoardScreenController::finishConstruction() {
   engine::Log::write("mBoardCreationTopYPos=", mBoardCreationTopYPos, " xOffset = ", mTempTile->getOffsetWidth(),
                      " yOffset=", mTempTile->getOffsetHeight(), " topMostY=", mTopMost, " bottomMostY=", mBottomMost);
@@ -319,7 +331,7 @@ void BoardScreenController::finishConstruction() {
   FitTilesIntoStage(false);
   mIsInitialShuffle = true;
   if (mResumeRequested && restoreGameInProgress()) return;
-  mDealRandom = DealRandom(mGameNumber);
+  mDealRandom = DealRandom(firstDealSeed());
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   beginShufflingBoard();

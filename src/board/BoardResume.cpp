@@ -32,6 +32,7 @@ void BoardScreenController::saveGameInProgress() {
   s.setString(GameInProgress::kBoard, LevelManager::levelKey(mCurrentBoardLevel, ""));
   s.setString(GameInProgress::kLayout, GameInProgress::layoutHash(xmlStringData));
   s.setInt(GameInProgress::kGame, static_cast<int>(mGameNumber));
+  s.setString(GameInProgress::kDifficulty, DealDifficulty::name(mDifficulty));
   s.setString(GameInProgress::kPosition, SavedPosition::write(mModel));
   // Only the steps that changed are written: the one a move added, and none of those it dropped.
   const auto& steps = mHistory.steps();
@@ -121,6 +122,8 @@ bool BoardScreenController::readGameInProgress(std::string& why) {
   mHistory.assign(std::move(steps), static_cast<size_t>(done));
   mSavedStepCount = count;
   mGameNumber = static_cast<uint32_t>(game);
+  // (Games saved before deals had a difficulty were Standard deals.)
+  mDifficulty = DealDifficulty::parse(s.getString(GameInProgress::kDifficulty)).value_or(Difficulty::Standard);
   return true;
 }
 

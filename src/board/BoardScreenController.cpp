@@ -39,6 +39,8 @@ bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHe
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
 std::optional<uint32_t> BoardScreenController::requestedGameNumber =
     engine::ClassState::field(requestedGameNumber, std::nullopt);
+std::optional<Difficulty> BoardScreenController::launchDifficulty =
+    engine::ClassState::field(launchDifficulty, std::nullopt);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();
@@ -191,7 +193,7 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   dialog->previousBestTime = previousBestSeconds;
   dialog->time = timeSeconds;
   if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
-    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText("Game " + std::to_string(mGameNumber));
+    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText(dealTitle("\n"));
   dialog->Show(true, false);
 }
 

@@ -87,6 +87,7 @@ std::string firstSceneName() {
 
 void applyLaunchSettings(const LaunchSettings& settings) {
   gLaunch = settings;
+  BoardScreenController::launchDifficulty = DealDifficulty::parse(settings.difficulty);
 }
 const LaunchSettings& launchSettings() {
   return gLaunch;

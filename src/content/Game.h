@@ -10,6 +10,7 @@ struct LaunchSettings {
   int board = 0;          // 0: none given (the scenes' own choice)
   bool autoplay = false;  // demo mode: play the deal's own solution through the pointer
   long game = 0;          // the first board's game number; 0: none given (a new one is drawn)
+  std::string difficulty = {};  // every deal's difficulty ("relaxed", "standard", "hard"); empty: the player's choice
 };
 
 // Registers every scene builder with the engine's scene loader.
