@@ -3,7 +3,8 @@
 //   mahjong-layout info FILE                          size, layers and tiles per layer
 //   mahjong-layout check FILE                         the game's own validation of the layout (the rules
 //                                                     of every board, a player's added ones too)
-//   mahjong-layout deal FILE [--board N] [--game G]   the game's first deal of the board
+//   mahjong-layout deal FILE [--board N] [--game G] [--difficulty D]
+//                                                     the game's first deal of the board
 //   mahjong-layout stats FILE [--runs N] [--board N]  how often seeded deals give up, and how fast
 //   mahjong-layout stats FILE --random N [--budget-ms M]
 //                                                     how many of N random placements of the faces
@@ -48,7 +49,7 @@ namespace {
 const char* const kUsage =
     "usage: mahjong-layout info FILE\n"
     "       mahjong-layout check FILE\n"
-    "       mahjong-layout deal FILE [--board N] [--game G]\n"
+    "       mahjong-layout deal FILE [--board N] [--game G] [--difficulty D]\n"
     "       mahjong-layout stats FILE [--runs N] [--board N]\n"
     "       mahjong-layout stats FILE --random N [--board N] [--budget-ms M]\n"
     "       mahjong-layout solve FILE [--board N] [--game G] [--position P | --random-deal N] [--budget-ms M]\n"
@@ -58,7 +59,8 @@ const char* const kUsage =
     "check  the game's validation: {\"ok\":true}, or the first fault with its layer, row and column\n"
     "deal   the game's deal of board N (default 3) for game number G (default 1; --seed is the\n"
     "       same): its pairs in order (a full solution) and every tile's face, as\n"
-    "       `mahjong --board N --game G` deals it\n"
+    "       `mahjong --board N --game G` deals it; D is relaxed, standard (default) or hard, as\n"
+    "       `mahjong --difficulty D` (solve takes it too)\n"
     "stats  N seeded deals (default 1000): how many give up, failed attempts, time per deal;\n"
     "       with --random N: the solver on random placements 1 to N (as solve --random-deal):\n"
     "       how many are clearable, lost and unknown (M ms each, default 1000), the share lost\n"
@@ -137,6 +139,7 @@ struct Args {
   std::string position;  // a file with a saved position
   long long budgetMs = 10000;
   bool budgetGiven = false;
+  mahjong::Difficulty difficulty = mahjong::Difficulty::Standard;
   uint64_t randomDeal = 0;  // solve: the random placement, 0 for none
   long long randomRuns = 0; // stats: random placements to solve, 0 for seeded deals
 };
@@ -174,6 +177,7 @@ int deal(const std::string& xml, const Args& args) {
   HeadlessBoard::Options o;
   o.board = args.board;
   o.seed = args.seed;
+  o.difficulty = args.difficulty;
   HeadlessBoard run(xml, o);
   const HeadlessBoard::Outcome outcome = run.run();
   if (outcome == HeadlessBoard::Outcome::Failed) return fail(*run.error());
@@ -282,6 +286,7 @@ int solve(const std::string& xml, const Args& args) {
   HeadlessBoard::Options o;
   o.board = args.board;
   o.seed = args.seed;
+  o.difficulty = args.difficulty;
   HeadlessBoard run(xml, o);
   const HeadlessBoard::Outcome outcome = run.run();
   if (outcome == HeadlessBoard::Outcome::Failed) return fail(*run.error());
@@ -333,6 +338,12 @@ int main(int argc, char** argv) {
     if (i + 1 >= a.size()) return usage(flag + " needs a value");
     if (flag == "--position") {
       args.position = a[++i];
+      continue;
+    }
+    if (flag == "--difficulty") {
+      const auto d = mahjong::DealDifficulty::parse(a[++i]);
+      if (!d) return usage("--difficulty needs relaxed, standard or hard, not '" + a[i] + "'");
+      args.difficulty = *d;
       continue;
     }
     auto v = number(a[++i]);
