@@ -140,8 +140,8 @@ struct Args {
   long long budgetMs = 10000;
   bool budgetGiven = false;
   mahjong::Difficulty difficulty = mahjong::Difficulty::Standard;
-  uint64_t randomDeal = 0;  // solve: the random placement, 0 for none
-  long long randomRuns = 0; // stats: random placements to solve, 0 for seeded deals
+  uint64_t randomDeal = 0;   // solve: the random placement, 0 for none
+  long long randomRuns = 0;  // stats: random placements to solve, 0 for seeded deals
 };
 
 std::optional<long long> number(const std::string& text) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 #include "board/DealRandom.h"
 
@@ -139,7 +139,8 @@ class Search {
         for (int k = 0; k < nb.count; ++k) {
           const TileId u = nb.tiles[static_cast<size_t>(k)];
           if (u == kNoTile || !blocks_[static_cast<size_t>(u)]) continue;
-          if (std::find(out.begin(), out.begin() + count, u) == out.begin() + count) out[static_cast<size_t>(count++)] = u;
+          if (std::find(out.begin(), out.begin() + count, u) == out.begin() + count)
+            out[static_cast<size_t>(count++)] = u;
         }
         return nb.exists;
       };
@@ -436,9 +437,8 @@ class Search {
       for (Group& g : groups_) {
         if (g.count != 4 || (g.splits & (g.splits - 1)) == 0) continue;
         for (int k = 0; k < 3; ++k)
-          if ((g.splits & (1 << k)) &&
-              (mustFollow(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]) ||
-               mustFollow(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))) {
+          if ((g.splits & (1 << k)) && (mustFollow(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]) ||
+                                        mustFollow(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))) {
             g.splits &= ~(1 << k);
             changed = true;
           }
@@ -720,8 +720,8 @@ class Search {
   std::vector<Tile> tiles_;
   std::vector<Face> faces_;
   std::vector<TileBits> under_;
-  std::vector<TileBits> leftOf_, rightOf_;   // the tiles in play at the start on a tile's left (right), through its row
-  std::vector<std::vector<TileId>> below_;   // the tiles a tile lies on directly
+  std::vector<TileBits> leftOf_, rightOf_;  // the tiles in play at the start on a tile's left (right), through its row
+  std::vector<std::vector<TileId>> below_;  // the tiles a tile lies on directly
   std::vector<char> inPlay_, blocks_, free_;
   int inPlayCount_ = 0;
   uint64_t keyA_ = 0, keyB_ = 0;
@@ -732,7 +732,7 @@ class Search {
   std::vector<Group> groups_;
   std::vector<std::pair<TileId, TileId>> learnt_, trial_;  // more "leaves before" edges: proven at the start, tried
   std::vector<uint8_t> ruledOut_;  // by face: the ways of splitting its four tiles found impossible
-  LostPositions probed_;  // (positions probed before, whose probe found no proof)
+  LostPositions probed_;           // (positions probed before, whose probe found no proof)
   std::vector<int> node_, first_, fill_, targets_, edgeFrom_, edgeTo_, indegree_, order_;
   std::vector<TileId> nodeTile_, partner_;
   std::vector<TileBits> after_;

@@ -34,8 +34,8 @@ double DealDifficulty::rate(const BoardModel& dealt) {
   return static_cast<double>(won) / kPlayouts;
 }
 
-uint64_t DealDifficulty::dealSeed(const BoardModel& undealt, const BackwardsDeal::Options& options,
-                                  uint64_t gameNumber, Difficulty difficulty) {
+uint64_t DealDifficulty::dealSeed(const BoardModel& undealt, const BackwardsDeal::Options& options, uint64_t gameNumber,
+                                  Difficulty difficulty) {
   if (difficulty == Difficulty::Standard) return gameNumber;
   // The candidates' seeds, drawn from the number and the difficulty: never a game number's own
   // seed by design, and the same everywhere.

@@ -7,9 +7,9 @@ namespace mahjong::content {
 
 // What the command line asks of the game's content.
 struct LaunchSettings {
-  int board = 0;          // 0: none given (the scenes' own choice)
-  bool autoplay = false;  // demo mode: play the deal's own solution through the pointer
-  long game = 0;          // the first board's game number; 0: none given (a new one is drawn)
+  int board = 0;                // 0: none given (the scenes' own choice)
+  bool autoplay = false;        // demo mode: play the deal's own solution through the pointer
+  long game = 0;                // the first board's game number; 0: none given (a new one is drawn)
   std::string difficulty = {};  // every deal's difficulty ("relaxed", "standard", "hard"); empty: the player's choice
 };
 

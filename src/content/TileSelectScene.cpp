@@ -2,8 +2,8 @@
 #include "content/TileSelectScene.h"
 
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/GameLooks.h"

@@ -113,12 +113,15 @@ TEST(BoardSolverTest, GroupsThatBlockOneAnotherAreLostBeforeAnyMove) {
   Case cases[] = {
       // In a row each tile waits for all those on one side of it: each pair waits for the other.
       // (x, free at both ends, would be matched first by a search.)
-      {"two pairs interleaved in a row", model(12, 2, {{"101010101010", std::string(12, '0')}}),
+      {"two pairs interleaved in a row",
+       model(12, 2, {{"101010101010", std::string(12, '0')}}),
        {"x", "a", "b", "a", "b", "x"}},
-      {"interleaved with others between", model(20, 2, {{"10101010101010101010", std::string(20, '0')}}),
+      {"interleaved with others between",
+       model(20, 2, {{"10101010101010101010", std::string(20, '0')}}),
        {"x", "a", "c", "b", "c", "d", "a", "d", "b", "x"}},
       // Two stacks of two: the top of each is the partner of the bottom of the other.
-      {"two stacks crossed", model(12, 2, {{"100010001010", std::string(12, '0')}, {"100010000000", std::string(12, '0')}}),
+      {"two stacks crossed",
+       model(12, 2, {{"100010001010", std::string(12, '0')}, {"100010000000", std::string(12, '0')}}),
        {"a", "b", "x", "x", "b", "a"}},
   };
   for (Case& c : cases) {
@@ -146,12 +149,12 @@ TEST(BoardSolverTest, LostExactlyWhereAnExhaustiveSearchFindsNoWay) {
       // Three rows of six, the middle one a row down on the half, two tiles over it, one on them.
       {"rows on the half and a peak",
        model(12, 7,
-             {{"101010101010", "000000000000", "010101010100", "000000000000", "101010101010",
+             {{"101010101010", "000000000000", "010101010100", "000000000000", "101010101010", std::string(12, '0'),
+               std::string(12, '0')},
+              {std::string(12, '0'), std::string(12, '0'), "000010100000", std::string(12, '0'), std::string(12, '0'),
                std::string(12, '0'), std::string(12, '0')},
-              {std::string(12, '0'), std::string(12, '0'), "000010100000", std::string(12, '0'),
-               std::string(12, '0'), std::string(12, '0'), std::string(12, '0')},
-              {std::string(12, '0'), std::string(12, '0'), "000001000000", std::string(12, '0'),
-               std::string(12, '0'), std::string(12, '0'), std::string(12, '0')}}),
+              {std::string(12, '0'), std::string(12, '0'), "000001000000", std::string(12, '0'), std::string(12, '0'),
+               std::string(12, '0'), std::string(12, '0')}}),
        {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d", "e", "e", "f", "f"}},
   };
   for (Case& c : cases) {
@@ -225,7 +228,8 @@ BoardModel largestBoard(uint64_t placement) {
   std::vector<std::vector<std::string>> layers(kLayers, std::vector<std::string>(kHeight, std::string(kWidth, '0')));
   for (int l = 0; l < kLayers; ++l)
     for (int i = 0; i < kLayers - l; ++i)
-      for (int j = 0; j < 3; ++j) layers[static_cast<size_t>(l)][static_cast<size_t>(l + 2 * i)][static_cast<size_t>(2 * j)] = '1';
+      for (int j = 0; j < 3; ++j)
+        layers[static_cast<size_t>(l)][static_cast<size_t>(l + 2 * i)][static_cast<size_t>(2 * j)] = '1';
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 10; ++c) layers[0][static_cast<size_t>(2 * r)][static_cast<size_t>(20 + 2 * c)] = '1';
   BoardModel m = model(kWidth, kHeight, layers);
