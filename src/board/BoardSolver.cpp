@@ -50,13 +50,22 @@ class TileBits {
 };
 
 // The positions proven lost, by two independent 64-bit keys of the tiles in play (a false "lost"
-// would need both to collide). Open addressing; it grows up to a bound and then stops taking
-// more, which only costs repeated work, never a wrong answer.
+// would need both to collide). Open addressing in one block of a fixed size, taken zeroed from
+// the system on the first insert: its pages are only made when first touched, so a short search
+// costs little memory, and the table never grows (a rehash of a large table would hold up the
+// search for milliseconds, past its deadline). When three quarters full it takes no more, which
+// only costs repeated work, never a wrong answer.
 class LostPositions {
  public:
+  LostPositions() = default;
+  LostPositions(const LostPositions&) = delete;
+  LostPositions& operator=(const LostPositions&) = delete;
+  ~LostPositions() { std::free(slots_); }
+
   bool contains(uint64_t a, uint64_t b) const {
-    if (slots_.empty()) return false;
-    for (size_t i = a & mask_;; i = (i + 1) & mask_) {
+    if (!slots_) return false;
+    if (a == 0 && b == 0) b = 1;
+    for (size_t i = a & kMask;; i = (i + 1) & kMask) {
       const Slot& s = slots_[i];
       if (s.a == 0 && s.b == 0) return false;
       if (s.a == a && s.b == b) return true;
@@ -64,11 +73,9 @@ class LostPositions {
   }
   void insert(uint64_t a, uint64_t b) {
     if (a == 0 && b == 0) b = 1;
-    if (4 * (used_ + 1) > 3 * slots_.size()) {
-      if (slots_.size() >= kMaxSlots) return;
-      grow();
-    }
-    for (size_t i = a & mask_;; i = (i + 1) & mask_) {
+    if (!slots_) slots_ = static_cast<Slot*>(std::calloc(kSlots, sizeof(Slot)));
+    if (!slots_ || 4 * (used_ + 1) > 3 * kSlots) return;
+    for (size_t i = a & kMask;; i = (i + 1) & kMask) {
       Slot& s = slots_[i];
       if (s.a == a && s.b == b) return;
       if (s.a == 0 && s.b == 0) {
@@ -81,20 +88,13 @@ class LostPositions {
 
  private:
   struct Slot {
-    uint64_t a = 0, b = 0;
+    uint64_t a, b;
   };
-  // 2^21 slots of 16 bytes: 32 MB at most, a few million positions.
-  static constexpr size_t kMaxSlots = size_t{1} << 21;
-  void grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? size_t{1} << 12 : old.size() * 2, Slot{});
-    mask_ = slots_.size() - 1;
-    used_ = 0;
-    for (const Slot& s : old)
-      if (s.a != 0 || s.b != 0) insert(s.a, s.b);
-  }
-  std::vector<Slot> slots_;
-  size_t mask_ = 0;
+  // 2^20 slots of 16 bytes: 16 MB at most, about 800,000 positions, more than a search of the
+  // game's budget proves.
+  static constexpr size_t kSlots = size_t{1} << 20;
+  static constexpr size_t kMask = kSlots - 1;
+  Slot* slots_ = nullptr;
   size_t used_ = 0;
 };
 
