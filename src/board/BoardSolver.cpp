@@ -642,11 +642,12 @@ class Search {
     if (overBudget()) return false;
     if (lost_.contains(keyA_, keyB_)) return false;
     // What a probe learns holds below the position it was made at, and is forgotten on the
-    // way back up.
+    // way back up; what it learns at the start holds for the whole search (every attempt).
+    const bool below = depth > 0 && depth <= kProbeDepth;
     const size_t learntBefore = learnt_.size();
-    const std::vector<uint8_t> ruledOutBefore = depth <= kProbeDepth ? ruledOut_ : std::vector<uint8_t>{};
+    const std::vector<uint8_t> ruledOutBefore = below ? ruledOut_ : std::vector<uint8_t>{};
     const bool found = searchHere(depth);
-    if (depth <= kProbeDepth) {
+    if (below) {
       learnt_.resize(learntBefore);
       ruledOut_ = ruledOutBefore;
     }
