@@ -50,52 +50,64 @@ class TileBits {
 };
 
 // The positions proven lost, by two independent 64-bit keys of the tiles in play (a false "lost"
-// would need both to collide). Open addressing in one block of a fixed size, taken zeroed from
-// the system on the first insert: its pages are only made when first touched, so a short search
-// costs little memory, and the table never grows (a rehash of a large table would hold up the
-// search for milliseconds, past its deadline). When three quarters full it takes no more, which
-// only costs repeated work, never a wrong answer.
+// would need both to collide). The table is 64 small open-addressing tables chosen by the key's
+// top bits, each growing by doubling up to 2^14 slots: memory follows use, and no growth costs
+// more than a rehash of 256 KB (a single large table's rehash would hold the search up for
+// milliseconds, past its deadline). A full part takes no more, which only costs repeated work,
+// never a wrong answer; all parts full hold about 800,000 positions, more than a search of the
+// game's budget proves.
 class LostPositions {
  public:
-  LostPositions() = default;
-  LostPositions(const LostPositions&) = delete;
-  LostPositions& operator=(const LostPositions&) = delete;
-  ~LostPositions() { std::free(slots_); }
-
   bool contains(uint64_t a, uint64_t b) const {
-    if (!slots_) return false;
     if (a == 0 && b == 0) b = 1;
-    for (size_t i = a & kMask;; i = (i + 1) & kMask) {
-      const Slot& s = slots_[i];
+    const Part& part = parts_[a >> 58];
+    if (part.slots.empty()) return false;
+    for (size_t i = a & part.mask;; i = (i + 1) & part.mask) {
+      const Slot& s = part.slots[i];
       if (s.a == 0 && s.b == 0) return false;
       if (s.a == a && s.b == b) return true;
     }
   }
   void insert(uint64_t a, uint64_t b) {
     if (a == 0 && b == 0) b = 1;
-    if (!slots_) slots_ = static_cast<Slot*>(std::calloc(kSlots, sizeof(Slot)));
-    if (!slots_ || 4 * (used_ + 1) > 3 * kSlots) return;
-    for (size_t i = a & kMask;; i = (i + 1) & kMask) {
-      Slot& s = slots_[i];
-      if (s.a == a && s.b == b) return;
-      if (s.a == 0 && s.b == 0) {
-        s = {a, b};
-        ++used_;
-        return;
-      }
+    Part& part = parts_[a >> 58];
+    if (4 * (part.used + 1) > 3 * part.slots.size()) {
+      if (part.slots.size() >= kMaxSlots) return;
+      grow(part);
     }
+    put(part, a, b);
   }
 
  private:
   struct Slot {
-    uint64_t a, b;
+    uint64_t a = 0, b = 0;
   };
-  // 2^20 slots of 16 bytes: 16 MB at most, about 800,000 positions, more than a search of the
-  // game's budget proves.
-  static constexpr size_t kSlots = size_t{1} << 20;
-  static constexpr size_t kMask = kSlots - 1;
-  Slot* slots_ = nullptr;
-  size_t used_ = 0;
+  struct Part {
+    std::vector<Slot> slots;
+    size_t mask = 0;
+    size_t used = 0;
+  };
+  static constexpr size_t kMaxSlots = size_t{1} << 14;
+  static void put(Part& part, uint64_t a, uint64_t b) {
+    for (size_t i = a & part.mask;; i = (i + 1) & part.mask) {
+      Slot& s = part.slots[i];
+      if (s.a == a && s.b == b) return;
+      if (s.a == 0 && s.b == 0) {
+        s = {a, b};
+        ++part.used;
+        return;
+      }
+    }
+  }
+  static void grow(Part& part) {
+    std::vector<Slot> old = std::move(part.slots);
+    part.slots.assign(old.empty() ? size_t{1} << 8 : old.size() * 2, Slot{});
+    part.mask = part.slots.size() - 1;
+    part.used = 0;
+    for (const Slot& s : old)
+      if (s.a != 0 || s.b != 0) put(part, s.a, s.b);
+  }
+  std::array<Part, 64> parts_;
 };
 
 class Search {
