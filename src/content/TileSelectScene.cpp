@@ -100,7 +100,7 @@ void backgroundPicture(Scene& s, SceneObject& button, const char* buttonName) {
 // A small choice of the deal's difficulty: its caption in a frame, the frame lit when chosen.
 DifficultyButton& difficultyButton(Scene& s, SceneObject& board, Difficulty d, Vec3 at, IButtonHandler& handler) {
   SceneObject& o = ui::object(s, DifficultyButton::nameFor(d), &board, at);
-  const Vec3 squat{0.5f, 0.3f, 1};
+  const Vec3 squat{0.39f, 0.3f, 1};
   for (auto [name, picture, order, z] : {std::tuple{"Frame", "ui/choice_frame", kFrame, 0.0f},
                                          std::tuple{n::kSelectedState.data(), "ui/choice_selected", kSelected, -0.05f},
                                          std::tuple{"Highlighter", "ui/focus_choice", kFocus, 0.01f}}) {
@@ -108,7 +108,7 @@ DifficultyButton& difficultyButton(Scene& s, SceneObject& board, Difficulty d, V
     layer.transform().setLocalScale(squat);
   }
   o.addComponent<BoxCollider2D>().size = {2.7f * squat.x, 1.95f * squat.y};
-  shadowedText(s, o, "Text", DealDifficulty::title(d), {0, 0, -0.02f}, 0.27f, colour::kPaper, true);
+  shadowedText(s, o, "Text", DealDifficulty::title(d), {0, 0, -0.02f}, 0.22f, colour::kPaper, true);
   DifficultyButton& b = o.addComponent<DifficultyButton>();
   b.difficulty = d;
   b.mLabel = DealDifficulty::title(d);
@@ -183,13 +183,14 @@ void buildTileSelectScene(Scene& s) {
     preview.swatchRepeat = 20;
   }
 
-  // How hard the next deal is, under the preview and above "Play".
+  // How hard the next deal is, under the preview and above "Play", no wider than "Play" (which
+  // reaches the edge of a 4:3 screen).
   shadowedText(s, boardObject, "DifficultyLabel", "Deal", {kPreviewX, -0.6f, 0}, 0.3f, colour::kPaper, true);
   std::vector<GenericButton*> difficulties;
-  float along = kPreviewX - 1.45f;
+  float along = kPreviewX - 1.12f;
   for (Difficulty d : {Difficulty::Relaxed, Difficulty::Standard, Difficulty::Hard}) {
     difficulties.push_back(&difficultyButton(s, boardObject, d, {along, -1.15f, 0}, board));
-    along += 1.45f;
+    along += 1.12f;
   }
   for (size_t i = 0; i + 1 < difficulties.size(); ++i) link(*difficulties[i], *difficulties[i + 1], true);
 
