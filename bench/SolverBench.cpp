@@ -1,23 +1,28 @@
 // The solver and undo: the answer for freshly dealt boards (the turtle, which is also the largest
 // of the built-in boards at 144 tiles, the dragon at 142 and the pyramid, whose deep stacks make
-// the hardest searches) under the game's own budget, one undo on the model, and one move's save of
-// the game in progress into the store's file.
+// the hardest searches) under the game's own budget, for random placements of the turtle's faces
+// (not dealt backwards, so some are lost), and for every position reached by play on every
+// built-in board; one undo on the model, and one move's save of the game in progress into the
+// store's file.
 //
 //   build/release/bench/mahjong_bench --benchmark_filter='Solve|Undo|SaveOneMove'
 //
-// Each iteration solves another game number, so the figures are over many deals: the mean time
-// per answer (CPU time, one thread) and "withinBudget", the share of deals answered before the
-// budget ran out (an answer of "unknown" counts against it). "positions" is the mean number of
-// positions looked at.
+// Each iteration solves another game number (or placement, or position), so the figures are over
+// many questions: the mean time per answer (CPU time, one thread) and "withinBudget", the share
+// answered before the budget ran out (an answer of "unknown" counts against it). "positions" is
+// the mean number of positions looked at, "lost" the share found lost, "maxMs" the slowest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "board/BoardModel.h"
 #include "board/BoardSolver.h"
+#include "board/DealRandom.h"
 #include "board/MoveHistory.h"
+#include "board/RandomFaces.h"
 #include "board/SavedPosition.h"
 #include "content/HeadlessBoard.h"
 #include "platform/storage/KeyValueStore.h"
@@ -72,6 +77,73 @@ void BM_SolveDealtPyramid(benchmark::State& state) {
   solveDeals(state, "04-pyramid.xml", 4);
 }
 BENCHMARK(BM_SolveDealtPyramid)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// Random placements 1, 2, ... of the turtle's faces (as `mahjong-layout solve --random-deal N`),
+// each with a budget of one second.
+void BM_SolveRandomTurtle(benchmark::State& state) {
+  mahjong::content::HeadlessBoard deal(boardFile("03-turtle.xml"), {3, 1});
+  deal.run();
+  uint64_t placement = 1;
+  long long decided = 0, lost = 0, runs = 0;
+  double maxMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BoardModel m = deal.model();
+    mahjong::RandomFaces::place(m, placement++);
+    state.ResumeTiming();
+    const auto r = BoardSolver::solve(m, {std::chrono::milliseconds(1000), 1'000'000'000});
+    ++runs;
+    decided += r.verdict != BoardSolver::Verdict::Unknown ? 1 : 0;
+    lost += r.verdict == BoardSolver::Verdict::Lost ? 1 : 0;
+    maxMs = std::max(maxMs, r.milliseconds);
+  }
+  state.counters["withinBudget"] = static_cast<double>(decided) / static_cast<double>(runs);
+  state.counters["lost"] = static_cast<double>(lost) / static_cast<double>(runs);
+  state.counters["maxMs"] = maxMs;
+}
+BENCHMARK(BM_SolveRandomTurtle)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Every position reached by play on every built-in board: game 1 of each is played by a player
+// who picks a free pair at random, and the solver is asked after each match, as in the game.
+void BM_SolvePositionsDuringPlay(benchmark::State& state) {
+  std::vector<BoardModel> positions;
+  int board = 1;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MAHJONG_BENCH_DATA_DIR) + "/boards")) {
+    if (entry.path().extension() != ".xml") continue;
+    mahjong::content::HeadlessBoard deal(boardFile(entry.path().filename().string().c_str()), {board++, 1});
+    if (deal.run() != mahjong::content::HeadlessBoard::Outcome::Dealt) continue;
+    BoardModel m = deal.model();
+    mahjong::DealRandom player(static_cast<uint64_t>(board));
+    for (;;) {
+      std::vector<std::pair<TileId, TileId>> pairs;
+      m.forEachFreePair([&pairs](TileId a, TileId b) {
+        pairs.emplace_back(a, b);
+        return false;
+      });
+      if (pairs.empty()) break;
+      const auto [a, b] = pairs[static_cast<size_t>(player.range(0, static_cast<int>(pairs.size())))];
+      for (TileId t : {a, b}) {
+        m.setMatched(t, true);
+        m.removeFromCells(t);
+        m.setInPlay(t, false);
+      }
+      positions.push_back(m);
+    }
+  }
+  size_t next = 0;
+  long long decided = 0, runs = 0;
+  double maxMs = 0;
+  for (auto _ : state) {
+    const auto r = BoardSolver::solve(positions[next++ % positions.size()], kGameBudget);
+    ++runs;
+    decided += r.verdict != BoardSolver::Verdict::Unknown ? 1 : 0;
+    maxMs = std::max(maxMs, r.milliseconds);
+  }
+  state.counters["withinBudget"] = static_cast<double>(decided) / static_cast<double>(runs);
+  state.counters["maxMs"] = maxMs;
+  state.counters["positionsOfPlay"] = static_cast<double>(positions.size());
+}
+BENCHMARK(BM_SolvePositionsDuringPlay)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 // One undo and its redo of a match on the dealt turtle's model: the states of the two tiles put
 // back, and the count of tiles in play kept.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/DealDifficulty.h"
+
 namespace mahjong::app {
 
 namespace {
@@ -46,6 +48,9 @@ const char* usageText() {
          "  --board N                the board to play (with --scene GameScene)\n"
          "  --game N                 the deal's game number (1 to 999999999; needs --board): the same\n"
          "                           number deals the same faces on every machine\n"
+         "  --difficulty NAME        relaxed, standard or hard: how hard the deals are (default: the\n"
+         "                           choice on the tile-style screen); with a game number, the same\n"
+         "                           board, number and difficulty deal the same faces\n"
          "  --seed N                 seed of the random source, for a replayable run\n"
          "  --seconds S              quit cleanly after S seconds\n"
          "  --frames N               quit cleanly after N frames\n"
@@ -207,6 +212,12 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       auto v = value("a model text");
       if (!v) return std::nullopt;
       o.deviceModel = *v;
+    } else if (a == "--difficulty") {
+      auto v = value("relaxed, standard or hard");
+      if (!v) return std::nullopt;
+      if (!mahjong::DealDifficulty::parse(*v))
+        return error = "--difficulty needs relaxed, standard or hard, not '" + *v + "'", std::nullopt;
+      o.difficulty = *v;
     } else if (a == "--renderer") {
       auto v = value("software, opengl or auto");
       if (!v) return std::nullopt;

@@ -21,10 +21,11 @@ inline constexpr double kMinDpi = 1, kMaxDpi = 2000;
 
 struct LaunchOptions {
   bool headless = false;
-  std::string dataDir;  // empty: the platform's per-user data folder
-  std::string scene;    // empty: the game's first scene
-  int board = 0;        // 0: not given
-  long game = 0;        // the deal's number, with --board; 0: not given (a new number is drawn)
+  std::string dataDir;     // empty: the platform's per-user data folder
+  std::string scene;       // empty: the game's first scene
+  int board = 0;           // 0: not given
+  long game = 0;           // the deal's number, with --board; 0: not given (a new number is drawn)
+  std::string difficulty;  // "relaxed", "standard" or "hard"; empty: the player's choice
   std::optional<uint64_t> seed;
   std::optional<double> seconds;
   std::optional<long> frames;

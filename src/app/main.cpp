@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mahjong: there is no board %d; the game has %zu\n", o.board, boardCount);
     return 2;
   }
-  content::applyLaunchSettings({o.board, o.autoplay, o.game, o.autoplayGoal});
+  content::applyLaunchSettings({o.board, o.autoplay, o.game, o.autoplayGoal, o.difficulty});
   const std::string scene = o.scene.empty() ? content::firstSceneName() : o.scene;
   if (!scene.empty() && !SceneLoader::loadNow(scene)) {
     std::fprintf(stderr, "mahjong: there is no scene named '%s'; the scenes are %s\n", scene.c_str(),

@@ -66,6 +66,8 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   // The request is for the first start; a board switched to in place (the debug keys) is fresh.
   mPlay.gameNumber.reset();
   mPlay.resume = false;
+  const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
+  mDifficulty = launchDifficulty ? *launchDifficulty : settings ? settings->difficulty : Difficulty::Standard;
   mWasResumed = false;
   mWinStored = false;
   engine::Log::write("Board initialize game ", number, " ", xmlStringData);
@@ -306,6 +308,17 @@ bool BoardScreenController::buildLayer(int layer) {
   return true;
 }
 
+uint64_t BoardScreenController::firstDealSeed() const {
+  const uint64_t seed = DealDifficulty::dealSeed(mSession.model(), dealOptions(), mSession.gameNumber(), mDifficulty);
+  engine::Log::write("Board deal of game ", mSession.gameNumber(), " at ", DealDifficulty::name(mDifficulty), ": seed ",
+                     seed);
+  return seed;
+}
+
+std::string BoardScreenController::dealTitle(std::string_view between) const {
+  return "Game " + std::to_string(mSession.gameNumber()) + std::string(between) + DealDifficulty::title(mDifficulty);
+}
+
 void BoardScreenController::finishConstruction() {
   engine::Log::write("mBoardCreationTopYPos=", mBoardCreationTopYPos, " xOffset = ", mTempTile->getOffsetWidth(),
                      " yOffset=", mTempTile->getOffsetHeight(), " topMostY=", mTopMost, " bottomMostY=", mBottomMost);
@@ -322,7 +335,7 @@ void BoardScreenController::finishConstruction() {
   FitTilesIntoStage(false);
   mIsInitialShuffle = true;
   if (mResumeRequested && restoreGameInProgress()) return;
-  mDealRandom = DealRandom(mSession.gameNumber());
+  mDealRandom = DealRandom(firstDealSeed());
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
   beginShufflingBoard();

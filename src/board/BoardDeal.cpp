@@ -382,8 +382,7 @@ void BoardScreenController::finishHandOver() {
   // The options dialog names the deal.
   if (engine::SceneObject* number = scene().findIncludingInactive(names::kOptionsDialog))
     if (engine::SceneObject* text = number->findInDescendants(names::kGameNumberText))
-      if (auto* mesh = text->getComponent<engine::TextMesh>())
-        mesh->setText("Game " + std::to_string(mSession.gameNumber()));
+      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle());
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
   if (mWasResumed) askSolver();

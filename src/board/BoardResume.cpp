@@ -23,6 +23,8 @@ int BoardScreenController::nowMilliseconds() {
 
 void BoardScreenController::saveGameInProgress() {
   if (!isBoardReady() || mIsGameOver || mSession.model().tileCount() == 0) return;
+  // The deal's difficulty goes into the same transaction as the session's save.
+  store().setString(GameInProgress::kDifficulty, DealDifficulty::name(mDifficulty));
   StoreForSession s(store());
   mSession.save(s, nowMilliseconds());
 }
@@ -59,6 +61,8 @@ bool BoardScreenController::restoreGameInProgress() {
     GameInProgress::discard();
     return false;
   }
+  // (Games saved before deals had a difficulty were Standard deals.)
+  mDifficulty = DealDifficulty::parse(store().getString(GameInProgress::kDifficulty)).value_or(Difficulty::Standard);
   engine::Log::write("Carrying on game ", mSession.gameNumber(), " of board ", mCurrentBoardLevel, " after ",
                      mSession.history().doneCount(), " steps");
   mWasResumed = true;

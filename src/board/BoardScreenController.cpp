@@ -37,6 +37,8 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
+std::optional<Difficulty> BoardScreenController::launchDifficulty =
+    engine::ClassState::field(launchDifficulty, std::nullopt);
 
 BoardScreenController::BoardScreenController() {
   registerReceivers();
@@ -190,8 +192,7 @@ void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBest
   dialog->previousBestTime = previousBestSeconds;
   dialog->time = timeSeconds;
   if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
-    if (auto* mesh = number->getComponent<engine::TextMesh>())
-      mesh->setText("Game " + std::to_string(mSession.gameNumber()));
+    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText(dealTitle("\n"));
   dialog->Show(true, false);
 }
 

@@ -26,6 +26,7 @@
 #include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/DealDifficulty.h"
 #include "board/DealRandom.h"
 #include "board/MoveHistory.h"
 #include "board/SolverWorker.h"
@@ -81,6 +82,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
+  // The difficulty named on the command line (`--difficulty`), for every deal of the run; unset,
+  // the one chosen on the tile-style screen.
+  static std::optional<Difficulty> launchDifficulty;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;
@@ -175,6 +179,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== undo and redo (BoardUndo.cpp) ==============================================================
   // The number of this board's deal: the same number deals the same faces on every machine.
   uint32_t gameNumber() const { return mSession.gameNumber(); }
+  Difficulty difficulty() const { return mDifficulty; }
+  // How the deal is named to the player: "Game 12 · Relaxed" (or with another separator, such
+  // as a line break where the room is narrow).
+  std::string dealTitle(std::string_view between = " \u00b7 ") const;
   const MoveHistory& history() const { return mSession.history(); }
   // Whether a move can be taken back or done again now: the board is in play, no dialog but the
   // no-more-moves one is up, and the history has a step that way.
@@ -324,6 +332,9 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void giveUpDealing();
   void debugDeal();
   BackwardsDeal::Options dealOptions() const;
+  // The one place where the difficulty reaches the deal: the seed of the first deal of the game
+  // number at the difficulty asked for (BoardConstruction.cpp).
+  uint64_t firstDealSeed() const;
   const engine::SpriteRef* faceSprite(int frame) const;
   // The tile object takes the model's face of its tile.
   void showFaceOf(TileId id);
@@ -423,6 +434,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== deal state ====================================================================================
   BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
   int mNumberOfFailedReshuffleAttempts = 0;
+  Difficulty mDifficulty = Difficulty::Standard;
   // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
   // afresh for each reshuffle.
   DealRandom mDealRandom{0};

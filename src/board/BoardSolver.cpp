@@ -1,50 +1,229 @@
-// The search for a way to clear a board: depth first, with the forced matches of faces whose
-// tiles are all free, the hopeless positions remembered, and a budget.
+// The search for a way to clear a board: depth first on a compact copy of the position, with the
+// forced matches, two proofs of "lost" checked at every position, the lost positions remembered,
+// restarts in a shaken order, and a budget checked every few positions.
 #include "board/BoardSolver.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 
 #include "board/DealRandom.h"
 
 namespace mahjong {
 
 namespace {
+// The restarts: the first attempt's limit of positions (later ones grow by the Luby sequence),
+// and how much the move order is shaken in them (a tile freed counts 8, a layer 2).
+constexpr long long kBase = 200;
+constexpr int kShake = 300;
+// Probing (below) is done at the start only: deeper probes cost more than they prove.
+constexpr int kProbeDepth = 0;
 
 using Clock = std::chrono::steady_clock;
+
+// A set of tiles as bits, for the tiles that lie under a tile (all of them, through every stack).
+class TileBits {
+ public:
+  explicit TileBits(int n = 0) : words_(static_cast<size_t>((n + 63) / 64), 0) {}
+  void set(int t) { words_[static_cast<size_t>(t) >> 6] |= 1ull << (t & 63); }
+  bool test(int t) const { return (words_[static_cast<size_t>(t) >> 6] >> (t & 63)) & 1u; }
+  void clear() { std::fill(words_.begin(), words_.end(), 0); }
+  void merge(const TileBits& other) {
+    for (size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
+  }
+  // Each tile of (a and b) or (c and d).
+  template <class Visit>
+  static void forEachOfEither(const TileBits& a, const TileBits& b, const TileBits& c, const TileBits& d,
+                              Visit&& visit) {
+    for (size_t k = 0; k < a.words_.size(); ++k) {
+      uint64_t w = (a.words_[k] & b.words_[k]) | (c.words_[k] & d.words_[k]);
+      while (w) {
+        visit(static_cast<int>(k * 64) + __builtin_ctzll(w));
+        w &= w - 1;
+      }
+    }
+  }
+
+ private:
+  std::vector<uint64_t> words_;
+};
+
+// The positions proven lost, by two independent 64-bit keys of the tiles in play (a false "lost"
+// would need both to collide). The table is 64 small open-addressing tables chosen by the key's
+// top bits, each growing by doubling up to 2^14 slots: memory follows use, and no growth costs
+// more than a rehash of 256 KB (a single large table's rehash would hold the search up for
+// milliseconds, past its deadline). A full part takes no more, which only costs repeated work,
+// never a wrong answer; all parts full hold about 800,000 positions, more than a search of the
+// game's budget proves.
+class LostPositions {
+ public:
+  bool contains(uint64_t a, uint64_t b) const {
+    if (a == 0 && b == 0) b = 1;
+    const Part& part = parts_[a >> 58];
+    if (part.slots.empty()) return false;
+    for (size_t i = a & part.mask;; i = (i + 1) & part.mask) {
+      const Slot& s = part.slots[i];
+      if (s.a == 0 && s.b == 0) return false;
+      if (s.a == a && s.b == b) return true;
+    }
+  }
+  void insert(uint64_t a, uint64_t b) {
+    if (a == 0 && b == 0) b = 1;
+    Part& part = parts_[a >> 58];
+    if (4 * (part.used + 1) > 3 * part.slots.size()) {
+      if (part.slots.size() >= kMaxSlots) return;
+      grow(part);
+    }
+    put(part, a, b);
+  }
+
+ private:
+  struct Slot {
+    uint64_t a = 0, b = 0;
+  };
+  struct Part {
+    std::vector<Slot> slots;
+    size_t mask = 0;
+    size_t used = 0;
+  };
+  static constexpr size_t kMaxSlots = size_t{1} << 14;
+  static void put(Part& part, uint64_t a, uint64_t b) {
+    for (size_t i = a & part.mask;; i = (i + 1) & part.mask) {
+      Slot& s = part.slots[i];
+      if (s.a == a && s.b == b) return;
+      if (s.a == 0 && s.b == 0) {
+        s = {a, b};
+        ++part.used;
+        return;
+      }
+    }
+  }
+  static void grow(Part& part) {
+    std::vector<Slot> old = std::move(part.slots);
+    part.slots.assign(old.empty() ? size_t{1} << 8 : old.size() * 2, Slot{});
+    part.mask = part.slots.size() - 1;
+    part.used = 0;
+    for (const Slot& s : old)
+      if (s.a != 0 || s.b != 0) put(part, s.a, s.b);
+  }
+  std::array<Part, 64> parts_;
+};
 
 class Search {
  public:
   Search(const BoardModel& model, const BoardSolver::Budget& budget, const std::atomic<bool>* cancel)
-      : model_(model), budget_(budget), cancel_(cancel), deadline_(Clock::now() + budget.time) {
-    const int n = model_.tileCount();
-    zobrist_.resize(static_cast<size_t>(n));
+      : budget_(budget), cancel_(cancel), deadline_(Clock::now() + budget.time) {
+    n_ = model.tileCount();
+    tiles_.resize(static_cast<size_t>(n_));
+    inPlay_.assign(static_cast<size_t>(n_), 0);
+    blocks_.assign(static_cast<size_t>(n_), 0);
+    free_.assign(static_cast<size_t>(n_), 0);
     DealRandom keys(0x5eed5eedull);
-    for (auto& z : zobrist_) z = keys.next();
-    // One list of free tiles per depth, made before the search: a list must not move while a
-    // deeper call works.
-    free_.resize(static_cast<size_t>(n / 2 + 2));
-    byFace_.resize(static_cast<size_t>(std::max(1, model_.faceCount())));
-    for (TileId t = 0; t < n; ++t) {
-      if (!model_.state(t).inPlay) continue;
-      key_ ^= zobrist_[static_cast<size_t>(t)];
-      byFace_[model_.state(t).face].push_back(t);
+    // Faces are renumbered densely over the tiles in play.
+    std::vector<int> faceIndex(static_cast<size_t>(std::max(1, model.faceCount())) + 1, -1);
+    for (TileId t = 0; t < n_; ++t) {
+      const TileState& s = model.state(t);
+      Tile& tile = tiles_[static_cast<size_t>(t)];
+      tile.keyA = keys.next();
+      tile.keyB = keys.next();
+      tile.layer = model.place(t).layer;
+      blocks_[static_cast<size_t>(t)] = s.inCells && !s.matched ? 1 : 0;
+      if (!s.inPlay) continue;
+      inPlay_[static_cast<size_t>(t)] = 1;
+      ++inPlayCount_;
+      keyA_ ^= tile.keyA;
+      keyB_ ^= tile.keyB;
+      int& f = faceIndex[std::min<size_t>(s.face, faceIndex.size() - 1)];
+      if (f < 0) {
+        f = static_cast<int>(faces_.size());
+        faces_.emplace_back();
+      }
+      tile.face = f;
+      faces_[static_cast<size_t>(f)].tiles.push_back(t);
+      ++faces_[static_cast<size_t>(f)].inPlay;
     }
+    for (TileId t = 0; t < n_; ++t) {
+      Tile& tile = tiles_[static_cast<size_t>(t)];
+      const auto side = [&](BoardModel::Side which, std::array<TileId, 4>& out, int& count) {
+        const BoardModel::Neighbours nb = model.neighbours(t, which);
+        count = 0;
+        for (int k = 0; k < nb.count; ++k) {
+          const TileId u = nb.tiles[static_cast<size_t>(k)];
+          if (u == kNoTile || !blocks_[static_cast<size_t>(u)]) continue;
+          if (std::find(out.begin(), out.begin() + count, u) == out.begin() + count)
+            out[static_cast<size_t>(count++)] = u;
+        }
+        return nb.exists;
+      };
+      side(BoardModel::Side::Above, tile.above, tile.aboveCount);
+      tile.leftExists = side(BoardModel::Side::Left, tile.left, tile.leftCount);
+      tile.rightExists = side(BoardModel::Side::Right, tile.right, tile.rightCount);
+      for (TileId d : model.dependents(t)) tile.dependents.push_back(d);
+    }
+    // The tiles under each tile in play, through every stack, made once: from the top layer down,
+    // each tile's set is its own direct ones and theirs. A tile in play keeps every tile under it
+    // in play (none of them can be free before it leaves), so the sets stay true while searching.
+    under_.assign(static_cast<size_t>(n_), TileBits(n_));
+    std::vector<TileId> order(static_cast<size_t>(n_));
+    for (TileId t = 0; t < n_; ++t) order[static_cast<size_t>(t)] = t;
+    std::stable_sort(order.begin(), order.end(), [this](TileId a, TileId b) {
+      return tiles_[static_cast<size_t>(a)].layer < tiles_[static_cast<size_t>(b)].layer;
+    });
+    // Direct "lies on" pairs: u in above(b) lies on b. Sets are built bottom up: under(u) gets b
+    // and under(b), and b (a lower layer) is finished before u.
+    for (TileId b : order) {
+      if (!inPlay_[static_cast<size_t>(b)]) continue;
+      const Tile& tb = tiles_[static_cast<size_t>(b)];
+      for (int k = 0; k < tb.aboveCount; ++k) {
+        const TileId u = tb.above[static_cast<size_t>(k)];
+        if (!inPlay_[static_cast<size_t>(u)]) continue;
+        under_[static_cast<size_t>(u)].set(b);
+        under_[static_cast<size_t>(u)].merge(under_[static_cast<size_t>(b)]);
+      }
+    }
+    below_.assign(static_cast<size_t>(n_), {});
+    for (TileId b = 0; b < n_; ++b) {
+      if (!inPlay_[static_cast<size_t>(b)]) continue;
+      const Tile& tb = tiles_[static_cast<size_t>(b)];
+      for (int k = 0; k < tb.aboveCount; ++k)
+        if (inPlay_[static_cast<size_t>(tb.above[static_cast<size_t>(k)])])
+          below_[static_cast<size_t>(tb.above[static_cast<size_t>(k)])].push_back(b);
+    }
+    // The rows: every tile reached going left (right) from a tile, neighbour by neighbour. A tile
+    // in play keeps those on one side of it that are still there in play on that side (they could
+    // only have left through their own far side), so these sets too stay true while searching.
+    leftOf_.assign(static_cast<size_t>(n_), TileBits(n_));
+    rightOf_.assign(static_cast<size_t>(n_), TileBits(n_));
+    for (TileId t = 0; t < n_; ++t) {
+      if (!inPlay_[static_cast<size_t>(t)]) continue;
+      rowWalk(t, true, leftOf_[static_cast<size_t>(t)]);
+      rowWalk(t, false, rightOf_[static_cast<size_t>(t)]);
+    }
+    for (TileId t = 0; t < n_; ++t)
+      if (inPlay_[static_cast<size_t>(t)]) {
+        free_[static_cast<size_t>(t)] = computeFree(t) ? 1 : 0;
+        if (free_[static_cast<size_t>(t)]) ++faces_[static_cast<size_t>(tiles_[static_cast<size_t>(t)].face)].free;
+      }
+    node_.assign(static_cast<size_t>(n_), -1);
+    ruledOut_.assign(faces_.size(), 0);
+    partner_.assign(static_cast<size_t>(n_), kNoTile);
+    moves_.resize(static_cast<size_t>(inPlayCount_ / 2 + 2));
   }
 
-  // Attempts with a growing limit of positions each (the Luby sequence: 1 1 2 1 1 2 4 ...), the
-  // later ones with the move order shaken: a depth-first search that took a wrong turn early can
-  // spend its whole budget below it, and a restart in another order usually finds a way at once.
-  // The hopeless positions found stay known across attempts; only an attempt that ran to its end
-  // without reaching its limit proves a board lost.
   BoardSolver::Result run() {
     const auto start = Clock::now();
     BoardSolver::Result r;
     bool found = false;
+    // Attempts with a growing limit of positions each (the Luby sequence: 1 1 2 1 1 2 4 ...),
+    // the later ones with the move order shaken: a depth-first search that took a wrong turn
+    // early can spend its whole budget below it, and a restart in another order usually finds a
+    // way at once. The lost positions found stay known across attempts; only an attempt that ran
+    // to its end without reaching its limit proves a board lost.
     for (int attempt = 0; !stopped_; ++attempt) {
-      attemptLimit_ = positions_ + 2000 * luby(attempt + 1);
+      attemptLimit_ = positions_ + kBase * luby(attempt + 1);
       attemptStopped_ = false;
-      shake_ = DealRandom(static_cast<uint64_t>(attempt));
+      shake_ = DealRandom(static_cast<uint64_t>(attempt) * 0x9e3779b97f4a7c15ull + 1);
       shaken_ = attempt > 0;
       found = search(0);
       if (found || !attemptStopped_) break;
@@ -61,21 +240,32 @@ class Search {
   }
 
  private:
+  struct Tile {
+    std::array<TileId, 4> above{}, left{}, right{};
+    int aboveCount = 0, leftCount = 0, rightCount = 0;
+    bool leftExists = false, rightExists = false;
+    int face = -1;  // dense face index, -1 for tiles not in play
+    int layer = 0;
+    uint64_t keyA = 0, keyB = 0;
+    std::vector<TileId> dependents;
+  };
+  struct Face {
+    std::vector<TileId> tiles;  // the tiles of the face in play at the start
+    int inPlay = 0, free = 0;
+  };
   struct Move {
     TileId a, b;
     int score;
   };
-
-  void remove(TileId t) {
-    model_.setMatched(t, true);
-    model_.removeFromCells(t);
-    model_.setInPlay(t, false);
-    key_ ^= zobrist_[static_cast<size_t>(t)];
-  }
-  void restore(TileId t, const TileState& was) {
-    model_.setState(t, was);
-    key_ ^= zobrist_[static_cast<size_t>(t)];
-  }
+  // A face's tiles in play, for the proofs of lost: with four, the ways to split them into two
+  // pairs that are still open (bits of kSplits); a negative count for a face too large to split.
+  struct Group {
+    std::array<TileId, 16> tiles{};
+    int count = 0;
+    int splits = 0;
+    int face = 0;
+  };
+  static constexpr int kSplits[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
 
   static long long luby(int i) {
     // The i-th term (from 1) of 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...
@@ -86,129 +276,480 @@ class Search {
     }
   }
 
+  void rowWalk(TileId from, bool left, TileBits& out) {
+    std::vector<TileId> todo{from};
+    while (!todo.empty()) {
+      const TileId t = todo.back();
+      todo.pop_back();
+      const Tile& x = tiles_[static_cast<size_t>(t)];
+      const auto& side = left ? x.left : x.right;
+      const int count = left ? x.leftCount : x.rightCount;
+      for (int k = 0; k < count; ++k) {
+        const TileId u = side[static_cast<size_t>(k)];
+        if (!inPlay_[static_cast<size_t>(u)] || out.test(u)) continue;
+        out.set(u);
+        todo.push_back(u);
+      }
+    }
+  }
+
+  // The game's rule: nothing lies on it, and one side (left or right) holds nothing.
+  bool computeFree(TileId t) const {
+    const Tile& x = tiles_[static_cast<size_t>(t)];
+    for (int k = 0; k < x.aboveCount; ++k)
+      if (blocks_[static_cast<size_t>(x.above[static_cast<size_t>(k)])]) return false;
+    if (!x.leftExists) return true;
+    bool leftClear = true;
+    for (int k = 0; k < x.leftCount; ++k)
+      if (blocks_[static_cast<size_t>(x.left[static_cast<size_t>(k)])]) leftClear = false;
+    if (leftClear || !x.rightExists) return true;
+    for (int k = 0; k < x.rightCount; ++k)
+      if (blocks_[static_cast<size_t>(x.right[static_cast<size_t>(k)])]) return false;
+    return true;
+  }
+
+  void refresh(TileId t) {
+    const size_t i = static_cast<size_t>(t);
+    if (!inPlay_[i]) return;
+    const char now = computeFree(t) ? 1 : 0;
+    if (now == free_[i]) return;
+    free_[i] = now;
+    faces_[static_cast<size_t>(tiles_[i].face)].free += now ? 1 : -1;
+  }
+
+  void remove(TileId t) {
+    const size_t i = static_cast<size_t>(t);
+    Tile& x = tiles_[i];
+    Face& f = faces_[static_cast<size_t>(x.face)];
+    inPlay_[i] = 0;
+    blocks_[i] = 0;
+    --f.inPlay;
+    if (free_[i]) --f.free;
+    free_[i] = 0;
+    --inPlayCount_;
+    keyA_ ^= x.keyA;
+    keyB_ ^= x.keyB;
+    for (TileId d : x.dependents) refresh(d);
+  }
+  void restore(TileId t) {
+    const size_t i = static_cast<size_t>(t);
+    Tile& x = tiles_[i];
+    Face& f = faces_[static_cast<size_t>(x.face)];
+    inPlay_[i] = 1;
+    blocks_[i] = 1;
+    ++f.inPlay;
+    ++inPlayCount_;
+    keyA_ ^= x.keyA;
+    keyB_ ^= x.keyB;
+    free_[i] = computeFree(t) ? 1 : 0;
+    if (free_[i]) ++f.free;
+    for (TileId d : x.dependents) refresh(d);
+  }
+
+  // The budget: the positions counted, the clock and the cancel looked at every 16 positions
+  // (a position costs a few microseconds at most, so well within a millisecond).
   bool overBudget() {
     if (stopped_ || attemptStopped_) return true;
-    if (++positions_ >= budget_.positions) stopped_ = true;
-    if ((positions_ & 255) == 0 && (Clock::now() >= deadline_ || (cancel_ && cancel_->load()))) stopped_ = true;
+    ++positions_;
+    if (positions_ >= budget_.positions) stopped_ = true;
+    if ((positions_ & 15) == 0 || positions_ == 1) {
+      if (cancel_ && cancel_->load(std::memory_order_relaxed)) stopped_ = true;
+      if (Clock::now() >= deadline_) stopped_ = true;
+    }
     if (positions_ >= attemptLimit_) attemptStopped_ = true;
     return stopped_ || attemptStopped_;
   }
   bool interrupted() const { return stopped_ || attemptStopped_; }
-
-  // Whether `top` lies on `bottom`, directly or on tiles that lie on it: then `bottom` is never
-  // free while `top` is in play, and the two can never be matched with each other.
-  bool liesOn(TileId top, TileId bottom) const {
-    TileId stack[64];
-    int n = 0;
-    stack[n++] = bottom;
-    while (n > 0) {
-      const TileId t = stack[--n];
-      const BoardModel::Neighbours above = model_.neighbours(t, BoardModel::Side::Above);
-      for (int k = 0; k < above.count; ++k) {
-        const TileId u = above.tiles[static_cast<size_t>(k)];
-        if (u == kNoTile || !model_.state(u).inPlay) continue;
-        if (u == top) return true;
-        if (n < 64) stack[n++] = u;
-      }
-    }
-    return false;
+  // The clock and the cancel, for work that takes longer than a position (a probe).
+  bool outOfTime() {
+    if ((cancel_ && cancel_->load(std::memory_order_relaxed)) || Clock::now() >= deadline_) stopped_ = true;
+    return stopped_;
   }
+
+  bool liesOn(TileId top, TileId bottom) const { return under_[static_cast<size_t>(top)].test(bottom); }
   bool canPair(TileId a, TileId b) const { return !liesOn(a, b) && !liesOn(b, a); }
 
-  // Each tile must be matched with one of its face that neither lies on it nor under it: a face
-  // whose tiles in play cannot be split into such pairs can never be cleared.
-  bool hopeless() const {
-    for (const auto& tiles : byFace_) {
-      TileId left[4];
-      int n = 0;
-      for (TileId t : tiles)
-        if (model_.state(t).inPlay) {
-          if (n == 4) break;
-          left[n++] = t;
-        }
-      if (n == 2 && !canPair(left[0], left[1])) return true;
-      if (n == 4) {
-        const bool some = (canPair(left[0], left[1]) && canPair(left[2], left[3])) ||
-                          (canPair(left[0], left[2]) && canPair(left[1], left[3])) ||
-                          (canPair(left[0], left[3]) && canPair(left[1], left[2]));
-        if (!some) return true;
-      }
+  // Whether the tiles in `left` (an even number) can be split into pairs of which neither lies
+  // on the other. Small lists only (a face has a few tiles).
+  bool pairable(TileId* left, int count) const {
+    if (count == 0) return true;
+    for (int k = 1; k < count; ++k) {
+      if (!canPair(left[0], left[k])) continue;
+      TileId rest[16];
+      int m = 0;
+      for (int j = 1; j < count; ++j)
+        if (j != k) rest[m++] = left[j];
+      if (pairable(rest, m)) return true;
     }
     return false;
   }
 
-  // How much a tile holds up: the tiles in play it lies on or beside, and its height.
-  int weight(TileId t) const {
-    int w = 4 * model_.place(t).layer;
-    for (TileId d : model_.dependents(t)) w += model_.state(d).inPlay ? 1 : 0;
-    return w;
+  // Proofs of "lost" that need no search.
+  //  1. Each face's tiles in play must split into pairs of tiles neither of which lies on the
+  //     other (an odd count never clears).
+  //  2. The order of removals: a tile leaves before every tile it lies on, and the two tiles of a
+  //     pair leave at once. With the pairs that are fixed (the last two of a face, or four whose
+  //     tiles can be paired in one way only) taken as one removal, a cycle in "leaves before" is a
+  //     set of tiles that block one another. A tile between the two tiles of a fixed pair in their
+  //     row also leaves after that pair (it waits for all tiles on one of its sides).
+  //  3. What must leave after what, through the whole graph, rules out more ways to pair the
+  //     four tiles of a face (a tile cannot be matched with one that must leave after it); a face
+  //     left with one way gives new fixed pairs, and 2 is looked at again, a few rounds at most.
+  bool hopeless() {
+    groups_.clear();
+    for (Face& f : faces_) {
+      if (f.inPlay == 0) continue;
+      if (f.inPlay & 1) return true;
+      Group g;
+      g.face = static_cast<int>(&f - faces_.data());
+      for (TileId t : f.tiles)
+        if (inPlay_[static_cast<size_t>(t)]) {
+          if (g.count == 16) break;
+          g.tiles[static_cast<size_t>(g.count++)] = t;
+        }
+      if (g.count < f.inPlay) {
+        g.count = -g.count;  // too many tiles of one face to try every split: each on its own
+      } else if (g.count == 2) {
+        if (!canPair(g.tiles[0], g.tiles[1])) return true;
+        if (ruledOut_[static_cast<size_t>(g.face)] && f.tiles.size() == 4) {
+          // The pair that left and these two were one way of splitting the four, and a way
+          // found impossible before stays impossible.
+          int i = 0, j = 0;
+          for (int k = 0; k < 4; ++k) {
+            if (f.tiles[static_cast<size_t>(k)] == g.tiles[0]) i = k;
+            if (f.tiles[static_cast<size_t>(k)] == g.tiles[1]) j = k;
+          }
+          for (int k = 0; k < 3; ++k)
+            if ((ruledOut_[static_cast<size_t>(g.face)] & (1 << k)) &&
+                ((kSplits[k][0] == i && kSplits[k][1] == j) || (kSplits[k][2] == i && kSplits[k][3] == j)))
+              return true;
+        }
+      } else if (g.count == 4) {
+        for (int k = 0; k < 3; ++k)
+          if (canPair(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]) &&
+              canPair(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))
+            g.splits |= 1 << k;
+        if (f.tiles.size() == 4) g.splits &= ~ruledOut_[static_cast<size_t>(g.face)];
+        if (g.splits == 0) return true;
+      } else if (g.count <= 8 && !pairable(g.tiles.data(), g.count)) {
+        return true;  // (more than eight tiles of a face: too many splits to try at every position)
+      }
+      groups_.push_back(g);
+    }
+    return !propagate();
+  }
+
+  // Rounds of 2 and 3 above; false when a proof of lost is found.
+  bool propagate() {
+    for (int round = 0; round < 4; ++round) {
+      const int nodes = assignNodes();
+      if (!orderNodes(nodes)) return false;
+      if (round == 3) break;
+      bool changed = false;
+      for (Group& g : groups_) {
+        if (g.count != 4 || (g.splits & (g.splits - 1)) == 0) continue;
+        for (int k = 0; k < 3; ++k)
+          if ((g.splits & (1 << k)) && (mustFollow(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]) ||
+                                        mustFollow(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))) {
+            g.splits &= ~(1 << k);
+            changed = true;
+          }
+        if (g.splits == 0) return false;
+      }
+      if (!changed) break;
+    }
+    return true;
+  }
+
+  // Probing, once at the start: each way of splitting a face of four that is still open is
+  // tried on its own with the proofs above; a way that leads to a proof of lost is ruled out for
+  // the whole search (no way to clear the board can use it). A face left with no way proves the
+  // board lost. Returns false then.
+  bool probe() {
+    for (int pass = 0; pass < 3; ++pass) {
+      if (hopeless()) return false;
+      bool changed = false;
+      const std::vector<Group> start = groups_;
+      for (size_t gi = 0; gi < start.size(); ++gi) {
+        const Group& g = start[gi];
+        if (g.count != 4 || faces_[static_cast<size_t>(g.face)].tiles.size() != 4 || (g.splits & (g.splits - 1)) == 0)
+          continue;
+        for (int k = 0; k < 3; ++k) {
+          if (!(g.splits & (1 << k))) continue;
+          if (outOfTime()) return true;
+          groups_ = start;
+          groups_[gi].splits = 1 << k;
+          if (!propagate()) {
+            ruledOut_[static_cast<size_t>(g.face)] |= static_cast<uint8_t>(1 << k);
+            changed = true;
+          }
+        }
+        if ((g.splits & ~ruledOut_[static_cast<size_t>(g.face)]) == 0) return false;
+      }
+      // A tile with tiles on both sides leaves after all of one side: each side tried on its
+      // own, and a side that leads to a proof of lost makes the other one the rule.
+      for (TileId d = 0; d < n_; ++d) {
+        if (!inPlay_[static_cast<size_t>(d)]) continue;
+        if (outOfTime()) return true;  // no proof: the search stops at its next position
+        const auto side = [&](const TileBits& bits) {
+          std::vector<std::pair<TileId, TileId>> edges;
+          TileBits::forEachOfEither(bits, bits, bits, bits, [&](int t) {
+            if (inPlay_[static_cast<size_t>(t)]) edges.emplace_back(t, d);
+          });
+          return edges;
+        };
+        const auto left = side(leftOf_[static_cast<size_t>(d)]), right = side(rightOf_[static_cast<size_t>(d)]);
+        if (left.empty() || right.empty()) continue;
+        bool known = false;  // already learnt one way
+        for (const auto& e : learnt_) known = known || e.second == d;
+        if (known) continue;
+        const auto fails = [&](const std::vector<std::pair<TileId, TileId>>& edges) {
+          trial_ = edges;
+          groups_ = start;
+          const bool lost = !propagate();
+          trial_.clear();
+          return lost;
+        };
+        const bool leftFails = fails(left), rightFails = fails(right);
+        if (leftFails && rightFails) return false;
+        if (leftFails || rightFails) {
+          const auto& rule = leftFails ? right : left;
+          learnt_.insert(learnt_.end(), rule.begin(), rule.end());
+          changed = true;
+        }
+      }
+      groups_ = start;
+      if (!changed) break;
+    }
+    return !hopeless();
+  }
+
+  // Whether one of the two must leave after the other (from the last ordering of the nodes).
+  bool mustFollow(TileId a, TileId b) const {
+    return after_[static_cast<size_t>(node_[static_cast<size_t>(a)])].test(b) ||
+           after_[static_cast<size_t>(node_[static_cast<size_t>(b)])].test(a);
+  }
+
+  // One node per fixed pair, one per other tile; returns the count.
+  int assignNodes() {
+    int next = 0;
+    fixedPairs_.clear();
+    for (const Group& g : groups_) {
+      const auto pair = [&](TileId x, TileId y) {
+        node_[static_cast<size_t>(x)] = node_[static_cast<size_t>(y)] = next++;
+        partner_[static_cast<size_t>(x)] = y;
+        partner_[static_cast<size_t>(y)] = x;
+        fixedPairs_.emplace_back(x, y);
+      };
+      if (g.count == 2) {
+        pair(g.tiles[0], g.tiles[1]);
+      } else if (g.count == 4 && (g.splits & (g.splits - 1)) == 0) {
+        const int k = g.splits == 1 ? 0 : g.splits == 2 ? 1 : 2;
+        pair(g.tiles[kSplits[k][0]], g.tiles[kSplits[k][1]]);
+        pair(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]);
+      } else {
+        for (TileId t : faces_[static_cast<size_t>(g.face)].tiles)
+          if (inPlay_[static_cast<size_t>(t)]) {
+            node_[static_cast<size_t>(t)] = next++;
+            partner_[static_cast<size_t>(t)] = kNoTile;
+          }
+      }
+    }
+    return next;
+  }
+
+  // The "leaves before" graph, as lists of edges by node: a tile before each tile it lies on
+  // directly, and a fixed pair before each tile that lies between its two tiles in their row.
+  // False when it has a cycle; else after_ holds, for each node, every tile that must leave
+  // after it.
+  bool orderNodes(int nodes) {
+    edgeFrom_.clear();
+    edgeTo_.clear();
+    for (TileId t = 0; t < n_; ++t) {
+      if (!inPlay_[static_cast<size_t>(t)]) continue;
+      for (TileId d : below_[static_cast<size_t>(t)])
+        if (inPlay_[static_cast<size_t>(d)]) addEdge(node_[static_cast<size_t>(t)], node_[static_cast<size_t>(d)]);
+    }
+    for (const std::vector<std::pair<TileId, TileId>>* list : {&learnt_, &trial_})
+      for (const auto& [a, b] : *list)
+        if (inPlay_[static_cast<size_t>(a)] && inPlay_[static_cast<size_t>(b)])
+          addEdge(node_[static_cast<size_t>(a)], node_[static_cast<size_t>(b)]);
+    for (const auto& [x, y] : fixedPairs_) {
+      const int from = node_[static_cast<size_t>(x)];
+      TileBits::forEachOfEither(leftOf_[static_cast<size_t>(x)], rightOf_[static_cast<size_t>(y)],
+                                rightOf_[static_cast<size_t>(x)], leftOf_[static_cast<size_t>(y)], [&](int d) {
+                                  if (inPlay_[static_cast<size_t>(d)]) addEdge(from, node_[static_cast<size_t>(d)]);
+                                });
+    }
+    // The edges by node (a counting sort), then Kahn's order: a cycle leaves nodes unordered.
+    first_.assign(static_cast<size_t>(nodes) + 1, 0);
+    for (int f : edgeFrom_) ++first_[static_cast<size_t>(f) + 1];
+    for (int v = 0; v < nodes; ++v) first_[static_cast<size_t>(v) + 1] += first_[static_cast<size_t>(v)];
+    fill_.assign(first_.begin(), first_.end() - 1);
+    targets_.resize(edgeTo_.size());
+    indegree_.assign(static_cast<size_t>(nodes), 0);
+    for (size_t e = 0; e < edgeFrom_.size(); ++e) {
+      targets_[static_cast<size_t>(fill_[static_cast<size_t>(edgeFrom_[e])]++)] = edgeTo_[e];
+      ++indegree_[static_cast<size_t>(edgeTo_[e])];
+    }
+    order_.clear();
+    for (int v = 0; v < nodes; ++v)
+      if (indegree_[static_cast<size_t>(v)] == 0) order_.push_back(v);
+    for (size_t k = 0; k < order_.size(); ++k) {
+      const int v = order_[k];
+      for (int e = first_[static_cast<size_t>(v)]; e < first_[static_cast<size_t>(v) + 1]; ++e)
+        if (--indegree_[static_cast<size_t>(targets_[static_cast<size_t>(e)])] == 0)
+          order_.push_back(targets_[static_cast<size_t>(e)]);
+    }
+    if (static_cast<int>(order_.size()) < nodes) return false;
+    // What must leave after each node, from the last in order back.
+    if (after_.size() < static_cast<size_t>(nodes)) after_.resize(static_cast<size_t>(nodes), TileBits(n_));
+    nodeTile_.assign(static_cast<size_t>(nodes), kNoTile);
+    for (TileId t = 0; t < n_; ++t)
+      if (inPlay_[static_cast<size_t>(t)]) nodeTile_[static_cast<size_t>(node_[static_cast<size_t>(t)])] = t;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+      TileBits& mine = after_[static_cast<size_t>(*it)];
+      mine.clear();
+      for (int e = first_[static_cast<size_t>(*it)]; e < first_[static_cast<size_t>(*it) + 1]; ++e) {
+        const int w = targets_[static_cast<size_t>(e)];
+        mine.merge(after_[static_cast<size_t>(w)]);
+        markNode(mine, w);
+      }
+    }
+    return true;
+  }
+  // The tiles of a node into a set: its one tile, or both of its pair.
+  void markNode(TileBits& bits, int v) const {
+    const TileId t = nodeTile_[static_cast<size_t>(v)];
+    bits.set(t);
+    const TileId other = partner_[static_cast<size_t>(t)];
+    if (other != kNoTile) bits.set(other);
+  }
+  void addEdge(int from, int to) {
+    edgeFrom_.push_back(from);
+    edgeTo_.push_back(to);
+  }
+
+  // How many tiles in play become free when a and b leave, and how high they lie.
+  int score(TileId a, TileId b) {
+    int s = 0;
+    remove(a);
+    remove(b);
+    for (TileId t : {a, b})
+      for (TileId d : tiles_[static_cast<size_t>(t)].dependents)
+        if (inPlay_[static_cast<size_t>(d)] && free_[static_cast<size_t>(d)]) s += 8;
+    restore(b);
+    restore(a);
+    for (TileId t : {a, b}) {
+      for (TileId d : tiles_[static_cast<size_t>(t)].dependents)
+        if (inPlay_[static_cast<size_t>(d)] && free_[static_cast<size_t>(d)]) s -= 8;  // free before too
+      s += 2 * tiles_[static_cast<size_t>(t)].layer;
+    }
+    if (faces_[static_cast<size_t>(tiles_[static_cast<size_t>(a)].face)].inPlay == 2) s += 6;  // a face done
+    return s;
   }
 
   bool search(int depth) {
-    if (model_.inPlayCount() == 0) return true;
+    if (inPlayCount_ == 0) return true;
     if (overBudget()) return false;
-    if (failed_.count(key_)) return false;
-    if (hopeless()) {
-      failed_.insert(key_);
-      return false;
+    if (lost_.contains(keyA_, keyB_)) return false;
+    // What a probe learns holds below the position it was made at, and is forgotten on the
+    // way back up; what it learns at the start holds for the whole search (every attempt).
+    const bool below = depth > 0 && depth <= kProbeDepth;
+    const size_t learntBefore = learnt_.size();
+    const std::vector<uint8_t> ruledOutBefore = below ? ruledOut_ : std::vector<uint8_t>{};
+    const bool found = searchHere(depth);
+    if (below) {
+      learnt_.resize(learntBefore);
+      ruledOut_ = ruledOutBefore;
     }
-    std::vector<TileId>& free = free_[static_cast<size_t>(depth)];
-    model_.freeTilesInPlay(free);
+    return found;
+  }
 
-    // The forced matches: a face whose tiles in play are all free.
-    for (const auto& tiles : byFace_) {
-      int inPlay = 0, freeCount = 0;
-      TileId pick[4];
-      for (TileId t : tiles) {
-        if (!model_.state(t).inPlay) continue;
-        ++inPlay;
-        if (std::find(free.begin(), free.end(), t) != free.end() && freeCount < 4) pick[freeCount++] = t;
+  bool searchHere(int depth) {
+    if (depth <= kProbeDepth && shaken_ && !probed_.contains(keyA_, keyB_)) {
+      probed_.insert(keyA_, keyB_);
+      if (!probe()) {
+        lost_.insert(keyA_, keyB_);
+        return false;
       }
-      if (inPlay == 0 || inPlay != freeCount || (inPlay != 2 && inPlay != 4)) continue;
-      std::vector<std::pair<TileId, TileState>> saved;
-      for (int k = 0; k < inPlay; ++k) saved.emplace_back(pick[k], model_.state(pick[k]));
-      for (int k = 0; k < inPlay; ++k) remove(pick[k]);
-      for (int k = 0; k < inPlay; k += 2) path_.emplace_back(pick[k], pick[k + 1]);
-      const bool ok = search(depth + 1);
-      if (ok) return true;
-      for (int k = 0; k < inPlay; k += 2) path_.pop_back();
-      for (auto it = saved.rbegin(); it != saved.rend(); ++it) restore(it->first, it->second);
-      if (!interrupted()) failed_.insert(key_);
+    }
+    if (hopeless()) {
+      lost_.insert(keyA_, keyB_);
       return false;
     }
 
-    std::vector<Move> moves;
-    for (size_t i = 0; i < free.size(); ++i)
-      for (size_t j = i + 1; j < free.size(); ++j)
-        if (model_.state(free[i]).face == model_.state(free[j]).face)
-          moves.push_back(
-              {free[i], free[j], 8 * (weight(free[i]) + weight(free[j])) + (shaken_ ? shake_.range(0, 48) : 0)});
+    // The forced matches: a face whose tiles in play are all free is cleared at once (those tiles
+    // only ever hold others up, so no order is worse than taking them now).
+    for (Face& f : faces_) {
+      if (f.inPlay == 0 || f.inPlay != f.free) continue;
+      TileId pick[16];
+      int count = 0;
+      for (TileId t : f.tiles)
+        if (inPlay_[static_cast<size_t>(t)] && count < 16) pick[count++] = t;
+      count &= ~1;
+      for (int k = 0; k < count; ++k) remove(pick[k]);
+      for (int k = 0; k < count; k += 2) path_.emplace_back(pick[k], pick[k + 1]);
+      if (search(depth + 1)) return true;
+      for (int k = 0; k < count; k += 2) path_.pop_back();
+      for (int k = count - 1; k >= 0; --k) restore(pick[k]);
+      if (!interrupted()) lost_.insert(keyA_, keyB_);
+      return false;
+    }
+
+    std::vector<Move>& moves = moves_[static_cast<size_t>(std::min<int>(depth, static_cast<int>(moves_.size()) - 1))];
+    moves.clear();
+    for (Face& f : faces_) {
+      if (f.free < 2) continue;
+      TileId pick[16];
+      int count = 0;
+      for (TileId t : f.tiles)
+        if (inPlay_[static_cast<size_t>(t)] && free_[static_cast<size_t>(t)] && count < 16) pick[count++] = t;
+      for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+          moves.push_back({pick[i], pick[j], score(pick[i], pick[j]) + (shaken_ ? shake_.range(0, kShake) : 0)});
+    }
     std::stable_sort(moves.begin(), moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
-    for (const Move& m : moves) {
-      const TileState sa = model_.state(m.a), sb = model_.state(m.b);
+    // Each depth has its own list, so deeper calls leave this one alone.
+    for (size_t k = 0; k < moves.size(); ++k) {
+      const Move m = moves[k];
       remove(m.a);
       remove(m.b);
       path_.emplace_back(m.a, m.b);
       if (search(depth + 1)) return true;
       path_.pop_back();
-      restore(m.b, sb);
-      restore(m.a, sa);
+      restore(m.b);
+      restore(m.a);
       if (interrupted()) return false;
     }
-    if (!interrupted()) failed_.insert(key_);
+    if (!interrupted()) lost_.insert(keyA_, keyB_);
     return false;
   }
 
-  BoardModel model_;
   BoardSolver::Budget budget_;
   const std::atomic<bool>* cancel_;
   Clock::time_point deadline_;
-  std::vector<uint64_t> zobrist_;
-  std::vector<std::vector<TileId>> byFace_;
-  uint64_t key_ = 0;
-  std::unordered_set<uint64_t> failed_;
-  std::vector<std::vector<TileId>> free_;
+  int n_ = 0;
+  std::vector<Tile> tiles_;
+  std::vector<Face> faces_;
+  std::vector<TileBits> under_;
+  std::vector<TileBits> leftOf_, rightOf_;  // the tiles in play at the start on a tile's left (right), through its row
+  std::vector<std::vector<TileId>> below_;  // the tiles a tile lies on directly
+  std::vector<char> inPlay_, blocks_, free_;
+  int inPlayCount_ = 0;
+  uint64_t keyA_ = 0, keyB_ = 0;
+  LostPositions lost_;
+  std::vector<std::vector<Move>> moves_;
   std::vector<std::pair<TileId, TileId>> path_;
+  // The working lists of the "lost" proofs, kept between positions so that they allocate once.
+  std::vector<Group> groups_;
+  std::vector<std::pair<TileId, TileId>> learnt_, trial_;  // more "leaves before" edges: proven at the start, tried
+  std::vector<uint8_t> ruledOut_;  // by face: the ways of splitting its four tiles found impossible
+  LostPositions probed_;           // (positions probed before, whose probe found no proof)
+  std::vector<int> node_, first_, fill_, targets_, edgeFrom_, edgeTo_, indegree_, order_;
+  std::vector<TileId> nodeTile_, partner_;
+  std::vector<TileBits> after_;
+  std::vector<std::pair<TileId, TileId>> fixedPairs_;
   long long positions_ = 0;
   long long attemptLimit_ = 0;
   bool stopped_ = false;         // the budget or a cancel: no more attempts

@@ -1,17 +1,19 @@
 // BoardSolver: whether the tiles in play of a board can still all be cleared, and one way to do
 // it, found by a depth-first search within a budget.
 //
-// The search plays on its own copy of the model (faces never change while it searches). Two rules
-// keep it small: when every tile of a face still in play is free, those tiles are matched at once
-// without trying anything else (they block others and need nothing, so no order is worse); and a
-// position already found hopeless is not searched again (a set of the hashes of the tiles in
-// play; two positions sharing a 64-bit hash are taken as one, which in practice never happens).
-// Moves are tried highest first and those that free the most tiles first, so that a dealt board
-// is usually cleared on the first path.
+// The search plays on its own compact copy of the position (faces never change while it
+// searches). When every tile of a face still in play is free, those tiles are matched at once
+// without trying anything else (they block others and need nothing, so no order is worse). Each
+// position is first checked for proofs of "lost" from groups of tiles that block one another
+// (faces whose tiles cannot be paired, cycles in what must leave before what), and a position
+// proven lost is not searched again (kept by two independent 64-bit keys). Moves that free the
+// most tiles and lie highest are tried first, with short restarts in a shaken order.
 //
 // The budget is a time and a count of positions; the search also stops when `cancel` becomes
-// true (another thread asks it to). Either way the answer is Unknown: only a search that has seen
-// every way answers Lost.
+// true (another thread asks it to). The clock and the cancel are read every 16 positions, and
+// the work of a position is bounded (linear in the tiles), so the budget holds on every layout
+// the game accepts. Either way the answer is Unknown: only a search that has seen every way
+// answers Lost.
 #pragma once
 
 #include <atomic>

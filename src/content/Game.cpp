@@ -92,6 +92,7 @@ std::string firstSceneName() {
 
 void applyLaunchSettings(const LaunchSettings& settings) {
   gLaunch = settings;
+  BoardScreenController::launchDifficulty = DealDifficulty::parse(settings.difficulty);
 }
 const LaunchSettings& launchSettings() {
   return gLaunch;

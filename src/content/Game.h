@@ -11,6 +11,7 @@ struct LaunchSettings {
   bool autoplay = false;          // demo mode: play the deal's own solution through the pointer
   long game = 0;                  // the first board's game number; 0: none given (a new one is drawn)
   std::string autoplayGoal = {};  // with autoplay: "lost" or "dead-end" plays to lose; empty: to win
+  std::string difficulty = {};    // every deal's difficulty ("relaxed", "standard", "hard"); empty: the player's choice
 };
 
 // Registers every scene builder with the engine's scene loader.

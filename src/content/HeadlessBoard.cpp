@@ -25,7 +25,7 @@ HeadlessBoard::Outcome HeadlessBoard::run() {
   o.boardNumber = options_.board;
   o.names = &kNames;
   o.pictureCount = static_cast<int>(kNames.size());
-  DealRandom random(options_.seed);
+  DealRandom random(DealDifficulty::dealSeed(model_, o, options_.seed, options_.difficulty));
   std::string dealError;
   switch (deal_.deal(model_, random, o, failedAttempts_, dealError)) {
     case BackwardsDeal::Outcome::Dealt:

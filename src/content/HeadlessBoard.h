@@ -10,6 +10,7 @@
 #include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/DealDifficulty.h"
 
 namespace mahjong::content {
 
@@ -18,6 +19,7 @@ class HeadlessBoard {
   struct Options {
     int board = 3;      // the board number the deal believes it is (boards 1 and 2 deal gently)
     uint64_t seed = 1;  // the game number: the game deals the same board for `--game` with it
+    Difficulty difficulty = Difficulty::Standard;  // as `--difficulty`
   };
 
   HeadlessBoard(std::string xml, const Options& options);

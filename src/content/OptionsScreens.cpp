@@ -207,7 +207,7 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
       &switchRow(s, root, names::kLostNoticeToggle, "undo", "Lost board", names::kTurnOffLostNoticeButton,
                  names::kTurnOnLostNoticeButton, {kSwitchColumnX, 0.45f, -0.05f}, &d, &noticeOff, &noticeOn);
   // The deal's number (the board writes it when the deal is done), beside the title.
-  ui::textChild(s, root, names::kGameNumberText, "", {3.1f, panel.titleY, -0.01f}, 0.28f, colour::kInk,
+  ui::textChild(s, root, names::kGameNumberText, "", {2.75f, panel.titleY, -0.01f}, 0.28f, colour::kInk,
                 order::kPanel + 2);
 
   // Resuming is the way on; restarting and quitting both give up the board being played. Two

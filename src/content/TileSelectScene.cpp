@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/GameLooks.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "tiles/BackgroundButton.h"
+#include "tiles/DifficultyButton.h"
 #include "tiles/TileLooksPreview.h"
 #include "tiles/TileSetButton.h"
 #include "tiles/TileSettingsBoardController.h"
@@ -95,6 +97,25 @@ void backgroundPicture(Scene& s, SceneObject& button, const char* buttonName) {
   r.sprite = piece;
 }
 
+// A small choice of the deal's difficulty: its caption in a frame, the frame lit when chosen.
+DifficultyButton& difficultyButton(Scene& s, SceneObject& board, Difficulty d, Vec3 at, IButtonHandler& handler) {
+  SceneObject& o = ui::object(s, DifficultyButton::nameFor(d), &board, at);
+  const Vec3 squat{0.39f, 0.3f, 1};
+  for (auto [name, picture, order, z] : {std::tuple{"Frame", "ui/choice_frame", kFrame, 0.0f},
+                                         std::tuple{n::kSelectedState.data(), "ui/choice_selected", kSelected, -0.05f},
+                                         std::tuple{"Highlighter", "ui/focus_choice", kFocus, 0.01f}}) {
+    SceneObject& layer = ui::pictureChild(s, o, name, picture, order, {0, 0, z});
+    layer.transform().setLocalScale(squat);
+  }
+  o.addComponent<BoxCollider2D>().size = {2.7f * squat.x, 1.95f * squat.y};
+  shadowedText(s, o, "Text", DealDifficulty::title(d), {0, 0, -0.02f}, 0.22f, colour::kPaper, true);
+  DifficultyButton& b = o.addComponent<DifficultyButton>();
+  b.difficulty = d;
+  b.mLabel = DealDifficulty::title(d);
+  b.mButtonHandler = &handler;
+  return b;
+}
+
 void link(GenericButton& from, GenericButton& to, bool horizontal) {
   (horizontal ? from.tabbingRight : from.tabbingDown).emplace_back(&to);
   (horizontal ? to.tabbingLeft : to.tabbingUp).emplace_back(&from);
@@ -147,8 +168,8 @@ void buildTileSelectScene(Scene& s) {
   }
 
   // The preview: three tiles in the chosen looks, on the table itself, which shows the chosen one.
-  shadowedText(s, boardObject, "PreviewLabel", "Your next game", {kPreviewX, 2.5f, 0}, 0.32f, colour::kPaper, true);
-  SceneObject& previewObject = ui::object(s, "Preview", &boardObject, {kPreviewX, 0.75f, 0});
+  shadowedText(s, boardObject, "PreviewLabel", "Your next game", {kPreviewX, 3.45f, 0}, 0.32f, colour::kPaper, true);
+  SceneObject& previewObject = ui::object(s, "Preview", &boardObject, {kPreviewX, 1.75f, 0});
   SceneObject& tiles = ui::object(s, "TilesContainer", &previewObject, {0, 0, 0});
   tiles.transform().setLocalScale({0.125f, 0.125f, 1});
   auto& preview = previewObject.addComponent<TileLooksPreview>();
@@ -161,6 +182,17 @@ void buildTileSelectScene(Scene& s) {
     preview.swatch = table->getComponent<QuadRenderer>();
     preview.swatchRepeat = 20;
   }
+
+  // How hard the next deal is, under the preview and above "Play", no wider than "Play" (which
+  // reaches the edge of a 4:3 screen).
+  shadowedText(s, boardObject, "DifficultyLabel", "Deal", {kPreviewX, -0.6f, 0}, 0.3f, colour::kPaper, true);
+  std::vector<GenericButton*> difficulties;
+  float along = kPreviewX - 1.12f;
+  for (Difficulty d : {Difficulty::Relaxed, Difficulty::Standard, Difficulty::Hard}) {
+    difficulties.push_back(&difficultyButton(s, boardObject, d, {along, -1.15f, 0}, board));
+    along += 1.12f;
+  }
+  for (size_t i = 0; i + 1 < difficulties.size(); ++i) link(*difficulties[i], *difficulties[i + 1], true);
 
   auto& back =
       ui::iconButton<RubberButton>(s, std::string(n::kBackButton), &boardObject, {}, "back", {1.0f, 1.0f}, kText);
@@ -188,8 +220,13 @@ void buildTileSelectScene(Scene& s) {
   home.tabbingDown = {rows[0].front()};
   link(back, home, true);
   for (auto& row : rows) row.back()->tabbingRight.emplace_back(&play);
+  rows[1].back()->tabbingRight = {difficulties.front()};
+  difficulties.front()->tabbingLeft = {rows[1].back()};
+  for (GenericButton* d : difficulties) {
+    d->tabbingDown = {&play};
+  }
   play.tabbingLeft = {rows[2].back()};
-  play.tabbingUp = {rows[1].back()};
+  play.tabbingUp = {difficulties[1]};
   boardObject.addComponent<ButtonController>();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
+#include "tiles/DifficultyButton.h"
 
 namespace mahjong {
 
@@ -25,6 +26,8 @@ void CurrentGameSettings::Load() {
   tileControllerPrefabButtonName = store.getString("tileControllerPrefabButtonName", "TileStyleButton1");
   tileSpriteSetButtonName = store.getString("tileSpriteSetButtonName", "TileSetButton1");
   backgroundTextureButtonName = store.getString("backgroundTextureButtonName", "BackgroundButton1");
+  difficultyButtonName = store.getString("difficultyButtonName", DifficultyButton::nameFor(Difficulty::Standard));
+  difficulty = DifficultyButton::difficultyOf(difficultyButtonName);
 }
 
 void CurrentGameSettings::Save() {
@@ -32,6 +35,7 @@ void CurrentGameSettings::Save() {
   store.setString("tileControllerPrefabButtonName", tileControllerPrefabButtonName);
   store.setString("tileSpriteSetButtonName", tileSpriteSetButtonName);
   store.setString("backgroundTextureButtonName", backgroundTextureButtonName);
+  store.setString("difficultyButtonName", difficultyButtonName);
 }
 
 }  // namespace mahjong

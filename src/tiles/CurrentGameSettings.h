@@ -1,4 +1,5 @@
-// CurrentGameSettings: the run-long choice of tile template, face set, background and board,
+// CurrentGameSettings: the run-long choice of tile template, face set, background, the deals'
+// difficulty and the board,
 // carried from the level select and the tile-style screen into the game scene.
 //
 // One instance lives for the whole run (kept across scene loads); a later copy destroys itself.
@@ -7,6 +8,7 @@
 
 #include <string>
 
+#include "board/DealDifficulty.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -31,6 +33,9 @@ class CurrentGameSettings : public engine::Component {
   std::string tileControllerPrefabButtonName;
   std::string tileSpriteSetButtonName;
   std::string backgroundTextureButtonName;
+  // How hard the deals are, and the name of the button that chose it (what is stored).
+  Difficulty difficulty = Difficulty::Standard;
+  std::string difficultyButtonName;
 
   void Load();
   void Save();

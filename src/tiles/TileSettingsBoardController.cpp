@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "tiles/BackgroundButton.h"
 #include "tiles/CurrentGameSettings.h"
+#include "tiles/DifficultyButton.h"
 #include "tiles/TileSetButton.h"
 #include "tiles/TileStyleButton.h"
 #include "ui/LoadingScreenController.h"
@@ -44,6 +45,11 @@ void TileSettingsBoardController::choose(BackgroundButton& button, CurrentGameSe
   settings.backgroundTextureButtonName = button.gameObject().name();
 }
 
+void TileSettingsBoardController::choose(DifficultyButton& button, CurrentGameSettings& settings) {
+  settings.difficulty = button.difficulty;
+  settings.difficultyButtonName = button.gameObject().name();
+}
+
 template <class T>
 void TileSettingsBoardController::restore(std::string& storedName, CurrentGameSettings& settings) {
   const std::vector<T*> buttons = scene().template findObjectsOfType<T>();
@@ -74,6 +80,7 @@ void TileSettingsBoardController::Start() {
   restore<TileStyleButton>(settings->tileControllerPrefabButtonName, *settings);
   restore<BackgroundButton>(settings->backgroundTextureButtonName, *settings);
   restore<TileSetButton>(settings->tileSpriteSetButtonName, *settings);
+  restore<DifficultyButton>(settings->difficultyButtonName, *settings);
 }
 
 void TileSettingsBoardController::HandleButtonClick(GenericButton* button) {
@@ -95,6 +102,11 @@ void TileSettingsBoardController::HandleButtonClick(GenericButton* button) {
     choose(*background, *settings);
     settings->Save();
     selectOnly(background);
+  } else if (auto* difficulty = dynamic_cast<DifficultyButton*>(button)) {
+    if (!settings) return;
+    choose(*difficulty, *settings);
+    settings->Save();
+    selectOnly(difficulty);
   } else if (name == n::kHomeButton) {
     LoadingScreenController::GoTo(names::kTitleScene);
   } else if (name == n::kBackButton) {

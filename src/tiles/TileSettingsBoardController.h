@@ -1,5 +1,6 @@
 // TileSettingsBoardController: the tile-style screen ("TileSelectScene"), where three rows of
-// selectable buttons choose the face set, the tile style and the background of the next game.
+// selectable buttons choose the face set, the tile style and the background of the next game,
+// and three more beside them how hard its deal is.
 //
 // The choice goes into the run's settings (CurrentGameSettings) and is saved at once by the
 // names of the chosen buttons. On start the stored names choose again: on a first start the first
@@ -17,6 +18,7 @@
 namespace mahjong {
 
 class BackgroundButton;
+class DifficultyButton;
 class CurrentGameSettings;
 class SelectableButton;
 class TileSetButton;
@@ -39,6 +41,7 @@ class TileSettingsBoardController : public SectionController {
   void choose(TileSetButton& button, CurrentGameSettings& settings);
   void choose(TileStyleButton& button, CurrentGameSettings& settings);
   void choose(BackgroundButton& button, CurrentGameSettings& settings);
+  void choose(DifficultyButton& button, CurrentGameSettings& settings);
   template <class T>
   void restore(std::string& storedName, CurrentGameSettings& settings);
 };

@@ -20,6 +20,7 @@ class GameInProgress {
   static constexpr std::string_view kBoard = "savedGame.board";                    // string: the board's key stem
   static constexpr std::string_view kLayout = "savedGame.layout";                  // string: the layout's hash
   static constexpr std::string_view kGame = "savedGame.game";                      // int: the game number
+  static constexpr std::string_view kDifficulty = "savedGame.difficulty";          // string: the deal's difficulty
   static constexpr std::string_view kPosition = "savedGame.position";              // string: the position now
   static constexpr std::string_view kSteps = "savedGame.steps";                    // int: steps kept (done and undone)
   static constexpr std::string_view kDone = "savedGame.done";                      // int: steps done

@@ -1,12 +1,15 @@
-// The solver: "lost" on hand-made lost positions, "clearable" with a valid way on every dealt
-// board, "unknown" when its budget or a cancel stops it; and its worker thread answering only
-// the newest question, and answering in full after one was replaced.
+// The solver: "lost" on hand-made lost positions and exactly where an exhaustive search finds no
+// way, "clearable" with a way that replays, "unknown" when its budget or a cancel stops it, its
+// budget kept on the largest layout the game accepts; and its worker thread answering only the
+// newest question, and answering in full after one was replaced.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "board/BoardSolver.h"
 #include "board/ModelLayouts.h"
+#include "board/RandomFaces.h"
 #include "board/SolverWorker.h"
 #include "content/BoardsLoader.h"
 #include "content/HeadlessBoard.h"
@@ -35,6 +38,35 @@ void expectClears(BoardModel m, const std::vector<std::pair<TileId, TileId>>& so
     }
   }
   EXPECT_EQ(m.inPlayCount(), 0);
+}
+
+// An exhaustive search by the model's own rules, with no pruning but the positions already seen:
+// whether the tiles in play can all be cleared. For boards of a few dozen tiles at most.
+bool clearableByTryingEverything(BoardModel& m, std::map<std::vector<bool>, bool>& seen) {
+  if (m.inPlayCount() == 0) return true;
+  std::vector<bool> key(static_cast<size_t>(m.tileCount()));
+  for (TileId t = 0; t < m.tileCount(); ++t) key[static_cast<size_t>(t)] = m.state(t).inPlay;
+  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  std::vector<std::pair<TileId, TileId>> pairs;
+  m.forEachFreePair([&pairs](TileId a, TileId b) {
+    pairs.emplace_back(a, b);
+    return false;
+  });
+  bool clearable = false;
+  for (const auto& [a, b] : pairs) {
+    const mahjong::TileState sa = m.state(a), sb = m.state(b);
+    for (TileId t : {a, b}) {
+      m.setMatched(t, true);
+      m.removeFromCells(t);
+      m.setInPlay(t, false);
+    }
+    clearable = clearableByTryingEverything(m, seen);
+    m.setState(b, sb);
+    m.setState(a, sa);
+    if (clearable) break;
+  }
+  seen.emplace(std::move(key), clearable);
+  return clearable;
 }
 
 BoardModel dealt(const std::string& xml, int board, uint64_t game) {
@@ -72,6 +104,94 @@ TEST(BoardSolverTest, HandMadeLostPositionsAreLostAndTheirNearTwinsClearable) {
   EXPECT_EQ(BoardSolver::solve(stacked, {}).verdict, Verdict::Lost);
 }
 
+TEST(BoardSolverTest, GroupsThatBlockOneAnotherAreLostBeforeAnyMove) {
+  struct Case {
+    const char* what;
+    BoardModel board;
+    std::vector<std::string> faces;
+  };
+  Case cases[] = {
+      // In a row each tile waits for all those on one side of it: each pair waits for the other.
+      // (x, free at both ends, would be matched first by a search.)
+      {"two pairs interleaved in a row",
+       model(12, 2, {{"101010101010", std::string(12, '0')}}),
+       {"x", "a", "b", "a", "b", "x"}},
+      {"interleaved with others between",
+       model(20, 2, {{"10101010101010101010", std::string(20, '0')}}),
+       {"x", "a", "c", "b", "c", "d", "a", "d", "b", "x"}},
+      // Two stacks of two: the top of each is the partner of the bottom of the other.
+      {"two stacks crossed",
+       model(12, 2, {{"100010001010", std::string(12, '0')}, {"100010000000", std::string(12, '0')}}),
+       {"a", "b", "x", "x", "b", "a"}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setFaces(c.board, c.faces);
+    const auto r = BoardSolver::solve(c.board, {});
+    EXPECT_EQ(r.verdict, Verdict::Lost);
+    EXPECT_EQ(r.positions, 1) << "proven at the first position";
+  }
+}
+
+TEST(BoardSolverTest, LostExactlyWhereAnExhaustiveSearchFindsNoWay) {
+  struct Case {
+    const char* what;
+    BoardModel board;
+    std::vector<std::string> faces;  // the faces to place at random, one a tile
+  };
+  Case cases[] = {
+      // Two rows of five under four tiles on the half, each lying on four.
+      {"a half-offset stack",
+       model(10, 4,
+             {{"1010101010", "0000000000", "1010101010", "0000000000"},
+              {"0000000000", "0101010100", "0000000000", "0000000000"}}),
+       {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d"}},
+      // Three rows of six, the middle one a row down on the half, two tiles over it, one on them.
+      {"rows on the half and a peak",
+       model(12, 7,
+             {{"101010101010", "000000000000", "010101010100", "000000000000", "101010101010", std::string(12, '0'),
+               std::string(12, '0')},
+              {std::string(12, '0'), std::string(12, '0'), "000010100000", std::string(12, '0'), std::string(12, '0'),
+               std::string(12, '0'), std::string(12, '0')},
+              {std::string(12, '0'), std::string(12, '0'), "000001000000", std::string(12, '0'), std::string(12, '0'),
+               std::string(12, '0'), std::string(12, '0')}}),
+       {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d", "e", "e", "f", "f"}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.board.tileCount(), static_cast<int>(c.faces.size()));
+    setFaces(c.board, c.faces);
+    int lost = 0, clearable = 0;
+    for (uint64_t n = 1; n <= 150; ++n) {
+      BoardModel m = c.board;
+      mahjong::RandomFaces::place(m, n);
+      const auto r = BoardSolver::solve(m, {std::chrono::minutes(1), 100'000'000});
+      std::map<std::vector<bool>, bool> seen;
+      const bool truth = clearableByTryingEverything(m, seen);
+      ASSERT_EQ(r.verdict, truth ? Verdict::Clearable : Verdict::Lost) << "placement " << n;
+      if (truth) expectClears(m, r.solution);
+      (truth ? clearable : lost) += 1;
+    }
+    EXPECT_GT(lost, 10) << "the placements must try the proofs of lost";
+    EXPECT_GT(clearable, 10);
+  }
+}
+
+TEST(BoardSolverTest, RandomTurtlePlacementsAreDecidedAndTheirWaysReplay) {
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  const BoardModel turtle = dealt(boards.at(2).xmlTextData, 3, 1);
+  int decided = 0;
+  for (uint64_t n = 1; n <= 12; ++n) {
+    SCOPED_TRACE("placement " + std::to_string(n));
+    BoardModel m = turtle;
+    mahjong::RandomFaces::place(m, n);
+    const auto r = BoardSolver::solve(m, {std::chrono::seconds(20), 100'000'000});
+    if (r.verdict == Verdict::Clearable) expectClears(m, r.solution);
+    decided += r.verdict != Verdict::Unknown ? 1 : 0;
+  }
+  EXPECT_GE(decided, 11);
+}
+
 TEST(BoardSolverTest, EveryDealtBuiltInBoardIsClearableAndTheWayFoundClearsIt) {
   const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
   ASSERT_FALSE(boards.empty());
@@ -96,8 +216,60 @@ TEST(BoardSolverTest, ItGivesUpCleanlyOnItsBudgetOrWhenCancelled) {
   std::atomic<bool> cancel{true};
   const auto cancelled = BoardSolver::solve(turtle, {}, &cancel);
   EXPECT_EQ(cancelled.verdict, Verdict::Unknown);
-  EXPECT_LE(cancelled.positions, 256) << "a cancel is seen within a few hundred positions";
+  EXPECT_LE(cancelled.positions, 1) << "a cancel made before the question is seen at the first position";
   EXPECT_EQ(turtle.inPlayCount(), 144) << "the search played on its own copy";
+}
+
+// The largest board the game accepts, made to be slow to walk: 15 layers of 400 tiles, each tile
+// of the three-wide pyramid lying on two tiles half a tile apart (so a tile lies on thousands of
+// ways down to the bottom), and a flat block beside it. A hundred faces of four, placed at random.
+BoardModel largestBoard(uint64_t placement) {
+  constexpr int kWidth = 60, kHeight = 36, kLayers = 15;
+  std::vector<std::vector<std::string>> layers(kLayers, std::vector<std::string>(kHeight, std::string(kWidth, '0')));
+  for (int l = 0; l < kLayers; ++l)
+    for (int i = 0; i < kLayers - l; ++i)
+      for (int j = 0; j < 3; ++j)
+        layers[static_cast<size_t>(l)][static_cast<size_t>(l + 2 * i)][static_cast<size_t>(2 * j)] = '1';
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 10; ++c) layers[0][static_cast<size_t>(2 * r)][static_cast<size_t>(20 + 2 * c)] = '1';
+  BoardModel m = model(kWidth, kHeight, layers);
+  EXPECT_EQ(m.tileCount(), 400);
+  std::vector<std::string> faces;
+  for (int k = 0; k < m.tileCount(); ++k) faces.push_back("f" + std::to_string(k / 4));
+  setFaces(m, faces);
+  mahjong::RandomFaces::place(m, placement);
+  return m;
+}
+
+TEST(BoardSolverTest, TheLargestBoardIsAnsweredWithinItsBudgetAndACancelIsSeenAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  for (uint64_t placement : {1u, 2u, 3u}) {
+    SCOPED_TRACE("placement " + std::to_string(placement));
+    const BoardModel m = largestBoard(placement);
+    const auto start = Clock::now();
+    const auto r = BoardSolver::solve(m, {std::chrono::milliseconds(300), 1'000'000'000});
+    // A generous allowance above the budget: the clock is read every few positions.
+    EXPECT_LT(ms(Clock::now() - start), 300 + 250) << BoardSolver::verdictName(r.verdict);
+    if (r.verdict == Verdict::Clearable) expectClears(m, r.solution);
+  }
+  // A cancel from another thread, in the middle of a long question (a random turtle that takes
+  // the solver far longer than this test waits).
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  BoardModel m = dealt(boards.at(2).xmlTextData, 3, 1);
+  mahjong::RandomFaces::place(m, 33);
+  std::atomic<bool> cancel{false};
+  Clock::time_point cancelledAt;
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancelledAt = Clock::now();
+    cancel = true;
+  });
+  const auto r = BoardSolver::solve(m, {std::chrono::seconds(30), 1'000'000'000}, &cancel);
+  const auto returnedAt = Clock::now();
+  canceller.join();
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_LT(ms(returnedAt - cancelledAt), 100) << "the cancel is looked at within a millisecond's work";
 }
 
 TEST(BoardSolverTest, TheWorkerAnswersTheNewestQuestionOnly) {
@@ -187,13 +359,13 @@ BoardModel lostTurtle() {
 }  // namespace
 
 TEST(BoardSolverTest, QuestionsAfterAReplacedOneAreAnsweredInFullOnAFullSizeBoard) {
-  // The proof takes the search well past the few hundred positions between two looks at its
-  // cancel flag, so a flag left set by a replaced question would make every later answer unknown.
+  // The proof takes the search past several of its looks at the cancel flag (one every 16
+  // positions), so a flag left set by a replaced question would make every later answer unknown.
   const BoardModel lost = lostTurtle();
   const BoardSolver::Budget budget{std::chrono::seconds(60), 5'000'000};
   const auto alone = BoardSolver::solve(lost, budget);
   ASSERT_EQ(alone.verdict, Verdict::Lost);
-  ASSERT_GT(alone.positions, 500);
+  ASSERT_GT(alone.positions, 3 * 16);
   SolverWorker worker;
   auto await = [&worker] {
     std::optional<SolverWorker::Answer> answer;

@@ -262,13 +262,13 @@ TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAg
     SceneObject* t = d ? d->findInDescendants("GameNumberText") : nullptr;
     return t ? t->getComponent<TextMesh>()->text : std::string("(none)");
   };
-  EXPECT_EQ(text("OptionsDialog"), "Game 8080");
+  EXPECT_EQ(text("OptionsDialog"), "Game 8080 \u00b7 Standard");
   match(0, 5);
   match(1, 4);
   match(2, 3);
   advance(2);
   ASSERT_TRUE(b.isGameOver());
-  EXPECT_EQ(text("EndLevelPopupDialog"), "Game 8080");
+  EXPECT_EQ(text("EndLevelPopupDialog"), "Game 8080\nStandard");
   EXPECT_TRUE(scene().findIncludingInactive("SameDealButton")->activeSelf());
   b.HandleButtonClickByName("SameDealButton");
   ASSERT_TRUE(mahjong::LoadingScreenController::playRequest());

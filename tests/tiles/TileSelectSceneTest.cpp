@@ -17,6 +17,7 @@
 #include "support/SceneTest.h"
 #include "tiles/BackgroundButton.h"
 #include "tiles/CurrentGameSettings.h"
+#include "tiles/DifficultyButton.h"
 #include "tiles/TileController2D.h"
 #include "tiles/TileSetButton.h"
 #include "tiles/TileStyleButton.h"
@@ -25,6 +26,8 @@
 using namespace engine;
 using mahjong::BackgroundButton;
 using mahjong::CurrentGameSettings;
+using mahjong::Difficulty;
+using mahjong::DifficultyButton;
 using mahjong::LoadingScreenController;
 using mahjong::SelectableButton;
 using mahjong::TileSetButton;
@@ -103,6 +106,30 @@ TEST_F(TileSelectSceneTest, EveryPressLeavesOneChosenButtonPerRowAndSavesItsName
   }
   EXPECT_EQ(settings().tileControllerPrefab.name(), "Tile2D_jade");
   EXPECT_EQ(settings().backgroundTexture->name(), "backgrounds/silk");
+}
+
+TEST_F(TileSelectSceneTest, TheDealsDifficultyIsChosenBesideTheLooksSavedAndChosenAgainOnReturn) {
+  open();
+  EXPECT_EQ(chosen<DifficultyButton>(), Names{"DifficultyButtonStandard"}) << "Standard on a first start";
+  EXPECT_EQ(settings().difficulty, Difficulty::Standard);
+  const struct {
+    const char* button;
+    Difficulty difficulty;
+  } presses[] = {{"DifficultyButtonHard", Difficulty::Hard},
+                 {"DifficultyButtonRelaxed", Difficulty::Relaxed},
+                 {"DifficultyButtonHard", Difficulty::Hard}};
+  for (const auto& p : presses) {
+    tapButton(p.button);
+    EXPECT_EQ(chosen<DifficultyButton>(), Names{p.button});
+    EXPECT_EQ(settings().difficulty, p.difficulty);
+    EXPECT_EQ(store().getString("difficultyButtonName", ""), p.button) << "saved at once";
+    EXPECT_EQ(chosen<TileSetButton>(), Names{"TileSetButton1"}) << "the looks stay as they were";
+  }
+  // A new run reads the choice from the store; the screen shows it again.
+  settings().Load();
+  EXPECT_EQ(settings().difficulty, Difficulty::Hard);
+  open();
+  EXPECT_EQ(chosen<DifficultyButton>(), Names{"DifficultyButtonHard"});
 }
 
 TEST_F(TileSelectSceneTest, AStoredNameThatMatchesNoButtonLeavesThatSettingAsItWas) {
