@@ -19,6 +19,10 @@ constexpr long long kBase = 200;
 constexpr int kShake = 300;
 // Probing (below) is done at the start only: deeper probes cost more than they prove.
 constexpr int kProbeDepth = 0;
+// The move order's weight, per tile of a pair, of the tiles under it (through every stack) and of
+// the longer part of its row beside it: tiles that hold many up go first.
+constexpr int kUnderWeight = 3;
+constexpr int kRowWeight = 1;
 
 using Clock = std::chrono::steady_clock;
 
@@ -29,6 +33,11 @@ class TileBits {
   void set(int t) { words_[static_cast<size_t>(t) >> 6] |= 1ull << (t & 63); }
   bool test(int t) const { return (words_[static_cast<size_t>(t) >> 6] >> (t & 63)) & 1u; }
   void clear() { std::fill(words_.begin(), words_.end(), 0); }
+  int count() const {
+    int c = 0;
+    for (uint64_t w : words_) c += __builtin_popcountll(w);
+    return c;
+  }
   void merge(const TileBits& other) {
     for (size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
   }
@@ -205,6 +214,14 @@ class Search {
         free_[static_cast<size_t>(t)] = computeFree(t) ? 1 : 0;
         if (free_[static_cast<size_t>(t)]) ++faces_[static_cast<size_t>(tiles_[static_cast<size_t>(t)].face)].free;
       }
+    // For the move order: how many tiles each tile holds up, under it and in its row.
+    underCount_.assign(static_cast<size_t>(n_), 0);
+    rowCount_.assign(static_cast<size_t>(n_), 0);
+    for (TileId t = 0; t < n_; ++t) {
+      const size_t i = static_cast<size_t>(t);
+      underCount_[i] = under_[i].count();
+      rowCount_[i] = std::max(leftOf_[i].count(), rightOf_[i].count());
+    }
     node_.assign(static_cast<size_t>(n_), -1);
     ruledOut_.assign(faces_.size(), 0);
     partner_.assign(static_cast<size_t>(n_), kNoTile);
@@ -366,6 +383,27 @@ class Search {
     return stopped_;
   }
 
+  // Whether no tile in play waits for this one to leave (none lies under it or beside it).
+  bool holdsNothing(TileId t) const {
+    for (TileId d : tiles_[static_cast<size_t>(t)].dependents)
+      if (inPlay_[static_cast<size_t>(d)]) return false;
+    return true;
+  }
+  // Whether matching a and b (two of a face of four) splits the face in a way found impossible.
+  bool ruledOutPair(const Face& f, TileId a, TileId b) const {
+    const uint8_t rules = ruledOut_[static_cast<size_t>(tiles_[static_cast<size_t>(a)].face)];
+    if (!rules) return false;
+    int i = 0, j = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (f.tiles[static_cast<size_t>(k)] == a) i = k;
+      if (f.tiles[static_cast<size_t>(k)] == b) j = k;
+    }
+    for (int k = 0; k < 3; ++k)
+      for (int half = 0; half < 4; half += 2)
+        if ((rules & (1 << k)) && std::min(i, j) == kSplits[k][half] && std::max(i, j) == kSplits[k][half + 1])
+          return true;
+    return false;
+  }
   bool liesOn(TileId top, TileId bottom) const { return under_[static_cast<size_t>(top)].test(bottom); }
   bool canPair(TileId a, TileId b) const { return !liesOn(a, b) && !liesOn(b, a); }
 
@@ -643,7 +681,8 @@ class Search {
     for (TileId t : {a, b}) {
       for (TileId d : tiles_[static_cast<size_t>(t)].dependents)
         if (inPlay_[static_cast<size_t>(d)] && free_[static_cast<size_t>(d)]) s -= 8;  // free before too
-      s += 2 * tiles_[static_cast<size_t>(t)].layer;
+      s += 2 * tiles_[static_cast<size_t>(t)].layer + kUnderWeight * underCount_[static_cast<size_t>(t)] +
+           kRowWeight * rowCount_[static_cast<size_t>(t)];
     }
     if (faces_[static_cast<size_t>(tiles_[static_cast<size_t>(a)].face)].inPlay == 2) s += 6;  // a face done
     return s;
@@ -693,6 +732,34 @@ class Search {
       if (search(depth + 1)) return true;
       for (int k = 0; k < count; k += 2) path_.pop_back();
       for (int k = count - 1; k >= 0; --k) restore(pick[k]);
+      if (!interrupted()) lost_.insert(keyA_, keyB_);
+      return false;
+    }
+
+    // Three of a face of four free and the fourth not: a free tile that holds no tile in play up
+    // can wait for the fourth at no cost, so the other two are matched at once. (A way that
+    // matches it with one of them instead can match that one with the fourth, at the same time,
+    // and the other two now: everything else is as free as before or freer.)
+    for (Face& f : faces_) {
+      if (f.tiles.size() != 4 || f.inPlay != 4 || f.free != 3) continue;
+      TileId idle = kNoTile, pick[2];
+      int count = 0;
+      for (TileId t : f.tiles) {
+        if (!free_[static_cast<size_t>(t)]) continue;
+        if (idle == kNoTile && holdsNothing(t))
+          idle = t;
+        else if (count < 2)
+          pick[count++] = t;
+      }
+      if (idle == kNoTile || count != 2) continue;
+      if (ruledOutPair(f, pick[0], pick[1])) continue;
+      remove(pick[0]);
+      remove(pick[1]);
+      path_.emplace_back(pick[0], pick[1]);
+      if (search(depth + 1)) return true;
+      path_.pop_back();
+      restore(pick[1]);
+      restore(pick[0]);
       if (!interrupted()) lost_.insert(keyA_, keyB_);
       return false;
     }
@@ -756,6 +823,7 @@ class Search {
   bool attemptStopped_ = false;  // this attempt's limit
   DealRandom shake_{0};
   bool shaken_ = false;
+  std::vector<int> underCount_, rowCount_;  // by tile: the tiles under it, the longer side of its row
 };
 
 }  // namespace

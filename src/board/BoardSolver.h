@@ -3,11 +3,14 @@
 //
 // The search plays on its own compact copy of the position (faces never change while it
 // searches). When every tile of a face still in play is free, those tiles are matched at once
-// without trying anything else (they block others and need nothing, so no order is worse). Each
+// without trying anything else (they block others and need nothing, so no order is worse); so
+// are the other two when three of a face of four are free, the fourth is not, and one of the free
+// ones holds no tile in play up (it can wait for the fourth at no cost). Each
 // position is first checked for proofs of "lost" from groups of tiles that block one another
 // (faces whose tiles cannot be paired, cycles in what must leave before what), and a position
 // proven lost is not searched again (kept by two independent 64-bit keys). Moves that free the
-// most tiles and lie highest are tried first, with short restarts in a shaken order.
+// most tiles, lie highest and hold the most up are tried first, with short restarts in a shaken
+// order.
 //
 // The budget is a time and a count of positions; the search also stops when `cancel` becomes
 // true (another thread asks it to). The clock and the cancel are read every 16 positions, and

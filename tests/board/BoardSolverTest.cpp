@@ -156,6 +156,13 @@ TEST(BoardSolverTest, LostExactlyWhereAnExhaustiveSearchFindsNoWay) {
               {std::string(12, '0'), std::string(12, '0'), "000001000000", std::string(12, '0'), std::string(12, '0'),
                std::string(12, '0'), std::string(12, '0')}}),
        {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d", "e", "e", "f", "f"}},
+      // Two rows of eight, four tiles on the half between them: rows long enough for three of a
+      // face to be free while the fourth waits, and tiles left alone with nothing beside them.
+      {"long rows under four",
+       model(16, 4,
+             {{"1010101010101010", std::string(16, '0'), "1010101010101010", std::string(16, '0')},
+              {std::string(16, '0'), "0001010101000000", std::string(16, '0'), std::string(16, '0')}}),
+       {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d", "e", "e", "e", "e"}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
