@@ -305,73 +305,26 @@ TEST(BoardSolverTest, TheWorkerAnswersTheNewestQuestionOnly) {
   EXPECT_GE(told.load(), 1) << "the game is woken for the answer";
 }
 
-namespace {
-
-// A turtle that can no longer be cleared, though far from its end: a dealt turtle played along
-// its way to 64 tiles, then four tiles side by side in a row given the faces x y x y of two faces
-// with no other tile in play (swapped with the tiles that had them). Neither middle tile can go
-// before an end does, and neither end has its mate free, so the search has to try the other 60
-// tiles every way before it can say so.
-BoardModel lostTurtle() {
-  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
-  BoardModel m = dealt(boards.at(2).xmlTextData, 3, 5);
-  const auto way = BoardSolver::solve(m, {std::chrono::minutes(1), 2'000'000}).solution;
-  const size_t left = 32;  // pairs
-  EXPECT_EQ(way.size(), 72u);
-  for (size_t k = 0; k + left < way.size(); ++k)
-    for (TileId t : {way[k].first, way[k].second}) {
-      m.setMatched(t, true);
-      m.removeFromCells(t);
-      m.setInPlay(t, false);
-    }
-  auto inPlayWith = [&m](mahjong::FaceId f) {
-    int n = 0;
-    for (TileId t = 0; t < m.tileCount(); ++t) n += m.state(t).inPlay && m.state(t).face == f ? 1 : 0;
-    return n;
-  };
-  std::vector<std::pair<TileId, TileId>> lone;  // pairs of the way whose face no other tile in play has
-  for (size_t k = way.size() - left; k < way.size(); ++k)
-    if (inPlayWith(m.state(way[k].first).face) == 2) lone.push_back(way[k]);
-  EXPECT_GE(lone.size(), 2u);
-  if (lone.size() < 2) return m;
-  auto swap = [&m](TileId a, TileId b) {
-    const mahjong::TileState sa = m.state(a), sb = m.state(b);
-    m.setFace(a, sb.face, sb.picture);
-    m.setFace(b, sa.face, sa.picture);
-  };
-  for (TileId first = 0; first < m.tileCount(); ++first) {
-    std::vector<TileId> row{first};
-    while (row.size() < 4) {
-      const auto right = m.neighbours(row.back(), BoardModel::Side::Right);
-      TileId next = mahjong::kNoTile;
-      for (int i = 0; i < right.count; ++i)
-        if (m.state(right.tiles[static_cast<size_t>(i)]).inPlay) next = right.tiles[static_cast<size_t>(i)];
-      if (next == mahjong::kNoTile) break;
-      row.push_back(next);
-    }
-    bool usable = row.size() == 4 && m.state(first).inPlay;
-    for (TileId t : row)
-      for (const auto& [a, b] : {lone[0], lone[1]}) usable = usable && t != a && t != b;
-    if (!usable) continue;
-    swap(row[0], lone[0].first);
-    swap(row[2], lone[0].second);
-    swap(row[1], lone[1].first);
-    swap(row[3], lone[1].second);
-    return m;
-  }
-  ADD_FAILURE() << "no four tiles side by side";
-  return m;
-}
-
-}  // namespace
-
 TEST(BoardSolverTest, QuestionsAfterAReplacedOneAreAnsweredInFullOnAFullSizeBoard) {
   // The proof takes the search past several of its looks at the cancel flag (one every 16
   // positions), so a flag left set by a replaced question would make every later answer unknown.
-  const BoardModel lost = lostTurtle();
+  // The turtle is the first random placement of its faces that the search has to work to prove
+  // lost (hand-made ones the solver's rules see through at once).
+  const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
+  const BoardModel turtle = dealt(boards.at(2).xmlTextData, 3, 1);
   const BoardSolver::Budget budget{std::chrono::seconds(60), 5'000'000};
-  const auto alone = BoardSolver::solve(lost, budget);
-  ASSERT_EQ(alone.verdict, Verdict::Lost);
+  BoardModel lost = turtle;
+  BoardSolver::Result alone;
+  for (uint64_t n = 1; n <= 2000; ++n) {
+    lost = turtle;
+    mahjong::RandomFaces::place(lost, n);
+    const auto quick = BoardSolver::solve(lost, {std::chrono::milliseconds(200), 1'000'000});
+    if (quick.verdict == Verdict::Lost && quick.positions > 3 * 16) {
+      alone = BoardSolver::solve(lost, budget);
+      break;
+    }
+  }
+  ASSERT_EQ(alone.verdict, Verdict::Lost) << "no random turtle among 2000 that takes a search to prove lost";
   ASSERT_GT(alone.positions, 3 * 16);
   SolverWorker worker;
   auto await = [&worker] {
