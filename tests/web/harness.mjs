@@ -1,0 +1,134 @@
+// What the browser tests share: the build's server, Debian's Chromium through Playwright, the
+// three screens, and waits on what the page shows (never fixed sleeps).
+import { chromium } from "playwright-core";
+import { existsSync, mkdirSync } from "node:fs";
+import { resolve } from "node:path";
+import { startServer } from "./server.mjs";
+
+export const viewports = {
+  phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  desktop: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+};
+
+// Generous: the first start compiles the module and unpacks the data on a loaded machine.
+export const kStartTimeout = 120000;
+
+function chromiumPath() {
+  const wanted = process.env.MAHJONG_CHROMIUM;
+  if (wanted) return wanted;
+  for (const dir of (process.env.PATH || "").split(":")) {
+    const path = resolve(dir, "chromium");
+    if (existsSync(path)) return path;
+  }
+  throw new Error("no chromium on PATH (set MAHJONG_CHROMIUM to its path)");
+}
+
+export async function setUp(buildDir) {
+  const server = await startServer(buildDir, 0);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    // No calls out of this machine: background updates, sync and QUIC stay off.
+    args: [
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      "--disable-quic",
+      "--enable-unsafe-swiftshader",
+    ],
+  });
+  return {
+    base,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((ok) => server.close(ok));
+    },
+  };
+}
+
+// A page that records what the game writes to the console.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  page.log = [];
+  page.on("console", (m) => page.log.push(`${m.type()}: ${m.text()}`));
+  page.on("pageerror", (e) => page.log.push(`pageerror: ${e.message}`));
+  await page.goto(url);
+  return page;
+}
+
+// Waits until the game runs (or the page shows its message instead); returns which.
+export async function waitForStart(page) {
+  await page.waitForFunction(() => window.mahjongState === "running" || window.mahjongMessage !== undefined, null, {
+    timeout: kStartTimeout,
+  });
+  return page.evaluate(() => (window.mahjongMessage !== undefined ? { message: window.mahjongMessage } : { running: true }));
+}
+
+// The frames the engine has run so far.
+export function frames(page) {
+  return page.evaluate(() => window.Module._mahjong_frames_run());
+}
+
+// Waits until the picture on the canvas has settled: the loop has gone to sleep and stays asleep.
+export async function waitForStill(page, timeout = 60000) {
+  await page.waitForFunction(
+    () => {
+      const m = window.Module;
+      const f = m._mahjong_frames_run();
+      const s = m._mahjong_loop_sleeps();
+      const prev = window.__still || { f: -1, s: -1, at: performance.now() };
+      if (prev.f !== f || prev.s !== s) {
+        window.__still = { f, s, at: performance.now() };
+        return false;
+      }
+      return performance.now() - prev.at > 1500;
+    },
+    null,
+    { timeout, polling: 250 },
+  );
+  await page.evaluate(() => delete window.__still);
+}
+
+export function shotDir(buildDir) {
+  const dir = resolve(buildDir, "test-shots");
+  mkdirSync(dir, { recursive: true });
+  return dir;
+}
+
+// How many distinct colours (5 bits a channel, every 97th pixel) a PNG screenshot holds: a blank
+// or single-colour canvas has a handful, a drawn screen hundreds. The browser decodes it.
+export async function colourCount(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, img.width, img.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 97) seen.add((d[i] >> 3) * 1024 + (d[i + 1] >> 3) * 32 + (d[i + 2] >> 3));
+    return seen.size;
+  }, png.toString("base64"));
+}
+
+// Runs the named test cases one after another; prints a line per case and exits non-zero when
+// any fails.
+export async function runCases(cases) {
+  let failed = 0;
+  for (const [name, fn] of cases) {
+    const started = Date.now();
+    try {
+      await fn();
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      failed++;
+      console.log(`FAIL ${name}: ${e.stack || e}`);
+    }
+  }
+  console.log(`${cases.length - failed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
