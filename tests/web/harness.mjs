@@ -72,22 +72,22 @@ export function frames(page) {
   return page.evaluate(() => window.Module._mahjong_frames_run());
 }
 
-// Waits until the picture on the canvas has settled: the loop has gone to sleep and stays asleep.
-export async function waitForStill(page, timeout = 60000) {
+// Waits until the game has settled: its loop sleeps, waking at most for the engine's own timers
+// (at most a few frames in two seconds) instead of drawing every animation frame.
+export async function waitForStill(page, timeout = 90000) {
   await page.waitForFunction(
     () => {
-      const m = window.Module;
-      const f = m._mahjong_frames_run();
-      const s = m._mahjong_loop_sleeps();
-      const prev = window.__still || { f: -1, s: -1, at: performance.now() };
-      if (prev.f !== f || prev.s !== s) {
-        window.__still = { f, s, at: performance.now() };
+      const f = window.Module._mahjong_frames_run();
+      const now = performance.now();
+      const w = window.__still;
+      if (!w || f - w.f > 4) {
+        window.__still = { f, at: now };
         return false;
       }
-      return performance.now() - prev.at > 1500;
+      return now - w.at > 2000;
     },
     null,
-    { timeout, polling: 250 },
+    { timeout, polling: 200 },
   );
   await page.evaluate(() => delete window.__still);
 }

@@ -1,6 +1,7 @@
 #include "platform/backends/web/WebHttpClient.h"
 
 #include <emscripten/fetch.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,8 @@ std::shared_ptr<HttpRequest> WebHttpClient::get(const HttpGet& get) {
       request->fail("the header " + key + " contains a line break");
       return request;
     }
+    // The browser sends its own User-Agent and refuses a page's (with an error in the console).
+    if (strcasecmp(key.c_str(), "User-Agent") == 0) continue;
     strings.push_back(key);
     strings.push_back(value);
   }
