@@ -1,6 +1,6 @@
 // The web page's tests in a real browser (Debian's Chromium, headless, through Playwright):
 //
-//   node tests/web/run.mjs BUILD_DIR GROUP       GROUP: screens, storage, tabs, address, idle, links
+//   node tests/web/run.mjs BUILD_DIR GROUP       GROUP: screens, storage, tabs, address, idle, consent
 //
 // Each group is one ctest case (web.GROUP). Screenshots go to BUILD_DIR/test-shots.
 import assert from "node:assert/strict";
@@ -175,6 +175,47 @@ const groups = {
       },
     ],
   ],
+
+  // The consent wording comes through the browser's fetch: the game's request for its address is
+  // routed to the local server (good, slow, broken, too large) or fails as offline; every case
+  // but the good one leaves the question in the dialog's own wording.
+  consent: [
+    ["good", /titleText=Served by the test server/],
+    ["slow", /GDPRDialogController::GetText .+/],
+    ["broken", /GDPRDialogController::GetText HTTP 500/],
+    ["huge", /GDPRDialogController::GetText the reply is larger than/],
+    ["offline", /GDPRDialogController::GetText .+/],
+  ].map(([kind, expected]) => [
+    `the wording, ${kind}`,
+    async () => {
+      const context = await fresh("tablet");
+      await context.route("https://www.mahjong.example/gdpr/**", async (route) => {
+        if (kind === "offline") return route.abort("internetdisconnected");
+        // Fetched from the local server and handed to the page as the reply (a slow one may
+        // arrive after the game gave up on the request).
+        const reply = await fetch(env.base + "test-consent/" + kind);
+        const body = Buffer.from(await reply.arrayBuffer());
+        await route
+          .fulfill({ status: reply.status, headers: { "Access-Control-Allow-Origin": "*" }, body })
+          .catch(() => {});
+      });
+      const started = Date.now();
+      const page = await openPage(context, env.base + "?verbose=1");
+      assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+      const line = () => page.log.find((l) => /titleText=|GDPRDialogController::GetText ./.test(l));
+      // The console's lines arrive here, not in the page: polled until the answer is in.
+      const deadline = Date.now() + 60000;
+      while (!line() && Date.now() < deadline) await new Promise((ok) => setTimeout(ok, 200));
+      assert.match(line() || "", expected, page.log.join("\n"));
+      if (kind === "slow") {
+        // The dialog's own time-out (2 s), not the server's 20 s, ended the request.
+        assert.ok(Date.now() - started < 20000, "the slow server was given up on");
+      }
+      await waitForStill(page);
+      await page.screenshot({ path: resolve(shots, `consent-${kind}.png`) });
+      await context.close();
+    },
+  ]),
 
   // While nothing moves the loop sleeps: no frames run, and input wakes it.
   idle: [

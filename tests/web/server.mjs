@@ -24,12 +24,11 @@ const types = {
   ".xml": "application/xml",
 };
 
-export const consentWording = `<?xml version="1.0" encoding="utf-8"?>
-<gdpr>
-  <title>Served wording</title>
-  <text>This wording came from the local test server.</text>
-</gdpr>
-`;
+export const consentWording =
+  '<?xml version="1.0" encoding="UTF-8"?>\n' +
+  "<gdpr><dialog><titleText>Served by the test server</titleText><text1>May we show you ads that suit you?</text1>" +
+  "<text2>Then the ads will not use your data.</text2><yesText>Sure</yesText><noText>Rather not</noText>" +
+  "<enableCheck>yes</enableCheck></dialog></gdpr>";
 
 const cache = new Map();
 async function body(path, gzip) {

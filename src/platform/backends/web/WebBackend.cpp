@@ -44,6 +44,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE long mahjong_frames_run() {
 extern "C" EMSCRIPTEN_KEEPALIVE long mahjong_loop_sleeps() {
   return gLoop ? gLoop->sleeps() : 0;
 }
+extern "C" EMSCRIPTEN_KEEPALIVE double mahjong_frame_seconds() {
+  return gLoop ? gLoop->frameSeconds() : 0;
+}
 
 std::unique_ptr<WebBackend> WebBackend::open(const sdl::SdlBackendOptions& options) {
   auto sdl = sdl::SdlBackend::open(options);
@@ -93,7 +96,9 @@ void WebBackend::runFrameLoop(Engine& engine, std::function<void()> onQuit) {
 void WebBackend::animationFrame(void* arg) {
   auto* self = static_cast<WebBackend*>(arg);
   if (self->sleeping_) return;
+  const double start = emscripten_get_now();
   self->engine_->frame();
+  self->frameSeconds_ += (emscripten_get_now() - start) / 1000.0;
   ++self->framesRun_;
   if (Application::quitRequested()) {
     emscripten_cancel_main_loop();

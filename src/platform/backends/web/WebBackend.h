@@ -52,9 +52,11 @@ class WebBackend final : public Backend {
   static void runFrameLoop(Engine& engine, std::function<void()> onQuit);
 
   // The frame loop's counts since the page started, for the benchmark and the tests: frames run,
-  // and the times the loop went to sleep.
+  // the times the loop went to sleep, and the wall time spent in the frames (not in the browser's
+  // own work between them).
   long framesRun() const { return framesRun_; }
   long sleeps() const { return sleeps_; }
+  double frameSeconds() const { return frameSeconds_; }
   // Ends a sleep of the loop at once (an input event came).
   void wakeNow();
 
@@ -76,6 +78,7 @@ class WebBackend final : public Backend {
   long timer_ = 0;
   long framesRun_ = 0;
   long sleeps_ = 0;
+  double frameSeconds_ = 0;
 };
 
 }  // namespace engine::web

@@ -2,7 +2,8 @@
 // with the same rules as the desktop's libcurl client: only http and https, the request's
 // time-out over the whole transfer, a body past the size limit fails (a declared length past it
 // stops the transfer as soon as it is known), any status outside 2xx fails, and no header with a
-// line break is sent (nor a User-Agent: the browser sends its own). Replies arrive between frames and are handed to the game in poll().
+// line break is sent (nor a User-Agent: the browser sends its own). Replies arrive between frames and are handed to the
+// game in poll().
 #pragma once
 
 #include <memory>
