@@ -84,6 +84,8 @@ target_link_options(mahjong PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sPTHREAD_POOL_SIZE=4 -sTOTAL_STACK=1MB
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
+  # What the page's tests and benchmark ask of the engine (backends/web/WebTestHooks.cpp, WebBackend.cpp).
+  -sEXPORTED_FUNCTIONS=[_main,_mahjong_frames_run,_mahjong_loop_sleeps,_mahjong_frame_seconds,_mahjong_active_scene,_mahjong_object_on_screen]
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sEXIT_RUNTIME=0
   --pre-js ${WEB_DIR}/web_pre.js)

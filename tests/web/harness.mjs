@@ -132,3 +132,60 @@ export async function runCases(cases) {
   console.log(`${cases.length - failed} passed, ${failed} failed`);
   process.exitCode = failed ? 1 : 0;
 }
+
+// The active scene's name.
+export function sceneName(page) {
+  return page.evaluate(() => window.Module.ccall("mahjong_active_scene", "string", [], []));
+}
+
+// Waits until the active scene is this one.
+export async function waitForScene(page, name, timeout = 60000) {
+  await page.waitForFunction((n) => window.Module.ccall("mahjong_active_scene", "string", [], []) === n, name, {
+    timeout,
+    polling: 200,
+  });
+}
+
+// Where the named object is drawn, in the page's CSS pixels; waits until it is drawn.
+export async function whereIs(page, name, timeout = 60000) {
+  const handle = await page.waitForFunction(
+    (n) => {
+      const at = window.Module.ccall("mahjong_object_on_screen", "number", ["string"], [n]) >> 2;
+      const f = window.Module.HEAPF32;
+      if (!f[at]) return null;
+      const r = canvas.getBoundingClientRect();
+      const k = r.width / canvas.width;
+      return { x: r.left + f[at + 1] * k, y: r.top + f[at + 2] * k };
+    },
+    name,
+    { timeout, polling: 200 },
+  );
+  return handle.jsonValue();
+}
+
+// Taps (or clicks, without a touch screen) the named object where it is drawn.
+export async function tap(page, name) {
+  const { x, y } = await whereIs(page, name);
+  if (page.context()._options?.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Taps the named object until one of these scenes is active, as a player taps again when a
+// screen still fading in took no notice (each try waits a few seconds for the scene).
+export async function tapUntilScene(page, name, scenes, timeout = 90000) {
+  const wanted = Array.isArray(scenes) ? scenes : [scenes];
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    await tap(page, name);
+    try {
+      await page.waitForFunction(
+        (w) => w.includes(window.Module.ccall("mahjong_active_scene", "string", [], [])),
+        wanted,
+        { timeout: 4000, polling: 100 },
+      );
+      return sceneName(page);
+    } catch (e) {
+      if (Date.now() > deadline) throw new Error(`tapping ${name} never led to ${wanted.join(" or ")}`);
+    }
+  }
+}

@@ -1,6 +1,6 @@
 // The web page's tests in a real browser (Debian's Chromium, headless, through Playwright):
 //
-//   node tests/web/run.mjs BUILD_DIR GROUP       GROUP: screens, storage, tabs, address, idle, consent
+//   node tests/web/run.mjs BUILD_DIR GROUP       GROUP: screens, journey, storage, tabs, address, idle, consent
 //
 // Each group is one ctest case (web.GROUP). Screenshots go to BUILD_DIR/test-shots.
 import assert from "node:assert/strict";
@@ -11,6 +11,11 @@ import {
   frames,
   openPage,
   runCases,
+  sceneName,
+  tap,
+  tapUntilScene,
+  waitForScene,
+  whereIs,
   setUp,
   shotDir,
   viewports,
@@ -86,6 +91,38 @@ const groups = {
         await context.close();
       },
     ],
+  ]),
+
+  // A fresh profile by taps, as a player goes: the consent question, the title, the level select,
+  // the tile style, a board dealt (with the first game's tutorial page over it).
+  journey: ["phone", "tablet"].map((name) => [
+    `${name}: from the consent question to a board and back, by taps`,
+    async () => {
+      const context = await fresh(name);
+      const page = await openPage(context, env.base);
+      assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+      await waitForStill(page);
+      assert.equal(await sceneName(page), "FirstScene");
+      await page.screenshot({ path: resolve(shots, `${name}-consent.png`) });
+      const step = async (button, scenes, next) => {
+        const scene = await tapUntilScene(page, button, scenes);
+        await whereIs(page, next[scene] || next);
+        await page.screenshot({ path: resolve(shots, `${name}-${scene}.png`) });
+        return scene;
+      };
+      await step("YesButton", "TitleScene", "PlayButton");
+      await step("PlayButton", "LevelSelectScene", "1");
+      // The first board goes by the tile-style screen where the game asks for a style first.
+      if ((await step("1", ["TileSelectScene", "GameScene"], { TileSelectScene: "ContinueButton", GameScene: "OptionsButton" })) ===
+          "TileSelectScene")
+        await step("ContinueButton", "GameScene", "OptionsButton");
+      // The board once it is dealt and settled.
+      await waitForStill(page, 180000);
+      const png = await page.screenshot({ path: resolve(shots, `${name}-board-dealt.png`) });
+      assert.ok((await colourCount(page, png)) > 40, "the board is drawn");
+      assert.equal(await sceneName(page), "GameScene");
+      await context.close();
+    },
   ]),
 
   // The save lives in the browser's storage: an autoplayed win is there after a reload.
