@@ -96,7 +96,7 @@ const groups = {
   // A fresh profile by taps, as a player goes: the consent question, the title, the level select,
   // the tile style, a board dealt (with the first game's tutorial page over it).
   journey: ["phone", "tablet"].map((name) => [
-    `${name}: from the consent question to a board and back, by taps`,
+    `${name}: from the consent question to a dealt board, by taps`,
     async () => {
       const context = await fresh(name);
       const page = await openPage(context, env.base);
