@@ -130,6 +130,7 @@ bool KeyValueStore::flush() {
       stored_.erase(key);
   }
   pending_ = Changes{};
+  if (afterWrite_) afterWrite_();
   return true;
 }
 

@@ -9,6 +9,7 @@
 // writes the reason to the debug log.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ class KeyValueStore {
   virtual bool isPersistent() const { return false; }
   const Entries& entries() const { return entries_; }
 
+  // Called after every flush that wrote something durable: a platform whose files live in memory
+  // until it copies them out (the browser's storage) copies them here. None by default.
+  void setAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
+
   // The store of the running game (a memory store until the engine opens the real one).
   static KeyValueStore& instance();
   static void setInstance(KeyValueStore* store);
@@ -72,6 +77,7 @@ class KeyValueStore {
   Entries entries_;
   Entries stored_;  // what the backing file holds, as far as this store knows
   Changes pending_;
+  std::function<void()> afterWrite_;
   std::map<std::string, std::string, std::less<>> unrepresentable_;
 };
 

@@ -1,0 +1,46 @@
+// Runs inside the game's module before it starts: the player's data folder in the browser's
+// persistent storage (IDBFS), read back before main() so that a reload carries on.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  var folder = "/home/web_user/.local/share/mahjong";
+  var storage = (Module.mahjongStorage = { persistent: false, syncing: false, again: false, writes: 0 });
+  Module.mahjongDataFolder = folder;
+  FS.mkdirTree(folder);
+  try {
+    FS.mount(IDBFS, {}, folder);
+  } catch (e) {
+    console.warn("mahjong: the browser's storage cannot be used (" + e + "); the game plays on in memory");
+    return;
+  }
+  addRunDependency("mahjong-storage");
+  FS.syncfs(true, function (error) {
+    if (error) {
+      // A private window or a refused quota: play on in memory, with a notice.
+      console.warn("mahjong: the browser refused its storage (" + error + "); progress is kept only until the tab closes");
+    } else {
+      storage.persistent = true;
+    }
+    removeRunDependency("mahjong-storage");
+  });
+  // Copies the folder out to IndexedDB; a flush during a copy is copied right after it.
+  Module.mahjongSyncStorage = function () {
+    if (!storage.persistent) return;
+    if (storage.syncing) {
+      storage.again = true;
+      return;
+    }
+    storage.syncing = true;
+    FS.syncfs(false, function (error) {
+      storage.syncing = false;
+      if (error) {
+        console.warn("mahjong: the browser refused to store the progress (" + error + "); it is kept in memory");
+      } else {
+        storage.writes++;
+      }
+      if (storage.again) {
+        storage.again = false;
+        Module.mahjongSyncStorage();
+      }
+    });
+  };
+});
