@@ -20,3 +20,6 @@ target_link_libraries(mahjong_thirdparty INTERFACE PkgConfig::SDL2 PkgConfig::SD
 target_include_directories(mahjong_thirdparty INTERFACE ${CURL_INCLUDE_DIRS})
 add_library(mahjong::thirdparty ALIAS mahjong_thirdparty)
 
+
+# gettext's msgfmt compiles the translators' .po files into the catalogues the game reads.
+find_program(MSGFMT msgfmt REQUIRED)

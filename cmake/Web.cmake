@@ -41,7 +41,7 @@ endforeach()
 target_link_libraries(mahjong_thirdparty INTERFACE -lopenal)
 add_library(mahjong::thirdparty ALIAS mahjong_thirdparty)
 
-set(GAME_DIRS board tiles game_screen progression screens ui audio services util content)
+# GAME_DIRS: the desktop's own list (CMakeLists.txt).
 set(GAME_SOURCES)
 foreach(dir ${GAME_DIRS})
   file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
