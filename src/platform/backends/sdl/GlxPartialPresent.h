@@ -26,9 +26,10 @@ class GlxPartialPresent {
 
  private:
   GlxPartialPresent() = default;
-  void* display_ = nullptr;  // the X11 Display of the window
-  unsigned long window_ = 0;
-  void* copy_ = nullptr;  // glXCopySubBufferMESA
+  // Used only where SDL has its X11 driver (the browser's build has none, and open() gives null).
+  [[maybe_unused]] void* display_ = nullptr;  // the X11 Display of the window
+  [[maybe_unused]] unsigned long window_ = 0;
+  [[maybe_unused]] void* copy_ = nullptr;  // glXCopySubBufferMESA
 };
 
 }  // namespace engine::sdl
