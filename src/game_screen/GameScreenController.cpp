@@ -211,7 +211,10 @@ void GameScreenController::HandleButtonClick(GenericButton* button) {
 // while the player reads.
 void GameScreenController::openHelp() {
   if (mHelpBoard) return;
-  if (isOptionsDialogVisible()) showOptionsDialog(false);
+  // Help is asked for from the options dialog, which makes way for the page and comes back when
+  // the page closes: the player was in the dialog, not in the game.
+  mHelpFromOptions = isOptionsDialogVisible();
+  if (mHelpFromOptions) showOptionsDialog(false);
   HelpBoardController* board = scene().findObjectOfType<HelpBoardController>();
   if (!board && helpBoard) {
     board = scene().instantiate(helpBoard).getComponent<HelpBoardController>();
@@ -235,6 +238,12 @@ void GameScreenController::OnHelpScreenClosed() {
   if (guiCamera) guiCamera->gameObject().setActive(true);
   mHelpBoard.reset();
   mHelpClosedFrame = Time::frameCount();
+  if (mHelpFromOptions) {
+    // Back to the dialog the page was opened from; the game stays paused under it.
+    mHelpFromOptions = false;
+    showOptionsDialog(true);
+    return;
+  }
   GameEventManager::TriggerGameUnpause();
 }
 

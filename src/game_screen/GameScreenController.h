@@ -90,6 +90,7 @@ class GameScreenController : public ScreenController {
   float mBaseOrthographicSize = -1;  // the main camera's size as the scene made it
   engine::Ref<HelpBoardController> mHelpBoard;
   int mHelpClosedFrame = -1;
+  bool mHelpFromOptions = false;  // the open page was asked for from the options dialog
   engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;
   bool mDeadEndTutorialAsked = false;
 };

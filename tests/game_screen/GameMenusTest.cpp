@@ -86,8 +86,13 @@ TEST_F(GameMenusTest, HelpOverTheGameIsBuiltFreshEachTimeWaitsForThePlayerAndIsG
   EXPECT_FALSE(firstRef) << "closing destroys the page";
   EXPECT_FALSE(BoardScreenController::isHelpDialogVisible);
   EXPECT_NE(scene().find("GUICamera"), nullptr);
-  EXPECT_FALSE(options().IsVisible()) << "the back key that closed the page opened nothing else";
-  EXPECT_GT(gameTimeOver(0.5), 0.4);
+  advance(0.3);
+  EXPECT_TRUE(options().IsVisible()) << "the page closes back to the options dialog it was opened from";
+  EXPECT_EQ(gameTimeOver(1.0), 0.0) << "the game stays paused under the dialog";
+  pressKey(Key::Escape);
+  advance(0.5);
+  EXPECT_FALSE(options().IsVisible()) << "the next back key closes the dialog";
+  EXPECT_GT(gameTimeOver(0.5), 0.4) << "and the game runs again";
 
   game().HandleButtonClick(scene().findIncludingInactive("OptionsDialog/HelpButton")->getComponent<GenericButton>());
   HelpBoardController* second = game().openHelpBoard();
