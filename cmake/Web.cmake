@@ -41,12 +41,7 @@ endforeach()
 target_link_libraries(mahjong_thirdparty INTERFACE -lopenal)
 add_library(mahjong::thirdparty ALIAS mahjong_thirdparty)
 
-# GAME_DIRS: the desktop's own list (CMakeLists.txt).
-set(GAME_SOURCES)
-foreach(dir ${GAME_DIRS})
-  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-  list(APPEND GAME_SOURCES ${dir_sources})
-endforeach()
+# GAME_SOURCES: the desktop's own list (CMakeLists.txt).
 
 file(GLOB_RECURSE ENGINE_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
 list(FILTER ENGINE_CORE_SOURCES EXCLUDE REGEX "/src/platform/(backends|xml)/")
