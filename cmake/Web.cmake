@@ -71,7 +71,7 @@ target_link_libraries(app_cli PUBLIC engine_core)
 web_warnings(app_cli)
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backends/web)
-add_executable(mahjong ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp)
+add_executable(mahjong ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${CMAKE_SOURCE_DIR}/src/app/AdNetworkSetup.cpp)
 target_link_libraries(mahjong PRIVATE game app_cli engine_core engine_xml engine_backends mahjong::thirdparty)
 web_warnings(mahjong)
 set_target_properties(mahjong PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX ".js")

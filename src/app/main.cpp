@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdNetworkSetup.h"
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
@@ -12,7 +13,6 @@
 #include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
-#include "platform/backends/ads/TestAdNetwork.h"
 #include "platform/backends/curl/CurlHttpClient.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
@@ -169,14 +169,7 @@ int main(int argc, char** argv) {
   // The services: the ad network of the settings file (or the command line's), and the web. A
   // headless run stays offline, so that its outcome never depends on a network.
   const ServiceSettings& services = ServiceSettings::load(gameData + "/" + ServiceSettings::kFileName);
-  const std::string adsBackend = o.ads.empty() ? services.adsBackend : o.ads;
-  if (adsBackend == "test") {
-    ads::TestAdNetwork::Options test;
-    test.loadDelaySeconds = services.testLoadSeconds;
-    test.fill = services.testFill;
-    test.videoSeconds = services.testVideoSeconds;
-    engine.setAdNetwork(std::make_unique<ads::TestAdNetwork>(test));
-  }
+  app::installAdNetwork(engine, services, o.ads);
   if (!headless) engine.setHttpClient(std::make_unique<curl::CurlHttpClient>());
   Log::write("mahjong: ", engine.ads().name(), " ads, ", engine.http().name(), " web requests");
 

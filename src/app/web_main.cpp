@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/AdNetworkSetup.h"
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
-#include "platform/backends/ads/TestAdNetwork.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebBackend.h"
 #include "platform/backends/web/WebHttpClient.h"
@@ -84,14 +84,7 @@ int main(int argc, char** argv) {
   Assets::setDataDirectory(kGameData);
 
   const ServiceSettings& services = ServiceSettings::load(std::string(kGameData) + "/" + ServiceSettings::kFileName);
-  const std::string adsBackend = o.ads.empty() ? services.adsBackend : o.ads;
-  if (adsBackend == "test") {
-    ads::TestAdNetwork::Options test;
-    test.loadDelaySeconds = services.testLoadSeconds;
-    test.fill = services.testFill;
-    test.videoSeconds = services.testVideoSeconds;
-    engine->setAdNetwork(std::make_unique<ads::TestAdNetwork>(test));
-  }
+  app::installAdNetwork(*engine, services, o.ads);
   if (o.dpi) Screen::setDpi(*o.dpi);
   if (!o.deviceModel.empty()) Device::setModel(o.deviceModel);
 
