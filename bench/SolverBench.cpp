@@ -122,11 +122,7 @@ void BM_SolvePositionsDuringPlay(benchmark::State& state) {
       });
       if (pairs.empty()) break;
       const auto [a, b] = pairs[static_cast<size_t>(player.range(0, static_cast<int>(pairs.size())))];
-      for (TileId t : {a, b}) {
-        m.setMatched(t, true);
-        m.removeFromCells(t);
-        m.setInPlay(t, false);
-      }
+      for (TileId t : {a, b}) m.takeOut(t);
       positions.push_back(m);
     }
   }
@@ -153,11 +149,7 @@ void BM_UndoOneMatch(benchmark::State& state) {
   BoardModel m = deal.model();
   const auto [a, b] = deal.pairs().back();  // the last pair formed is free on the dealt board
   const mahjong::BoardPosition before = m.position();
-  for (TileId t : {a, b}) {
-    m.setMatched(t, true);
-    m.removeFromCells(t);
-    m.setInPlay(t, false);
-  }
+  for (TileId t : {a, b}) m.takeOut(t);
   mahjong::MoveHistory history;
   history.record(mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, m.position()));
   for (auto _ : state) {
@@ -198,11 +190,7 @@ void BM_SaveOneMoveToTheStoreFile(benchmark::State& state) {
     }
     const mahjong::BoardPosition before = m.position();
     const auto [a, b] = pairs[pairs.size() - 1 - static_cast<size_t>(move)];
-    for (TileId t : {a, b}) {
-      m.setMatched(t, true);
-      m.removeFromCells(t);
-      m.setInPlay(t, false);
-    }
+    for (TileId t : {a, b}) m.takeOut(t);
     const auto step = mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, m.position());
     state.ResumeTiming();
     store->setString("savedGame.position", mahjong::SavedPosition::write(m));

@@ -157,6 +157,12 @@ void BoardModel::setInPlay(TileId t, bool inPlay) {
   bit = inPlay;
 }
 
+void BoardModel::takeOut(TileId t) {
+  setMatched(t, true);
+  removeFromCells(t);
+  setInPlay(t, false);
+}
+
 void BoardModel::setFace(TileId t, FaceId face, int picture) {
   if (!isTile(t) || face >= faceValues_.size()) return;
   auto& s = position_.tiles[static_cast<size_t>(t)];

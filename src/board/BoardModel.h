@@ -71,6 +71,8 @@ class BoardModel {
   void setMatched(TileId t, bool matched);
   void removeFromCells(TileId t);
   void setInPlay(TileId t, bool inPlay);
+  // The tile leaves the board as a match takes it: matched, out of its cells and out of play.
+  void takeOut(TileId t);
   int inPlayCount() const { return inPlayCount_; }
   void setFace(TileId t, FaceId face, int picture);
   // The whole state of one tile at once (undo, redo and a saved game put states back this way).

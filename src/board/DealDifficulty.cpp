@@ -23,11 +23,7 @@ double DealDifficulty::rate(const BoardModel& dealt) {
       });
       if (pairs.empty()) break;
       const auto [a, b] = pairs[static_cast<size_t>(player.range(0, static_cast<int>(pairs.size())))];
-      for (TileId t : {a, b}) {
-        m.setMatched(t, true);
-        m.removeFromCells(t);
-        m.setInPlay(t, false);
-      }
+      for (TileId t : {a, b}) m.takeOut(t);
     }
     won += m.inPlayCount() == 0 ? 1 : 0;
   }

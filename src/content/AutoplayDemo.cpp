@@ -90,10 +90,7 @@ TileController* AutoplayDemo::nextLosingTile() {
   });
   for (auto [a, b] : pairs) {
     BoardModel after = model;
-    for (TileId t : {a, b}) {
-      after.setInPlay(t, false);
-      after.setMatched(t, true);
-    }
+    for (TileId t : {a, b}) after.takeOut(t);
     int left = 0;
     after.forEachFreePair([&left](TileId, TileId) {
       ++left;

@@ -113,11 +113,7 @@ bool PlaySession::match(TileId a, TileId b) {
   if (!model_.state(a).inPlay || !model_.state(b).inPlay || !model_.isFree(a) || !model_.isFree(b) || !sameFace(a, b))
     return false;
   const BoardPosition before = model_.position();
-  for (TileId t : {b, a}) {
-    model_.removeFromCells(t);
-    model_.setMatched(t, true);
-    model_.setInPlay(t, false);
-  }
+  for (TileId t : {b, a}) model_.takeOut(t);
   if (selected_ == a || selected_ == b) selected_ = kNoTile;
   record(MoveHistory::difference(MoveHistory::Kind::Match, before, model_.position()));
   announce(SessionChange::Matched);

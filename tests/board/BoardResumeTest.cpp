@@ -321,11 +321,7 @@ TEST_F(BoardResumeTest, ARestoredPositionWithNoTilesInPlayIsAWin) {
   });
   ASSERT_NE(x, mahjong::kNoTile);
   const mahjong::BoardPosition before = last.position();
-  for (TileId t : {x, y}) {
-    last.setMatched(t, true);
-    last.removeFromCells(t);
-    last.setInPlay(t, false);
-  }
+  for (TileId t : {x, y}) last.takeOut(t);
   ASSERT_EQ(last.inPlayCount(), 0);
   const auto step = mahjong::MoveHistory::difference(mahjong::MoveHistory::Kind::Match, before, last.position());
   store().setString(GameInProgress::kPosition, mahjong::SavedPosition::write(last));
