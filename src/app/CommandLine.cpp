@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "board/DealDifficulty.h"
+#include "text/Languages.h"
 
 namespace mahjong::app {
 
@@ -64,6 +65,9 @@ const char* usageText() {
          "  --log FILE               write the debug log to FILE (default: mahjong.log in the data folder)\n"
          "  --window WxH             window or screen size in pixels (default 1280x800, at most 8192x8192)\n"
          "  --safe-area X,Y,W,H      emulate cut-outs: the visible part of the screen, from the top-left\n"
+         "  --language CODE          the language to speak, a BCP 47 code (en, zh-Hans, zh-Hant, ja, ko,\n"
+         "                           es, pt-BR, fr, de, it, ru, ...; default: the one chosen in the\n"
+         "                           options, else the device's)\n"
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
          "  --dpi N                  emulate a screen density\n"
          "  --renderer NAME          software, opengl, or auto (default: OpenGL only on a real GPU)\n"
@@ -212,6 +216,15 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       auto v = value("a model text");
       if (!v) return std::nullopt;
       o.deviceModel = *v;
+    } else if (a == "--language") {
+      auto v = value("a language code");
+      if (!v) return std::nullopt;
+      auto code = mahjong::Languages::exact(*v);
+      if (!code)
+        return error = "--language needs one of the game's languages (" + mahjong::Languages::list() + "), not '" + *v +
+                       "'",
+               std::nullopt;
+      o.language = *code;
     } else if (a == "--difficulty") {
       auto v = value("relaxed, standard or hard");
       if (!v) return std::nullopt;

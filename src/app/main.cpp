@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
+#include "content/GameLanguage.h"
 #include "content/HelpTexts.h"
 #include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
@@ -26,6 +27,7 @@
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "services/ads/ServiceSettings.h"
+#include "text/Texts.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.version) {
+    Texts::use(gameDataDirectory(argv[0]) + "/locale", "en");
     std::printf("%s %s\n", content::gameName().c_str(), content::gameVersion().c_str());
     return 0;
   }
@@ -208,6 +211,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mahjong: there is no board %d; the game has %zu\n", o.board, boardCount);
     return 2;
   }
+  // The texts before the first screen is built: every screen looks its words up.
+  content::GameLanguage::use(content::GameLanguage::choose(o.language));
   content::applyLaunchSettings({o.board, o.autoplay, o.game, o.autoplayGoal, o.difficulty});
   const std::string scene = o.scene.empty() ? content::firstSceneName() : o.scene;
   if (!scene.empty() && !SceneLoader::loadNow(scene)) {

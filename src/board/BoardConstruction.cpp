@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "text/Texts.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
@@ -315,8 +316,18 @@ uint64_t BoardScreenController::firstDealSeed() const {
   return seed;
 }
 
+std::string BoardScreenController::difficultyTitle(Difficulty difficulty) {
+  return Texts::get(std::string("difficulty.") + DealDifficulty::name(difficulty));
+}
+
 std::string BoardScreenController::dealTitle(std::string_view between) const {
-  return "Game " + std::to_string(mSession.gameNumber()) + std::string(between) + DealDifficulty::title(mDifficulty);
+  std::string title = Texts::format(
+      "deal.title", {{"number", Texts::number(mSession.gameNumber())}, {"difficulty", difficultyTitle(mDifficulty)}});
+  // Where the title stands on two lines, its parts do.
+  constexpr std::string_view kDot = " \u00b7 ";
+  if (between != kDot)
+    if (const size_t at = title.find(kDot); at != std::string::npos) title.replace(at, kDot.size(), between);
+  return title;
 }
 
 void BoardScreenController::finishConstruction() {

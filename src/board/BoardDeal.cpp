@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
+#include "text/Texts.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GameEventManager.h"
@@ -354,7 +355,8 @@ void BoardScreenController::finishHandOver() {
   if (wasFirstDeal) {
     const int best = LevelManager::GetBestTimeMiliseconds(mCurrentBoardLevel);
     mPreviousBestTimeString =
-        best != 0 ? "(BEST: " + Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000)) + ")" : "";
+        best != 0 ? Texts::format("bar.best", {{"time", Util::GetTimeTextFromSeconds(static_cast<float>(best / 1000))}})
+                  : "";
     // Play begins: the clock starts (a game carried on keeps its clock).
     mSession.startPlay(nowMilliseconds());
   } else {
@@ -431,7 +433,7 @@ void BoardScreenController::onShuffleButtonClicked() {
   if (mIsGeneratingBoard) return;
   if (mUnmatchedTileControllersArray.size() > 2 && !hudShuffleButtonCanShuffle()) {
     playSound(noMoreHintSound);
-    ShowMessageDialog("Sorry, there's\nno more shuffles.");
+    ShowMessageDialog(Texts::get("dialog.no_shuffles"));
     return;
   }
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();

@@ -19,6 +19,7 @@
 #include "platform/input/InputLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/KeyValueStore.h"
+#include "text/Texts.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
@@ -255,8 +256,8 @@ void BoardScreenController::storeWin() {
   mWinTimeText = Util::GetTimeTextFromSeconds(static_cast<float>(length / 1000));
   mWinPreviousBestText.clear();
   if (mWinPreviousBestSeconds > 0)
-    mWinPreviousBestText =
-        "Your previous best time was " + Util::GetTimeTextFromSeconds(static_cast<float>(mWinPreviousBestSeconds));
+    mWinPreviousBestText = Texts::format(
+        "win.previous_best", {{"time", Util::GetTimeTextFromSeconds(static_cast<float>(mWinPreviousBestSeconds))}});
   LevelManager::SetNewlyUnlocked(n + 1);
   if (!mIsLeaderboardMode) LevelManager::AddWinningGame(n);
   if (!mIsLeaderboardMode) LevelManager::SaveIfBestTimeMiliseconds(n, length);

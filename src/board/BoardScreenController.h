@@ -183,6 +183,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // How the deal is named to the player: "Game 12 · Relaxed" (or with another separator, such
   // as a line break where the room is narrow).
   std::string dealTitle(std::string_view between = " \u00b7 ") const;
+  // How hard a deal is, in the player's language ("Relaxed").
+  static std::string difficultyTitle(Difficulty difficulty);
   const MoveHistory& history() const { return mSession.history(); }
   // Whether a move can be taken back or done again now: the board is in play, no dialog but the
   // no-more-moves one is up, and the history has a step that way.

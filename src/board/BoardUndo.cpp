@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/render/Renderer.h"
+#include "text/Texts.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
 #include "ui/MessageDialogController.h"
@@ -138,8 +139,9 @@ int BoardScreenController::movesLeft() const {
 }
 
 std::string BoardScreenController::countsText(int moves, int tiles) {
-  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " \u00b7 " + std::to_string(tiles) +
-         (tiles == 1 ? " tile" : " tiles");
+  return Texts::format("bar.counts",
+                       {{"moves", Texts::plural("bar.counts.moves", static_cast<std::uint64_t>(std::max(0, moves)))},
+                        {"tiles", Texts::plural("bar.counts.tiles", static_cast<std::uint64_t>(std::max(0, tiles)))}});
 }
 
 bool BoardScreenController::showsLostBoardNotice() const {

@@ -23,6 +23,7 @@
 #include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/RewardAdListener.h"
+#include "text/Texts.h"
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
@@ -205,7 +206,7 @@ void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
   // The loading indicator would promise a board that will never come.
   setActive(mLoaderMovieClip, false);
   if (!mMessageDialog) return;
-  mMessageDialog->SetText("This board cannot be played:\n" + wrapText(message, 30) + "\nOK leads back to the boards.");
+  mMessageDialog->SetText(Texts::format("dialog.unplayable", {{"reason", wrapText(message, 30)}}));
   mMessageDialog->SlideToShow();
   mShowsBrokenBoardMessage = mMessageDialog->IsVisible();
 }

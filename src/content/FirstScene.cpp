@@ -6,6 +6,7 @@
 #include "content/UiKit.h"
 #include "screens/FirstScreenController.h"
 #include "services/GDPRDialogController.h"
+#include "text/Texts.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content {
@@ -19,7 +20,8 @@ void buildFirstScene(Scene& s) {
   SceneObject& splash = ui::object(s, "Splash", nullptr, {0, 0, 0});
   ui::pictureChild(s, splash, "Logo", "ui/title_logo", 20, {0, 1.0f, 0});
   Slider& bar = stage::progressBar(s, std::string(names::kProgressBar), &splash, {0, -1.9f, 0}, 6.0f, 20);
-  ui::textChild(s, splash, "LoadingText", "Loading", {0, -2.55f, 0}, 0.34f, ui::colour::kPaper.withAlpha(0.8f), 20);
+  ui::textChild(s, splash, "LoadingText", Texts::get("loading"), {0, -2.55f, 0}, 0.34f,
+                ui::colour::kPaper.withAlpha(0.8f), 20);
   ui::setLayerTree(splash, ui::kGuiLayer);
   auto& screen = s.createObject("ScreenController").addComponent<FirstScreenController>();
   screen.progressBar = &bar;

@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "services/GDPRDialog.h"
 #include "services/GDPRDialogController.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/RubberButton.h"
 #include "util/ObjectNames.h"
@@ -60,17 +61,17 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   using ui::ButtonKind;
   const ui::PanelLayout layout = ui::panelLayout(ui::PanelSize::Large);
   SceneObject& one = panel(s, root, names::kGDPRDialog1);
-  ui::dialogTitle(s, one, "TitleText", GDPRDialogTexts::kTitle, layout.titleY, kContent);
+  ui::dialogTitle(s, one, "TitleText", Texts::get(GDPRDialogTexts::kTitle), layout.titleY, kContent);
   // The link stands over the buttons; the body, which a downloaded wording may make seven lines
   // long, is centred between it and the title.
   const float linkY = layout.buttonsY + 0.85f;
   const float linkTop = linkY + ui::dialog_text::kNote / 2;
-  ui::dialogBody(s, one, "Text", GDPRDialogTexts::kQuestion,
+  ui::dialogBody(s, one, "Text", Texts::get(GDPRDialogTexts::kQuestion),
                  (layout.titleY - ui::dialog_text::kTitle / 2 + linkTop) / 2, kContent);
   SceneObject& learn = ui::object(s, name(names::kGDPRLearnMoreButton), &one, {0, linkY, -0.1f});
   learn.addComponent<BoxCollider2D>().size = {4.8f, 0.5f};
-  ui::textChild(s, learn, "Text", GDPRDialogTexts::kLearnMore, {0, 0, -0.01f}, ui::dialog_text::kNote, kLinkInk,
-                kContent, true);
+  ui::textChild(s, learn, "Text", Texts::get(GDPRDialogTexts::kLearnMore), {0, 0, -0.01f}, ui::dialog_text::kNote,
+                kLinkInk, kContent, true);
   ui::pictureChild(s, learn, "Highlighter", "ui/focus_button", kContent - 1, {0, 0, 0.01f})
       .transform()
       .setLocalScale({1.4f, 0.5f, 1});
@@ -78,9 +79,9 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   learnButton.mButtonHandler = &controller;
   // Both answers weigh the same: one colour, one size; neither is the way on.
   auto& yes = ui::dialogButton<RubberButton>(s, name(names::kGDPRYesButton), one, {0, 0, -0.1f}, ButtonKind::Secondary,
-                                             "ok", GDPRDialogTexts::kYes, kButtons, &controller);
+                                             "ok", Texts::get(GDPRDialogTexts::kYes), kButtons, &controller);
   auto& no = ui::dialogButton<RubberButton>(s, name(names::kGDPRNoButton), one, {0, 0, -0.1f}, ButtonKind::Secondary,
-                                            "no", GDPRDialogTexts::kNo, kButtons, &controller);
+                                            "no", Texts::get(GDPRDialogTexts::kNo), kButtons, &controller);
   ui::layOutButtonRow(layout, {&yes.gameObject(), &no.gameObject()});
   linkRow(yes, no);
   for (GenericButton* b : {static_cast<GenericButton*>(&yes), static_cast<GenericButton*>(&no)}) {
@@ -91,13 +92,13 @@ SceneObject& build(Scene& s, SceneObject* parent) {
 
   // The explanation after "no".
   SceneObject& two = panel(s, root, names::kGDPRDialog2);
-  ui::dialogTitle(s, two, "TitleText", GDPRDialogTexts::kExplanationTitle, layout.titleY, kContent);
-  ui::dialogBody(s, two, "Text", GDPRDialogTexts::kExplanation, layout.bodyY, kContent);
+  ui::dialogTitle(s, two, "TitleText", Texts::get(GDPRDialogTexts::kExplanationTitle), layout.titleY, kContent);
+  ui::dialogBody(s, two, "Text", Texts::get(GDPRDialogTexts::kExplanation), layout.bodyY, kContent);
   auto& agree = ui::dialogButton<RubberButton>(s, name(names::kGDPRAgreeButton), two, {0, 0, -0.1f}, ButtonKind::Main,
-                                               "ok", GDPRDialogTexts::kAgree, kButtons, &controller);
+                                               "ok", Texts::get(GDPRDialogTexts::kAgree), kButtons, &controller);
   auto& back =
       ui::dialogButton<RubberButton>(s, name(names::kGDPRBackButton), two, {0, 0, -0.1f}, ButtonKind::Secondary, "undo",
-                                     GDPRDialogTexts::kBack, kButtons, &controller);
+                                     Texts::get(GDPRDialogTexts::kBack), kButtons, &controller);
   ui::layOutButtonRow(layout, {&agree.gameObject(), &back.gameObject()});
   linkRow(agree, back);
   two.addComponent<ButtonController>().activeButton = &agree;

@@ -10,6 +10,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/RubberButton.h"
@@ -60,10 +61,10 @@ void messageDialog(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, names::kMessagePopupDialog, panel.picture, kDialogZ);
   auto& d = dialog<MessageDialogController>(root, false);
   // The board writes the text; every message it sends is a short note about the game.
-  ui::dialogTitle(s, root, "Title", "Note", panel.titleY, kContent);
+  ui::dialogTitle(s, root, "Title", Texts::get("dialog.note.title"), panel.titleY, kContent);
   ui::dialogBody(s, root, names::kText, "", panel.bodyY, kContent);
-  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Main, "ok", "OK",
-                                            kButtons, &d);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Main, "ok",
+                                            Texts::get("button.ok"), kButtons, &d);
   ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
@@ -71,10 +72,10 @@ void zoomNotice(Scene& s) {
   const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
   SceneObject& root = ui::dialogRoot(s, names::kZoomPopupDialog, panel.picture, kDialogZ - 0.2f);
   auto& d = dialog<MessageDialogController>(root, false);
-  ui::dialogTitle(s, root, "Title", "Zoomed in", panel.titleY, kContent);
-  ui::dialogBody(s, root, names::kText, DialogTexts::kZoomNotice, panel.bodyY, kContent);
-  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Main, "ok", "OK",
-                                            kButtons, &d);
+  ui::dialogTitle(s, root, "Title", Texts::get("dialog.zoom.title"), panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, Texts::get(DialogTexts::kZoomNotice), panel.bodyY, kContent);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Main, "ok",
+                                            Texts::get("button.ok"), kButtons, &d);
   ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
@@ -85,7 +86,7 @@ void shufflingNotice(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, panel.picture, kDialogZ - 0.4f);
   ui::scaleDialog(root, kScale);
   dialog<MessageDialogController>(root, false);
-  ui::dialogTitle(s, root, names::kText, DialogTexts::kShuffling, panel.titleY, kContent, kScale);
+  ui::dialogTitle(s, root, names::kText, Texts::get(DialogTexts::kShuffling), panel.titleY, kContent, kScale);
   SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, -0.4f, -0.01f});
   ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
   auto& spin = ring.addComponent<Spinner>();
@@ -97,13 +98,15 @@ void rewardQuestion(Scene& s) {
   const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
   SceneObject& root = ui::dialogRoot(s, names::kRewardDialog, panel.picture, kDialogZ - 0.6f);
   auto& d = dialog<YesNoDialogController>(root, true);
-  ui::dialogTitle(s, root, "Title", "Out of hints", panel.titleY, kContent);
-  ui::dialogBody(s, root, names::kText, DialogTexts::kRewardQuestion, panel.bodyY, kContent);
+  ui::dialogTitle(s, root, "Title", Texts::get("dialog.reward.title"), panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, Texts::get(DialogTexts::kRewardQuestion), panel.bodyY, kContent);
   // Both answers are the board's to serve; saying no loses nothing.
-  auto& yes = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintYesButton, root, {0, 0, -0.1f},
-                                             ButtonKind::Main, "ok", "Yes, please", kButtons, nullptr);
-  auto& no = ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintNoButton, root, {0, 0, -0.1f},
-                                            ButtonKind::Secondary, "no", "No, thanks", kButtons, nullptr);
+  auto& yes =
+      ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintYesButton, root, {0, 0, -0.1f}, ButtonKind::Main,
+                                     "ok", Texts::get("dialog.reward.yes"), kButtons, nullptr);
+  auto& no =
+      ui::dialogButton<RubberButton>(s, names::kShowRewardVideoForHintNoButton, root, {0, 0, -0.1f},
+                                     ButtonKind::Secondary, "no", Texts::get("dialog.reward.no"), kButtons, nullptr);
   ui::layOutButtonRow(panel, {&yes.gameObject(), &no.gameObject()});
   linkRow({&yes, &no});
   d.activeButton = &yes;
@@ -113,18 +116,19 @@ void noMoreMoves(Scene& s) {
   const ui::PanelLayout panel = ui::panelLayout(PanelSize::Wide);
   SceneObject& root = ui::dialogRoot(s, names::kNoMoreMovesPopupDialog, panel.picture, kDialogZ - 0.8f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
-  ui::dialogTitle(s, root, "Title", "No more moves", panel.titleY, kContent);
-  ui::dialogBody(s, root, names::kText, DialogTexts::kNoMoreMoves, panel.bodyY, kContent);
+  ui::dialogTitle(s, root, "Title", Texts::get("dialog.no_moves.title"), panel.titleY, kContent);
+  ui::dialogBody(s, root, names::kText, Texts::get(DialogTexts::kNoMoreMoves), panel.bodyY, kContent);
   // Shuffle, undo and restart are the board's; OK only puts the dialog away, to look at the board.
   // Shuffling is the way on, undo the way back (it shows only with a move to take back, which the
   // board switches); a restart gives up the pairs taken and the time of this game.
   auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {0, 0, -0.1f}, false);
-  auto& undo = ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {0, 0, -0.1f},
-                                              ButtonKind::Secondary, "undo", "Undo", kButtons, nullptr);
+  auto& undo =
+      ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {0, 0, -0.1f}, ButtonKind::Secondary,
+                                     "undo", Texts::get("dialog.no_moves.undo"), kButtons, nullptr);
   auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, 0, -0.1f}, ButtonKind::Destructive,
-                                                 "restart", "Restart", kButtons, nullptr);
-  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "ok", "OK",
-                                            kButtons, &d);
+                                                 "restart", Texts::get("dialog.no_moves.restart"), kButtons, nullptr);
+  auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "ok",
+                                            Texts::get("button.ok"), kButtons, &d);
   ui::layOutButtonRow(panel, {&shuffle.gameObject(), &undo.gameObject(), &restart.gameObject(), &ok.gameObject()});
   linkRow({&shuffle, &undo, &restart, &ok});
   d.shuffleButton = &shuffle;
@@ -160,14 +164,15 @@ void endLevelDialog(Scene& s) {
   };
   SceneObject& banner = ui::pictureChild(s, root, names::kYouWinText, "ui/ribbon", kContent, {0, 0, -0.02f});
   row(banner, tall.size.y / 2 - 0.05f, low.size.y / 2 - 0.05f);
-  ui::textChild(s, banner, "Label", "You win!", {0, 0.1f, -0.01f}, 0.62f, colour::kPaper, kContent + 1, true);
-  row(ui::textChild(s, root, "TimeCaption", "Your time", {0, 0, -0.01f}, ui::dialog_text::kBody, colour::kInk,
-                    kContent),
+  ui::textChild(s, banner, "Label", Texts::get("win.banner"), {0, 0.1f, -0.01f}, 0.62f, colour::kPaper, kContent + 1,
+                true);
+  row(ui::textChild(s, root, "TimeCaption", Texts::get("win.time"), {0, 0, -0.01f}, ui::dialog_text::kBody,
+                    colour::kInk, kContent),
       1.55f, 0.8f);
   row(ui::textChild(s, root, names::kTimeText, "00:00", {0, 0, -0.01f}, 0.95f, colour::kJadeInk, kContent, true), 0.8f,
       0.05f);
   SceneObject& record = ui::object(s, names::kNewHighScoreMessage, &root, {0, -0.1f, -0.01f});
-  ui::textChild(s, record, "Label", "New record!", {}, 0.5f, colour::kRedInk, kContent, true);
+  ui::textChild(s, record, "Label", Texts::get("win.record"), {}, 0.5f, colour::kRedInk, kContent, true);
   for (float side : {-1.0f, 1.0f})
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
   ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, ui::dialog_text::kBody, colour::kInk, kContent);
@@ -177,15 +182,15 @@ void endLevelDialog(Scene& s) {
       ui::textChild(s, root, names::kGameNumberText, "", {-2.85f, 0, -0.01f}, 0.3f, colour::kInk, kContent);
   row(number, 1.55f, 0.8f);
   auto& same = ui::dialogButton<RubberButton>(s, names::kSameDealButton, root, {2.85f, 0, -0.1f}, ButtonKind::Secondary,
-                                              "restart", "Same deal", kButtons, nullptr, 0.5f);
+                                              "restart", Texts::get("win.same_deal"), kButtons, nullptr, 0.5f);
   row(same.gameObject(), 1.55f, 0.8f);
   // Going on is the main answer; after a win neither playing again nor leaving loses anything.
   auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {0, 0, -0.1f}, ButtonKind::Main, "next",
-                                              "Next board", kButtons, nullptr);
+                                              Texts::get("win.next"), kButtons, nullptr);
   auto& restart = ui::dialogButton<RubberButton>(s, names::kRestartButton, root, {0, 0, -0.1f}, ButtonKind::Secondary,
-                                                 "restart", "Play again", kButtons, nullptr);
+                                                 "restart", Texts::get("win.again"), kButtons, nullptr);
   auto& quit = ui::dialogButton<RubberButton>(s, names::kQuitButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "quit",
-                                              "Quit", kButtons, nullptr);
+                                              Texts::get("win.quit"), kButtons, nullptr);
   ui::layOutButtonRow(tall, {&next.gameObject(), &restart.gameObject(), &quit.gameObject()});
   for (GenericButton* b :
        {static_cast<GenericButton*>(&next), static_cast<GenericButton*>(&restart), static_cast<GenericButton*>(&quit)})

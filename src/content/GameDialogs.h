@@ -6,15 +6,14 @@
 
 namespace mahjong::content {
 
-// The texts of the dialogs that the board does not write itself.
+// The keys of the texts of the dialogs that the board does not write itself (text/Texts).
 struct DialogTexts {
-  static constexpr const char* kZoomNotice =
-      "Drag the board to look around.\nDouble-tap it, or press the zoom-out\nbutton, to see all of it again.";
-  static constexpr const char* kShuffling = "Shuffling the tiles";
+  static constexpr const char* kZoomNotice = "dialog.zoom.text";
+  static constexpr const char* kShuffling = "dialog.shuffling";
   // In the words of the message that grants it ("... for this board."): the same offer, told
   // the same way. The session is this game of the board: a new game starts without it.
-  static constexpr const char* kRewardQuestion = "Get unlimited hints and\nshuffles for this board?";
-  static constexpr const char* kNoMoreMoves = "No free pair is left\non the board.";
+  static constexpr const char* kRewardQuestion = "dialog.reward.question";
+  static constexpr const char* kNoMoreMoves = "dialog.no_moves.text";
 };
 
 void buildDialogs(engine::Scene& scene);

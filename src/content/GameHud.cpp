@@ -12,6 +12,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/FittedText.h"
 #include "ui/RubberButton.h"
@@ -95,8 +96,8 @@ ShuffleButton& shuffleButton(Scene& s, SceneObject& parent, std::string_view nam
     button = &ui::iconButton<ShuffleButton>(s, name, &parent, at, "shuffle", HudLayout::kButtonBox, kButton);
   } else {
     // In the no-more-moves dialog, shuffling is the way on.
-    button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, ui::ButtonKind::Main, "shuffle", "Shuffle",
-                                              order::kPanel + 4, nullptr);
+    button = &ui::dialogButton<ShuffleButton>(s, name, parent, at, ui::ButtonKind::Main, "shuffle",
+                                              Texts::get("dialog.no_moves.shuffle"), order::kPanel + 4, nullptr);
     // The gems and the unlimited badge at the right end: the caption keeps clear of the wider.
     ui::setCaptionHeight(*button, ui::kCaptionHeight, kDialogBadgeRoom);
   }
@@ -181,8 +182,8 @@ SceneObject& lostBoardNotice(Scene& s, SceneObject& bar) {
   ground.size = {8.6f, kNoticeHeight};
   ground.material.color = {0.03f, 0.09f, 0.07f, 0.9f};
   ground.sortingOrder = kButton + 20;
-  SceneObject& text = ui::textChild(s, notice, names::kText, "This board can no longer be cleared",
-                                    {-4.05f, 0.0f, -0.01f}, kNoticeText, colour::kPaper, kButton + 21, true);
+  SceneObject& text = ui::textChild(s, notice, names::kText, Texts::get("bar.lost.text"), {-4.05f, 0.0f, -0.01f},
+                                    kNoticeText, colour::kPaper, kButton + 21, true);
   text.getComponent<TextMesh>()->anchor = TextMesh::Anchor::MiddleLeft;
   text.getComponent<TextMesh>()->alignment = TextMesh::Alignment::Left;
   // On two lines where the bar is short of room.
@@ -193,7 +194,7 @@ SceneObject& lostBoardNotice(Scene& s, SceneObject& bar) {
   // Back to the last position that could still be cleared; the notice goes when the position
   // changes, and the options switch it off for good.
   ui::dialogButton<RubberButton>(s, names::kUndoToClearableButton, notice, {3.25f, 0, -0.02f}, kNoticeButtonScale,
-                                 "gold", "undo", "Undo", kButton + 22, nullptr);
+                                 "gold", "undo", Texts::get("bar.lost.undo"), kButton + 22, nullptr);
   notice.setActive(false);
   return notice;
 }
@@ -280,18 +281,18 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   auto& spin = ring.addComponent<Spinner>();
   spin.degreesPerSecond = -360;
   spin.stepDegrees = 30;
-  ui::textChild(s, loader, names::kText, "Dealing the tiles", {0, -0.85f, -0.01f}, 0.55f, colour::kInk,
+  ui::textChild(s, loader, names::kText, Texts::get("bar.dealing"), {0, -0.85f, -0.01f}, 0.55f, colour::kInk,
                 order::kLoading + 1);
 
-  caption(s, options, "Options");
-  caption(s, hint, "Hint");
-  caption(s, showMovable, "Free tiles");
-  caption(s, hideMovable, "Free tiles");
-  caption(s, shuffle, "Shuffle");
-  caption(s, undo, "Undo");
-  caption(s, redo, "Redo");
-  caption(s, zoomIn, "Zoom in", true);
-  caption(s, zoomOut, "Zoom out", true);
+  caption(s, options, Texts::get("bar.caption.options"));
+  caption(s, hint, Texts::get("bar.caption.hint"));
+  caption(s, showMovable, Texts::get("bar.caption.free_tiles"));
+  caption(s, hideMovable, Texts::get("bar.caption.free_tiles"));
+  caption(s, shuffle, Texts::get("bar.caption.shuffle"));
+  caption(s, undo, Texts::get("bar.caption.undo"));
+  caption(s, redo, Texts::get("bar.caption.redo"));
+  caption(s, zoomIn, Texts::get("bar.caption.zoom_in"), true);
+  caption(s, zoomOut, Texts::get("bar.caption.zoom_out"), true);
   s.createObject("HudCaptions").addComponent<HudCaptions>();
   lostBoardNotice(s, bar);
   for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);

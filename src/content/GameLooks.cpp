@@ -19,22 +19,22 @@ const char* idFor(const std::vector<LookChoice>& choices, const std::string& but
 }  // namespace
 
 const std::vector<LookChoice>& tileStyleChoices() {
-  static const std::vector<LookChoice> kChoices{{"TileStyleButton1", "ivory", "Ivory"},
-                                                {"TileStyleButton2", "jade", "Jade"},
-                                                {"TileStyleButton3", "tinted", "Tinted"}};
+  static const std::vector<LookChoice> kChoices{{"TileStyleButton1", "ivory", "looks.style.ivory"},
+                                                {"TileStyleButton2", "jade", "looks.style.jade"},
+                                                {"TileStyleButton3", "tinted", "looks.style.tinted"}};
   return kChoices;
 }
 
 const std::vector<LookChoice>& faceSetChoices() {
-  static const std::vector<LookChoice> kChoices{{"TileSetButton1", "classic", "Classic"},
-                                                {"TileSetButton2", "largeprint", "Large print"}};
+  static const std::vector<LookChoice> kChoices{{"TileSetButton1", "classic", "looks.faces.classic"},
+                                                {"TileSetButton2", "largeprint", "looks.faces.largeprint"}};
   return kChoices;
 }
 
 const std::vector<LookChoice>& backgroundChoices() {
-  static const std::vector<LookChoice> kChoices{{"BackgroundButton1", "felt", "Felt"},
-                                                {"BackgroundButton2", "wood", "Wood"},
-                                                {"BackgroundButton3", "silk", "Silk"}};
+  static const std::vector<LookChoice> kChoices{{"BackgroundButton1", "felt", "looks.table.felt"},
+                                                {"BackgroundButton2", "wood", "looks.table.wood"},
+                                                {"BackgroundButton3", "silk", "looks.table.silk"}};
   return kChoices;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "text/Texts.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileNames.h"
 #include "util/BoardsData.h"
@@ -69,10 +70,11 @@ engine::ParticleSystem& effect(engine::Scene& scene, SceneObject& parent, const 
 std::string boardTitle(const BoardData& board, const std::vector<BoardData>& boards) {
   for (size_t i = 0; i < boards.size(); ++i)
     if (boards[i].xmlTextData == board.xmlTextData) {
-      const std::string number = "Board " + std::to_string(i + 1);
-      return board.name.empty() ? number : number + " \u00b7 " + board.name;
+      const std::string number = Texts::number(static_cast<long long>(i + 1));
+      return board.name.empty() ? Texts::format("bar.title.number_only", {{"number", number}})
+                                : Texts::format("bar.title", {{"number", number}, {"name", shownBoardName(board)}});
     }
-  return board.name;
+  return shownBoardName(board);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "screens/HelpBoardController.h"
 #include "services/ads/ServiceSettings.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
@@ -92,7 +93,8 @@ float freeTilesPicture(Scene& s, SceneObject& column, float top) {
     tile(s, picture, faces[i], {x, 0, 0}, kText + 2 * i);
     badge(s, picture, i != 1, {x, 0.95f, -0.01f}, kText + 10);
   }
-  ui::textChild(s, picture, "RowCaption", "A row: the ends are free", {-2.6f, -0.95f, 0}, 0.27f, colour::kInk, kText);
+  ui::textChild(s, picture, "RowCaption", Texts::get("help.picture.row"), {-2.6f, -0.95f, 0}, 0.27f, colour::kInk,
+                kText);
   const float x0 = 1.8f;
   tile(s, picture, "wind_east", {x0, 0, 0}, kText);
   tile(s, picture, "wind_west", {x0 + row, 0, 0}, kText + 2);
@@ -101,7 +103,7 @@ float freeTilesPicture(Scene& s, SceneObject& column, float top) {
   badge(s, picture, true, {x0 + row / 2 - 0.1f, 1.05f, -0.02f}, kText + 10);
   badge(s, picture, false, {x0 - 0.5f, -0.55f, -0.02f}, kText + 10);
   badge(s, picture, false, {x0 + row + 0.45f, -0.55f, -0.02f}, kText + 10);
-  ui::textChild(s, picture, "StackCaption", "A tile on top blocks those below", {x0 + 0.4f, -0.95f, 0}, 0.27f,
+  ui::textChild(s, picture, "StackCaption", Texts::get("help.picture.stack"), {x0 + 0.4f, -0.95f, 0}, 0.27f,
                 colour::kInk, kText);
   return 2.8f;
 }
@@ -115,10 +117,10 @@ float flowersAndSeasonsPicture(Scene& s, SceneObject& column, float top) {
     tile(s, picture, flowers[i], {-4.6f + kStep * static_cast<float>(i), 0, 0}, kText + 2 * i, kScale);
     tile(s, picture, seasons[i], {1.75f + kStep * static_cast<float>(i), 0, 0}, kText + 2 * i, kScale);
   }
-  ui::textChild(s, picture, "FlowersCaption", "Flowers: any two make a pair", {-3.2f, -0.85f, 0}, 0.27f, colour::kInk,
-                kText);
-  ui::textChild(s, picture, "SeasonsCaption", "Seasons: any two make a pair", {3.15f, -0.85f, 0}, 0.27f, colour::kInk,
-                kText);
+  ui::textChild(s, picture, "FlowersCaption", Texts::get("help.picture.flowers"), {-3.2f, -0.85f, 0}, 0.27f,
+                colour::kInk, kText);
+  ui::textChild(s, picture, "SeasonsCaption", Texts::get("help.picture.seasons"), {3.15f, -0.85f, 0}, 0.27f,
+                colour::kInk, kText);
   return 2.2f;
 }
 
@@ -158,10 +160,9 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   SceneObject& bottom = ui::object(s, std::string(names::kHelpScrollingPlaneBottomBar), &root, {0, -4.5f, -1});
   bottom.addComponent<BoxCollider2D>().size = {80, kBottomBarHeight};
   band(s, bottom, kBottomBarHeight, false);
-  SceneObject& tv = ui::textChild(s, bottom, std::string(names::kTvForm), "Up and Down scroll  \u00b7  Back returns",
-                                  {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
-  SceneObject& touch = ui::textChild(s, bottom, std::string(names::kNonTvForm),
-                                     "Drag the page or use Up and Down to scroll  \u00b7  Escape returns",
+  SceneObject& tv = ui::textChild(s, bottom, std::string(names::kTvForm), Texts::get("help.footer.tv"), {0, 0, -0.01f},
+                                  0.3f, colour::kPaper, kBarContent);
+  SceneObject& touch = ui::textChild(s, bottom, std::string(names::kNonTvForm), Texts::get("help.footer.touch"),
                                      {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
   (void)tv;
   (void)touch;
@@ -172,7 +173,7 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   topBox.offset = {0, -kTopBarHeight / 2};
   SceneObject& topBand = ui::object(s, "BandHolder", &top, {0, -kTopBarHeight / 2, 0});
   band(s, topBand, kTopBarHeight, true);
-  ui::textChild(s, top, "Title", "How to play", {0, -kTopBarHeight / 2 + 0.02f, -0.01f}, 0.5f, colour::kGold,
+  ui::textChild(s, top, "Title", Texts::get("help.title"), {0, -kTopBarHeight / 2 + 0.02f, -0.01f}, 0.5f, colour::kGold,
                 kBarContent, true);
 
   // The buttons stand in the bars at the edges of the safe area.
@@ -193,13 +194,13 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   close.transform().setLocalScale({0.85f, 0.85f, 1});
   SceneObject& controlsCorner = corner(bottom, std::string(names::kControlsButton), {0, 0}, {1.55f, 0.475f});
   // Both open a card and lose nothing: the same kind, the same colour.
-  auto& controls =
-      ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {},
-                                     ui::ButtonKind::Secondary, "help", "Controls", kBarContent, &board, 0.55f);
+  auto& controls = ui::dialogButton<RubberButton>(s, std::string(names::kControlsButton), controlsCorner, {},
+                                                  ui::ButtonKind::Secondary, "help", Texts::get("help.button.controls"),
+                                                  kBarContent, &board, 0.55f);
   SceneObject& thanksCorner = corner(bottom, std::string(names::kAcknowledgementsButton), {1, 0}, {-1.55f, 0.475f});
-  auto& thanks =
-      ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {},
-                                     ui::ButtonKind::Secondary, "info", "Thanks", kBarContent, &board, 0.55f);
+  auto& thanks = ui::dialogButton<RubberButton>(s, std::string(names::kAcknowledgementsButton), thanksCorner, {},
+                                                ui::ButtonKind::Secondary, "info", Texts::get("help.button.thanks"),
+                                                kBarContent, &board, 0.55f);
 
   // The privacy policy, in the top bar's other corner, when the settings give one.
   GenericButton* privacy = nullptr;
@@ -207,8 +208,8 @@ SceneObject& build(Scene& s, SceneObject* parent) {
     SceneObject& privacyCorner = corner(top, std::string(names::kPrivacyPolicyButton), {0, 1}, {1.55f, -0.58f});
     // It opens a page and loses nothing, as the bar's other buttons.
     privacy = &ui::dialogButton<RubberButton>(s, std::string(names::kPrivacyPolicyButton), privacyCorner, {},
-                                              ui::ButtonKind::Secondary, "privacy", "Privacy policy", kBarContent,
-                                              &board, 0.55f);
+                                              ui::ButtonKind::Secondary, "privacy", Texts::get("help.button.privacy"),
+                                              kBarContent, &board, 0.55f);
     ui::setCaptionHeight(*privacy, 0.32f);
   }
 

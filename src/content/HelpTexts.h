@@ -1,5 +1,7 @@
 // HelpTexts: the words of the help page, the controls card, the tutorial pages and the
-// acknowledgements. Lines are broken by hand for the page's column (text meshes do not wrap).
+// acknowledgements, in the player's language (text/Texts: each is looked up by its key, so every
+// call gives the language of the moment). Lines are broken by hand for the page's column, in each
+// language's catalogue.
 #pragma once
 
 #include <string>
@@ -15,30 +17,30 @@ struct HelpSection {
 };
 
 // The help page, top to bottom.
-const std::vector<HelpSection>& helpSections();
+std::vector<HelpSection> helpSections();
 
 // The controls card of the menu layer.
-extern const char* const kControlsTitle;
-extern const char* const kControlsText;
-extern const char* const kTvControlsText;  // on a TV box: the remote's keys
+std::string controlsTitle();
+std::string controlsText();
+std::string tvControlsText();  // on a TV box: the remote's keys
 
 // One tutorial page: its topic (the page's name) and its two forms.
 struct TutorialPage {
   const char* topic;
-  const char* title;
-  const char* touchText;   // "NonTV": touch and mouse
-  const char* remoteText;  // "TV": remote and game pad
+  std::string title;
+  std::string touchText;   // "NonTV": touch and mouse
+  std::string remoteText;  // "TV": remote and game pad
 };
-const std::vector<TutorialPage>& tutorialPages();
+std::vector<TutorialPage> tutorialPages();
 
 // The acknowledgements: what the game is made with, and under which licence.
 struct Credit {
-  const char* what;
-  const char* use;
-  const char* licence;
+  const char* what;  // a name, the same in every language
+  std::string use;
+  std::string licence;
 };
-const std::vector<Credit>& fontCredits();
-const std::vector<Credit>& libraryCredits();
+std::vector<Credit> fontCredits();
+std::vector<Credit> libraryCredits();
 // "Mahjong Solitaire" and the version of this build.
 std::string gameName();
 std::string gameVersion();

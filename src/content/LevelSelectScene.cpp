@@ -16,6 +16,7 @@
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
 #include "services/ads/ServiceSettings.h"
+#include "text/Texts.h"
 #include "tiles/TileController2D.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericDialogController.h"
@@ -110,8 +111,7 @@ void touchControls(Scene& s, PassThroughPlane& plane) {
     arrow.addComponent<RubberButton>().mButtonHandler = &plane;
   }
   SceneObject& hint = ui::object(s, "SwipeHint", &tv, {0, -4.42f, 0});
-  ui::text(hint, "Swipe for more boards  \u00b7  tap a board to play", 0.26f, colour::kPaper.withAlpha(0.8f),
-           kControls);
+  ui::text(hint, Texts::get("levels.swipe"), 0.26f, colour::kPaper.withAlpha(0.8f), kControls);
 }
 
 SceneObject& corner(Scene& s, const char* name, Vec2 anchorPoint, Vec2 offset, Camera& camera) {
@@ -128,10 +128,10 @@ void cantPlayDialog(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, std::string(n::kCantPlayLevelDialog), panel.picture, -5);
   auto& d = root.addComponent<CantPlayLevelDialogController>();
   d.useSlidingAnimation = true;
-  ui::dialogTitle(s, root, "Title", "Board locked", panel.titleY, ui::order::kPanel + 2);
-  ui::dialogBody(s, root, "Text", "This board is not open yet.", panel.bodyY, ui::order::kPanel + 2);
-  auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {0, 0, -0.1f}, ui::ButtonKind::Main, "ok", "OK",
-                                            ui::order::kPanel + 4, &d);
+  ui::dialogTitle(s, root, "Title", Texts::get("levels.locked.title"), panel.titleY, ui::order::kPanel + 2);
+  ui::dialogBody(s, root, "Text", Texts::get("levels.locked.text"), panel.bodyY, ui::order::kPanel + 2);
+  auto& ok = ui::dialogButton<RubberButton>(s, "OkButton", root, {0, 0, -0.1f}, ui::ButtonKind::Main, "ok",
+                                            Texts::get("button.ok"), ui::order::kPanel + 4, &d);
   ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
@@ -142,15 +142,17 @@ void discardGameDialog(Scene& s) {
   auto& d = root.addComponent<GenericDialogController>();
   d.useSlidingAnimation = true;
   auto& focus = root.addComponent<ButtonController>();
-  ui::textChild(s, root, "Title", "Start a new game?", {0, 1.2f, -0.01f}, 0.5f, colour::kJadeInk, ui::order::kPanel + 2,
-                true);
-  SceneObject& text = ui::textChild(s, root, "Text", "The game in progress on another\nboard will be lost.",
-                                    {0, 0.2f, -0.01f}, 0.36f, colour::kInk, ui::order::kPanel + 2);
+  ui::textChild(s, root, "Title", Texts::get("levels.discard.title"), {0, 1.2f, -0.01f}, 0.5f, colour::kJadeInk,
+                ui::order::kPanel + 2, true);
+  SceneObject& text = ui::textChild(s, root, "Text", Texts::get("levels.discard.text"), {0, 0.2f, -0.01f}, 0.36f,
+                                    colour::kInk, ui::order::kPanel + 2);
   text.getComponent<TextMesh>()->lineSpacing = 1.1f;
   auto& no = ui::dialogButton<RubberButton>(s, std::string(n::kDiscardGameNoButton), root, {-1.6f, -1.2f, -0.1f}, 0.7f,
-                                            "green", "continue", "Keep it", ui::order::kPanel + 4, nullptr);
-  auto& yes = ui::dialogButton<RubberButton>(s, std::string(n::kDiscardGameYesButton), root, {1.6f, -1.2f, -0.1f}, 0.7f,
-                                             "red", "restart", "New game", ui::order::kPanel + 4, nullptr);
+                                            "green", "continue", Texts::get("levels.discard.keep"),
+                                            ui::order::kPanel + 4, nullptr);
+  auto& yes =
+      ui::dialogButton<RubberButton>(s, std::string(n::kDiscardGameYesButton), root, {1.6f, -1.2f, -0.1f}, 0.7f, "red",
+                                     "restart", Texts::get("levels.discard.new"), ui::order::kPanel + 4, nullptr);
   no.tabbingRight.emplace_back(&yes);
   yes.tabbingLeft.emplace_back(&no);
   focus.listOfButtons.emplace_back(&no);
@@ -230,9 +232,9 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   headingAnchor.offset = {0, -0.55f};
   headingAnchor.tvInset = 0;
   headingAnchor.camera = &camera;
-  ui::text(heading, "Choose a board", 0.62f, colour::kGold, kControls + 1, true);
-  ui::textChild(s, heading, "Shadow", "Choose a board", {0.04f, -0.05f, 0.01f}, 0.62f, {0, 0, 0, 0.45f}, kControls,
-                true);
+  ui::text(heading, Texts::get("levels.heading"), 0.62f, colour::kGold, kControls + 1, true);
+  ui::textChild(s, heading, "Shadow", Texts::get("levels.heading"), {0.04f, -0.05f, 0.01f}, 0.62f, {0, 0, 0, 0.45f},
+                kControls, true);
 
   // The plane first: the screen's first frame brings a page into view, which needs the pages.
   const int count = static_cast<int>(boards.size());

@@ -3,6 +3,7 @@
 
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
+#include "text/Texts.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/ProgressBarAnimator.h"
 #include "util/ObjectNames.h"
@@ -16,7 +17,7 @@ void buildLoadingScene(Scene& s) {
   stage::backgroundAndCamera(s);
   stage::guiCamera(s);
   SceneObject& holder = ui::object(s, "Loading", nullptr, {0, 0, 0});
-  stage::shadowedText(s, &holder, "LoadingText", "Loading", {0, 0.55f, 0}, 0.5f, ui::colour::kPaper, 20);
+  stage::shadowedText(s, &holder, "LoadingText", Texts::get("loading"), {0, 0.55f, 0}, 0.5f, ui::colour::kPaper, 20);
   ProgressBarAnimator* animator = nullptr;
   Slider& bar = stage::progressBar(s, std::string(names::kProgressBar), &holder, {0, -0.35f, 0}, 6.0f, 20, &animator);
   ui::setLayerTree(holder, ui::kGuiLayer);

@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/UIButton.h"
 #include "services/GDPREvent.h"
+#include "text/Texts.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/HelpDialog.h"
 #include "ui/UIEvents.h"
@@ -111,21 +112,33 @@ ConfirmDialog& confirmation(SceneObject& root) {
 }
 
 std::string acknowledgementsShort() {
-  std::string fonts, libraries = "Made with ";
-  for (const Credit& c : fontCredits()) fonts += (fonts.empty() ? "" : " and ") + std::string(c.what);
-  // Lines of at most about 40 characters fit the small dialog on every screen.
+  std::vector<std::string> fonts;
+  for (const Credit& c : fontCredits()) fonts.emplace_back(c.what);
+  // Lines of at most about 40 characters fit the small dialog on every screen: the names are
+  // joined the language's way, and a line that would grow past that breaks at a separator's space.
   constexpr size_t kLine = 38;
-  const auto& libs = libraryCredits();
-  size_t lineStart = 0;
+  const auto libs = libraryCredits();
+  const std::string& separator = Texts::get("list.separator");
+  const std::string& last = Texts::get("list.last");
+  // The first line also holds the words before the list ("Made with ").
+  const size_t lead = Texts::get("thanks.text").find("{libraries}");
+  std::string libraries;
+  size_t column = lead == std::string::npos ? 0 : lead;
   for (size_t i = 0; i < libs.size(); ++i) {
-    if (i > 0 && libraries.size() - lineStart + std::string_view(libs[i].what).size() > kLine) {
-      libraries.back() = '\n';  // the space after the comma
-      lineStart = libraries.size();
+    if (i > 0) {
+      const std::string& between = i + 1 < libs.size() ? separator : last;
+      libraries += between;
+      column += between.size();
+      const bool spaced = !libraries.empty() && libraries.back() == ' ';
+      if (spaced && column + std::string_view(libs[i].what).size() > kLine) {
+        libraries.back() = '\n';
+        column = 0;
+      }
     }
     libraries += libs[i].what;
-    libraries += i + 2 < libs.size() ? ", " : i + 1 < libs.size() ? " and " : "";
+    column += std::string_view(libs[i].what).size();
   }
-  return libraries + ";\nset in " + fonts + ".";
+  return Texts::format("thanks.text", {{"libraries", libraries}, {"fonts", Texts::list(fonts)}});
 }
 
 }  // namespace
@@ -144,28 +157,33 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
 
   if (options.confirmations) {
     // Leaving loses nothing (the progress is saved): it is the answer the question is for.
-    SceneObject& exit =
-        questionRoot(s, names::kExitConfirmDialog, small, ConfirmTexts::kExitTitle, ConfirmTexts::kExitText, -1);
+    SceneObject& exit = questionRoot(s, names::kExitConfirmDialog, small, Texts::get(ConfirmTexts::kExitTitle),
+                                     Texts::get(ConfirmTexts::kExitText), -1);
     confirmation(exit);
-    UIButton& stay = answerButton(s, exit, names::kNoButton, ButtonKind::Secondary, "continue", "Stay");
+    UIButton& stay =
+        answerButton(s, exit, names::kNoButton, ButtonKind::Secondary, "continue", Texts::get("confirm.exit.stay"));
     stay.onClick.bind<&UIEvents::ExitConfirmDialogEvent>(events);
-    UIButton& leave = answerButton(s, exit, names::kYesButton, ButtonKind::Main, "quit", "Leave");
+    UIButton& leave =
+        answerButton(s, exit, names::kYesButton, ButtonKind::Main, "quit", Texts::get("confirm.exit.leave"));
     leave.onClick.bind<&UIEvents::ExitConfirmDialogEvent>(events);
     ui::layOutButtonRow(small, {&stay.gameObject(), &leave.gameObject()});
 
-    SceneObject& reset = questionRoot(s, names::kResetGameConfirmDialog, small, ConfirmTexts::kResetTitle,
-                                      ConfirmTexts::kResetText, -1.2f);
+    SceneObject& reset = questionRoot(s, names::kResetGameConfirmDialog, small, Texts::get(ConfirmTexts::kResetTitle),
+                                      Texts::get(ConfirmTexts::kResetText), -1.2f);
     confirmation(reset);
-    UIButton& keep = answerButton(s, reset, names::kNoButton, ButtonKind::Secondary, "ok", "Keep");
+    UIButton& keep =
+        answerButton(s, reset, names::kNoButton, ButtonKind::Secondary, "ok", Texts::get("confirm.reset.keep"));
     keep.onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
-    UIButton& erase = answerButton(s, reset, names::kYesButton, ButtonKind::Destructive, "reset", "Erase");
+    UIButton& erase =
+        answerButton(s, reset, names::kYesButton, ButtonKind::Destructive, "reset", Texts::get("confirm.reset.erase"));
     erase.onClick.bind<&UIEvents::ResetGameConfirmDialogEvent>(events);
     ui::layOutButtonRow(small, {&keep.gameObject(), &erase.gameObject()});
 
-    SceneObject& thanks = questionRoot(s, names::kAcknowledgementDialog, large, ConfirmTexts::kAcknowledgementsTitle,
-                                       acknowledgementsShort(), -1.4f);
+    SceneObject& thanks =
+        questionRoot(s, names::kAcknowledgementDialog, large, Texts::get(ConfirmTexts::kAcknowledgementsTitle),
+                     acknowledgementsShort(), -1.4f);
     confirmation(thanks);
-    UIButton& ok = answerButton(s, thanks, names::kYesButton, ButtonKind::Main, "ok", "OK");
+    UIButton& ok = answerButton(s, thanks, names::kYesButton, ButtonKind::Main, "ok", Texts::get("button.ok"));
     ok.onClick.bind<&UIEvents::AcknowledgementDialogEvent>(events);
     ui::layOutButtonRow(large, {&ok.gameObject()});
     for (SceneObject* o : {&exit, &reset, &thanks}) roots.push_back(o);
@@ -183,32 +201,36 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
     // The question and the explanation after "no", in the consent dialog's words; a downloaded
     // wording replaces the titles and texts. Answering loses nothing either way: the question's
     // two answers weigh the same; "agreed" is the way on from the explanation, "back" the other.
-    SceneObject& question =
-        questionRoot(s, names::kGDPRDialog1, large, GDPRDialogTexts::kTitle, GDPRDialogTexts::kQuestion, -1.8f);
+    SceneObject& question = questionRoot(s, names::kGDPRDialog1, large, Texts::get(GDPRDialogTexts::kTitle),
+                                         Texts::get(GDPRDialogTexts::kQuestion), -1.8f);
     confirmation(question);
-    UIButton& no = answerButton(s, question, names::kNoButton, ButtonKind::Secondary, "no", GDPRDialogTexts::kNo);
+    UIButton& no =
+        answerButton(s, question, names::kNoButton, ButtonKind::Secondary, "no", Texts::get(GDPRDialogTexts::kNo));
     no.onClick.add(to(&GDPREvent::OnGDPRNo));
     // Both answers weigh the same, in the order of the consent template's: yes, then no.
-    UIButton& yes = answerButton(s, question, names::kYesButton, ButtonKind::Secondary, "ok", GDPRDialogTexts::kYes);
+    UIButton& yes =
+        answerButton(s, question, names::kYesButton, ButtonKind::Secondary, "ok", Texts::get(GDPRDialogTexts::kYes));
     yes.onClick.add(to(&GDPREvent::OnGDPRYes));
     ui::layOutButtonRow(large, {&yes.gameObject(), &no.gameObject()});
     // The link stands between the question and the answers.
     const float buttonTop = large.buttonsY + 0.55f;
     SceneObject& learn =
-        ui::textChild(s, question, std::string(names::kGDPRLearnMoreButton), GDPRDialogTexts::kLearnMore,
+        ui::textChild(s, question, std::string(names::kGDPRLearnMoreButton), Texts::get(GDPRDialogTexts::kLearnMore),
                       {0, buttonTop + 0.35f, -0.1f}, ui::dialog_text::kNote, colour::kJadeInk, kButtons + 2, true);
     auto& learnButton = learn.addComponent<UIButton>();
     learnButton.size = {4.6f, 0.45f};
     learnButton.onClick.add(to(&GDPREvent::OnLearnMoreButtonClicked));
 
-    SceneObject& explanation = questionRoot(s, names::kGDPRDialog2, large, GDPRDialogTexts::kExplanationTitle,
-                                            GDPRDialogTexts::kExplanation, -2.0f);
+    SceneObject& explanation =
+        questionRoot(s, names::kGDPRDialog2, large, Texts::get(GDPRDialogTexts::kExplanationTitle),
+                     Texts::get(GDPRDialogTexts::kExplanation), -2.0f);
     confirmation(explanation);
     // "NoButton": the back key goes back to the question.
-    UIButton& back =
-        answerButton(s, explanation, names::kNoButton, ButtonKind::Secondary, "undo", GDPRDialogTexts::kBack);
+    UIButton& back = answerButton(s, explanation, names::kNoButton, ButtonKind::Secondary, "undo",
+                                  Texts::get(GDPRDialogTexts::kBack));
     back.onClick.add(to(&GDPREvent::OnGDPR2Back));
-    UIButton& agree = answerButton(s, explanation, names::kYesButton, ButtonKind::Main, "ok", GDPRDialogTexts::kAgree);
+    UIButton& agree =
+        answerButton(s, explanation, names::kYesButton, ButtonKind::Main, "ok", Texts::get(GDPRDialogTexts::kAgree));
     agree.onClick.add(to(&GDPREvent::OnGDPR2Agree));
     ui::layOutButtonRow(large, {&agree.gameObject(), &back.gameObject()});
     consent.gdprDialog1 = &question;
@@ -218,12 +240,12 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
 
   if (options.controlsCard) {
     // A TV box is driven by its remote alone: its card names the remote's keys.
-    SceneObject& card = questionRoot(s, names::kHelpDialog, large, kControlsTitle,
-                                     Util::isTV() ? kTvControlsText : kControlsText, -1.6f);
+    SceneObject& card = questionRoot(s, names::kHelpDialog, large, controlsTitle(),
+                                     Util::isTV() ? tvControlsText() : controlsText(), -1.6f);
     popAnimator(card, "Running", "Running", true);
     auto& help = card.addComponent<HelpDialog>();
     (void)help;
-    UIButton& ok = answerButton(s, card, names::kCloseButton, ButtonKind::Main, "ok", "OK");
+    UIButton& ok = answerButton(s, card, names::kCloseButton, ButtonKind::Main, "ok", Texts::get("button.ok"));
     ok.onClick.bind<&UIEvents::HelpDialogEvent>(events);
     ui::layOutButtonRow(large, {&ok.gameObject()});
     roots.push_back(&card);

@@ -21,14 +21,13 @@ struct MenuLayerOptions {
 
 UIEvents& buildMenuLayer(engine::Scene& s, const MenuLayerOptions& options = {});
 
-// The texts of the confirmations.
+// The keys of the confirmations' texts (text/Texts).
 struct ConfirmTexts {
-  static constexpr const char* kExitTitle = "Leave the game?";
-  static constexpr const char* kExitText = "Your progress is saved.";
-  static constexpr const char* kResetTitle = "Erase all progress?";
-  static constexpr const char* kResetText =
-      "The wins and best times of\nevery board, and your settings,\nwill be gone for good.";
-  static constexpr const char* kAcknowledgementsTitle = "Thank you";
+  static constexpr const char* kExitTitle = "confirm.exit.title";
+  static constexpr const char* kExitText = "confirm.exit.text";
+  static constexpr const char* kResetTitle = "confirm.reset.title";
+  static constexpr const char* kResetText = "confirm.reset.text";
+  static constexpr const char* kAcknowledgementsTitle = "thanks.title";
 };
 
 }  // namespace mahjong::content

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "screens/OptionsBoardController.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/FittedText.h"
 #include "ui/OptionsDialogController.h"
@@ -65,12 +66,13 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   root.addComponent<BoxCollider2D>().size = {9, 6};
   auto& focus = root.addComponent<ButtonController>();
   auto& board = root.addComponent<OptionsBoardController>();
-  ui::dialogTitle(s, root, "Title", "Options", ui::panelLayout(ui::PanelSize::Large).titleY, kContent);
+  ui::dialogTitle(s, root, "Title", Texts::get("options.title"), ui::panelLayout(ui::PanelSize::Large).titleY,
+                  kContent);
 
   Slider* sound = nullptr;
   Slider* music = nullptr;
-  volumeRow(s, root, names::kSoundVolume, "sound", "Sound", 0.95f, &board, &sound);
-  volumeRow(s, root, names::kMusicVolume, "music", "Music", -0.1f, &board, &music);
+  volumeRow(s, root, names::kSoundVolume, "sound", Texts::get("options.sound"), 0.95f, &board, &sound);
+  volumeRow(s, root, names::kMusicVolume, "music", Texts::get("options.music"), -0.1f, &board, &music);
   board.soundVolumeSlider = sound;
   board.musicVolumeSlider = music;
   auto* soundButton = sound->getComponent<GenericButton>();
@@ -83,12 +85,13 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   SceneObject& reset = ui::object(s, std::string(names::kResetGame), &root, {0, kActionsY, -0.1f});
   auto& resetButton =
       ui::dialogButton<RubberButton>(s, std::string(names::kResetGameButton), reset, {}, ButtonKind::Destructive,
-                                     "reset", "Reset all", kButtons, &board, 0.9f);
-  auto& restart =
-      ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-1.8f, kActionsY, -0.1f},
-                                     ButtonKind::Destructive, "restart", "Restart", kButtons, &board, kScale);
+                                     "reset", Texts::get("options.reset_all"), kButtons, &board, 0.9f);
+  auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {-1.8f, kActionsY, -0.1f},
+                                                 ButtonKind::Destructive, "restart", Texts::get("options.restart"),
+                                                 kButtons, &board, kScale);
   auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {1.8f, kActionsY, -0.1f},
-                                              ButtonKind::Destructive, "quit", "Quit", kButtons, &board, kScale);
+                                              ButtonKind::Destructive, "quit", Texts::get("options.quit"), kButtons,
+                                              &board, kScale);
 
   // The services' row: captions longer than a button's usual word, so set smaller to stay on it.
   constexpr float kServicesY = -2.1f, kServicesScale = 0.75f, kServicesCaption = 0.32f;
@@ -102,11 +105,11 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
   std::vector<GenericButton*> bottomRow;
   if (OptionsBoardController::consentDialogAvailable()) {
     SceneObject& gdpr = ui::object(s, std::string(names::kGdpr), &root, {-1.95f, kServicesY, -0.1f});
-    bottomRow.push_back(&servicesButton(gdpr, names::kGdprButton, {}, "Ads and consent"));
+    bottomRow.push_back(&servicesButton(gdpr, names::kGdprButton, {}, Texts::get("options.consent")));
   }
   if (OptionsBoardController::privacyPolicyAvailable())
     bottomRow.push_back(
-        &servicesButton(root, names::kPrivacyPolicyButton, {1.95f, kServicesY, -0.1f}, "Privacy policy"));
+        &servicesButton(root, names::kPrivacyPolicyButton, {1.95f, kServicesY, -0.1f}, Texts::get("options.privacy")));
 
   auto& close = ui::iconButton<RubberButton>(s, std::string(names::kCloseOptionsDialogButton), &root,
                                              {3.95f, 2.5f, -0.1f}, "back", {0.9f, 0.9f}, kButtons);
@@ -192,20 +195,23 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
   auto& focus = root.addComponent<ButtonController>();
   auto& d = root.addComponent<OptionsDialogController>();
   d.useSlidingAnimation = true;
-  ui::dialogTitle(s, root, "Title", "Options", panel.titleY, order::kPanel + 2);
+  ui::dialogTitle(s, root, "Title", Texts::get("options.title"), panel.titleY, order::kPanel + 2);
 
   RubberButton *soundOff = nullptr, *soundOn = nullptr, *musicOff = nullptr, *musicOn = nullptr;
-  d.mSoundToggle = &switchRow(s, root, names::kSoundToggle, "sound", "Sound", names::kTurnOffSoundButton,
-                              names::kTurnOnSoundButton, {-kSwitchColumnX, 1.35f, -0.05f}, &d, &soundOff, &soundOn);
-  d.mMusicToggle = &switchRow(s, root, names::kMusicToggle, "music", "Music", names::kTurnOffMusicButton,
-                              names::kTurnOnMusicButton, {kSwitchColumnX, 1.35f, -0.05f}, &d, &musicOff, &musicOn);
+  d.mSoundToggle =
+      &switchRow(s, root, names::kSoundToggle, "sound", Texts::get("options.sound"), names::kTurnOffSoundButton,
+                 names::kTurnOnSoundButton, {-kSwitchColumnX, 1.35f, -0.05f}, &d, &soundOff, &soundOn);
+  d.mMusicToggle =
+      &switchRow(s, root, names::kMusicToggle, "music", Texts::get("options.music"), names::kTurnOffMusicButton,
+                 names::kTurnOnMusicButton, {kSwitchColumnX, 1.35f, -0.05f}, &d, &musicOff, &musicOn);
   // The play switches: the counts of moves and tiles left on the bar, the notice of a lost board.
   RubberButton *countsOff = nullptr, *countsOn = nullptr, *noticeOff = nullptr, *noticeOn = nullptr;
-  d.mCountsToggle = &switchRow(s, root, names::kCountsToggle, "count", "Counts", names::kTurnOffCountsButton,
-                               names::kTurnOnCountsButton, {-kSwitchColumnX, 0.45f, -0.05f}, &d, &countsOff, &countsOn);
-  d.mLostNoticeToggle =
-      &switchRow(s, root, names::kLostNoticeToggle, "undo", "Lost board", names::kTurnOffLostNoticeButton,
-                 names::kTurnOnLostNoticeButton, {kSwitchColumnX, 0.45f, -0.05f}, &d, &noticeOff, &noticeOn);
+  d.mCountsToggle =
+      &switchRow(s, root, names::kCountsToggle, "count", Texts::get("options.counts"), names::kTurnOffCountsButton,
+                 names::kTurnOnCountsButton, {-kSwitchColumnX, 0.45f, -0.05f}, &d, &countsOff, &countsOn);
+  d.mLostNoticeToggle = &switchRow(s, root, names::kLostNoticeToggle, "undo", Texts::get("options.lost_board"),
+                                   names::kTurnOffLostNoticeButton, names::kTurnOnLostNoticeButton,
+                                   {kSwitchColumnX, 0.45f, -0.05f}, &d, &noticeOff, &noticeOn);
   // The deal's number (the board writes it when the deal is done), beside the title.
   ui::textChild(s, root, names::kGameNumberText, "", {2.75f, panel.titleY, -0.01f}, 0.28f, colour::kInk,
                 order::kPanel + 2);
@@ -215,15 +221,18 @@ OptionsDialogController& buildOptionsDialog(Scene& s, IButtonHandler* helpHandle
   using ui::ButtonKind;
   constexpr float kLeft = -2.1f, kRight = 2.1f;
   const float upper = panel.buttonsY + 1.25f, lower = panel.buttonsY;
-  auto& resume = ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, upper, -0.1f},
-                                                ButtonKind::Main, "continue", "Resume", order::kPanel + 4, &d);
-  auto& help =
-      ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, upper, -0.1f},
-                                     ButtonKind::Secondary, "help", "How to play", order::kPanel + 4, helpHandler);
+  auto& resume =
+      ui::dialogButton<RubberButton>(s, std::string(names::kCloseButton), root, {kLeft, upper, -0.1f}, ButtonKind::Main,
+                                     "continue", Texts::get("options.resume"), order::kPanel + 4, &d);
+  auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {kRight, upper, -0.1f},
+                                              ButtonKind::Secondary, "help", Texts::get("options.how_to_play"),
+                                              order::kPanel + 4, helpHandler);
   auto& restart = ui::dialogButton<RubberButton>(s, std::string(names::kRestartButton), root, {kLeft, lower, -0.1f},
-                                                 ButtonKind::Destructive, "restart", "Restart", order::kPanel + 4, &d);
+                                                 ButtonKind::Destructive, "restart", Texts::get("options.restart"),
+                                                 order::kPanel + 4, &d);
   auto& quit = ui::dialogButton<RubberButton>(s, std::string(names::kQuitButton), root, {kRight, lower, -0.1f},
-                                              ButtonKind::Destructive, "quit", "Quit", order::kPanel + 4, &d);
+                                              ButtonKind::Destructive, "quit", Texts::get("options.quit"),
+                                              order::kPanel + 4, &d);
 
   for (GenericButton* b :
        std::initializer_list<GenericButton*>{soundOff, soundOn, musicOff, musicOn, countsOff, countsOn, noticeOff,

@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "services/RateDialog.h"
 #include "services/RateDialogController.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/RubberButton.h"
 #include "util/ObjectNames.h"
@@ -40,17 +41,18 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   panelAnimator(panel);
   auto& dialog = panel.addComponent<RateDialog>();
   dialog.animator = panel.getComponent<Animator>();
-  ui::dialogTitle(s, panel, "TitleText", RateDialogTexts::kTitle, layout.titleY, kContent);
-  ui::dialogBody(s, panel, "Text", RateDialogTexts::kQuestion, layout.bodyY, kContent);
+  ui::dialogTitle(s, panel, "TitleText", Texts::get(RateDialogTexts::kTitle), layout.titleY, kContent);
+  ui::dialogBody(s, panel, "Text", Texts::get(RateDialogTexts::kQuestion), layout.bodyY, kContent);
 
-  auto& rate = ui::dialogButton<RubberButton>(s, std::string(names::kRateYesButton), panel, {0, 0, -0.1f},
-                                              ButtonKind::Main, "ok", RateDialogTexts::kRate, kButtons, &controller);
-  auto& later =
-      ui::dialogButton<RubberButton>(s, std::string(names::kRateLaterButton), panel, {0, 0, -0.1f},
-                                     ButtonKind::Secondary, "restart", RateDialogTexts::kLater, kButtons, &controller);
-  auto& never =
-      ui::dialogButton<RubberButton>(s, std::string(names::kRateNeverButton), panel, {0, 0, -0.1f},
-                                     ButtonKind::Secondary, "no", RateDialogTexts::kNever, kButtons, &controller);
+  auto& rate =
+      ui::dialogButton<RubberButton>(s, std::string(names::kRateYesButton), panel, {0, 0, -0.1f}, ButtonKind::Main,
+                                     "ok", Texts::get(RateDialogTexts::kRate), kButtons, &controller);
+  auto& later = ui::dialogButton<RubberButton>(s, std::string(names::kRateLaterButton), panel, {0, 0, -0.1f},
+                                               ButtonKind::Secondary, "restart", Texts::get(RateDialogTexts::kLater),
+                                               kButtons, &controller);
+  auto& never = ui::dialogButton<RubberButton>(s, std::string(names::kRateNeverButton), panel, {0, 0, -0.1f},
+                                               ButtonKind::Secondary, "no", Texts::get(RateDialogTexts::kNever),
+                                               kButtons, &controller);
   ui::layOutButtonRow(layout, {&rate.gameObject(), &later.gameObject(), &never.gameObject()});
   rate.tabbingRight.emplace_back(&later);
   later.tabbingLeft.emplace_back(&rate);

@@ -6,14 +6,13 @@
 
 namespace mahjong::content {
 
+// The keys of the dialog's texts (text/Texts).
 struct RateDialogTexts {
-  static constexpr const char* kTitle = "Enjoying the game?";
-  static constexpr const char* kQuestion =
-      "If you like it, would you rate it in the store?\n"
-      "It takes a moment and helps us a lot.";
-  static constexpr const char* kRate = "Rate now";
-  static constexpr const char* kLater = "Later";
-  static constexpr const char* kNever = "Never";
+  static constexpr const char* kTitle = "rate.title";
+  static constexpr const char* kQuestion = "rate.question";
+  static constexpr const char* kRate = "rate.now";
+  static constexpr const char* kLater = "rate.later";
+  static constexpr const char* kNever = "rate.never";
 };
 
 engine::Template rateDialogTemplate();

@@ -12,6 +12,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "text/Texts.h"
 #include "tiles/BackgroundButton.h"
 #include "tiles/DifficultyButton.h"
 #include "tiles/TileLooksPreview.h"
@@ -74,9 +75,9 @@ T& choiceButton(Scene& s, SceneObject& board, const LookChoice& choice, Vec3 at,
   ui::pictureChild(s, o, std::string(n::kSelectedState), "ui/choice_selected", kSelected, {0, 0, -0.05f});
   ui::pictureChild(s, o, "Highlighter", "ui/focus_choice", kFocus, {0, 0, 0.01f});
   o.addComponent<BoxCollider2D>().size = {2.7f, 1.95f};
-  shadowedText(s, o, "Text", choice.caption, {0, -1.27f, -0.02f}, 0.32f, colour::kPaper, true);
+  shadowedText(s, o, "Text", Texts::get(choice.caption), {0, -1.27f, -0.02f}, 0.32f, colour::kPaper, true);
   T& b = o.addComponent<T>();
-  b.mLabel = choice.caption;
+  b.mLabel = Texts::get(choice.caption);
   b.mButtonHandler = &handler;
   return b;
 }
@@ -108,10 +109,11 @@ DifficultyButton& difficultyButton(Scene& s, SceneObject& board, Difficulty d, V
     layer.transform().setLocalScale(squat);
   }
   o.addComponent<BoxCollider2D>().size = {2.7f * squat.x, 1.95f * squat.y};
-  shadowedText(s, o, "Text", DealDifficulty::title(d), {0, 0, -0.02f}, 0.22f, colour::kPaper, true);
+  shadowedText(s, o, "Text", Texts::get(std::string("difficulty.") + DealDifficulty::name(d)), {0, 0, -0.02f}, 0.22f,
+               colour::kPaper, true);
   DifficultyButton& b = o.addComponent<DifficultyButton>();
   b.difficulty = d;
-  b.mLabel = DealDifficulty::title(d);
+  b.mLabel = Texts::get(std::string("difficulty.") + DealDifficulty::name(d));
   b.mButtonHandler = &handler;
   return b;
 }
@@ -132,15 +134,16 @@ void buildTileSelectScene(Scene& s) {
   SceneObject& boardObject = ui::object(s, std::string(n::kTileSettingsBoard), nullptr, {0, 0, -1});
   auto& board = boardObject.addComponent<TileSettingsBoardController>();
 
-  shadowedText(s, boardObject, "Heading", "Tiles and table", {0, 4.3f, 0}, 0.62f, colour::kGold, true);
+  shadowedText(s, boardObject, "Heading", Texts::get("looks.heading"), {0, 4.3f, 0}, 0.62f, colour::kGold, true);
   const char* rowNames[] = {"Faces", "Tiles", "Table"};
+  const char* rowKeys[] = {"looks.row.faces", "looks.row.tiles", "looks.row.table"};
   for (int r = 0; r < 3; ++r)
-    shadowedText(s, boardObject, std::string(rowNames[r]) + "Label", rowNames[r], {-5.0f, kRows[r], 0}, 0.36f,
-                 colour::kPaper, true, TextMesh::Anchor::MiddleRight);
+    shadowedText(s, boardObject, std::string(rowNames[r]) + "Label", Texts::get(rowKeys[r]), {-5.0f, kRows[r], 0},
+                 0.36f, colour::kPaper, true, TextMesh::Anchor::MiddleRight);
 
   // "Play" first: the focus group starts on its first button, so OK starts the game at once.
   auto& play = ui::dialogButton<RubberButton>(s, std::string(n::kContinueButton), boardObject, {kPreviewX, -2.4f, 0},
-                                              0.95f, "green", "continue", "Play", kText, &board);
+                                              0.95f, "green", "continue", Texts::get("looks.play"), kText, &board);
   std::vector<std::vector<GenericButton*>> rows(3);
   int column = 0;
   for (const LookChoice& c : faceSetChoices()) {
@@ -168,7 +171,8 @@ void buildTileSelectScene(Scene& s) {
   }
 
   // The preview: three tiles in the chosen looks, on the table itself, which shows the chosen one.
-  shadowedText(s, boardObject, "PreviewLabel", "Your next game", {kPreviewX, 3.45f, 0}, 0.32f, colour::kPaper, true);
+  shadowedText(s, boardObject, "PreviewLabel", Texts::get("looks.preview"), {kPreviewX, 3.45f, 0}, 0.32f,
+               colour::kPaper, true);
   SceneObject& previewObject = ui::object(s, "Preview", &boardObject, {kPreviewX, 1.75f, 0});
   SceneObject& tiles = ui::object(s, "TilesContainer", &previewObject, {0, 0, 0});
   tiles.transform().setLocalScale({0.125f, 0.125f, 1});
@@ -185,7 +189,8 @@ void buildTileSelectScene(Scene& s) {
 
   // How hard the next deal is, under the preview and above "Play", no wider than "Play" (which
   // reaches the edge of a 4:3 screen).
-  shadowedText(s, boardObject, "DifficultyLabel", "Deal", {kPreviewX, -0.6f, 0}, 0.3f, colour::kPaper, true);
+  shadowedText(s, boardObject, "DifficultyLabel", Texts::get("looks.deal"), {kPreviewX, -0.6f, 0}, 0.3f, colour::kPaper,
+               true);
   std::vector<GenericButton*> difficulties;
   float along = kPreviewX - 1.12f;
   for (Difficulty d : {Difficulty::Relaxed, Difficulty::Standard, Difficulty::Hard}) {

@@ -18,6 +18,7 @@
 #include "screens/TitleBoardController.h"
 #include "screens/TitleScreenController.h"
 #include "services/ads/ServiceSettings.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/InfoButton.h"
 #include "ui/RubberButton.h"
@@ -69,20 +70,22 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
   constexpr float kPlayAloneScale = 1.05f;
   auto& play = ui::dialogButton<RubberButton>(
       s, std::string(names::kPlayButton), root, inProgress ? Vec3{-1.75f, -1.45f, -0.1f} : playAlone,
-      inProgress ? 0.82f : kPlayAloneScale, "gold", inProgress ? "next" : "continue", "Play", kButtons, &screen);
+      inProgress ? 0.82f : kPlayAloneScale, "gold", inProgress ? "next" : "continue", Texts::get("title.play"),
+      kButtons, &screen);
   board.playButton = &play;
   board.playAlonePosition = playAlone;
   board.playAloneScale = kPlayAloneScale;
   RubberButton* carryOn = nullptr;
   if (inProgress)
-    carryOn = &ui::dialogButton<RubberButton>(s, std::string(names::kContinueGameButton), root, {1.75f, -1.45f, -0.1f},
-                                              0.82f, "green", "continue", "Continue", kButtons, &screen);
+    carryOn =
+        &ui::dialogButton<RubberButton>(s, std::string(names::kContinueGameButton), root, {1.75f, -1.45f, -0.1f}, 0.82f,
+                                        "green", "continue", Texts::get("title.continue"), kButtons, &screen);
   auto& help = ui::dialogButton<RubberButton>(s, std::string(names::kHelpButton), root, {-2.1f, -2.85f, -0.1f}, 0.8f,
-                                              "blue", "help", "How to play", kButtons, &screen);
+                                              "blue", "help", Texts::get("title.how_to_play"), kButtons, &screen);
   auto& info = ui::dialogButton<InfoButton>(s, std::string(names::kInfoIcon), root, {2.1f, -2.85f, -0.1f}, 0.8f,
-                                            "green", "info", "About", kButtons, &board);
+                                            "green", "info", Texts::get("title.about"), kButtons, &board);
   auto& more = ui::dialogButton<RubberButton>(s, std::string(names::kMoreGamesButton), root, {0, -3.75f, -0.1f}, 0.6f,
-                                              "blue", "next", "More games", kButtons, &board);
+                                              "blue", "next", Texts::get("title.more_games"), kButtons, &board);
   for (auto [name, x] : {std::pair{names::kTwitterIcon, -2.6f}, std::pair{names::kFacebookIcon, 2.6f}}) {
     auto& social =
         ui::iconButton<RubberButton>(s, std::string(name), &root, {x, -3.75f, -0.1f}, "help", {0.9f, 0.9f}, kButtons);
@@ -126,8 +129,8 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
 
 void creditRows(Scene& s, SceneObject& parent, const std::vector<Credit>& credits, float& y) {
   for (const Credit& c : credits) {
-    for (auto [text, x, bold] :
-         {std::tuple{c.what, -4.75f, true}, std::tuple{c.use, -1.35f, false}, std::tuple{c.licence, 1.85f, false}}) {
+    for (auto [text, x, bold] : {std::tuple{std::string(c.what), -4.75f, true}, std::tuple{c.use, -1.35f, false},
+                                 std::tuple{c.licence, 1.85f, false}}) {
       SceneObject& o = ui::textChild(s, parent, "Credit", text, {x, y, -0.01f}, 0.27f, colour::kInk, kBoard + 2, bold);
       auto* t = o.getComponent<TextMesh>();
       t->anchor = TextMesh::Anchor::MiddleLeft;
@@ -144,12 +147,14 @@ InfoBoardController& infoBoard(Scene& s) {
   auto& focus = root.addComponent<ButtonController>();
   auto& board = root.addComponent<InfoBoardController>();
   ui::textChild(s, root, "Title", gameName(), {0, 2.85f, -0.01f}, 0.6f, colour::kJadeInk, kBoard + 2, true);
-  ui::textChild(s, root, "Version", "Version " + gameVersion(), {0, 2.3f, -0.01f}, 0.3f, colour::kInk, kBoard + 2);
+  ui::textChild(s, root, "Version", Texts::format("about.version", {{"version", gameVersion()}}), {0, 2.3f, -0.01f},
+                0.3f, colour::kInk, kBoard + 2);
   float y = 1.7f;
-  for (auto [heading, credits] : {std::pair{"Fonts", &fontCredits()}, std::pair{"Made with", &libraryCredits()}}) {
-    ui::textChild(s, root, "Heading", heading, {0, y, -0.01f}, 0.36f, colour::kJadeInk, kBoard + 2, true);
+  for (auto [heading, credits] :
+       {std::pair{"about.fonts", fontCredits()}, std::pair{"about.made_with", libraryCredits()}}) {
+    ui::textChild(s, root, "Heading", Texts::get(heading), {0, y, -0.01f}, 0.36f, colour::kJadeInk, kBoard + 2, true);
     y -= 0.45f;
-    creditRows(s, root, *credits, y);
+    creditRows(s, root, credits, y);
     y -= 0.15f;
   }
   auto& home = ui::iconButton<InfoButton>(s, std::string(names::kHomeButton), &root, {4.85f, 3.2f, -0.1f}, "back",

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextFit.h"
+#include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/FittedText.h"
 #include "ui/RubberButton.h"
@@ -61,8 +62,8 @@ TutorialDialogsController& buildTutorialDialog(Scene& s) {
     fit.width = width / 2 > roomRight ? roomRight - roomLeft : 2 * roomRight;
     fit.lineHeight = ui::dialog_text::kTitle;
     fit.fit();
-    for (auto [form, text, hint] : {std::tuple{names::kNonTvForm, page.touchText, "Tap to go on"},
-                                    std::tuple{names::kTvForm, page.remoteText, "Press OK to go on"}}) {
+    for (auto [form, text, hint] : {std::tuple{names::kNonTvForm, page.touchText, Texts::get("tutorial.go_on.touch")},
+                                    std::tuple{names::kTvForm, page.remoteText, Texts::get("tutorial.go_on.remote")}}) {
       SceneObject& f = ui::object(s, std::string(form), &p, {});
       ui::dialogBody(s, f, "Text", text, (panel.titleY - ui::dialog_text::kTitle / 2 + panel.noteY) / 2,
                      order::kPanel + 22);

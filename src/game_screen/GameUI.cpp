@@ -10,6 +10,7 @@
 #include "platform/render/TextFit.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdMobController.h"
+#include "text/Texts.h"
 #include "ui/FittedText.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
@@ -203,7 +204,7 @@ void GameUI::showPenalty(int seconds) {
   if (!mesh || !time || seconds <= 0) return;
   // In the time's place for a moment, in gold, with a small pop; then the time again, with the
   // seconds added.
-  mesh->setText("+" + std::to_string(seconds) + " s");
+  mesh->setText(Texts::format("bar.penalty", {{"seconds", Texts::number(seconds)}}));
   if (auto* fit = penalty->getComponent<FittedText>()) fit->fit();
   penalty->setActive(true);
   // The time stays written (the board keeps it up to date), out of sight for the moment.
@@ -224,6 +225,14 @@ void GameUI::setBoardTitle(const std::string& title) {
   layOutCounts();
 }
 
+std::string GameUI::widestCounts() {
+  return Texts::format("bar.counts", {{"moves", Texts::plural("bar.counts.moves", 99)}, {"tiles", widestCountsLine()}});
+}
+
+std::string GameUI::widestCountsLine() {
+  return Texts::plural("bar.counts.tiles", 144);
+}
+
 void GameUI::layOutCounts() {
   SceneObject* bar = scene().find(names::kBar);
   if (!bar) return;
@@ -235,9 +244,9 @@ void GameUI::layOutCounts() {
   const float bx = bar->transform().position().x;
   const float titleRight = mRowLeftOfButtons - kCountsGap;
   // One line where the title keeps its room beside it, else two.
-  float width = countsMesh ? measureText(*countsMesh, kWidestCounts, lineHeight) : 0;
+  float width = countsMesh ? measureText(*countsMesh, widestCounts(), lineHeight) : 0;
   if (countsMesh && !fitTitle(title, mCountsLeft + width + kCountsGap, titleRight, false))
-    width = measureText(*countsMesh, kWidestCountsLine, lineHeight);
+    width = measureText(*countsMesh, widestCountsLine(), lineHeight);
   const float countsRight = mCountsLeft + width + kCountsGap;
   countsHaveRoom = counts && countsRight <= mRowLeftOfButtons;
   countsHaveRoomBesideTitle = countsHaveRoom && fitTitle(title, countsRight, titleRight, false);

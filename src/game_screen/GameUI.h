@@ -37,8 +37,8 @@ class GameUI : public engine::Component {
   static constexpr float kCountsGap = 0.3f;
   // The widest the counts get, measured as they are drawn, so that they never spill as they grow.
   // Where one line does not leave the title its room, they stand on two lines.
-  static constexpr const char* kWidestCounts = "99 moves \u00b7 144 tiles";
-  static constexpr const char* kWidestCountsLine = "144 tiles";
+  static std::string widestCounts();      // "99 moves · 144 tiles" in the player's language
+  static std::string widestCountsLine();  // "144 tiles"
   bool countsHaveRoomBesideTitle = true;
   bool countsHaveRoom = true;
   bool countsShown = false;

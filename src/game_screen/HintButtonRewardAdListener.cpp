@@ -6,6 +6,7 @@
 #include "game_screen/GameBoard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "text/Texts.h"
 
 namespace mahjong {
 
@@ -31,7 +32,7 @@ Routine HintButtonRewardAdListener::applyReward() {
   // The hint button shows the session's unlimited badge when the session tells the board.
   if (board) board->playSession().grantUnlimitedHints();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(afterBonusVideoSound);
-  if (board) board->ShowMessageDialog(kMessage);
+  if (board) board->ShowMessageDialog(Texts::get(kMessage));
   co_await nextFrame();
 }
 

@@ -12,7 +12,7 @@ class HintButtonRewardAdListener : public RewardAdListener {
   ENGINE_COMPONENT(HintButtonRewardAdListener)
 
  public:
-  static constexpr const char* kMessage = "You earned\nunlimited hints\nand shuffles\nfor this board.";
+  static constexpr const char* kMessage = "dialog.reward.granted";  // its key (text/Texts)
 
   bool shouldHandleRewardEarned = false;
   engine::AudioClipRef afterBonusVideoSound;

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "text/Texts.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileComparer.h"
 #include "tiles/TileController.h"
@@ -92,7 +93,7 @@ void MahjongLevelButton::Show() {
 void MahjongLevelButton::showFirstTime() {
   const int best = LevelManager::GetBestTimeMiliseconds(levelNo);
   setChildText(n::kTimeText, bestTimeText(best));
-  setChildText(n::kNumberOfTiles, std::to_string(GetNumberOfTiles()) + " tiles");
+  setChildText(n::kNumberOfTiles, Texts::plural("levels.tiles", static_cast<std::uint64_t>(GetNumberOfTiles())));
   const int wins = LevelManager::GetNumberOfWins(levelNo);
   setChildText(n::kNumberOfWins, wins > 0 ? std::to_string(wins) : std::string());
 
@@ -117,10 +118,10 @@ void MahjongLevelButton::showFirstTime() {
     thumb->setActive(false);
   }
   setChildActive(n::kMedalIcon, best > 0);
-  if (boardData) setChildText(n::kName, boardData->name);
+  if (boardData) setChildText(n::kName, shownBoardName(*boardData));
   setChildText(n::kLevelNumber, std::to_string(levelNo));
   // The board of the game in progress says so where its best time stands.
-  if (GameInProgress::existsFor(levelNo)) setChildText(n::kTimeText, "Continue");
+  if (GameInProgress::existsFor(levelNo)) setChildText(n::kTimeText, Texts::get("levels.continue"));
 }
 
 void MahjongLevelButton::showPicture() {
@@ -237,7 +238,7 @@ void MahjongLevelButton::DoneZoomOut() {
         const int saved = GameInProgress::savedLevel(LevelManager::numberOfLevels);
         if (SceneObject* text = question->find("Text"))
           if (auto* mesh = text->getComponent<TextMesh>())
-            mesh->setText("The game in progress on board " + std::to_string(saved) + "\nwill be lost.");
+            mesh->setText(Texts::format("levels.discard.text_board", {{"number", Texts::number(saved)}}));
         waitingForAnswer = this;
         dialog->SlideToShow();
         return;

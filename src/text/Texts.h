@@ -36,10 +36,26 @@ class Texts {
 
   // The text of a key.
   static const std::string& get(std::string_view key);
+  // The text of a key, or null when no catalogue has it (a board added by a player has a name of
+  // its own and no entry).
+  static const std::string* find(std::string_view key);
   // The text with its placeholders filled.
   static std::string format(std::string_view key, const Arguments& arguments);
   // The plural form for n, with "{n}" and the other placeholders filled.
   static std::string plural(std::string_view key, std::uint64_t n, Arguments arguments = {});
+
+  // A time of play as the language writes a clock ("format.clock", "format.clock_hours"):
+  // "03:25", "01:02:05". A negative time shows as zero.
+  static std::string clock(long long seconds);
+  // A whole number with the language's thousands separator ("format.group"): "12,345".
+  static std::string number(long long n);
+  // Items joined the language's way ("list.separator", "list.last"): "a, b and c".
+  static std::string list(const std::vector<std::string>& items);
+
+  // Every key looked up that no catalogue had, since forgetMissingKeys: the catalogue check
+  // builds the screens and fails on any.
+  static std::vector<std::string> missingKeys();
+  static void forgetMissingKeys();
 
   // Fills "{name}" placeholders of a pattern (exposed for the catalogue check).
   static std::string fill(std::string_view pattern, const Arguments& arguments);

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
+#include "text/Texts.h"
 
 namespace mahjong {
 
@@ -24,14 +25,8 @@ bool touchDetected = ClassState::field(touchDetected, false);
 
 std::string Util::GetTimeTextFromSeconds(float timeInSeconds) {
   // A negative time cannot happen in play; show it as zero rather than as "-1:-1".
-  long s = timeInSeconds > 0 ? static_cast<long>(std::floor(timeInSeconds)) : 0;
-  long h = s / 3600, m = (s % 3600) / 60, sec = (s % 3600) % 60;
-  char buf[32];
-  if (s >= 3600)
-    std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", h, m, sec);
-  else
-    std::snprintf(buf, sizeof buf, "%02ld:%02ld", m, sec);
-  return buf;
+  // The language writes the clock (text/Texts: "03:25" in English).
+  return Texts::clock(timeInSeconds > 0 ? static_cast<long long>(std::floor(timeInSeconds)) : 0);
 }
 
 bool Util::isTV() {

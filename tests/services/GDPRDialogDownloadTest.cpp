@@ -18,6 +18,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/RealClockBackend.h"
 #include "support/UiScene.h"
+#include "text/Texts.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -117,9 +118,9 @@ TEST_F(ConsentDownloadTest, AnyFailedDownloadShowsTheTemplatesWording) {
     SCOPED_TRACE(c.what);
     server.route("/gdpr/cst.xml", c.reply);
     ASSERT_GE(openAndWaitForIt(server.url("/gdpr/cst.xml")), 0) << "shown all the same";
-    EXPECT_EQ(text("GDPRDialog1/TitleText"), GDPRDialogTexts::kTitle);
-    EXPECT_EQ(text("GDPRDialog1/Text"), GDPRDialogTexts::kQuestion);
-    EXPECT_EQ(text("GDPRDialog2/Text"), GDPRDialogTexts::kExplanation);
+    EXPECT_EQ(text("GDPRDialog1/TitleText"), Texts::get(GDPRDialogTexts::kTitle));
+    EXPECT_EQ(text("GDPRDialog1/Text"), Texts::get(GDPRDialogTexts::kQuestion));
+    EXPECT_EQ(text("GDPRDialog2/Text"), Texts::get(GDPRDialogTexts::kExplanation));
     controller->SelfDestruct();
     engine_->frame();
   }
@@ -130,7 +131,7 @@ TEST_F(ConsentDownloadTest, ADeadPortShowsTheDialogHalfASecondLater) {
   ASSERT_GE(took, 0);
   EXPECT_GE(took, 0.45);
   EXPECT_LT(took, 1.5);
-  EXPECT_EQ(text("GDPRDialog1/TitleText"), GDPRDialogTexts::kTitle);
+  EXPECT_EQ(text("GDPRDialog1/TitleText"), Texts::get(GDPRDialogTexts::kTitle));
 }
 
 TEST_F(ConsentDownloadTest, ASlowServerIsGivenUpAfterTwoSecondsAndTheDialogShowsHalfASecondLater) {
@@ -139,7 +140,7 @@ TEST_F(ConsentDownloadTest, ASlowServerIsGivenUpAfterTwoSecondsAndTheDialogShows
   ASSERT_GE(took, 0);
   EXPECT_GE(took, 2.3) << "the 2 s time-out, then 0.5 s";
   EXPECT_LT(took, 3.4) << "the reply at 3 s did not come in time";
-  EXPECT_EQ(text("GDPRDialog1/TitleText"), GDPRDialogTexts::kTitle);
+  EXPECT_EQ(text("GDPRDialog1/TitleText"), Texts::get(GDPRDialogTexts::kTitle));
   // The frames went on all along: the download never held one up.
   EXPECT_GT(frames, 60);
 }
@@ -151,8 +152,8 @@ TEST_F(ConsentDownloadTest, ADocumentWithoutSomeElementsKeepsTheTemplatesWording
   ASSERT_GE(openAndWaitForIt(server.url("/gdpr/cst.xml")), 0) << "a broken document asks anyway";
   EXPECT_EQ(text("GDPRDialog1/TitleText"), "Ads and you");
   EXPECT_EQ(text("GDPRDialog1/YesButton/Text"), "Sure");
-  EXPECT_EQ(text("GDPRDialog1/Text"), GDPRDialogTexts::kQuestion);
-  EXPECT_EQ(text("GDPRDialog1/NoButton/Text"), GDPRDialogTexts::kNo);
+  EXPECT_EQ(text("GDPRDialog1/Text"), Texts::get(GDPRDialogTexts::kQuestion));
+  EXPECT_EQ(text("GDPRDialog1/NoButton/Text"), Texts::get(GDPRDialogTexts::kNo));
 }
 
 TEST_F(ConsentDownloadTest, WhiteSpaceAroundTheTextsDoesNotReachThePanels) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/GameTexts.h"
 #include "text/Catalogue.h"
 #include "text/Texts.h"
 
@@ -24,8 +25,9 @@ std::string bytesOf(const std::string& path) {
   return all.str();
 }
 
+// Back to the game's English that every other test reads.
 struct TextsReset {
-  ~TextsReset() { Texts::reset(); }
+  ~TextsReset() { mahjong::testing::useGameEnglish(); }
 };
 }  // namespace
 

@@ -110,10 +110,12 @@ TEST_F(UtilSceneTest, QuitFlushesThenGoesToTheBackgroundOrQuitsWhenThePlatformCa
   KeyValueStore::setInstance(&counting);
   counting.setInt("level1wins", 1);
   int writesWhenMovedBack = -1;
-  Device::setHooks({[&] {
+  Device::Hooks hooks;
+  hooks.moveTaskToBack = [&] {
     writesWhenMovedBack = counting.writes;
     return true;
-  }});
+  };
+  Device::setHooks(std::move(hooks));
   Util::CustomApplicationQuit();
   EXPECT_EQ(writesWhenMovedBack, 1) << "the store is flushed before the app goes to the background";
   EXPECT_FALSE(Application::quitRequested());

@@ -32,6 +32,11 @@ bool Device::moveTaskToBack() {
   return false;
 }
 
+std::vector<std::string> Device::preferredLanguages() {
+  if (state().hooks.preferredLanguages) return state().hooks.preferredLanguages();
+  return {};
+}
+
 bool Device::openUrl(std::string_view url) {
   return LinkOpener::open(url);
 }

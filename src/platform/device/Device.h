@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,11 @@ class Device {
   // first (platform/links/LinkOpener.h); false (with a log line) when it cannot.
   static bool openUrl(std::string_view url);
 
+  // The languages the player set on the device, most preferred first, as the platform names them
+  // ("de-CH", "zh_TW", "en"): the backend's (SDL_GetPreferredLocales, the browser's
+  // navigator.languages); none where the backend gives none (a headless run).
+  static std::vector<std::string> preferredLanguages();
+
   // The per-user folder for the player's data: $XDG_DATA_HOME/mahjong, else ~/.local/share/mahjong
   // (the working directory when neither is known).
   static std::string defaultDataDirectory();
@@ -28,6 +34,7 @@ class Device {
   // ---- set by backends ---------------------------------------------------------------------------
   struct Hooks {
     std::function<bool()> moveTaskToBack;
+    std::function<std::vector<std::string>()> preferredLanguages;
   };
   static void setHooks(Hooks hooks);
   static void reset();

@@ -269,18 +269,32 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlBackendOptions& options) {
   return b;
 }
 
+namespace {
+// The device's languages as SDL reads them (the desktop's LANGUAGE and LANG, Android's settings):
+// "de_CH", "en".
+std::vector<std::string> preferredLocales() {
+  std::vector<std::string> languages;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  for (SDL_Locale* l = locales; l && l->language; ++l)
+    languages.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : std::string()));
+  SDL_free(locales);
+  return languages;
+}
+}  // namespace
+
 void SdlBackend::start() {
   Assets::setImageDecoder(&decodeImage);
   Assets::setAudioStreamOpener(&vorbis::openStream);
   if (auto fonts = TtfFontRasterizer::open()) GlyphAtlas::setRasterizer(std::move(fonts));
-    // A desktop has no background to send the game to: a minimised window would keep the process,
-    // and the data folder's lock, alive behind the player's back, so leaving ends the program there.
-    // Android keeps the activity and moves its task back, as its own apps do.
+  // A desktop has no background to send the game to: a minimised window would keep the process,
+  // and the data folder's lock, alive behind the player's back, so leaving ends the program there.
+  // Android keeps the activity and moves its task back, as its own apps do.
+  Device::Hooks hooks;
 #if defined(__ANDROID__)
-  Device::setHooks({[] { return moveAndroidTaskToBack(); }});
-#else
-  Device::setHooks({});
+  hooks.moveTaskToBack = [] { return moveAndroidTaskToBack(); };
 #endif
+  hooks.preferredLanguages = &preferredLocales;
+  Device::setHooks(std::move(hooks));
   // Pages open in the desktop's browser, started without a shell.
   LinkOpener::setCurrent(std::make_unique<SystemBrowserLinkOpener>());
   // A call handed over by another thread (an ad's answer) wakes the loop from its event wait;

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/backends/web/WebLinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
 #include "platform/links/LinkOpener.h"
 #include "platform/render/Screen.h"
 
@@ -28,6 +31,27 @@ EM_JS(float, page_density, (), {
   const coarse = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
   return (coarse ? 160 : 96) * (window.devicePixelRatio || 1);
 });
+
+// The browser's languages, most preferred first, as one string "de-CH,de,en" (navigator.languages;
+// navigator.language where the list is missing), cut to fit `size` bytes.
+EM_JS(void, page_languages, (char* out, int size), {
+  const list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+  stringToUTF8(list.join(","), out, size);
+});
+
+std::vector<std::string> browserLanguages() {
+  std::vector<std::string> languages;
+  char joined[512] = {};
+  page_languages(joined, static_cast<int>(sizeof joined));
+  const std::string all = joined;
+  size_t start = 0;
+  while (start <= all.size()) {
+    const size_t comma = std::min(all.find(',', start), all.size());
+    if (comma > start) languages.push_back(all.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return languages;
+}
 
 // Every event SDL queues passes here first, from the browser's event handler: input ends a sleep
 // of the loop before the next animation frame.
@@ -57,6 +81,10 @@ std::unique_ptr<WebBackend> WebBackend::open(const sdl::SdlBackendOptions& optio
 void WebBackend::start() {
   sdl_->start();
   LinkOpener::setCurrent(std::make_unique<WebLinkOpener>());
+  // The page's language is the browser's, not the one SDL reads from the (empty) environment.
+  Device::Hooks hooks;
+  hooks.preferredLanguages = &browserLanguages;
+  Device::setHooks(std::move(hooks));
   SDL_AddEventWatch(&wakeOnEvent, this);
 }
 

@@ -1,0 +1,28 @@
+// Loads the game's English catalogue before the first test.
+#include "support/GameTexts.h"
+
+#include <gtest/gtest.h>
+
+#include "text/Texts.h"
+
+namespace mahjong::testing {
+
+std::string gameLocaleDirectory() {
+  return std::string(MAHJONG_TEST_DATA_DIR) + "/locale";
+}
+
+void useGameEnglish() {
+  std::string error;
+  if (!Texts::use(gameLocaleDirectory(), "en", &error)) ADD_FAILURE() << "the game's English catalogue: " << error;
+}
+
+namespace {
+class GameTextsEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { useGameEnglish(); }
+};
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GameTextsEnvironment);
+}  // namespace
+
+}  // namespace mahjong::testing
