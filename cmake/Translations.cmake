@@ -5,6 +5,7 @@
 # English has no .po of its own: msginit copies the template's English into one, so the English
 # catalogue is the template itself and can never lag behind it.
 find_program(MSGINIT msginit REQUIRED)
+find_program(MSGFILTER msgfilter REQUIRED)
 set(MAHJONG_POT ${CMAKE_CURRENT_SOURCE_DIR}/po/mahjong.pot)
 set(MAHJONG_LOCALE_DIR ${CMAKE_BINARY_DIR}/data/locale)
 file(GLOB MAHJONG_PO_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/*.po)

@@ -171,4 +171,9 @@ bool Catalogue::isPlural(std::string_view key) const {
   return it != entries_.end() && it->second.plural;
 }
 
+const std::vector<std::string>* Catalogue::forms(std::string_view key) const {
+  auto it = entries_.find(std::string(key));
+  return it == entries_.end() ? nullptr : &it->second.forms;
+}
+
 }  // namespace mahjong

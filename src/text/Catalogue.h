@@ -38,6 +38,8 @@ class Catalogue {
   std::vector<std::string> keys() const;
   // Whether a key's entry has plural forms.
   bool isPlural(std::string_view key) const;
+  // Every form of a key's text (one for a plain text), null when the catalogue has none.
+  const std::vector<std::string>* forms(std::string_view key) const;
   // The header's Language field ("pt_BR"), empty when absent.
   const std::string& language() const { return language_; }
   const PluralRule& pluralRule() const { return plural_; }

@@ -5,7 +5,7 @@
 
 #include "text/Texts.h"
 
-namespace mahjong::testing {
+namespace testsupport {
 
 std::string gameLocaleDirectory() {
   return std::string(MAHJONG_TEST_DATA_DIR) + "/locale";
@@ -13,7 +13,8 @@ std::string gameLocaleDirectory() {
 
 void useGameEnglish() {
   std::string error;
-  if (!Texts::use(gameLocaleDirectory(), "en", &error)) ADD_FAILURE() << "the game's English catalogue: " << error;
+  if (!mahjong::Texts::use(gameLocaleDirectory(), "en", &error))
+    ADD_FAILURE() << "the game's English catalogue: " << error;
 }
 
 namespace {
@@ -25,4 +26,4 @@ class GameTextsEnvironment : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new GameTextsEnvironment);
 }  // namespace
 
-}  // namespace mahjong::testing
+}  // namespace testsupport

@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace mahjong::testing {
+namespace testsupport {
 
 // Where the build puts the game's compiled catalogues.
 std::string gameLocaleDirectory();
 // Back to the game's English (after a test that used other catalogues).
 void useGameEnglish();
 
-}  // namespace mahjong::testing
+}  // namespace testsupport

@@ -27,7 +27,7 @@ std::string bytesOf(const std::string& path) {
 
 // Back to the game's English that every other test reads.
 struct TextsReset {
-  ~TextsReset() { mahjong::testing::useGameEnglish(); }
+  ~TextsReset() { testsupport::useGameEnglish(); }
 };
 }  // namespace
 
