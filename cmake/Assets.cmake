@@ -55,12 +55,15 @@ add_custom_command(
   COMMENT "Rendering the sound effects and the music"
   VERBATIM)
 
-set(ASSET_FONTS ${ASSET_DATA_DIR}/fonts/DejaVuSans.ttf ${ASSET_DATA_DIR}/fonts/DejaVuSans-Bold.ttf)
+# DejaVu writes Latin, Greek and Cyrillic; the CJK font of the faces writes Chinese, Japanese and
+# Korean, for the characters DejaVu lacks.
+set(ASSET_FONTS ${ASSET_DATA_DIR}/fonts/DejaVuSans.ttf ${ASSET_DATA_DIR}/fonts/DejaVuSans-Bold.ttf
+                ${ASSET_DATA_DIR}/fonts/wqy-microhei.ttc)
 add_custom_command(
   OUTPUT ${ASSET_FONTS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_DATA_DIR}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD} ${ASSET_DATA_DIR}/fonts/
-  DEPENDS ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD}
+  COMMAND ${CMAKE_COMMAND} -E copy ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD} ${WQY_MICROHEI} ${ASSET_DATA_DIR}/fonts/
+  DEPENDS ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD} ${WQY_MICROHEI}
   COMMENT "Copying the run-time fonts"
   VERBATIM)
 

@@ -14,10 +14,11 @@ namespace engine::sdl {
 
 namespace {
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kSystemCjkFonts = "/usr/share/fonts/truetype/wqy/";
 constexpr int kOpenSize = 32;
 
-TTF_Font* openFont(const char* file) {
-  for (const std::string& path : {Assets::fontPath(file), std::string(kSystemFonts) + file}) {
+TTF_Font* openFont(const char* file, const char* systemFolder = kSystemFonts) {
+  for (const std::string& path : {Assets::fontPath(file), std::string(systemFolder) + file}) {
     if (!std::filesystem::exists(path)) continue;
     if (TTF_Font* f = TTF_OpenFont(path.c_str(), kOpenSize)) return f;
     Log::warning("Fonts: cannot open ", path, ": ", TTF_GetError());
@@ -39,13 +40,16 @@ std::shared_ptr<TtfFontRasterizer> TtfFontRasterizer::open() {
                  "; text is not drawn");
     return nullptr;  // the destructor closes what was opened
   }
-  r->regularSize_ = r->boldSize_ = kOpenSize;
+  r->cjk_ = openFont("wqy-microhei.ttc", kSystemCjkFonts);
+  if (!r->cjk_) Log::warning("Fonts: wqy-microhei.ttc not found; Chinese, Japanese and Korean show as '?'");
+  r->regularSize_ = r->boldSize_ = r->cjkSize_ = kOpenSize;
   return r;
 }
 
 TtfFontRasterizer::~TtfFontRasterizer() {
   if (regular_) TTF_CloseFont(static_cast<TTF_Font*>(regular_));
   if (bold_) TTF_CloseFont(static_cast<TTF_Font*>(bold_));
+  if (cjk_) TTF_CloseFont(static_cast<TTF_Font*>(cjk_));
   TTF_Quit();
 }
 
@@ -62,6 +66,23 @@ void* TtfFontRasterizer::font(bool bold, int pixelSize) {
   return f;
 }
 
+void* TtfFontRasterizer::cjkFont(bool bold, int pixelSize) {
+  TTF_Font* f = static_cast<TTF_Font*>(cjk_);
+  if (!f) return nullptr;
+  if (cjkSize_ != pixelSize) {
+    TTF_SetFontSize(f, pixelSize);
+    cjkSize_ = pixelSize;
+  }
+  TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  return f;
+}
+
+bool TtfFontRasterizer::provides(uint32_t codepoint, bool bold) {
+  if (TTF_GlyphIsProvided32(static_cast<TTF_Font*>(font(bold, kOpenSize)), codepoint)) return true;
+  TTF_Font* cjk = static_cast<TTF_Font*>(cjkFont(bold, kOpenSize));
+  return cjk && TTF_GlyphIsProvided32(cjk, codepoint);
+}
+
 bool TtfFontRasterizer::metrics(int pixelSize, bool bold, FontMetrics& out) {
   TTF_Font* f = static_cast<TTF_Font*>(font(bold, pixelSize));
   out.ascent = TTF_FontAscent(f);
@@ -72,7 +93,11 @@ bool TtfFontRasterizer::metrics(int pixelSize, bool bold, FontMetrics& out) {
 
 bool TtfFontRasterizer::glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphBitmap& out) {
   TTF_Font* f = static_cast<TTF_Font*>(font(bold, pixelSize));
-  if (!TTF_GlyphIsProvided32(f, codepoint)) return false;
+  // A character DejaVu lacks comes from the CJK font, on the same baseline.
+  if (!TTF_GlyphIsProvided32(f, codepoint)) {
+    f = static_cast<TTF_Font*>(cjkFont(bold, pixelSize));
+    if (!f || !TTF_GlyphIsProvided32(f, codepoint)) return false;
+  }
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   if (TTF_GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
   out.advance = advance;
