@@ -9,7 +9,6 @@
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
-#include "content/GameLanguage.h"
 #include "content/HelpTexts.h"
 #include "content/ThumbnailCapture.h"
 #include "platform/Engine.h"
@@ -28,6 +27,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "services/ads/ServiceSettings.h"
 #include "text/Texts.h"
+#include "util/GameLanguage.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The texts before the first screen is built: every screen looks its words up.
-  content::GameLanguage::use(content::GameLanguage::choose(o.language));
+  GameLanguage::use(GameLanguage::choose(o.language));
   content::applyLaunchSettings({o.board, o.autoplay, o.game, o.autoplayGoal, o.difficulty});
   const std::string scene = o.scene.empty() ? content::firstSceneName() : o.scene;
   if (!scene.empty() && !SceneLoader::loadNow(scene)) {

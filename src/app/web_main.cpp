@@ -12,7 +12,6 @@
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
-#include "content/GameLanguage.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
@@ -26,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "services/ads/ServiceSettings.h"
+#include "util/GameLanguage.h"
 
 using namespace engine;
 using namespace mahjong;
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   if (o.board > 0 && static_cast<size_t>(o.board) > boardCount)
     return refuse("there is no board " + std::to_string(o.board) + "; the game has " + std::to_string(boardCount));
   // The browser's language, unless the page's address or the options chose one.
-  content::GameLanguage::use(content::GameLanguage::choose(o.language));
+  GameLanguage::use(GameLanguage::choose(o.language));
   content::applyLaunchSettings({o.board, o.autoplay, o.game});
   const std::string scene = o.scene.empty() ? content::firstSceneName() : o.scene;
   if (!scene.empty() && !SceneLoader::loadNow(scene))

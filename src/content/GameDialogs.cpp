@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "text/Texts.h"
 #include "ui/ButtonController.h"
+#include "ui/FittedText.h"
 #include "ui/MessageDialogController.h"
 #include "ui/RubberButton.h"
 #include "ui/Spinner.h"
@@ -86,7 +87,13 @@ void shufflingNotice(Scene& s) {
   SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, panel.picture, kDialogZ - 0.4f);
   ui::scaleDialog(root, kScale);
   dialog<MessageDialogController>(root, false);
-  ui::dialogTitle(s, root, names::kText, Texts::get(DialogTexts::kShuffling), panel.titleY, kContent, kScale);
+  SceneObject& words =
+      ui::dialogTitle(s, root, names::kText, Texts::get(DialogTexts::kShuffling), panel.titleY, kContent, kScale);
+  // A language's longer words get smaller to stay on the small panel.
+  auto& fit = words.addComponent<FittedText>();
+  fit.width = panel.innerWidth;
+  fit.lineHeight = ui::dialog_text::kTitle / kScale;
+  fit.fit();
   SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, -0.4f, -0.01f});
   ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
   auto& spin = ring.addComponent<Spinner>();

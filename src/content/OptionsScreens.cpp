@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "screens/OptionsBoardController.h"
+#include "text/Languages.h"
 #include "text/Texts.h"
 #include "ui/ButtonController.h"
 #include "ui/FittedText.h"
@@ -115,12 +116,25 @@ OptionsBoardController& buildOptionsBoard(Scene& s, IButtonHandler* closeHandler
                                              {3.95f, 2.5f, -0.1f}, "back", {0.9f, 0.9f}, kButtons);
   close.mButtonHandler = closeHandler;
 
+  // The language the game speaks, named in its own: each press goes on to the next one.
+  const std::string& speaking = Texts::language();
+  std::string languageName = speaking;
+  for (const Languages::Language& l : Languages::shipped())
+    if (l.code == speaking) languageName = l.nativeName;
+  auto& language = ui::dialogButton<RubberButton>(s, std::string(names::kLanguageButton), root, {-2.95f, 2.2f, -0.1f},
+                                                  ButtonKind::Secondary, "", languageName, kButtons, &board, 0.55f);
+  ui::setCaptionHeight(language, kServicesCaption);
+  ui::textChild(s, root, "LanguageLabel", Texts::get("options.language"), {-2.95f, 1.75f, -0.1f}, 0.24f, colour::kInk,
+                kContent);
+
   // Remotes and game pads: down the column, Left and Right on a slider move its volume.
-  for (GenericButton* b :
-       std::initializer_list<GenericButton*>{&close, soundButton, musicButton, &resetButton, &restart, &quit})
+  for (GenericButton* b : std::initializer_list<GenericButton*>{&language, &close, soundButton, musicButton,
+                                                                &resetButton, &restart, &quit})
     focus.listOfButtons.emplace_back(b);
   for (GenericButton* b : bottomRow) focus.listOfButtons.emplace_back(b);
+  linkRow({&language, &close});
   linkColumn(close, *soundButton);
+  language.tabbingDown.emplace_back(soundButton);
   linkColumn(*soundButton, *musicButton);
   for (GenericButton* b : {static_cast<GenericButton*>(&resetButton), static_cast<GenericButton*>(&restart),
                            static_cast<GenericButton*>(&quit)}) {

@@ -13,6 +13,7 @@
 #include "ui/GenericButton.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/UIEvents.h"
+#include "util/GameLanguage.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong {
@@ -120,6 +121,10 @@ void OptionsBoardController::HandleButtonClick(GenericButton* button) {
     openConsentDialog();
   } else if (name.find(names::kPrivacyPolicy) != std::string::npos) {
     openPrivacyPolicy();
+  } else if (name == names::kLanguageButton) {
+    // The choice is saved, and the title is built again in it.
+    GameLanguage::chooseAndSave(GameLanguage::next());
+    LoadingScreenController::GoTo("TitleScene");
   }
 }
 

@@ -175,6 +175,7 @@ inline constexpr std::string_view kGdpr = "GDPR";
 inline constexpr std::string_view kGdprButton = "GDPRButton";
 inline constexpr std::string_view kPrivacyPolicy = "PrivacyPolicy";  // part of every privacy link's name
 inline constexpr std::string_view kPrivacyPolicyButton = "PrivacyPolicyButton";
+inline constexpr std::string_view kLanguageButton = "LanguageButton";  // the options board's language
 inline constexpr std::string_view kSoundToggle = "SoundToggle";
 inline constexpr std::string_view kMusicToggle = "MusicToggle";
 inline constexpr std::string_view kTurnOffSoundButton = "TurnOffSoundButton";

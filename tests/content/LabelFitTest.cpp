@@ -1,7 +1,7 @@
-// Every label in its box: on every dialog, each caption stays inside its button and clear of the
-// button's icon and badges, and no text, button or switch of a panel runs over another or out of
-// the panel, with the longest words the game can show (downloaded consent captions of 16
-// characters, the unlimited badge on the shuffle button).
+// Every label in its box: on every dialog, in every language the game ships, each caption stays
+// inside its button and clear of the button's icon and badges, and no text, button or switch of a
+// panel runs over another or out of the panel, with the longest words the game can show
+// (downloaded consent captions of 16 characters, the unlimited badge on the shuffle button).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +16,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/widgets/UIButton.h"
 #include "services/GDPRDialogController.h"
+#include "support/GameTexts.h"
 #include "support/SceneTest.h"
 #include "support/ScreenShapes.h"
+#include "text/Texts.h"
 #include "ui/GenericButton.h"
 #include "ui/ToggleButton.h"
 #include "util/ObjectNames.h"
@@ -117,85 +119,91 @@ class LabelFitTest : public testsupport::SceneTest {
       content::rateDialogTemplate().build(s, nullptr);
     });
   }
-  ~LabelFitTest() override { SceneLoader::clearRegistry(); }
+  ~LabelFitTest() override {
+    SceneLoader::clearRegistry();
+    testsupport::useGameEnglish();
+  }
 };
 
 }  // namespace
 
 TEST_F(LabelFitTest, EveryLabelOfEveryDialogStaysInItsBoxWithTheLongestWords) {
-  for (const testsupport::ScreenShape& shape : testsupport::kScreenShapes) {
-    SCOPED_TRACE(shape.what);
-    shape.apply();
-    ASSERT_TRUE(SceneLoader::loadNow("Dialogs"));
-    step();
-    // Downloaded consent captions as long as the wording may give (16 characters, wide letters).
-    const std::string gdpr =
-        std::string(GDPRDialogController::kTemplateName) + "/" + std::string(names::kGDPRDialog1) + "/";
-    for (const char* button : {"YesButton", "NoButton"}) {
-      SceneObject* caption = scene().findIncludingInactive(gdpr + button + "/Text");
-      ASSERT_NE(caption, nullptr) << button;
-      caption->getComponent<TextMesh>()->setText("WOMM MWWO WOMMWW");
-      caption->parent()->getComponent<GenericButton>()->mLabel = "WOMM MWWO WOMMWW";
-    }
-    // The shuffle button of the no-more-moves dialog with its unlimited badge, and with its gems.
-    SceneObject* shuffle = scene().findIncludingInactive(std::string(names::kNoMoreMovesPopupDialog) + "/" +
-                                                         std::string(names::kShuffleOnNoMoreMovesButton));
-    ASSERT_NE(shuffle, nullptr);
-    for (bool unlimited : {false, true}) {
-      SCOPED_TRACE(unlimited ? "unlimited" : "gems");
-      shuffle->find(names::kShuffleUnlimitedPart)->setActive(unlimited);
-      for (int i = 1; i <= 2; ++i)
-        shuffle->find(std::string(names::kShuffleIndicatorPart) + std::to_string(i))->setActive(!unlimited);
-      // Every root with its objects switched on, as it would be shown.
-      for (const auto& root : scene().roots()) root->setActive(true);
+  for (const std::string& language : testsupport::gameLanguages())
+    for (const testsupport::ScreenShape& shape : testsupport::kScreenShapes) {
+      SCOPED_TRACE(language);
+      ASSERT_TRUE(Texts::use(testsupport::gameLocaleDirectory(), language));
+      SCOPED_TRACE(shape.what);
+      shape.apply();
+      ASSERT_TRUE(SceneLoader::loadNow("Dialogs"));
       step();
+      // Downloaded consent captions as long as the wording may give (16 characters, wide letters).
+      const std::string gdpr =
+          std::string(GDPRDialogController::kTemplateName) + "/" + std::string(names::kGDPRDialog1) + "/";
+      for (const char* button : {"YesButton", "NoButton"}) {
+        SceneObject* caption = scene().findIncludingInactive(gdpr + button + "/Text");
+        ASSERT_NE(caption, nullptr) << button;
+        caption->getComponent<TextMesh>()->setText("WOMM MWWO WOMMWW");
+        caption->parent()->getComponent<GenericButton>()->mLabel = "WOMM MWWO WOMMWW";
+      }
+      // The shuffle button of the no-more-moves dialog with its unlimited badge, and with its gems.
+      SceneObject* shuffle = scene().findIncludingInactive(std::string(names::kNoMoreMovesPopupDialog) + "/" +
+                                                           std::string(names::kShuffleOnNoMoreMovesButton));
+      ASSERT_NE(shuffle, nullptr);
+      for (bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited ? "unlimited" : "gems");
+        shuffle->find(names::kShuffleUnlimitedPart)->setActive(unlimited);
+        for (int i = 1; i <= 2; ++i)
+          shuffle->find(std::string(names::kShuffleIndicatorPart) + std::to_string(i))->setActive(!unlimited);
+        // Every root with its objects switched on, as it would be shown.
+        for (const auto& root : scene().roots()) root->setActive(true);
+        step();
 
-      int buttons = 0, panels = 0;
-      for (const auto& root : scene().roots()) {
-        std::vector<SceneObject*> objects{root.get()};
-        for (size_t k = 0; k < objects.size(); ++k)
-          for (size_t i = 0; i < objects[k]->childCount(); ++i) objects.push_back(&objects[k]->child(i));
-        for (SceneObject* o : objects) {
-          if (!o->activeInHierarchy() || !isButton(*o) || !o->find(names::kText)) continue;
-          expectCaptionFits(*o);
-          ++buttons;
-        }
-        // A dialog's panel: its picture is one of the panels.
-        for (SceneObject* dialog : objects) {
-          auto* r = dialog->getComponent<SpriteRenderer>();
-          if (!dialog->activeInHierarchy() || !r || !r->sprite || !r->sprite->texture ||
-              r->sprite->texture->name().rfind("ui/panel", 0) != 0)
-            continue;
-          SCOPED_TRACE(dialog->name());
-          ++panels;
-          const Box panel = boxOf(*r);
-          std::vector<Part> parts;
-          for (size_t i = 0; i < dialog->childCount(); ++i) collect(dialog->child(i), parts);
-          // Inside the gold line (29 pixels in at the top and the sides, 33 at the bottom, at 80
-          // to the unit and the panel's scale).
-          const float scale = (panel.x1 - panel.x0) / r->sprite->size().x;
-          const Box gold{panel.x0 + 29.0f / 80 * scale, panel.y0 + 33.0f / 80 * scale, panel.x1 - 29.0f / 80 * scale,
-                         panel.y1 - 29.0f / 80 * scale, "gold line"};
-          for (size_t i = 0; i < parts.size(); ++i) {
-            // The win's banner is a ribbon across the panel's top edge.
-            const bool banner = parts[i].object->parent() && parts[i].object->parent()->name() == names::kYouWinText;
-            if (!banner) {
-              EXPECT_TRUE(inside(parts[i].box, gold)) << parts[i].box << " inside " << gold;
-            }
-            for (size_t j = i + 1; j < parts.size(); ++j) {
-              if (isAncestor(*parts[i].object, *parts[j].object) || isAncestor(*parts[j].object, *parts[i].object))
-                continue;
-              // A switch is two buttons in one place, one of them shown at a time.
-              if (parts[i].object->parent() == parts[j].object->parent() &&
-                  parts[i].object->parent()->getComponent<ToggleButton>())
-                continue;
-              EXPECT_FALSE(overlap(parts[i].box, parts[j].box)) << parts[i].box << " over " << parts[j].box;
+        int buttons = 0, panels = 0;
+        for (const auto& root : scene().roots()) {
+          std::vector<SceneObject*> objects{root.get()};
+          for (size_t k = 0; k < objects.size(); ++k)
+            for (size_t i = 0; i < objects[k]->childCount(); ++i) objects.push_back(&objects[k]->child(i));
+          for (SceneObject* o : objects) {
+            if (!o->activeInHierarchy() || !isButton(*o) || !o->find(names::kText)) continue;
+            expectCaptionFits(*o);
+            ++buttons;
+          }
+          // A dialog's panel: its picture is one of the panels.
+          for (SceneObject* dialog : objects) {
+            auto* r = dialog->getComponent<SpriteRenderer>();
+            if (!dialog->activeInHierarchy() || !r || !r->sprite || !r->sprite->texture ||
+                r->sprite->texture->name().rfind("ui/panel", 0) != 0)
+              continue;
+            SCOPED_TRACE(dialog->name());
+            ++panels;
+            const Box panel = boxOf(*r);
+            std::vector<Part> parts;
+            for (size_t i = 0; i < dialog->childCount(); ++i) collect(dialog->child(i), parts);
+            // Inside the gold line (29 pixels in at the top and the sides, 33 at the bottom, at 80
+            // to the unit and the panel's scale).
+            const float scale = (panel.x1 - panel.x0) / r->sprite->size().x;
+            const Box gold{panel.x0 + 29.0f / 80 * scale, panel.y0 + 33.0f / 80 * scale, panel.x1 - 29.0f / 80 * scale,
+                           panel.y1 - 29.0f / 80 * scale, "gold line"};
+            for (size_t i = 0; i < parts.size(); ++i) {
+              // The win's banner is a ribbon across the panel's top edge.
+              const bool banner = parts[i].object->parent() && parts[i].object->parent()->name() == names::kYouWinText;
+              if (!banner) {
+                EXPECT_TRUE(inside(parts[i].box, gold)) << parts[i].box << " inside " << gold;
+              }
+              for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (isAncestor(*parts[i].object, *parts[j].object) || isAncestor(*parts[j].object, *parts[i].object))
+                  continue;
+                // A switch is two buttons in one place, one of them shown at a time.
+                if (parts[i].object->parent() == parts[j].object->parent() &&
+                    parts[i].object->parent()->getComponent<ToggleButton>())
+                  continue;
+                EXPECT_FALSE(overlap(parts[i].box, parts[j].box)) << parts[i].box << " over " << parts[j].box;
+              }
             }
           }
         }
+        EXPECT_GE(buttons, 16);
+        EXPECT_GE(panels, 8);
       }
-      EXPECT_GE(buttons, 16);
-      EXPECT_GE(panels, 8);
     }
-  }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "text/Texts.h"
 
 namespace testsupport {
@@ -15,6 +18,15 @@ void useGameEnglish() {
   std::string error;
   if (!mahjong::Texts::use(gameLocaleDirectory(), "en", &error))
     ADD_FAILURE() << "the game's English catalogue: " << error;
+}
+
+std::vector<std::string> gameLanguages() {
+  std::vector<std::string> codes;
+  for (const auto& entry : std::filesystem::directory_iterator(gameLocaleDirectory()))
+    if (entry.path().extension() == ".mo" && entry.path().stem() != "en") codes.push_back(entry.path().stem().string());
+  std::sort(codes.begin(), codes.end());
+  codes.insert(codes.begin(), "en");
+  return codes;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -10,5 +11,7 @@ namespace testsupport {
 std::string gameLocaleDirectory();
 // Back to the game's English (after a test that used other catalogues).
 void useGameEnglish();
+// Every language the build compiled a catalogue of (data/locale/<code>.mo), English first.
+std::vector<std::string> gameLanguages();
 
 }  // namespace testsupport

@@ -62,10 +62,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // The languages the build compiled besides English (data/locale/<code>.mo).
 std::vector<std::string> gameLanguages() {
-  std::vector<std::string> codes;
-  for (const auto& entry : std::filesystem::directory_iterator(testsupport::gameLocaleDirectory()))
-    if (entry.path().extension() == ".mo" && entry.path().stem() != "en") codes.push_back(entry.path().stem().string());
-  std::sort(codes.begin(), codes.end());
+  std::vector<std::string> codes = testsupport::gameLanguages();
+  codes.erase(codes.begin());
   return codes;
 }
 

@@ -14,11 +14,6 @@ float widthAt(TextMesh& mesh, const std::string& text, float lineHeight) {
   return mesh.measure().x;
 }
 
-// The byte offsets where a UTF-8 character starts, and the end.
-bool startsCharacter(const std::string& s, size_t i) {
-  return i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
-}
-
 // The two lines of `words`: between its two parts where a middle dot joins them ("7 moves · 8
 // tiles"), else at the space nearest its middle; empty without a space.
 std::string brokenInTwo(const std::string& words) {
@@ -59,17 +54,31 @@ bool fitText(TextMesh& mesh, const std::string& words, const TextFitRule& rule) 
       }
     }
   }
-  // Shortened at the least size: as many characters as fit before the ellipsis.
+  // At the least size, the words that fit, whole, before an ellipsis: a word is never cut.
   const std::string ellipsis = "\xE2\x80\xA6";
-  std::string cut = words;
-  while (!cut.empty()) {
-    size_t end = cut.size() - 1;
-    while (end > 0 && !startsCharacter(cut, end)) --end;
-    cut.erase(end);
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    if (widthAt(mesh, cut + ellipsis, least) <= room) break;
+  for (size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ', space - 1)) {
+    std::string cut = words.substr(0, space);
+    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',' || cut.back() == ';' || cut.back() == ':'))
+      cut.pop_back();
+    if (!cut.empty() && widthAt(mesh, cut + ellipsis, least) <= room) {
+      widthAt(mesh, cut + ellipsis, least);
+      return false;
+    }
   }
-  widthAt(mesh, cut + ellipsis, least);
+  // Not even the first word fits: smaller than the least size, whole, on the one line or the two
+  // lines that leave it larger.
+  float best = whole > 0 ? rule.lineHeight * room / whole : rule.lineHeight;
+  std::string text = words;
+  if (rule.height > 0 && words.find('\n') == std::string::npos) {
+    const std::string two = brokenInTwo(words);
+    const float twoHeight = std::min(rule.lineHeight, rule.height / (2 * std::max(0.5f, mesh.lineSpacing)));
+    const float w = two.empty() ? 0 : widthAt(mesh, two, twoHeight);
+    if (w > 0 && std::min(twoHeight, twoHeight * room / w) > best) {
+      best = std::min(twoHeight, twoHeight * room / w);
+      text = two;
+    }
+  }
+  widthAt(mesh, text, best);
   return false;
 }
 

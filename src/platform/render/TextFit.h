@@ -1,6 +1,8 @@
 // TextFit: a line of text made to fit a width where it is laid out, measured with the font it is
 // drawn in: first a little smaller (down to a least size, so that it stays readable), then on two
-// lines where there is room for them, and last shortened with an ellipsis.
+// lines where there is room for them, then at the least size with its last words left out for an
+// ellipsis, and last (where not even its first word fits) smaller than the least size, whole: a
+// word is never cut.
 #pragma once
 
 #include <string>
@@ -17,7 +19,7 @@ struct TextFitRule {
 };
 
 // Puts `words` into the mesh at the largest size (and fewest lines) that fits the rule; returns
-// false when they had to be shortened.
+// false when words were left out or they had to go below the least size.
 bool fitText(TextMesh& mesh, const std::string& words, const TextFitRule& rule);
 
 // The width `words` take in the mesh's font and style at a line height (local units); the mesh

@@ -1,5 +1,5 @@
 // The game's language: chosen, saved and loaded.
-#include "content/GameLanguage.h"
+#include "util/GameLanguage.h"
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
@@ -8,7 +8,7 @@
 #include "text/Languages.h"
 #include "text/Texts.h"
 
-namespace mahjong::content {
+namespace mahjong {
 
 std::string GameLanguage::localeDirectory() {
   return engine::Assets::dataDirectory() + "/locale";
@@ -47,4 +47,4 @@ std::string GameLanguage::next() {
   return all.front().code;
 }
 
-}  // namespace mahjong::content
+}  // namespace mahjong

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace mahjong::content {
+namespace mahjong {
 
 class GameLanguage {
  public:
@@ -27,4 +27,4 @@ class GameLanguage {
   static std::string localeDirectory();
 };
 
-}  // namespace mahjong::content
+}  // namespace mahjong
