@@ -250,5 +250,37 @@ for screen in 1280x800 phone tv; do
   shoot "tile-style-$screen" 1.5 --scene TileSelectScene --data-dir "$d" "${size[@]}"
 done
 
+# ---- every language: the title, the options board, the help page, the consent question, the bar
+# during play, a dialog (the reward question) and the end of a board, each in shots/<code>/, on the
+# three screens (the taps of the dialog are the window's) ----------------------------------------------
+locales=$(dirname "$game")/data/locale
+languages=${LANGUAGES:-$(for f in "$locales"/*.mo; do basename "$f" .mo; done | grep -vx en || true)}
+for lang in $languages; do
+  mkdir -p "$out/$lang" "$work/$lang"
+  in=(--language "$lang")
+  for screen in 1280x800 phone tv; do
+    case $screen in
+      1280x800) size=() ;;
+      phone) size=("${phone[@]}") ;;
+      tv) size=("${tv[@]}") ;;
+    esac
+    shoot "$lang/title-$screen" 1.5 --scene TitleScene --data-dir "$(data "$lang-title$screen")" "${size[@]}" "${in[@]}"
+    shoot "$lang/options-board-$screen" 2.6 --scene TitleScene --data-dir "$(data "$lang-options$screen")" "${size[@]}" \
+      "${in[@]}" --input-script "$(script options "1.0 key Up" "1.3 key Return")"
+    shoot "$lang/help-$screen" 2.0 --scene TitleScene --data-dir "$(data "$lang-help$screen")" "${size[@]}" "${in[@]}" \
+      --input-script "$(script help "1.0 key Down" "1.3 key Return")"
+    shoot "$lang/play-$screen" 9 --scene GameScene --board 3 --data-dir "$(data "$lang-play$screen")" "${size[@]}" \
+      "${in[@]}"
+    shoot "$lang/options-dialog-$screen" 9.6 --scene GameScene --board 3 --data-dir "$(data "$lang-optd$screen")" \
+      "${size[@]}" "${in[@]}" --input-script "$(script optdialog "9.0 key Escape")"
+    d=$work/$lang-consent$screen
+    rm -rf "$d"
+    shoot "$lang/consent-question-$screen" 2.0 --data-dir "$d" "${size[@]}" "${in[@]}"
+  done
+  shoot "$lang/reward-question-1280x800" 11.6 --scene GameScene --board 3 --data-dir "$(data "$lang-reward")" "${in[@]}" \
+    --input-script "$work/reward.txt"
+  shoot "$lang/end-of-level-1280x800" "$(win_time)" --scene GameScene --board 3 --seed 11 --autoplay \
+    --data-dir "$(data "$lang-win")" "${in[@]}"
+done
 
 ls "$out"

@@ -1,6 +1,8 @@
 // The game's language: chosen, saved and loaded.
 #include "util/GameLanguage.h"
 
+#include <filesystem>
+
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -42,9 +44,17 @@ void GameLanguage::chooseAndSave(const std::string& code) {
 
 std::string GameLanguage::next() {
   const auto& all = Languages::shipped();
+  size_t at = 0;
   for (size_t i = 0; i < all.size(); ++i)
-    if (all[i].code == Texts::language()) return all[(i + 1) % all.size()].code;
-  return all.front().code;
+    if (all[i].code == Texts::language()) at = i;
+  // Only the languages this build has a catalogue of: a press never lands on one that would speak
+  // English, from which the next press would try the same one again.
+  for (size_t step = 1; step < all.size(); ++step) {
+    const std::string& code = all[(at + step) % all.size()].code;
+    std::error_code ec;
+    if (code == Languages::kEnglish || std::filesystem::exists(localeDirectory() + "/" + code + ".mo", ec)) return code;
+  }
+  return std::string(Languages::kEnglish);
 }
 
 }  // namespace mahjong

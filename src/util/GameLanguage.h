@@ -20,8 +20,8 @@ class GameLanguage {
   static bool use(const std::string& code);
   // The options' choice: saved and spoken at once (the screens built after it show it).
   static void chooseAndSave(const std::string& code);
-  // The next shipped language after the one spoken, in the options' order (the options' button
-  // steps through them).
+  // The next shipped language after the one spoken that this build has a catalogue of, in the
+  // options' order (the options' button steps through them).
   static std::string next();
   // Where the compiled catalogues are.
   static std::string localeDirectory();

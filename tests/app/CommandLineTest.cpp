@@ -92,3 +92,22 @@ TEST(CommandLine, TheAdNetworkIsNoneOrTestAndOtherwiseTheSettingsFilesChoice) {
   EXPECT_FALSE(parseCommandLine({"--ads"}, error));
   EXPECT_EQ(error, "--ads needs none or test");
 }
+
+TEST(CommandLine, TheLanguageIsAShippedCodeAndAnUnknownOneIsRefusedWithTheKnownOnes) {
+  std::string error;
+  struct Case {
+    const char* given;
+    const char* code;
+  } accepted[] = {{"en", "en"}, {"zh-Hans", "zh-Hans"}, {"zh_hant", "zh-Hant"}, {"PT-br", "pt-BR"}, {"de", "de"}};
+  for (const Case& c : accepted) {
+    auto o = parseCommandLine({"--language", c.given}, error);
+    ASSERT_TRUE(o) << c.given << ": " << error;
+    EXPECT_EQ(o->language, c.code);
+  }
+  EXPECT_EQ(parseCommandLine({"--headless"}, error)->language, "") << "the options' choice, else the device's";
+  for (const char* unknown : {"xx", "pt-PT", "zh", ""}) {
+    EXPECT_FALSE(parseCommandLine({"--language", unknown}, error)) << unknown;
+    EXPECT_NE(error.find("not '" + std::string(unknown) + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find("en, zh-Hans, zh-Hant, ja, ko, es, pt-BR, fr, de, it, ru"), std::string::npos) << error;
+  }
+}

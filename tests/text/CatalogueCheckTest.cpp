@@ -27,6 +27,7 @@
 #include "support/SceneTest.h"
 #include "text/Catalogue.h"
 #include "text/CatalogueCheck.h"
+#include "text/Languages.h"
 #include "text/Texts.h"
 #include "util/ObjectNames.h"
 
@@ -180,10 +181,14 @@ class ScreensSpeakTheCatalogueTest : public testsupport::SceneTest {
   }
 };
 
-// Texts no catalogue writes: numbers and times being counted, signs, and the names of the fonts and
-// libraries the acknowledgements thank (the same in every language).
+// Texts no catalogue writes: numbers and times being counted, signs, the names of the fonts and
+// libraries the acknowledgements thank, and the languages' own names on the options' language
+// button (the marked English, which is none of them, is named by its code).
 bool isLanguageFree(const std::string& text) {
   if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return !std::isalpha(c); })) return true;
+  if (text == Texts::language()) return true;
+  for (const Languages::Language& l : Languages::shipped())
+    if (text == l.nativeName) return true;
   for (const auto& credits : {content::fontCredits(), content::libraryCredits()})
     for (const content::Credit& c : credits)
       if (text == c.what) return true;
