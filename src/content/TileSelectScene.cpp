@@ -20,6 +20,7 @@
 #include "tiles/TileSettingsBoardController.h"
 #include "tiles/TileStyleButton.h"
 #include "ui/ButtonController.h"
+#include "ui/FittedText.h"
 #include "ui/RubberButton.h"
 #include "ui/SafeAreaAnchor.h"
 #include "ui/ScreenController.h"
@@ -45,15 +46,24 @@ constexpr float kColumns[] = {-3.45f, -0.95f, 1.55f};
 constexpr float kRows[] = {2.5f, 0.05f, -2.4f};  // faces, tile styles, backgrounds
 constexpr float kPreviewX = 4.95f;
 
-// A text with a soft dark copy under it, so that it reads on every table.
+// A text with a soft dark copy under it, so that it reads on every table; kept inside `width` where
+// one is given (a language's longer word gets smaller).
 void shadowedText(Scene& s, SceneObject& parent, const std::string& name, const std::string& content, Vec3 at,
-                  float lineHeight, Color color, bool bold, TextMesh::Anchor anchor = TextMesh::Anchor::MiddleCenter) {
+                  float lineHeight, Color color, bool bold, TextMesh::Anchor anchor = TextMesh::Anchor::MiddleCenter,
+                  float width = 0) {
   SceneObject& o = ui::textChild(s, parent, name, content, at, lineHeight, color, kText + 1, bold);
   SceneObject& shade =
       ui::textChild(s, o, "Shadow", content, {0.03f, -0.04f, 0.01f}, lineHeight, {0, 0, 0, 0.5f}, kText, bold);
-  for (auto* t : {o.getComponent<TextMesh>(), shade.getComponent<TextMesh>()}) {
+  for (SceneObject* text : {&o, &shade}) {
+    auto* t = text->getComponent<TextMesh>();
     t->anchor = anchor;
     if (anchor == TextMesh::Anchor::MiddleRight) t->alignment = TextMesh::Alignment::Right;
+    if (width > 0) {
+      auto& fit = text->addComponent<FittedText>();
+      fit.width = width;
+      fit.lineHeight = lineHeight;
+      fit.fit();
+    }
   }
 }
 
@@ -109,8 +119,9 @@ DifficultyButton& difficultyButton(Scene& s, SceneObject& board, Difficulty d, V
     layer.transform().setLocalScale(squat);
   }
   o.addComponent<BoxCollider2D>().size = {2.7f * squat.x, 1.95f * squat.y};
+  // Inside its frame, clear of the frame's corners.
   shadowedText(s, o, "Text", Texts::get(std::string("difficulty.") + DealDifficulty::name(d)), {0, 0, -0.02f}, 0.22f,
-               colour::kPaper, true);
+               colour::kPaper, true, TextMesh::Anchor::MiddleCenter, 2.7f * squat.x - 0.14f);
   DifficultyButton& b = o.addComponent<DifficultyButton>();
   b.difficulty = d;
   b.mLabel = Texts::get(std::string("difficulty.") + DealDifficulty::name(d));
