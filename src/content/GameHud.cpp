@@ -249,7 +249,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   // GameUI gives them their width: one line, or two where the bar is short of room.
   auto& countsFit = counts.addComponent<FittedText>();
   countsFit.lineHeight = 0.3f;
-  countsFit.leastScale = 1;
+  countsFit.leastScale = 0.9f;  // long words for moves and tiles in some languages
   countsFit.height = 0.7f;
   counts.setActive(false);
 

@@ -247,6 +247,11 @@ void GameUI::layOutCounts() {
   float width = countsMesh ? measureText(*countsMesh, widestCounts(), lineHeight) : 0;
   if (countsMesh && !fitTitle(title, mCountsLeft + width + kCountsGap, titleRight, false))
     width = measureText(*countsMesh, widestCountsLine(), lineHeight);
+  // Languages with long words for moves and tiles: the two lines at the smallest readable size
+  // rather than the board's name put away.
+  const float leastScale = countsFit ? countsFit->leastScale : 1.0f;
+  if (countsMesh && !fitTitle(title, mCountsLeft + width + kCountsGap, titleRight, false))
+    width = std::min(width, measureText(*countsMesh, widestCountsLine(), lineHeight * leastScale));
   const float countsRight = mCountsLeft + width + kCountsGap;
   countsHaveRoom = counts && countsRight <= mRowLeftOfButtons;
   countsHaveRoomBesideTitle = countsHaveRoom && fitTitle(title, countsRight, titleRight, false);

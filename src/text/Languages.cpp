@@ -48,6 +48,9 @@ const std::vector<Languages::Language>& Languages::shipped() {
       {"de", "Deutsch"},
       {"it", "Italiano"},
       {"ru", "Русский"},
+      {"pl", "Polski"},
+      {"nl", "Nederlands"},
+      {"tr", "Türkçe"},
   };
   return all;
 }

@@ -15,7 +15,7 @@ TEST(LanguagesTest, ADevicesLanguageFindsTheClosestShippedOne) {
       {"pt_BR", "pt-BR"},   {"zh", "zh-Hans"},    {"zh-CN", "zh-Hans"},      {"zh-SG", "zh-Hans"},
       {"zh-TW", "zh-Hant"}, {"zh-HK", "zh-Hant"}, {"zh-Hant-HK", "zh-Hant"}, {"zh_Hans_CN", "zh-Hans"},
       {"ja-JP", "ja"},      {"ko-KR", "ko"},      {"ru-RU", "ru"},           {"es-419", "es"},
-      {"it", "it"},
+      {"it", "it"},         {"nl-BE", "nl"},      {"pl_PL", "pl"},           {"tr-TR", "tr"},
   };
   for (auto [device, shipped] : cases) {
     auto found = Languages::closest(device);
@@ -24,7 +24,7 @@ TEST(LanguagesTest, ADevicesLanguageFindsTheClosestShippedOne) {
   }
   for (const char* unknown : {"", "xx", "tlh-Latn", "-"}) EXPECT_FALSE(Languages::closest(unknown)) << unknown;
 
-  EXPECT_EQ(Languages::choose({"tlh", "nl-NL", "de-AT", "fr"}), "de") << "the first one that is close";
+  EXPECT_EQ(Languages::choose({"tlh", "sv-SE", "de-AT", "fr"}), "de") << "the first one that is close";
   EXPECT_EQ(Languages::choose({}), "en");
   EXPECT_EQ(Languages::choose({"sv-SE"}), "en");
 }
@@ -36,5 +36,5 @@ TEST(LanguagesTest, AnExactCodeForgivesCaseAndUnderscoresButNothingElse) {
   EXPECT_FALSE(Languages::exact("zh"));
   EXPECT_FALSE(Languages::exact("english"));
   EXPECT_EQ(Languages::list().substr(0, 14), "en, zh-Hans, z");
-  EXPECT_EQ(Languages::shipped().size(), 11u);
+  EXPECT_EQ(Languages::shipped().size(), 14u);
 }

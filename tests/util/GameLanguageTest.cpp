@@ -64,7 +64,7 @@ TEST_F(GameLanguageTest, AChoiceInTheOptionsIsSavedSpokenAtOnceAndTheButtonGoesR
   // The button steps to the next language the build has a catalogue of, and after the last back
   // to English: never to one without a catalogue, which would speak English and stay there.
   std::vector<std::string> round{"de"};
-  for (int i = 0; i < 12 && (round.size() == 1 || round.back() != "de"); ++i) {
+  for (int i = 0; i < 30 && (round.size() == 1 || round.back() != "de"); ++i) {
     GameLanguage::chooseAndSave(GameLanguage::next());
     EXPECT_EQ(Texts::language(), store().getString(GameLanguage::kSettingKey)) << "spoken as saved";
     round.push_back(Texts::language());

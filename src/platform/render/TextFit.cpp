@@ -2,6 +2,7 @@
 #include "platform/render/TextFit.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -14,8 +15,39 @@ float widthAt(TextMesh& mesh, const std::string& text, float lineHeight) {
   return mesh.measure().x;
 }
 
+size_t nextCharacter(const std::string& text, size_t at) {
+  ++at;
+  while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  return at;
+}
+
+char32_t codePointAt(const std::string& text, size_t at) {
+  const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+  const unsigned lead = byte(at);
+  if (lead < 0x80) return lead;
+  if ((lead & 0xE0) == 0xC0) return ((lead & 0x1Fu) << 6) | (byte(at + 1) & 0x3Fu);
+  if ((lead & 0xF0) == 0xE0) return ((lead & 0x0Fu) << 12) | ((byte(at + 1) & 0x3Fu) << 6) | (byte(at + 2) & 0x3Fu);
+  return ((lead & 0x07u) << 18) | ((byte(at + 1) & 0x3Fu) << 12) | ((byte(at + 2) & 0x3Fu) << 6) |
+         (byte(at + 3) & 0x3Fu);
+}
+
+bool isUnspacedScript(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) ||  // kana
+         (c >= 0x3400 && c <= 0x9FFF) ||  // Han
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
+}
+
+bool breaksBetween(char32_t before, char32_t after) {
+  static constexpr std::u32string_view kNoBreakBefore = U"、。，．！？：；）」』】〉》ーっゃゅょァィゥェォッャュョ…";
+  static constexpr std::u32string_view kNoBreakAfter = U"（「『【〈《";
+  if (!isUnspacedScript(before) && !isUnspacedScript(after)) return false;
+  return kNoBreakBefore.find(after) == std::u32string_view::npos &&
+         kNoBreakAfter.find(before) == std::u32string_view::npos;
+}
+
 // The two lines of `words`: between its two parts where a middle dot joins them ("7 moves · 8
-// tiles"), else at the space nearest its middle; empty without a space.
+// tiles"), else at the space nearest its middle, or between two Chinese or Japanese characters there; empty
+// where no line may break.
 std::string brokenInTwo(const std::string& words) {
   const std::string dot = " \u00b7 ";
   if (const size_t at = words.find(dot); at != std::string::npos && words.find(dot, at + 1) == std::string::npos)
@@ -26,8 +58,20 @@ std::string brokenInTwo(const std::string& words) {
     if (words[i] == ' ' && (best == std::string::npos ||
                             (i > middle ? i - middle : middle - i) < (best > middle ? best - middle : middle - best)))
       best = i;
+  if (best != std::string::npos) return words.substr(0, best) + "\n" + words.substr(best + 1);
+  // Chinese and Japanese write no spaces: a line may break between any two of their characters,
+  // except before a closing mark or after an opening one.
+  best = std::string::npos;
+  size_t previous = std::string::npos;
+  for (size_t i = 0; i < words.size(); i = nextCharacter(words, i)) {
+    if (previous != std::string::npos && breaksBetween(codePointAt(words, previous), codePointAt(words, i)) &&
+        (best == std::string::npos ||
+         (i > middle ? i - middle : middle - i) < (best > middle ? best - middle : middle - best)))
+      best = i;
+    previous = i;
+  }
   if (best == std::string::npos) return {};
-  return words.substr(0, best) + "\n" + words.substr(best + 1);
+  return words.substr(0, best) + "\n" + words.substr(best);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST_F(TextFitTest, EachWayOfFittingKeepsEveryWordItShowsWholeInsideTheRoom) {
       {"it fits", "Werbung und Datenschutz", 1.1f, 0, "Werbung und Datenschutz", true, false, true},
       {"a little smaller", "Werbung und Datenschutz", 0.9f, 0, "Werbung und Datenschutz", true, false, true},
       {"on two lines", "Werbung und Datenschutz", 0.6f, 2.6f, "Werbung und Datenschutz", true, true, true},
+      {"Japanese on two lines, between two characters", "もうクリアできません", 0.6f, 2.6f, "もうクリア できません",
+       true, true, true},
       {"its last words left out", "Werbung und Datenschutz", 0.5f, 0, "Werbung und" + ellipsis, false, false, true},
       {"one long word, smaller and whole", "Datenschutzeinstellungen", 0.3f, 0, "Datenschutzeinstellungen", false,
        false, false},
