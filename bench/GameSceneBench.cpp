@@ -19,8 +19,8 @@
 #include <cstdlib>
 
 #include "AllocationCounter.h"
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -315,7 +315,7 @@ static void BM_GameScenePlayFrameInWindow(benchmark::State& state) {
   SceneObject* dialogObject = SceneLoader::activeScene().findIncludingInactive("NoMoreMovesPopupDialog");
   auto* dialog = dialogObject ? dialogObject->getComponent<mahjong::GenericDialogController>() : nullptr;
   auto takeAPair = [&] {
-    for (const auto& pair : board->getMovablePairs())
+    for (const auto& pair : board->tilesView().freePairs(board->model()))
       if (pair.tile1 && pair.tile2) {
         board->handleTileClicked(pair.tile1.get(), true, true);
         board->handleTileClicked(pair.tile2.get(), true, true);
@@ -323,7 +323,7 @@ static void BM_GameScenePlayFrameInWindow(benchmark::State& state) {
       }
   };
   if (scenario == kSelection)
-    for (const auto& pair : board->getMovablePairs())
+    for (const auto& pair : board->tilesView().freePairs(board->model()))
       if (pair.tile1) {
         board->handleTileClicked(pair.tile1.get(), true, true);
         break;

@@ -99,5 +99,5 @@ TEST_F(BoardRulesTest, TwoEqualTilesOneOnTheOtherAreNoMove) {
   EXPECT_TRUE(b.isOverlappingY(low, high));
   setFace(*otherHigh, "dots1", 0);
   EXPECT_TRUE(b.isThereAnyMoreMove()) << "the two upper tiles are free and equal";
-  EXPECT_EQ(b.getArrayOfMovableTiles().size(), 2u);
+  EXPECT_EQ(b.tilesView().freeTiles(b.model()).size(), 2u);
 }

@@ -46,7 +46,7 @@ class BoardUndoTest : public BoardSceneTest {
       auto* sprite = dynamic_cast<mahjong::TileController2D*>(t.get());
       s.alpha.push_back(sprite ? sprite->bodyColor().a : 1);
     }
-    for (TileController* t : board().getArrayOfMovableTiles()) s.freeTiles.push_back(t->indexOnBoard());
+    for (TileController* t : board().tilesView().freeTiles(board().model())) s.freeTiles.push_back(t->indexOnBoard());
     s.unmatched = board().unmatchedTiles().size();
     return s;
   }

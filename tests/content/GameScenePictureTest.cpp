@@ -36,7 +36,7 @@ class GameScenePictureTest : public testsupport::BoardSceneTest {
   }
   // Whether nothing lies on the tile (its top face is all in sight).
   bool onTop(const TileController& t) {
-    const auto above = board().getTilesAbove(&t);
+    const auto above = board().tilesView().tilesAbove(board().model(), &t);
     return !above || above->empty();
   }
 };
@@ -123,7 +123,7 @@ TEST_F(GameScenePictureTest, TheLostBoardNoticeStandsInTheBarInPlaceOfTheTitleAn
   pressTile(*b.allTiles()[9]);
   for (int k = 0; k < 4000 && b.solverVerdict() != mahjong::BoardSolver::Verdict::Lost; ++k) step();
   step(2);
-  ASSERT_TRUE(b.showsLostBoardNotice()) << "shown with the solver's answer";
+  ASSERT_TRUE(b.bar().showsLostBoardNotice()) << "shown with the solver's answer";
   const sdl::SoftwareCanvas& p = picture("lost_board_notice_1280x800");
   const Camera& gui = *scene().find("GUICamera")->getComponent<Camera>();
   // The strip's dark ground in the bar's band (the top 80 pixels), between the timer and the
@@ -142,6 +142,6 @@ TEST_F(GameScenePictureTest, TheLostBoardNoticeStandsInTheBarInPlaceOfTheTitleAn
   // The way back: the title comes back with the position that could be cleared.
   b.undoToLastClearablePosition();
   step(2);
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
   EXPECT_NE(scene().find("BoardTitle"), nullptr);
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/TileCursor.h"
 #include "platform/Engine.h"

@@ -26,6 +26,7 @@
 #include "util/PlaySettings.h"
 
 using namespace engine;
+using mahjong::BarStatus;
 using mahjong::BoardScreenController;
 using mahjong::BoardSolver;
 using mahjong::PlaySettings;
@@ -185,7 +186,7 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   };
   for (const Case c : {Case{0, 144, "0 moves \u00b7 144 tiles"}, Case{1, 1, "1 move \u00b7 1 tile"},
                        Case{6, 2, "6 moves \u00b7 2 tiles"}})
-    EXPECT_EQ(BoardScreenController::countsText(c.moves, c.tiles), c.text);
+    EXPECT_EQ(BarStatus::countsText(c.moves, c.tiles), c.text);
 
   // Two pairs of tiles apart on the upper row, all four free and all a's: six pairs. On the lower
   // row x b b x, only the x's at the ends are free: one pair more.
@@ -194,7 +195,7 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   const char* faces[] = {"a", "a", "a", "a", "x", "b", "b", "x"};
   for (size_t k = 0; k < 8; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   advance(1);
-  EXPECT_EQ(b.movesLeft(), 7) << "six pairs of a's and the x's";
+  EXPECT_EQ(BarStatus::movesLeft(b.session()), 7) << "six pairs of a's and the x's";
   SceneObject* counts = scene().findIncludingInactive("BoardCounts");
   ASSERT_TRUE(counts->activeInHierarchy()) << "a 1280 x 800 window has room beside the title";
   EXPECT_EQ(counts->getComponent<TextMesh>()->text, "7 moves \u00b7 8 tiles");
@@ -214,21 +215,21 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
   advance(1);
   match(6, 9);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
-  EXPECT_TRUE(b.showsLostBoardNotice());
+  EXPECT_TRUE(b.bar().showsLostBoardNotice());
   EXPECT_FALSE(mahjong::GenericDialogController::isDialogVisible) << "a notice, not a dialog: play goes on";
   tapGui("UndoToClearableButton");
   EXPECT_EQ(b.history().doneCount(), 0u);
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
 
   // Switched off, it never comes.
   match(6, 9);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
-  ASSERT_TRUE(b.showsLostBoardNotice());
+  ASSERT_TRUE(b.bar().showsLostBoardNotice());
   b.undoMove();
   PlaySettings::setLostBoardNotice(false);
   match(6, 9);
   awaitVerdict();
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
 }
 
 TEST_F(UndoHudTest, TheNoticesUndoStopsAtTheLastPositionThatCouldBeClearedWhenItIsNotTheStart) {
@@ -244,14 +245,14 @@ TEST_F(UndoHudTest, TheNoticesUndoStopsAtTheLastPositionThatCouldBeClearedWhenIt
   match(1, 7);
   ASSERT_TRUE(b.isThereAnyMoreMove());
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
-  ASSERT_TRUE(b.showsLostBoardNotice());
+  ASSERT_TRUE(b.bar().showsLostBoardNotice());
   tapGui("UndoToClearableButton");
   const auto& tiles = b.model().position().tiles;
   EXPECT_TRUE(tiles[1].inPlay && tiles[7].inPlay) << "the move that lost the board is taken back";
   EXPECT_FALSE(tiles[0].inPlay || tiles[6].inPlay) << "the one before it could still be cleared and stays";
   EXPECT_EQ(store().getInt("savedGame.done"), 1) << "the game in progress is the position landed on";
   EXPECT_EQ(store().getInt("savedGame.steps"), 2) << "the move taken back can be done again";
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
 }
 
 TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAgain) {

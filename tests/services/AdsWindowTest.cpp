@@ -4,8 +4,8 @@
 // with a game pad.
 #include <gtest/gtest.h>
 
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButton.h"
 #include "platform/Engine.h"

@@ -86,7 +86,7 @@ TEST_F(RedrawOnPlayedGameTest, EveryFrameDrawnFromItsChangesIsTheFullRedraw) {
   static_cast<HeadlessBackend&>(engine().backend()).drawPicture();  // opens the fonts
   play(3.5, "the board settling into its place");
 
-  const auto pairs = b.getMovablePairs();
+  const auto pairs = b.tilesView().freePairs(b.model());
   ASSERT_FALSE(pairs.empty());
   const mahjong::TilesPair pair = pairs.front();
   pressTile(*pair.tile1);
@@ -131,7 +131,7 @@ TEST_F(RedrawOnPlayedGameTest, AShuffleAndABoardPlayedToItsWinDrawnFromChangesAr
   b.onShuffleButtonClicked();
   play(3.0, "a shuffle");
   for (int pairs = 0; !b.isGameOver() && pairs < 40; ++pairs) {
-    const auto movable = b.getMovablePairs();
+    const auto movable = b.tilesView().freePairs(b.model());
     if (movable.empty()) break;
     const mahjong::TilesPair pair = movable.front();
     pressTile(*pair.tile1);

@@ -29,9 +29,10 @@
 #include "board/DealDifficulty.h"
 #include "board/DealRandom.h"
 #include "board/MoveHistory.h"
-#include "board/SolverWorker.h"
+#include "board/SolverQuestion.h"
 #include "board/TileHighlighter.h"
-#include "game_screen/GameBoard.h"
+#include "board/TilesView.h"
+#include "game_screen/BarStatus.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -63,7 +64,7 @@ class YesNoDialogController;
 
 // The board is the game scene's screen; its creation, first-enable and frame steps replace the
 // framework's, and the framework's quit step (flushing the store) stays.
-class BoardScreenController : public ScreenController, public TileBoard, public GameBoard {
+class BoardScreenController : public ScreenController, public TileBoard {
   ENGINE_COMPONENT(BoardScreenController)
 
  public:
@@ -74,7 +75,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   static const std::string BOARD_CREATION_STEP_MAKING_LAYERS;
   static const std::string BOARD_CREATION_STEP_ALMOST_DONE;
   static const std::string BOARD_CREATION_STEP_DONE;
-  static constexpr int MAX_NUMBER_OF_LAYERS = 15;
+  static constexpr int MAX_NUMBER_OF_LAYERS = TilesView::kMaxLayers;
   static constexpr int DEFAULT_NUMBER_OF_SHUFFLES = 2;
   // The deal gives up on the attempt that brings the failures to this count.
   static constexpr int MAX_FAILED_RESHUFFLE_ATTEMPTS = BackwardsDeal::kMaxFailedAttempts;
@@ -113,20 +114,15 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void clearPairsArray();
   bool isStillGenerating() const override { return mIsGeneratingBoard; }
 
-  // ==== rules: the model's answers for tile objects (BoardRules.cpp) ===============================
-  std::optional<std::vector<TileController*>> getTilesAbove(const TileController* tile) const;
-  std::optional<std::vector<TileController*>> getTilesLeftOf(const TileController* tile) const;
-  std::optional<std::vector<TileController*>> getTilesRightOf(const TileController* tile) const;
+  // ==== rules: the model's answers for tile objects (the tiles' view asks the model) ================
   bool canTileBeMoved(const TileController* tile) const override;
   bool isCompletelyCoveredAbove(const TileController* tile) const override;
-  // Whether any tile lies on this one (getTilesAbove not empty), without building the list.
-  bool hasTilesAbove(const TileController* tile) const override;
+  // Whether any tile lies on this one, without building the list.
+  bool hasTilesAbove(const TileController* tile) const;
   bool isOverlappingY(const TileController* tile1, const TileController* tile2) const;
-  std::vector<TileController*> getArrayOfMovableTiles() const;
   bool isThereAnyMoreMove() const;
-  // Every pair (i before j in the unmatched list) of free tiles with equal faces, in list order;
-  // the hint picks from these, and isThereAnyMoreMove asks whether there is one.
-  std::vector<TilesPair> getMovablePairs() const;
+  // The tile objects as the model says: their lists, the rules answered as tiles, what is seen.
+  const TilesView& tilesView() const { return mTiles; }
   bool areAllTilesRemoved() const { return mSession.model().inPlayCount() == 0; }
   bool noMoreTiles() const { return mSession.model().inPlayCount() == 0; }
   // The board's model: the truth the rules read.
@@ -139,7 +135,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void addUnmatchedTilesToShuffleArray();
   void addShuffleArrayToUnmatchedTilesArray();
   void onShuffleButtonClicked();
-  PlaySession& playSession() override;
+  PlaySession& playSession();
   // The face index walk of a first deal: the faces of the next pair drawn at `index`, which then
   // moves on (by one, or by two for the two-picture "season" and "plant" entries). False when the
   // list has no entry for the second tile.
@@ -165,7 +161,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void animateMovableTiles();
   void deanimateMovableTiles();
   void showDeadEndDialog();
-  void ShowMessageDialog(const std::string& message) override;
+  void ShowMessageDialog(const std::string& message);
   void showGameOverSequence();
   void PlayWinCheerSound();
   void ShowEndDialogButtons();
@@ -198,8 +194,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void undoToLastClearablePosition();
 
   // ==== is the board still winnable (BoardUndo.cpp) ==================================================
-  // The solver's budget after each move: it answers on its own thread, so a frame never waits.
-  static constexpr int kSolverBudgetMilliseconds = 1500;
   // What the solver found for the position now: Unknown until it has answered (or when its
   // budget ran out). A deal and a reshuffle are clearable by their making.
   BoardSolver::Verdict solverVerdict() const;
@@ -207,14 +201,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   size_t lastClearableStep() const;
   // Whether the solver is still looking at the position now.
   bool isSolverBusy() const;
-  // Whether the notice that the board can no longer be cleared is up.
-  bool showsLostBoardNotice() const;
-
-  // ==== the counts on the bar (BoardUndo.cpp) =======================================================
-  // The free pairs with equal faces (each pair counted once) and the tiles still on the board.
-  int movesLeft() const;
-  // "12 moves · 130 tiles"
-  static std::string countsText(int moves, int tiles);
+  // The bar's dimmed buttons, counts and lost-board notice, as the session says.
+  const BarStatus& bar() const { return mBar; }
 
   // ==== the game in progress (BoardResume.cpp) ====================================================
   // Writes the game in progress into the store and flushes (one transaction): the board, the game
@@ -227,10 +215,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void FitTilesIntoStage(bool shouldUseTween);
   void AdjustPositions() override;
   // The screen area (clear of a banner) the board was last fitted into.
-  const engine::Rect& lastFitArea() const override { return mLastFitArea; }
+  const engine::Rect& lastFitArea() const { return mLastFitArea; }
   void updateVisibility();
-  void markMovableTiles();
-  void unmarkMovableTiles();
   void onShowMovableButtonClicked();
   void onHideMovableButtonClicked();
   void onZoomInButtonClicked();
@@ -245,11 +231,11 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // Whether a release on the board would be taken as a tile press now: not while the help is open,
   // a board is generated, a dialog is up or the options board is shown.
-  bool acceptsTilePresses() const override;
+  bool acceptsTilePresses() const;
   // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
   // the top-bar test, which is about where the pointer is.
-  void pressTileFromKeys(TileController* tile) override;
-  void setHelpDialogVisible(bool visible) override { isHelpDialogVisible = visible; }
+  void pressTileFromKeys(TileController* tile);
+  void setHelpDialogVisible(bool visible) { isHelpDialogVisible = visible; }
 
   // ==== a position set up by hand (the debug deal, the tools, tests) ==============================
   // The model as the deal sets it up (play never writes it here); the tiles do not follow it.
@@ -257,17 +243,15 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // ==== state, for the game screen, the tools and tests ===========================================
   // Every tile in creation order; a tile's place in this list is its id in the model.
-  const std::vector<engine::Ref<TileController>>& allTiles() const { return mAllTileControllersArray; }
-  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const override {
-    return mUnmatchedTileControllersArray;
-  }
+  const std::vector<engine::Ref<TileController>>& allTiles() const { return mTiles.all(); }
+  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const { return mTiles.inPlay(); }
   const std::vector<TilesPair>& pairs() const { return mPairsArray; }
   TileController* slotAt(int layer, int row, int column) const;
   int numberOfColumns() const { return mNumberOfColumns; }
   int numberOfRows() const { return mNumberOfRows; }
   int numberOfLayers() const { return mNumberOfLayers; }
   const std::string& boardCreationStep() const { return mBoardCreationStep; }
-  bool isBoardReady() const override { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
+  bool isBoardReady() const { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
   // The construction stopped on a broken layout (the board stays in its generating state).
   const std::optional<BoardLayoutError>& constructionError() const { return mConstructionError; }
   // The deal ran out of attempts.
@@ -276,19 +260,19 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   int currentCreatorTileIndexAtStart() const { return mDeal.faceIndexAtStart(); }
   bool isInitialShuffle() const { return mIsInitialShuffle; }
   TileController* selectedTile() const { return tileOf(mSession.selected()); }
-  bool isGameOver() const override { return mIsGameOver; }
+  bool isGameOver() const { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mSession.freeTilesShown(); }
   int gameLengthMilliseconds() const { return mSession.clock().elapsed(); }
   int startTimeMilliseconds() const { return mSession.clock().startedAt(); }
   float lastTimeMilliseconds() const { return mSession.clock().lastMovedAt(); }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
-  float tileWidth() const override { return mTileWidth; }
-  float tileHeight() const override { return mTileHeight; }
+  float tileWidth() const { return mTileWidth; }
+  float tileHeight() const { return mTileHeight; }
   float topMouseTileClickPositionToCheck() const { return mTopMouseTileClickPositionToCheck; }
   // The tiles the hint effect shows, or empty ones.
-  const TilesPair& hintedPair() const override { return mHintedPair; }
-  engine::ParticleSystem* hintEffect(int index) const override {
+  const TilesPair& hintedPair() const { return mHintedPair; }
+  engine::ParticleSystem* hintEffect(int index) const {
     return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
   }
   struct Extents {
@@ -313,10 +297,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void finishConstruction();
   void failConstruction(BoardLayoutError error);
   engine::SceneObject* layerContainer(int layer) const;
-  // The model's id of a tile of this board, or kNoTile for any other tile (or none).
-  TileId idOf(const TileController* tile) const;
-  TileController* tileOf(TileId id) const;
-  std::vector<TileController*> tilesOf(const BoardModel::Neighbours& neighbours) const;
+  TileId idOf(const TileController* tile) const { return mTiles.idOf(tile); }
+  TileController* tileOf(TileId id) const { return mTiles.tileOf(id); }
   // The unmatched list again from the model's tiles in play (those built so far).
   void syncUnmatchedTiles();
 
@@ -357,13 +339,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void showStep(const MoveHistory::Step& step, bool undone);
   // A move made (the session recorded it): saved, and the solver asked.
   void afterMove();
-  // The solver is asked about the position now, unless its answer is known.
-  void askSolver();
-  void takeSolverAnswer();
-  // The bar, the notice and the dialogs follow the history and the solver: the undo button is
-  // dimmed with nothing to take back, the counts are written, the notice shows or goes.
-  void refreshUndoAndCounts();
-  void showLostBoardNotice(bool show);
 
   // ---- the game in progress ----------------------------------------------------------------------
   // Lays the store's game in progress on the built board; false (and the saved game dropped, with
@@ -378,7 +353,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
-  bool isCompletelyEnclosed(const TileController& tile) const;
   // A board that cannot be built or dealt: the player is told why, and OK leads back to the
   // level select.
   void showBrokenBoardMessage(const std::string& message);
@@ -405,8 +379,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // deals on its model; play goes through its operations.
   PlaySession mSession;
   BoardModel& dealModel() { return mSession.modelForDeal(); }
-  std::vector<engine::Ref<TileController>> mAllTileControllersArray;
-  std::vector<engine::Ref<TileController>> mUnmatchedTileControllersArray;
+  // The tile objects: every tile by its id, and those in play.
+  TilesView mTiles;
   std::vector<engine::Ref<TileController>> mToBeShuffledTileControllesArray;
   std::vector<TilesPair> mPairsArray;
   std::array<engine::Ref<TileHighlighter>, 2> mTileHighights;
@@ -438,25 +412,13 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
   // afresh for each reshuffle.
   DealRandom mDealRandom{0};
-  engine::Ref<engine::SceneObject> mUndoButton, mRedoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
+  engine::Ref<engine::SceneObject> mUndoOnNoMoreMovesButton;
   engine::Ref<GameUI> mGameUI;
-  bool mUndoLooksEnabled = true, mRedoLooksEnabled = true;
-  std::string mCountsShown;  // the counts' text now
-  // The position changed since the counts were written (set where the tiles follow the model).
-  bool mCountsDirty = true;
+  BarStatus mBar;
   PlayRequest mPlay;
   bool mResumeRequested = false;
   bool mWasResumed = false;
-  // The solver's question out.
-  long long mSolverTicket = 0;
-  size_t mSolverAskedStep = 0;
-  // The worker is made on the first question; a copy of the board gets a worker of its own.
-  struct SolverSlot {
-    std::unique_ptr<SolverWorker> worker;
-    SolverSlot() = default;
-    SolverSlot(const SolverSlot&) {}
-    SolverSlot& operator=(const SolverSlot&) { return *this; }
-  } mSolver;
+  SolverQuestion mSolver;
   int mCachingCount = 0;
   bool mHasGivenUp = false;
 

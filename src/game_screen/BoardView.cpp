@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "audio/SoundFxManager.h"
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/NoMoreMovesDialog.h"
@@ -151,23 +151,9 @@ void BoardScreenController::AdjustPositions() {
 
 // ---- visibility ----------------------------------------------------------------------------------------------------
 
-bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) const {
-  return mSession.model().isCompletelyEnclosed(idOf(&tile), MAX_NUMBER_OF_LAYERS);
-}
-
 void BoardScreenController::updateVisibility() {
   engine::Log::write("updateVisibility");
-  if (mSession.freeTilesShown()) markMovableTiles();
-  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
-    TileController* tile = mUnmatchedTileControllersArray[k].get();
-    if (!tile) continue;
-    tile->gameObject().setActive(true);
-    tile->setVisible(true);
-    tile->setReadyForCaching(true);
-    tile->updateVisibility();
-    // Surrounded on its layer and overlapped from above: nothing of it can be seen.
-    if (isCompletelyEnclosed(*tile)) tile->gameObject().setActive(false);
-  }
+  mTiles.updateVisibility(mSession.model(), mSession.freeTilesShown());
 }
 
 // ---- a board that cannot be played ----------------------------------------------------------------------------
@@ -213,29 +199,12 @@ void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
 // ---- the movable-tiles mode
 // ------------------------------------------------------------------------------------------
 
-void BoardScreenController::markMovableTiles() {
-  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
-    TileController* tile = mUnmatchedTileControllersArray[k].get();
-    if (!tile) continue;
-    if (canTileBeMoved(tile)) {
-      tile->undarken();
-    } else {
-      tile->darken();
-    }
-  }
-}
-
-void BoardScreenController::unmarkMovableTiles() {
-  for (const auto& t : mUnmatchedTileControllersArray)
-    if (t) t->undarken();
-}
-
 void BoardScreenController::onShowMovableButtonClicked() {
   if (selectedTile() && !canTileBeMoved(selectedTile())) unselectAllTiles();
   setActive(mShowMovableButton, false);
   setActive(mHideMovableButton, true);
   mSession.setFreeTilesShown(true);
-  markMovableTiles();
+  mTiles.markFree(mSession.model());
 }
 
 void BoardScreenController::onHideMovableButtonClicked() {
@@ -243,7 +212,7 @@ void BoardScreenController::onHideMovableButtonClicked() {
   setActive(mShowMovableButton, true);
   setActive(mHideMovableButton, false);
   mSession.setFreeTilesShown(false);
-  unmarkMovableTiles();
+  mTiles.unmarkFree();
 }
 
 // ---- zoom

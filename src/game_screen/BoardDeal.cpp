@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "audio/MusicManager.h"
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
@@ -48,8 +48,7 @@ constexpr int kPairsPerStep = 24;
 // ---- the working lists ----------------------------------------------------------------------------------
 
 void BoardScreenController::addUnmatchedTilesToShuffleArray() {
-  engine::Log::write("addUnmatchedTilesToShuffleArray mUnmatchedTileControllersArray.Count=",
-                     mUnmatchedTileControllersArray.size());
+  engine::Log::write("addUnmatchedTilesToShuffleArray mTiles.inPlay().Count=", mTiles.inPlay().size());
   mDeal.takeTilesInPlay(dealModel());
   mToBeShuffledTileControllesArray.clear();
   for (TileId id : mDeal.workingTiles()) mToBeShuffledTileControllesArray.emplace_back(tileOf(id));
@@ -100,7 +99,7 @@ void BoardScreenController::beginShufflingBoard() {
   mDeal.beginAttempt(dealModel(), mDealRandom, dealOptions());
   syncUnmatchedTiles();
   // The table is cleared at once: the pairs come onto it once they are found.
-  for (const auto& t : mUnmatchedTileControllersArray) {
+  for (const auto& t : mTiles.inPlay()) {
     t->setMatched(false);
     t->makeFaceVisible();
     t->setVisible(false);
@@ -113,7 +112,7 @@ void BoardScreenController::beginShufflingBoard() {
 
 BoardScreenController::PairStep BoardScreenController::formOnePair() {
   const bool debug = LevelManager::DEBUG_MODE;
-  const size_t unmatched = mUnmatchedTileControllersArray.size();
+  const size_t unmatched = mTiles.inPlay().size();
   const BackwardsDeal::PairStep step = mDeal.formPair(dealModel(), mDealRandom);
   // The model draws without a log; the debug mode gets the step's figures when it is over.
   if (debug)
@@ -322,7 +321,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
 engine::Routine BoardScreenController::onEnterFrameWhileCachingAfterArrangingTiles() {
   co_await engine::waitForSeconds(0.01f);
   for (;;) {
-    const int size = static_cast<int>(mUnmatchedTileControllersArray.size());
+    const int size = static_cast<int>(mTiles.inPlay().size());
     if (mCachingCount > size + 2) {
       finishHandOver();
       co_return;
@@ -330,7 +329,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileCachingAfterArrangingTil
     if (mCachingCount < size) {
       const int last = std::min(mCachingCount + 10, size - 1);
       for (int k = mCachingCount; k <= last; ++k)
-        if (auto& t = mUnmatchedTileControllersArray[static_cast<size_t>(k)]) t->setReadyForCaching(true);
+        if (auto& t = mTiles.inPlay()[static_cast<size_t>(k)]) t->setReadyForCaching(true);
       mCachingCount = last + 1;
     } else {
       ++mCachingCount;
@@ -372,11 +371,11 @@ void BoardScreenController::finishHandOver() {
   onZoomOutButtonClicked();
   for (int l = 0; l < mNumberOfLayers; ++l) {
     int n = 0;
-    for (const auto& t : mAllTileControllersArray)
+    for (const auto& t : mTiles.all())
       if (t && t->getLayerIndex() == l) ++n;
     engine::Log::write("layer ", l, " has ", n, " tiles");
   }
-  setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
+  setText(mTileStatText, std::to_string(mTiles.inPlay().size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
   // The options dialog names the deal.
@@ -385,7 +384,7 @@ void BoardScreenController::finishHandOver() {
       if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle());
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
-  if (mWasResumed) askSolver();
+  if (mWasResumed) mSolver.ask(mSession);
   // A game carried on with no tile in play (left in the moment its last pair went) is won.
   if (wasFirstDeal && mSession.won()) {
     storeWin();
@@ -429,18 +428,17 @@ PlaySession& BoardScreenController::playSession() {
 void BoardScreenController::onShuffleButtonClicked() {
   engine::Log::write("onShuffleButtonClicked mIsGeneratingBoard=", mIsGeneratingBoard);
   if (mIsGeneratingBoard) return;
-  if (mUnmatchedTileControllersArray.size() > 2 && !hudShuffleButtonCanShuffle()) {
+  if (mTiles.inPlay().size() > 2 && !hudShuffleButtonCanShuffle()) {
     playSound(noMoreHintSound);
     ShowMessageDialog("Sorry, there's\nno more shuffles.");
     return;
   }
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
-  if (mUnmatchedTileControllersArray.empty()) return;
+  if (mTiles.inPlay().empty()) return;
   for (int i = 0; i < 2; ++i) hideTileHighlights(i);
   if (TileController* selected = selectedTile()) selected->setTileAsSelected(false, false);
   // Two stacked tiles leave nothing to deal: the shuffle is still taken.
-  if (mUnmatchedTileControllersArray.size() == 2 &&
-      isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get())) {
+  if (mTiles.inPlay().size() == 2 && isOverlappingY(mTiles.inPlay()[0].get(), mTiles.inPlay()[1].get())) {
     mSession.spendShuffle();
     showDeadEndDialog();
     return;

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "audio/MusicManager.h"
-#include "board/BoardScreenController.h"
-#include "board/StoreForSession.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButton.h"
+#include "game_screen/StoreForSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -67,28 +67,8 @@ bool BoardScreenController::IsValidClick() const {
 }
 
 TileController* BoardScreenController::pickTileAt(Vec2 p) const {
-  float best = 99999, bestFree = 999999;
-  TileController* nearest = nullptr;
-  TileController* nearestFree = nullptr;
-  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
-    TileController* tile = mUnmatchedTileControllersArray[k].get();
-    if (!tile || isCompletelyCoveredAbove(tile)) continue;
-    const float dx = p.x - tile->getXPosition(), dy = p.y - tile->getYPosition();
-    if (!(std::fabs(dx) < 300 && std::fabs(dy) < 300)) continue;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    if (d < best) {
-      best = d;
-      nearest = tile;
-      if (canTileBeMoved(tile)) {
-        bestFree = d;
-        nearestFree = tile;
-      }
-    }
-  }
-  if (!nearest) return nullptr;
   const float containerScale = mTilesContainer ? mTilesContainer->transform().localScale().x : 1.0f;
-  if (nearestFree && bestFree < mTileWidth * 0.9f * containerScale) return nearestFree;
-  return nearest;
+  return mTiles.pickAt(mSession.model(), p, mTileWidth * 0.9f * containerScale);
 }
 
 void BoardScreenController::delegateMouseUp() {
@@ -222,7 +202,7 @@ void BoardScreenController::checkBoardState() {
   if (mIsGameOver || mIsGeneratingBoard || (mRewardDialog && mRewardDialog->IsVisible()) ||
       (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()))
     return;
-  setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
+  setText(mTileStatText, std::to_string(mTiles.inPlay().size()));
   updateVisibility();
   if (mSession.won()) {
     showWin();
@@ -236,8 +216,7 @@ void BoardScreenController::checkBoardState() {
     }
     setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
     const bool stacked =
-        mUnmatchedTileControllersArray.size() == 2 &&
-        isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
+        mTiles.inPlay().size() == 2 && isOverlappingY(mTiles.inPlay()[0].get(), mTiles.inPlay()[1].get());
     if (mShuffleOnNoMoreMovesButton)
       mShuffleOnNoMoreMovesButton->gameObject().setActive(hudShuffleButtonCanShuffle() && !stacked);
   }
@@ -289,7 +268,7 @@ void BoardScreenController::showGameOverSequence() {
   }
   if (auto* hud = scene().findObjectOfType<GameUI>()) hud->HideAfterWin();
   GameEventManager::TriggerGameOverWin();
-  for (const auto& t : mAllTileControllersArray)
+  for (const auto& t : mTiles.all())
     if (t) t->setVisible(false);
   playSound(winJingle, true);
   playSound(winCheerSantaSound);
@@ -341,7 +320,7 @@ void BoardScreenController::onHintButtonClicked() {
 }
 
 void BoardScreenController::animateMovableTiles() {
-  const std::vector<TilesPair> candidates = getMovablePairs();
+  const std::vector<TilesPair> candidates = mTiles.freePairs(mSession.model());
   if (candidates.empty()) return;
   const TilesPair* chosen = nullptr;
   if (TileController* selected = selectedTile()) {
@@ -433,7 +412,7 @@ void BoardScreenController::CheatBoard(int direction) {
   LevelManager::DEBUG_MODE = true;
   skipShuffleDebug = true;
   currentGameSettings->boardData = boards->boardsData[static_cast<size_t>(position)];
-  for (const auto& t : mAllTileControllersArray) {
+  for (const auto& t : mTiles.all()) {
     if (!t) continue;
     t->gameObject().setParent(nullptr);
     scene().destroy(t->gameObject());

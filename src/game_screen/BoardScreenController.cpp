@@ -1,5 +1,5 @@
 // The board screen: creation (the game screen objects it works with), first enable, the frame step.
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 
 #include <cmath>
 
@@ -98,12 +98,9 @@ void BoardScreenController::Awake() {
     win->setActive(false);
   }
   mBackgroundPlane = find(names::kBackgroundPlane);
-  mUndoButton = find(names::kUndoButton);
-  mRedoButton = find(names::kRedoButton);
   // Switched off until they are wanted, so they are looked up among the inactive objects too.
   mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
-  mLostBoardNotice = s.findIncludingInactive(names::kLostBoardNotice);
-  mBoardCounts = s.findIncludingInactive(names::kBoardCounts);
+  mBar.find(s);
   mGameUI = s.findObjectOfType<GameUI>(true);
   setActive(winObject, false);
   setText(mTimerText, "00:00");
@@ -148,8 +145,8 @@ void BoardScreenController::Update() {
     mShowsBrokenBoardMessage = false;
     loadSceneThroughLoadingScreen(names::kLevelSelectScene);
   }
-  takeSolverAnswer();
-  refreshUndoAndCounts();
+  mSolver.takeAnswer(mSession);
+  mBar.refresh(mSession, {isBoardReady(), mIsGameOver, mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()});
   handlePointerInput();
   handleKeys();
 }

@@ -1,0 +1,53 @@
+// BarStatus: what the bar says of the game in play, kept in step with the session each frame: the
+// undo and redo buttons dimmed while there is nothing that way, the counts ("12 moves · 130 tiles")
+// where the player wants them, and the notice that the board can no longer be cleared. It keeps no
+// count of its own: each is read from the session.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace mahjong {
+
+class GameUI;
+class PlaySession;
+
+class BarStatus {
+ public:
+  // What the bar depends on besides the session: whether the board is dealt and in play, whether
+  // the game is over, and whether the no-more-moves dialog stands in front.
+  struct Moment {
+    bool boardReady = false;
+    bool gameOver = false;
+    bool deadEndDialogUp = false;
+  };
+
+  // The bar's objects in the scene; each one missing is skipped.
+  void find(engine::Scene& scene);
+  void refresh(const PlaySession& session, Moment now);
+  // The position changed: the counts are written again on the next refresh.
+  void positionChanged() { countsDirty_ = true; }
+
+  bool showsLostBoardNotice() const;
+  // The free pairs with equal faces (each pair counted once).
+  static int movesLeft(const PlaySession& session);
+  // "12 moves · 130 tiles"
+  static std::string countsText(int moves, int tiles);
+
+ private:
+  void showLostBoardNotice(const PlaySession& session, bool show);
+
+  engine::Ref<engine::SceneObject> undoButton_, redoButton_, lostBoardNotice_, counts_;
+  engine::Ref<GameUI> layout_;
+  bool undoLooksEnabled_ = true, redoLooksEnabled_ = true;
+  std::string countsShown_;
+  bool countsDirty_ = true;
+};
+
+}  // namespace mahjong
