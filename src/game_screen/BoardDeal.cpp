@@ -93,7 +93,7 @@ void BoardScreenController::beginShufflingBoard() {
     debugDeal();
     return;
   }
-  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
+  mDialogs.hideDeadEnd(true);
   deanimateMovableTiles();
   clearPairsArray();
   mDeal.beginAttempt(dealModel(), mDealRandom, dealOptions());
@@ -364,7 +364,7 @@ void BoardScreenController::finishHandOver() {
     }
     if (!isThereAnyMoreMove()) checkBoardState();
   }
-  if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
+  if (!wasFirstDeal) mDialogs.hideShuffling();
   mIsInitialShuffle = false;
   updateVisibility();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
@@ -395,9 +395,9 @@ void BoardScreenController::finishHandOver() {
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
-  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  mDialogs.hideShuffling(true);
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
-  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
+  mDialogs.showDeadEnd();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   if (mLoaderMovieClip) {
     playSound(startGameSound);
@@ -430,10 +430,10 @@ void BoardScreenController::onShuffleButtonClicked() {
   if (mIsGeneratingBoard) return;
   if (mTiles.inPlay().size() > 2 && !hudShuffleButtonCanShuffle()) {
     playSound(noMoreHintSound);
-    ShowMessageDialog("Sorry, there's\nno more shuffles.");
+    mDialogs.showMessage("Sorry, there's\nno more shuffles.");
     return;
   }
-  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
+  mDialogs.hideDeadEnd();
   if (mTiles.inPlay().empty()) return;
   for (int i = 0; i < 2; ++i) hideTileHighlights(i);
   if (TileController* selected = selectedTile()) selected->setTileAsSelected(false, false);
@@ -449,7 +449,7 @@ void BoardScreenController::onShuffleButtonClicked() {
   mDealRandom = DealRandom(DealRandom::reshuffleSeed(mSession.gameNumber(), mSession.shufflesDone()));
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
-  if (mShufflingDialog) mShufflingDialog->SlideToShow();
+  mDialogs.showShuffling();
   mIsGeneratingBoard = true;
   beginShufflingBoard();
 }

@@ -62,8 +62,7 @@ Vec3 BoardScreenController::GetHitPoint() const {
 }
 
 bool BoardScreenController::IsValidClick() const {
-  return !(mRewardDialog && mRewardDialog->IsVisible()) &&
-         Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
+  return !mDialogs.rewardQuestionShown() && Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
 }
 
 TileController* BoardScreenController::pickTileAt(Vec2 p) const {
@@ -199,9 +198,7 @@ void BoardScreenController::onTileMatchingAnimationHalfCompleted(TileController*
 // ---- the board check: win or dead end --------------------------------------------------------------------------
 
 void BoardScreenController::checkBoardState() {
-  if (mIsGameOver || mIsGeneratingBoard || (mRewardDialog && mRewardDialog->IsVisible()) ||
-      (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()))
-    return;
+  if (mIsGameOver || mIsGeneratingBoard || mDialogs.rewardQuestionShown() || mDialogs.deadEndShown()) return;
   setText(mTileStatText, std::to_string(mTiles.inPlay().size()));
   updateVisibility();
   if (mSession.won()) {
@@ -210,10 +207,7 @@ void BoardScreenController::checkBoardState() {
   }
   if (!isThereAnyMoreMove() || DEBUG_NO_MORE_MOVES_F8) {
     playSound(noMoreMovesSound);
-    if (mNoMoreMovesDialog) {
-      mNoMoreMovesDialog->UpdateShuffleButton();
-      mNoMoreMovesDialog->SlideToShow();
-    }
+    mDialogs.showDeadEnd();
     setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
     const bool stacked =
         mTiles.inPlay().size() == 2 && isOverlappingY(mTiles.inPlay()[0].get(), mTiles.inPlay()[1].get());
@@ -250,8 +244,9 @@ void BoardScreenController::showWin() {
   storeWin();
   mIsGameOver = true;
   setActive(mOptionsButton, false);
-  showOptionsBoard(false);
-  showEndLevelDialog(mSession.clock().elapsed() / 1000, mWinPreviousBestSeconds, mWinTimeText, mWinPreviousBestText);
+  mDialogs.showOptions(false);
+  mDialogs.showEndOfGame(mSession.clock().elapsed() / 1000, mWinPreviousBestSeconds, mWinTimeText, mWinPreviousBestText,
+                         dealTitle("\n"));
   showGameOverSequence();
 }
 
@@ -282,24 +277,14 @@ void BoardScreenController::PlayWinCheerSound() {
 }
 
 void BoardScreenController::ShowEndDialogButtons() {
-  if (mEndLevelDialog) mEndLevelDialog->ShowButtons();
+  mDialogs.showEndOfGameButtons();
 }
 
 void BoardScreenController::showDeadEndDialog() {
-  if (mShufflingDialog) mShufflingDialog->SlideToHide();
+  mDialogs.hideShuffling();
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
-  if (mNoMoreMovesDialog) {
-    mNoMoreMovesDialog->UpdateShuffleButton();
-    mNoMoreMovesDialog->SlideToShow();
-  }
-}
-
-void BoardScreenController::ShowMessageDialog(const std::string& message) {
-  engine::Log::write("BoardScreenController::ShowMessageDialog ", message);
-  if (!mMessageDialog) return;
-  mMessageDialog->SetText(message);
-  mMessageDialog->SlideToShow();
+  mDialogs.showDeadEnd();
 }
 
 // ---- hints -------------------------------------------------------------------------------------------------------
@@ -307,7 +292,7 @@ void BoardScreenController::ShowMessageDialog(const std::string& message) {
 void BoardScreenController::onHintButtonClicked() {
   if (!mSession.hints().any()) {
     playSound(noMoreHintSound);
-    if (mRewardDialog) mRewardDialog->SlideToShow();
+    mDialogs.askAboutReward();
     return;
   }
   // The hint is taken and its time charged even when no pair is left to show.

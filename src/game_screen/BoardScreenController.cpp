@@ -60,7 +60,6 @@ void BoardScreenController::Awake() {
   // the options board and its sliders are absent from the game's own scene by design.
   SceneLookup find(s, "BoardScreenController::Awake");
   guiCamera = find.component<engine::Camera>(names::kGuiCamera);
-  if (!mEndLevelDialog) mEndLevelDialog = s.findObjectOfType<EndLevelDialogController>();
   tileNames = s.findObjectOfType<TileNames>();
   mTilesContainer = find(names::kTilesContainer);
   mPinchZoom = mTilesContainer ? mTilesContainer->getComponent<PinchZoom>() : nullptr;
@@ -80,15 +79,8 @@ void BoardScreenController::Awake() {
   mTileStatText = find.component<engine::TextMesh>(names::kTileStatText);
   mTimerText = find.component<engine::TextMesh>(names::kTimerText);
   mBestTimeText = find.component<engine::TextMesh>(names::kTimerBestTimeText);
-  if (!mOptionsBoard) mOptionsBoard = s.findObjectOfType<OptionsBoardController>(true);
-  if (mOptionsBoard) mOptionsBoard->isDuringGame = true;
   mOptionsButton = find(names::kOptionsButton);
-  if (!mNoMoreMovesDialog) mNoMoreMovesDialog = find.component<NoMoreMovesDialog>(names::kNoMoreMovesPopupDialog);
-  mMessageDialog = find.component<MessageDialogController>(names::kMessagePopupDialog);
-  if (!mZoomDialog) mZoomDialog = find.component<MessageDialogController>(names::kZoomPopupDialog);
-  if (!mRewardDialog) mRewardDialog = find.component<YesNoDialogController>(names::kRewardDialog);
-  if (!mShufflingDialog) mShufflingDialog = find.component<MessageDialogController>(names::kShufflingDialog);
-  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  mDialogs.find(s, find);
   if (engine::SceneObject* win = find(names::kWinParticleSystem)) {
     winParticleSystem = win->getComponent<engine::ParticleSystem>();
     if (winParticleSystem) {
@@ -110,12 +102,12 @@ void BoardScreenController::Awake() {
 
 void BoardScreenController::Start() {
   auto& store = engine::KeyValueStore::instance();
-  if (mOptionsBoard) {
-    mOptionsBoard->Hide();
+  if (OptionsBoardController* options = mDialogs.optionsBoard()) {
+    options->Hide();
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
     if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
-    if (mOptionsBoard) mOptionsBoard->SetVolumeSliders(soundVolume, musicVolume);
+    options->SetVolumeSliders(soundVolume, musicVolume);
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);
@@ -141,12 +133,11 @@ void BoardScreenController::Start() {
 // The screen-size watch (AdjustPositions) runs before it, driven by the engine for every screen.
 void BoardScreenController::Update() {
   // The message about a board that cannot be played has been put away: back to the level select.
-  if (mShowsBrokenBoardMessage && !(mMessageDialog && mMessageDialog->IsVisible())) {
-    mShowsBrokenBoardMessage = false;
+  if (mDialogs.brokenBoardPutAway()) {
     loadSceneThroughLoadingScreen(names::kLevelSelectScene);
   }
   mSolver.takeAnswer(mSession);
-  mBar.refresh(mSession, {isBoardReady(), mIsGameOver, mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()});
+  mBar.refresh(mSession, {isBoardReady(), mIsGameOver, mDialogs.deadEndShown()});
   handlePointerInput();
   handleKeys();
 }
@@ -180,39 +171,13 @@ void BoardScreenController::setActive(const engine::Ref<engine::SceneObject>& ob
   if (object) object->setActive(active);
 }
 
-void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBestSeconds, const std::string& timeText,
-                                               const std::string& previousBestTimeText) {
-  EndLevelDialogController* dialog = mEndLevelDialog.get();
-  if (!dialog) return;
-  setText(dialog->timeTMP, timeText);
-  if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, previousBestTimeText);
-  dialog->previousBestTime = previousBestSeconds;
-  dialog->time = timeSeconds;
-  if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
-    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText(dealTitle("\n"));
-  dialog->Show(true, false);
-}
-
 bool BoardScreenController::hudShuffleButtonCanShuffle() const {
   return mSession.shuffles().any();
 }
 
-bool BoardScreenController::isOptionsBoardVisible() const {
-  return mOptionsBoard && mOptionsBoard->IsVisible();
-}
-
-void BoardScreenController::showOptionsBoard(bool show) {
-  if (!mOptionsBoard) return;
-  if (show) {
-    mOptionsBoard->Show();
-  } else {
-    mOptionsBoard->Hide();
-  }
-}
-
 bool BoardScreenController::acceptsTilePresses() const {
   return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible &&
-         !isOptionsBoardVisible();
+         !mDialogs.optionsShown();
 }
 
 }  // namespace mahjong

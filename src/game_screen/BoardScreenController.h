@@ -33,6 +33,7 @@
 #include "board/TileHighlighter.h"
 #include "board/TilesView.h"
 #include "game_screen/BarStatus.h"
+#include "game_screen/GameDialogs.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -161,7 +162,6 @@ class BoardScreenController : public ScreenController, public TileBoard {
   void animateMovableTiles();
   void deanimateMovableTiles();
   void showDeadEndDialog();
-  void ShowMessageDialog(const std::string& message);
   void showGameOverSequence();
   void PlayWinCheerSound();
   void ShowEndDialogButtons();
@@ -203,6 +203,8 @@ class BoardScreenController : public ScreenController, public TileBoard {
   bool isSolverBusy() const;
   // The bar's dimmed buttons, counts and lost-board notice, as the session says.
   const BarStatus& bar() const { return mBar; }
+  // The dialogs over the board (a reward's message is shown in its message dialog).
+  GameDialogs& dialogs() { return mDialogs; }
 
   // ==== the game in progress (BoardResume.cpp) ====================================================
   // Writes the game in progress into the store and flushes (one transaction): the board, the game
@@ -366,11 +368,7 @@ class BoardScreenController : public ScreenController, public TileBoard {
   void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
-  void showEndLevelDialog(int timeSeconds, int previousBestSeconds, const std::string& timeText,
-                          const std::string& previousBestTimeText);
   bool hudShuffleButtonCanShuffle() const;
-  bool isOptionsBoardVisible() const;
-  void showOptionsBoard(bool show);
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
@@ -436,7 +434,6 @@ class BoardScreenController : public ScreenController, public TileBoard {
   engine::Ref<engine::Camera> guiCamera;
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
-  bool mShowsBrokenBoardMessage = false;
   engine::Rect mLastFitArea;
 
   // ==== scene objects found on creation ==================================================================
@@ -446,12 +443,8 @@ class BoardScreenController : public ScreenController, public TileBoard {
   engine::Ref<HintButton> mHintButton;
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
-  engine::Ref<OptionsBoardController> mOptionsBoard;
   engine::Ref<engine::SceneObject> mOptionsButton;
-  engine::Ref<EndLevelDialogController> mEndLevelDialog;
-  engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;
-  engine::Ref<MessageDialogController> mMessageDialog, mZoomDialog, mShufflingDialog;
-  engine::Ref<YesNoDialogController> mRewardDialog;
+  GameDialogs mDialogs;
   engine::Ref<PinchZoom> mPinchZoom;  // on "TilesContainer"
   engine::Ref<engine::SceneObject> mBackgroundPlane;
 };

@@ -16,9 +16,9 @@
 namespace mahjong {
 
 bool BoardScreenController::acceptsUndoOrRedo() const {
-  if (!isBoardReady() || mIsGameOver || isHelpDialogVisible || isOptionsBoardVisible()) return false;
+  if (!isBoardReady() || mIsGameOver || isHelpDialogVisible || mDialogs.optionsShown()) return false;
   // The no-more-moves dialog offers undo as a way out of the dead end; any other dialog holds it.
-  const bool deadEndUp = mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible();
+  const bool deadEndUp = mDialogs.deadEndShown();
   return deadEndUp || !GenericDialogController::isDialogVisible;
 }
 
@@ -32,7 +32,7 @@ bool BoardScreenController::canRedo() const {
 
 void BoardScreenController::undoMove() {
   if (!canUndo()) return;
-  if (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) mNoMoreMovesDialog->SlideToHide();
+  if (mDialogs.deadEndShown()) mDialogs.hideDeadEnd();
   const MoveHistory::Step* step = mSession.undo();
   if (!step) return;
   engine::Log::write("undo: ", step->changes.size(), " tiles back, ", mSession.history().doneCount(), " steps done");
@@ -42,7 +42,7 @@ void BoardScreenController::undoMove() {
 
 void BoardScreenController::redoMove() {
   if (!canRedo()) return;
-  if (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()) mNoMoreMovesDialog->SlideToHide();
+  if (mDialogs.deadEndShown()) mDialogs.hideDeadEnd();
   const MoveHistory::Step* step = mSession.redo();
   if (!step) return;
   engine::Log::write("redo: ", step->changes.size(), " tiles, ", mSession.history().doneCount(), " steps done");

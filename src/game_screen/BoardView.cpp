@@ -158,42 +158,10 @@ void BoardScreenController::updateVisibility() {
 
 // ---- a board that cannot be played ----------------------------------------------------------------------------
 
-namespace {
-// Breaks a message into lines of at most `width` characters at spaces (a longer word stands alone).
-std::string wrapText(const std::string& text, size_t width) {
-  std::string out, line, word;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    word.clear();
-  };
-  for (char ch : text + "\n") {
-    if (ch == ' ') {
-      flushWord();
-    } else if (ch == '\n') {
-      flushWord();
-      out += line + "\n";
-      line.clear();
-    } else {
-      word += ch;
-    }
-  }
-  out.pop_back();
-  return out;
-}
-}  // namespace
-
 void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
   // The loading indicator would promise a board that will never come.
   setActive(mLoaderMovieClip, false);
-  if (!mMessageDialog) return;
-  mMessageDialog->SetText("This board cannot be played:\n" + wrapText(message, 30) + "\nOK leads back to the boards.");
-  mMessageDialog->SlideToShow();
-  mShowsBrokenBoardMessage = mMessageDialog->IsVisible();
+  mDialogs.showBrokenBoard(message);
 }
 
 // ---- the movable-tiles mode
@@ -224,7 +192,7 @@ void BoardScreenController::onZoomInButtonClicked() {
   const int seen = store.getInt("hasSeenZoomPopup", 0);
   if (seen <= 1) {
     store.setInt("hasSeenZoomPopup", seen + 1);
-    if (mZoomDialog) mZoomDialog->SlideToShow();
+    mDialogs.showZoomNotice();
   }
   setActive(mZoomOutButton, true);
   setActive(mZoomInButton, false);
@@ -272,19 +240,19 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
   using Board = BoardScreenController;
   static constexpr auto shuffle = [](Board& b) {
-    if (b.mNoMoreMovesDialog) b.mNoMoreMovesDialog->SlideToHide();
+    b.mDialogs.hideDeadEnd();
     b.onShuffleButtonClicked();
   };
   // The buttons the board answers and what each does; any other name does nothing.
   static constexpr std::pair<std::string_view, void (*)(Board&)> kButtons[] = {
-      {names::kSwapTileSetButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kSwapTileSetButton, [](Board& b) { b.mDialogs.showOptions(false); }},
       {names::kZoomInButton, [](Board& b) { b.onZoomInButtonClicked(); }},
       {names::kZoomOutButton, [](Board& b) { b.onZoomOutButtonClicked(); }},
-      {names::kCloseOptionsDialogButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kCloseOptionsDialogButton, [](Board& b) { b.mDialogs.showOptions(false); }},
       {names::kHintButton, [](Board& b) { b.onHintButtonClicked(); }},
       {names::kShowRewardVideoForHintYesButton,
        [](Board& b) {
-         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
+         b.mDialogs.putRewardQuestionAway();
          if (ScreenAds::IsRewardAdAvailable()) {
            ScreenAds::ShowRewardAd();
          } else {
@@ -297,10 +265,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        }},
       // A dialog is put away by its own slide, which also clears the record of the dialog that is
       // up; the section's plain Hide would leave the board frozen behind a dialog that is gone.
-      {names::kShowRewardVideoForHintNoButton,
-       [](Board& b) {
-         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
-       }},
+      {names::kShowRewardVideoForHintNoButton, [](Board& b) { b.mDialogs.putRewardQuestionAway(); }},
       {names::kShuffleButton, shuffle},
       {names::kShuffleOnNoMoreMovesButton, shuffle},
       {names::kShowMovableButton,
@@ -313,7 +278,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.onHideMovableButtonClicked();
          showMovableTilesTutorial();
        }},
-      {names::kHelpButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kHelpButton, [](Board& b) { b.mDialogs.showOptions(false); }},
       {names::kNextBoardButton,
        [](Board& b) {
          b.stopBoardRoutines();
@@ -324,8 +289,8 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        }},
       {names::kOptionsButton,
        [](Board& b) {
-         if (b.mMessageDialog) b.mMessageDialog->SlideToHide();
-         b.showOptionsBoard(true);
+         b.mDialogs.hideMessage();
+         b.mDialogs.showOptions(true);
        }},
       {names::kRestartButton,
        [](Board& b) {
@@ -385,10 +350,10 @@ void BoardScreenController::handleKeys() {
       if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
       loadSceneThroughLoadingScreen(names::kTitleScene);
     } else {
-      showOptionsBoard(!isOptionsBoardVisible());
+      mDialogs.showOptions(!mDialogs.optionsShown());
     }
   }
-  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) showOptionsBoard(true);
+  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) mDialogs.showOptions(true);
   // Undo: Ctrl+Z, Backspace and the pad's X button; redo: Ctrl+Y and the pad's Y button.
   const bool control = Input::getKey(Key::Control);
   if ((control && Input::getKeyDown(Key::Z)) || Input::getKeyDown(Key::Backspace) || Input::getJoystickButtonDown(2))

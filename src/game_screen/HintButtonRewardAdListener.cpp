@@ -31,7 +31,7 @@ Routine HintButtonRewardAdListener::applyReward() {
   // The hint button shows the session's unlimited badge when the session tells the board.
   if (board) board->playSession().grantUnlimitedHints();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(afterBonusVideoSound);
-  if (board) board->ShowMessageDialog(kMessage);
+  if (board) board->dialogs().showMessage(kMessage);
   co_await nextFrame();
 }
 

@@ -250,7 +250,7 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
   EXPECT_EQ(unusedIndicators(shuffle), 0);
   b.noMoreHintSound = clip("nohint");
   b.onShuffleButtonClicked();
-  EXPECT_TRUE(log_.contains("BoardScreenController::ShowMessageDialog Sorry, there's\nno more shuffles."));
+  EXPECT_TRUE(log_.contains("GameDialogs::showMessage Sorry, there's\nno more shuffles."));
   auto* message = scene().find("MessagePopupDialog")->getComponent<mahjong::MessageDialogController>();
   EXPECT_TRUE(message->IsVisible());
   EXPECT_EQ(message->textField->text, "Sorry, there's\nno more shuffles.");

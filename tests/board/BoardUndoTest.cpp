@@ -192,7 +192,7 @@ TEST_F(BoardUndoTest, UndoIsAWayOutOfTheNoMoreMovesDialogAndOtherDialogsHoldIt) 
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_TRUE(start == seen());
 
-  b.ShowMessageDialog("a message");
+  b.dialogs().showMessage("a message");
   advance(1);
   EXPECT_FALSE(b.canRedo()) << "a message dialog holds the board";
   b.redoMove();
