@@ -34,11 +34,6 @@ namespace mahjong {
 namespace {
 const std::vector<std::string> kNoNames;
 
-// The dealing of the pairs: the time it takes at most, each pair's drop and its height.
-constexpr float kDealingSeconds = 2.0f;
-constexpr float kLongestPairInterval = 0.06f;
-constexpr float kDropSeconds = 0.28f;
-constexpr float kDropHeight = 0.45f;  // in tile heights
 // Every so many pairs, the sound of a tile set down.
 constexpr int kPairsPerClick = 4;
 // Pairs found per frame step while the table looks empty.
@@ -209,109 +204,26 @@ void BoardScreenController::finishPairing() {
 }
 
 engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
-  // The order the pairs are dealt in: the last set aside first (everything it rests on was set
-  // aside after it), and of the pairs whose tiles have everything below them dealt, the lowest.
-  struct Arrival {
-    engine::Ref<TileController> tiles[2];
-    TileId ids[2];
-    int top = 0;  // the higher layer of the two
-    bool dealt = false;
-  };
-  std::vector<Arrival> pairs;
-  for (auto it = mPairsArray.rbegin(); it != mPairsArray.rend(); ++it) {
-    Arrival a;
-    a.tiles[0] = it->tile1;
-    a.tiles[1] = it->tile2;
-    a.ids[0] = idOf(it->tile1.get());
-    a.ids[1] = idOf(it->tile2.get());
-    if (a.ids[0] == kNoTile || a.ids[1] == kNoTile) continue;
-    a.top = std::max(mSession.model().place(a.ids[0]).layer, mSession.model().place(a.ids[1]).layer);
-    pairs.push_back(a);
-  }
-  std::vector<char> placed(static_cast<size_t>(mSession.model().tileCount()), 0);
-  auto restsOnDealt = [&](TileId t) {
-    const TilePlace& p = mSession.model().place(t);
-    if (p.layer == 0) return true;
-    for (TileId o = 0; o < mSession.model().tileCount(); ++o) {
-      const TilePlace& q = mSession.model().place(o);
-      if (q.layer == p.layer - 1 && std::abs(q.row - p.row) < 2 && std::abs(q.column - p.column) < 2 &&
-          mSession.model().state(o).inPlay && !placed[static_cast<size_t>(o)])
-        return false;
-    }
-    return true;
-  };
-  std::vector<size_t> order;
-  while (order.size() < pairs.size()) {
-    size_t best = pairs.size();
-    for (size_t k = 0; k < pairs.size(); ++k) {
-      const Arrival& a = pairs[k];
-      if (a.dealt || !restsOnDealt(a.ids[0]) || !restsOnDealt(a.ids[1])) continue;
-      if (best == pairs.size() || a.top < pairs[best].top) best = k;
-    }
-    // The order of setting aside always allows one; should it not, the rest go in that order.
-    if (best == pairs.size())
-      for (size_t k = 0; k < pairs.size() && best == pairs.size(); ++k)
-        if (!pairs[k].dealt) best = k;
-    pairs[best].dealt = true;
-    for (TileId t : pairs[best].ids) placed[static_cast<size_t>(t)] = 1;
-    order.push_back(best);
-  }
-
-  // Each tile's place, then off the table until its pair comes.
-  std::vector<engine::Vec3> at(pairs.size() * 2);
-  for (size_t k = 0; k < pairs.size(); ++k)
-    for (int i = 0; i < 2; ++i)
-      if (TileController* t = pairs[k].tiles[i].get()) {
-        at[k * 2 + static_cast<size_t>(i)] = t->transform().localPosition();
-        t->setVisible(false);
-      }
-  const float interval =
-      pairs.empty() ? 0 : std::min(kLongestPairInterval, kDealingSeconds / static_cast<float>(pairs.size()));
-  const float drop = kDropHeight * tileHeight();
+  mDealAnimation.begin(mSession.model(), mTiles, mPairsArray, tileHeight());
   // The dealing card goes as the first pairs come.
   if (mLoaderMovieClip) engine::Tweens::scale(*mLoaderMovieClip, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
-
-  auto land = [&](size_t k, bool moving) {
-    for (int i = 0; i < 2; ++i) {
-      TileController* t = pairs[k].tiles[i].get();
-      if (!t) continue;
-      const engine::Vec3 to = at[k * 2 + static_cast<size_t>(i)];
-      engine::SceneObject& o = t->gameObject();
-      engine::Tweens::cancel(o);
-      t->setVisible(true);
-      t->makeFaceVisible();
-      if (!moving) {
-        o.transform().setLocalPosition(to);
-        continue;
-      }
-      o.transform().setLocalPosition(to + engine::Vec3{0, drop, 0});
-      engine::Tweens::moveLocal(o, to, kDropSeconds).ease(engine::Ease::OutBack);
-    }
-  };
   const double start = engine::Time::timeExact();
-  size_t next = 0;
   bool tapped = false;
-  while (next < order.size()) {
+  while (!mDealAnimation.allLanded()) {
     // A tap (or OK) deals the rest at once: the whole board, never a part of it.
-    if (next > 0 && (engine::Input::getMouseButtonDown(0) || engine::Input::getKeyDown(engine::Key::Return))) {
+    if (mDealAnimation.landedCount() > 0 &&
+        (engine::Input::getMouseButtonDown(0) || engine::Input::getKeyDown(engine::Key::Return))) {
       tapped = true;
       break;
     }
-    const double now = engine::Time::timeExact() - start;
-    while (next < order.size() && now + 1e-6 >= interval * static_cast<float>(next)) {
-      land(order[next], true);
-      if (next % kPairsPerClick == 0) playSound(next % (2 * kPairsPerClick) == 0 ? click1aSound : click1bSound);
-      ++next;
-    }
+    mDealAnimation.dropDue(engine::Time::timeExact() - start, [this](size_t before) {
+      if (before % kPairsPerClick == 0) playSound(before % (2 * kPairsPerClick) == 0 ? click1aSound : click1bSound);
+    });
     co_await engine::nextFrame();
   }
-  if (tapped) {
-    for (size_t k = 0; k < pairs.size(); ++k) land(k, false);
-  } else {
-    co_await engine::waitForSeconds(kDropSeconds);
-  }
+  if (!tapped) co_await engine::waitForSeconds(DealAnimation::kDropSeconds);
   // Every tile on its place, whatever the frames did.
-  for (size_t k = 0; k < pairs.size(); ++k) land(k, false);
+  mDealAnimation.landAll();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   startRoutine("onEnterFrameWhileCachingAfterArrangingTiles", onEnterFrameWhileCachingAfterArrangingTiles());
 }

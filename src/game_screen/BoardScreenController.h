@@ -26,6 +26,7 @@
 #include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/DealAnimation.h"
 #include "board/DealDifficulty.h"
 #include "board/DealRandom.h"
 #include "board/MoveHistory.h"
@@ -404,7 +405,8 @@ class BoardScreenController : public ScreenController, public TileBoard {
   engine::Ref<engine::SceneObject> mTilesContainer;
 
   // ==== deal state ====================================================================================
-  BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
+  BackwardsDeal mDeal;           // the working list, the attempt's pairs and its face index
+  DealAnimation mDealAnimation;  // the pairs found coming onto the table
   int mNumberOfFailedReshuffleAttempts = 0;
   Difficulty mDifficulty = Difficulty::Standard;
   // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
