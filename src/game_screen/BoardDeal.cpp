@@ -333,10 +333,6 @@ void BoardScreenController::debugDeal() {
 
 // ---- the shuffle button --------------------------------------------------------------------------------------------
 
-PlaySession& BoardScreenController::playSession() {
-  return mSession;
-}
-
 void BoardScreenController::onShuffleButtonClicked() {
   engine::Log::write("onShuffleButtonClicked mIsGeneratingBoard=", mIsGeneratingBoard);
   if (mIsGeneratingBoard) return;

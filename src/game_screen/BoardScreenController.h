@@ -34,7 +34,7 @@
 #include "board/TileHighlighter.h"
 #include "board/TilesView.h"
 #include "game_screen/BarStatus.h"
-#include "game_screen/GameDialogs.h"
+#include "game_screen/BoardDialogs.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -109,42 +109,79 @@ class BoardScreenController : public ScreenController, public TileBoard {
   // whether the game in progress is carried on. Taken by the first start of a board.
   void setPlayRequest(const PlayRequest& play) { mPlay = play; }
 
+  // ==== the game in play and its tiles: for the bar, the dialogs, the key cursor and the demo =====
+  // The game in play: what the tiles, the bar and the dialogs show; a reward grants through it.
+  const PlaySession& session() const { return mSession; }
+  PlaySession& playSession() { return mSession; }
+  // The board's model: the truth the rules read.
+  const BoardModel& model() const { return mSession.model(); }
+  // The tile objects as the model says: their lists, the rules answered as tiles, what is seen.
+  const TilesView& tilesView() const { return mTiles; }
+  // Every tile in creation order; a tile's place in this list is its id in the model.
+  const std::vector<engine::Ref<TileController>>& allTiles() const { return mTiles.all(); }
+  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const { return mTiles.inPlay(); }
+  // The pairs the deal set aside, in that order: a way to clear the board from its start.
+  const std::vector<TilesPair>& pairs() const { return mPairsArray; }
+  // Whether any tile lies on this one, without building the list.
+  bool hasTilesAbove(const TileController* tile) const;
+  float tileWidth() const { return mTileWidth; }
+  float tileHeight() const { return mTileHeight; }
+  // The tiles the hint effect shows, or empty ones; and the hint's sparkles on each (0 and 1).
+  const TilesPair& hintedPair() const { return mHintedPair; }
+  engine::ParticleSystem* hintEffect(int index) const {
+    return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
+  }
+  bool isBoardReady() const { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
+  bool isStillGenerating() const override { return mIsGeneratingBoard; }
+  bool isGameOver() const { return mIsGameOver; }
+  // The bar's dimmed buttons, counts and lost-board notice, as the session says.
+  const BarStatus& bar() const { return mBar; }
+  // The dialogs over the board (a reward's message is shown in its message dialog).
+  BoardDialogs& dialogs() { return mDialogs; }
+
+  // ==== presses ==================================================================================
+  // Whether a release on the board would be taken as a tile press now: not while the help is open,
+  // a board is generated, a dialog is up or the options board is shown.
+  bool acceptsTilePresses() const;
+  // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
+  // the top-bar test, which is about where the pointer is.
+  void pressTileFromKeys(TileController* tile);
+  // The game screen's help is open (the board takes no presses meanwhile) or closed.
+  void setHelpDialogVisible(bool visible) { isHelpDialogVisible = visible; }
+  // A button of the bar or a dialog: the player's operation it stands for (hint, shuffle, undo,
+  // redo, zoom, the movable-tiles switch, leaving), by the button's object name.
+  void HandleButtonClick(GenericButton* button) override;
+  void HandleButtonClickByName(std::string_view buttonName);
+  // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
+  bool HandleTabbingDown(GenericButton* button) override;
+
+  // ==== the screen's layout ========================================================================
+  // Fits the board to the screen as it is now (a board being built or dealt is fitted when ready).
+  void AdjustPositions() override;
+  // The screen area (clear of a banner) the board was last fitted into.
+  const engine::Rect& lastFitArea() const { return mLastFitArea; }
+
+ private:
+  // The steps inside: tests and benchmarks reach them through BoardScreenProbe (tests/support).
+  friend class BoardScreenProbe;
+
   // ==== construction (BoardConstruction.cpp) =====================================================
   void startLevel(const std::string& xmlStringData, int level, bool isLeaderboardMode);
   void restart();
   void cleanupAllTiles();
   void clearPairsArray();
-  bool isStillGenerating() const override { return mIsGeneratingBoard; }
 
   // ==== rules: the model's answers for tile objects (the tiles' view asks the model) ================
   bool canTileBeMoved(const TileController* tile) const override;
   bool isCompletelyCoveredAbove(const TileController* tile) const override;
-  // Whether any tile lies on this one, without building the list.
-  bool hasTilesAbove(const TileController* tile) const;
   bool isOverlappingY(const TileController* tile1, const TileController* tile2) const;
   bool isThereAnyMoreMove() const;
-  // The tile objects as the model says: their lists, the rules answered as tiles, what is seen.
-  const TilesView& tilesView() const { return mTiles; }
-  bool areAllTilesRemoved() const { return mSession.model().inPlayCount() == 0; }
-  bool noMoreTiles() const { return mSession.model().inPlayCount() == 0; }
-  // The board's model: the truth the rules read.
-  const BoardModel& model() const { return mSession.model(); }
-  // The game in play: what the tiles, the bar and the dialogs show.
-  const PlaySession& session() const { return mSession; }
 
   // ==== deal and reshuffle (BoardDeal.cpp) ========================================================
   void beginShufflingBoard();
   void addUnmatchedTilesToShuffleArray();
   void addShuffleArrayToUnmatchedTilesArray();
   void onShuffleButtonClicked();
-  PlaySession& playSession();
-  // The face index walk of a first deal: the faces of the next pair drawn at `index`, which then
-  // moves on (by one, or by two for the two-picture "season" and "plant" entries). False when the
-  // list has no entry for the second tile.
-  using FacePairDraw = BackwardsDeal::FacePairDraw;
-  static bool drawFacePair(const std::vector<std::string>& names, int& index, FacePairDraw& out) {
-    return BackwardsDeal::drawFacePair(names, index, out);
-  }
 
   // ==== play (BoardPlay.cpp) ======================================================================
   void delegateMouseDown();
@@ -202,10 +239,6 @@ class BoardScreenController : public ScreenController, public TileBoard {
   size_t lastClearableStep() const;
   // Whether the solver is still looking at the position now.
   bool isSolverBusy() const;
-  // The bar's dimmed buttons, counts and lost-board notice, as the session says.
-  const BarStatus& bar() const { return mBar; }
-  // The dialogs over the board (a reward's message is shown in its message dialog).
-  GameDialogs& dialogs() { return mDialogs; }
 
   // ==== the game in progress (BoardResume.cpp) ====================================================
   // Writes the game in progress into the store and flushes (one transaction): the board, the game
@@ -216,9 +249,6 @@ class BoardScreenController : public ScreenController, public TileBoard {
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
-  void AdjustPositions() override;
-  // The screen area (clear of a banner) the board was last fitted into.
-  const engine::Rect& lastFitArea() const { return mLastFitArea; }
   void updateVisibility();
   void onShowMovableButtonClicked();
   void onHideMovableButtonClicked();
@@ -226,35 +256,17 @@ class BoardScreenController : public ScreenController, public TileBoard {
   void onZoomOutButtonClicked();
   // Shows the zoom-out button while the board is enlarged and the zoom-in button otherwise.
   void showZoomButtonsFor(bool zoomed);
-  void HandleButtonClick(GenericButton* button) override;
-  // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
-  bool HandleTabbingDown(GenericButton* button) override;
-  // The same, by the button's object name.
-  void HandleButtonClickByName(std::string_view buttonName);
-
-  // Whether a release on the board would be taken as a tile press now: not while the help is open,
-  // a board is generated, a dialog is up or the options board is shown.
-  bool acceptsTilePresses() const;
-  // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
-  // the top-bar test, which is about where the pointer is.
-  void pressTileFromKeys(TileController* tile);
-  void setHelpDialogVisible(bool visible) { isHelpDialogVisible = visible; }
 
   // ==== a position set up by hand (the debug deal, the tools, tests) ==============================
   // The model as the deal sets it up (play never writes it here); the tiles do not follow it.
   BoardModel& modelForDeal() { return mSession.modelForDeal(); }
 
   // ==== state, for the game screen, the tools and tests ===========================================
-  // Every tile in creation order; a tile's place in this list is its id in the model.
-  const std::vector<engine::Ref<TileController>>& allTiles() const { return mTiles.all(); }
-  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const { return mTiles.inPlay(); }
-  const std::vector<TilesPair>& pairs() const { return mPairsArray; }
   TileController* slotAt(int layer, int row, int column) const;
   int numberOfColumns() const { return mNumberOfColumns; }
   int numberOfRows() const { return mNumberOfRows; }
   int numberOfLayers() const { return mNumberOfLayers; }
   const std::string& boardCreationStep() const { return mBoardCreationStep; }
-  bool isBoardReady() const { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
   // The construction stopped on a broken layout (the board stays in its generating state).
   const std::optional<BoardLayoutError>& constructionError() const { return mConstructionError; }
   // The deal ran out of attempts.
@@ -263,21 +275,13 @@ class BoardScreenController : public ScreenController, public TileBoard {
   int currentCreatorTileIndexAtStart() const { return mDeal.faceIndexAtStart(); }
   bool isInitialShuffle() const { return mIsInitialShuffle; }
   TileController* selectedTile() const { return tileOf(mSession.selected()); }
-  bool isGameOver() const { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mSession.freeTilesShown(); }
   int gameLengthMilliseconds() const { return mSession.clock().elapsed(); }
   int startTimeMilliseconds() const { return mSession.clock().startedAt(); }
   float lastTimeMilliseconds() const { return mSession.clock().lastMovedAt(); }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
-  float tileWidth() const { return mTileWidth; }
-  float tileHeight() const { return mTileHeight; }
   float topMouseTileClickPositionToCheck() const { return mTopMouseTileClickPositionToCheck; }
-  // The tiles the hint effect shows, or empty ones.
-  const TilesPair& hintedPair() const { return mHintedPair; }
-  engine::ParticleSystem* hintEffect(int index) const {
-    return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
-  }
   struct Extents {
     float leftMostX, rightMostX, topMostY, bottomMostY;
   };
@@ -446,7 +450,7 @@ class BoardScreenController : public ScreenController, public TileBoard {
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
   engine::Ref<engine::SceneObject> mOptionsButton;
-  GameDialogs mDialogs;
+  BoardDialogs mDialogs;
   engine::Ref<PinchZoom> mPinchZoom;  // on "TilesContainer"
   engine::Ref<engine::SceneObject> mBackgroundPlane;
 };

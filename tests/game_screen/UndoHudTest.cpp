@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/BoardScreenProbe.h"
 #include "support/Pictures.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
@@ -32,6 +33,7 @@ using mahjong::BoardSolver;
 using mahjong::PlaySettings;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -85,13 +87,14 @@ class UndoHudTest : public BoardSceneTest {
     return undo->getComponentsInChildren<SpriteRenderer>(true).front()->color.a;
   }
   mahjong::BoardSolver::Verdict awaitVerdict() {
-    for (int k = 0; k < 4000 && (board().isSolverBusy() || board().solverVerdict() == BoardSolver::Verdict::Unknown);
+    for (int k = 0;
+         k < 4000 && (probe(board()).isSolverBusy() || probe(board()).solverVerdict() == BoardSolver::Verdict::Unknown);
          ++k) {
       step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     step();
-    return board().solverVerdict();
+    return probe(board()).solverVerdict();
   }
 };
 
@@ -125,13 +128,13 @@ TEST_F(UndoHudTest, TheButtonKeysAndPadTakeAMoveBackAndCtrlYOrPadYDoItAgain) {
     EXPECT_FLOAT_EQ(undoAlpha(), 1.0f);
     c.undo();
     EXPECT_EQ(b.unmatchedTiles().size(), 6u);
-    EXPECT_EQ(b.history().doneCount(), 0u);
+    EXPECT_EQ(probe(b).history().doneCount(), 0u);
   }
   chord({Key::Z});
-  EXPECT_EQ(b.history().doneCount(), 0u) << "Z alone does nothing";
+  EXPECT_EQ(probe(b).history().doneCount(), 0u) << "Z alone does nothing";
   chord({Key::Control, Key::Y});
   EXPECT_EQ(b.unmatchedTiles().size(), 4u) << "Ctrl+Y does the move again";
-  b.undoMove();
+  probe(b).undoMove();
   advance(1);
   pad(3);
   step();
@@ -173,7 +176,7 @@ TEST_F(UndoHudTest, TheNoMoreMovesDialogOffersUndoOnlyWithAMoveToTakeBack) {
   // Dealt with no move at all: nothing to take back, so no Undo.
   clearScene();
   buildRow({"a", "b", "c", "a", "b", "c"});
-  board().checkBoardState();
+  probe(board()).checkBoardState();
   advance(2);
   ASSERT_TRUE(the<mahjong::NoMoreMovesDialog>().IsVisible());
   EXPECT_FALSE(scene().findIncludingInactive("UndoOnNoMoreMovesButton")->activeSelf());
@@ -218,14 +221,14 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
   EXPECT_TRUE(b.bar().showsLostBoardNotice());
   EXPECT_FALSE(mahjong::GenericDialogController::isDialogVisible) << "a notice, not a dialog: play goes on";
   tapGui("UndoToClearableButton");
-  EXPECT_EQ(b.history().doneCount(), 0u);
+  EXPECT_EQ(probe(b).history().doneCount(), 0u);
   EXPECT_FALSE(b.bar().showsLostBoardNotice());
 
   // Switched off, it never comes.
   match(6, 9);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
   ASSERT_TRUE(b.bar().showsLostBoardNotice());
-  b.undoMove();
+  probe(b).undoMove();
   PlaySettings::setLostBoardNotice(false);
   match(6, 9);
   awaitVerdict();
@@ -243,7 +246,7 @@ TEST_F(UndoHudTest, TheNoticesUndoStopsAtTheLastPositionThatCouldBeClearedWhenIt
   match(0, 6);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Clearable);
   match(1, 7);
-  ASSERT_TRUE(b.isThereAnyMoreMove());
+  ASSERT_TRUE(probe(b).isThereAnyMoreMove());
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
   ASSERT_TRUE(b.bar().showsLostBoardNotice());
   tapGui("UndoToClearableButton");
@@ -321,7 +324,7 @@ TEST_F(UndoHudTest, TheDialogsKeepTheirRowsInsideTheirPanels) {
   advance(2);
   EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath("no_more_moves_with_undo"), {}));
   insidePanel("NoMoreMovesPopupDialog", {"ShuffleOnNoMoreMovesButton", "UndoOnNoMoreMovesButton", "OkButton"});
-  b.undoMove();
+  probe(b).undoMove();
   advance(2);
   auto& options = the<mahjong::OptionsDialogController>();
   options.Show(true);
@@ -361,5 +364,5 @@ TEST_F(UndoHudTest, TheKeyCursorReachesAndPressesATileThatCameBack) {
   ASSERT_EQ(cursor.tile(), b.allTiles()[0].get());
   pressKey(Key::Return);
   advance(0.3);
-  EXPECT_EQ(b.selectedTile(), b.allTiles()[0].get());
+  EXPECT_EQ(probe(b).selectedTile(), b.allTiles()[0].get());
 }

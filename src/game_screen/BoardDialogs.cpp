@@ -1,4 +1,4 @@
-#include "game_screen/GameDialogs.h"
+#include "game_screen/BoardDialogs.h"
 
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/NoMoreMovesDialog.h"
@@ -42,7 +42,7 @@ std::string wrapText(const std::string& text, size_t width) {
 }
 }  // namespace
 
-void GameDialogs::find(engine::Scene& s, SceneLookup& lookup) {
+void BoardDialogs::find(engine::Scene& s, SceneLookup& lookup) {
   if (!endOfGame_) endOfGame_ = s.findObjectOfType<EndLevelDialogController>();
   if (!options_) options_ = s.findObjectOfType<OptionsBoardController>(true);
   if (options_) options_->isDuringGame = true;
@@ -56,17 +56,17 @@ void GameDialogs::find(engine::Scene& s, SceneLookup& lookup) {
 
 // ---- the no-more-moves dialog ----------------------------------------------------------------------------------
 
-bool GameDialogs::deadEndShown() const {
+bool BoardDialogs::deadEndShown() const {
   return deadEnd_ && deadEnd_->IsVisible();
 }
 
-void GameDialogs::showDeadEnd() {
+void BoardDialogs::showDeadEnd() {
   if (!deadEnd_) return;
   deadEnd_->UpdateShuffleButton();
   deadEnd_->SlideToShow();
 }
 
-void GameDialogs::hideDeadEnd(bool now) {
+void BoardDialogs::hideDeadEnd(bool now) {
   if (!deadEnd_) return;
   if (now) {
     deadEnd_->SlideToHideNow();
@@ -77,11 +77,11 @@ void GameDialogs::hideDeadEnd(bool now) {
 
 // ---- the notice while a reshuffle deals -----------------------------------------------------------------------
 
-void GameDialogs::showShuffling() {
+void BoardDialogs::showShuffling() {
   if (shuffling_) shuffling_->SlideToShow();
 }
 
-void GameDialogs::hideShuffling(bool now) {
+void BoardDialogs::hideShuffling(bool now) {
   if (!shuffling_) return;
   if (now) {
     shuffling_->SlideToHideNow();
@@ -92,57 +92,57 @@ void GameDialogs::hideShuffling(bool now) {
 
 // ---- the question about a video -----------------------------------------------------------------------------------
 
-bool GameDialogs::rewardQuestionShown() const {
+bool BoardDialogs::rewardQuestionShown() const {
   return reward_ && reward_->IsVisible();
 }
 
-void GameDialogs::askAboutReward() {
+void BoardDialogs::askAboutReward() {
   if (reward_) reward_->SlideToShow();
 }
 
 // A dialog is put away by its own slide, which also clears the record of the dialog that is up;
 // the section's plain Hide would leave the board frozen behind a dialog that is gone.
-void GameDialogs::putRewardQuestionAway() {
+void BoardDialogs::putRewardQuestionAway() {
   if (reward_) reward_->SlideToHide();
 }
 
 // ---- messages ---------------------------------------------------------------------------------------------------
 
-void GameDialogs::showMessage(const std::string& message) {
-  engine::Log::write("GameDialogs::showMessage ", message);
+void BoardDialogs::showMessage(const std::string& message) {
+  engine::Log::write("BoardDialogs::showMessage ", message);
   if (!message_) return;
   message_->SetText(message);
   message_->SlideToShow();
 }
 
-void GameDialogs::hideMessage() {
+void BoardDialogs::hideMessage() {
   if (message_) message_->SlideToHide();
 }
 
-void GameDialogs::showBrokenBoard(const std::string& reason) {
+void BoardDialogs::showBrokenBoard(const std::string& reason) {
   if (!message_) return;
   message_->SetText("This board cannot be played:\n" + wrapText(reason, 30) + "\nOK leads back to the boards.");
   message_->SlideToShow();
   showsBrokenBoard_ = message_->IsVisible();
 }
 
-bool GameDialogs::brokenBoardPutAway() {
+bool BoardDialogs::brokenBoardPutAway() {
   if (!showsBrokenBoard_ || (message_ && message_->IsVisible())) return false;
   showsBrokenBoard_ = false;
   return true;
 }
 
-void GameDialogs::showZoomNotice() {
+void BoardDialogs::showZoomNotice() {
   if (zoomNotice_) zoomNotice_->SlideToShow();
 }
 
 // ---- the options board -------------------------------------------------------------------------------------------
 
-bool GameDialogs::optionsShown() const {
+bool BoardDialogs::optionsShown() const {
   return options_ && options_->IsVisible();
 }
 
-void GameDialogs::showOptions(bool show) {
+void BoardDialogs::showOptions(bool show) {
   if (!options_) return;
   if (show) {
     options_->Show();
@@ -154,8 +154,8 @@ void GameDialogs::showOptions(bool show) {
 // ---- the end of the game
 // ---------------------------------------------------------------------------------------------
 
-void GameDialogs::showEndOfGame(int timeSeconds, int previousBestSeconds, const std::string& timeText,
-                                const std::string& previousBestText, const std::string& dealTitle) {
+void BoardDialogs::showEndOfGame(int timeSeconds, int previousBestSeconds, const std::string& timeText,
+                                 const std::string& previousBestText, const std::string& dealTitle) {
   EndLevelDialogController* dialog = endOfGame_.get();
   if (!dialog) return;
   if (dialog->timeTMP && dialog->timeTMP->text != timeText) dialog->timeTMP->setText(timeText);
@@ -168,7 +168,7 @@ void GameDialogs::showEndOfGame(int timeSeconds, int previousBestSeconds, const 
   dialog->Show(true, false);
 }
 
-void GameDialogs::showEndOfGameButtons() {
+void BoardDialogs::showEndOfGameButtons() {
   if (endOfGame_) endOfGame_->ShowButtons();
 }
 

@@ -1,4 +1,4 @@
-// GameDialogs: the dialogs over the board, driven for the board's screen: the no-more-moves
+// BoardDialogs: the dialogs over the board, driven for the board's screen: the no-more-moves
 // dialog, the notice while a reshuffle deals, the question whether to watch a video for more
 // hints, the message dialog (and the one about a board that cannot be played), the notice shown
 // on zooming in, the options board and the end-of-game dialog. Each missing one is skipped; a
@@ -22,7 +22,7 @@ class OptionsBoardController;
 class SceneLookup;
 class YesNoDialogController;
 
-class GameDialogs {
+class BoardDialogs {
  public:
   // The scene's dialogs (those not set already); the reshuffle's notice is put away at once.
   void find(engine::Scene& scene, SceneLookup& lookup);
