@@ -21,6 +21,21 @@ void BarStatus::find(engine::Scene& scene) {
   layout_ = scene.findObjectOfType<GameUI>(true);
 }
 
+void BarStatus::onSessionChanged(const PlaySession&, SessionChange change) {
+  switch (change) {
+    case SessionChange::Started:
+    case SessionChange::Restored:
+    case SessionChange::Matched:
+    case SessionChange::Shuffled:
+    case SessionChange::Undone:
+    case SessionChange::Redone:
+      countsDirty_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
 int BarStatus::movesLeft(const PlaySession& session) {
   int n = 0;
   session.model().forEachFreePair([&n](TileId, TileId) {

@@ -1,12 +1,14 @@
 // BarStatus: what the bar says of the game in play, kept in step with the session each frame: the
 // undo and redo buttons dimmed while there is nothing that way, the counts ("12 moves · 130 tiles")
 // where the player wants them, and the notice that the board can no longer be cleared. It keeps no
-// count of its own: each is read from the session.
+// count of its own: each is read from the session, and the counts are written again when the
+// session announces that the position changed.
 #pragma once
 
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "session/SessionListener.h"
 
 namespace engine {
 class Scene;
@@ -18,7 +20,7 @@ namespace mahjong {
 class GameUI;
 class PlaySession;
 
-class BarStatus {
+class BarStatus : public SessionListener {
  public:
   // What the bar depends on besides the session: whether the board is dealt and in play, whether
   // the game is over, and whether the no-more-moves dialog stands in front.
@@ -31,8 +33,9 @@ class BarStatus {
   // The bar's objects in the scene; each one missing is skipped.
   void find(engine::Scene& scene);
   void refresh(const PlaySession& session, Moment now);
-  // The position changed: the counts are written again on the next refresh.
-  void positionChanged() { countsDirty_ = true; }
+  // A change of the position (a deal, a match, a reshuffle, undo, redo, a game carried on): the
+  // counts are written again on the next refresh.
+  void onSessionChanged(const PlaySession& session, SessionChange change) override;
 
   bool showsLostBoardNotice() const;
   // The free pairs with equal faces (each pair counted once).

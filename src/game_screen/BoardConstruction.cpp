@@ -25,7 +25,6 @@ TileController* BoardScreenController::slotAt(int layer, int row, int column) co
 }
 
 void BoardScreenController::syncUnmatchedTiles() {
-  mBar.positionChanged();
   mTiles.syncInPlay(mSession.model());
 }
 

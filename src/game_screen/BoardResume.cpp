@@ -45,6 +45,7 @@ void BoardScreenController::OnApplicationQuit() {
 }
 
 void BoardScreenController::OnDestroy() {
+  mSession.removeListener(&mBar);
   // Leaving the scene (quit, the back key, another board): the clock as it stands.
   if (isBoardReady() && !mIsGameOver && GameInProgress::existsFor(mCurrentBoardLevel)) {
     saveClock();

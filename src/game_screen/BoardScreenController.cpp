@@ -93,6 +93,7 @@ void BoardScreenController::Awake() {
   // Switched off until they are wanted, so they are looked up among the inactive objects too.
   mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
   mBar.find(s);
+  mSession.addListener(&mBar);
   mGameUI = s.findObjectOfType<GameUI>(true);
   setActive(winObject, false);
   setText(mTimerText, "00:00");

@@ -1,4 +1,13 @@
-// BoardScreenController: the mahjong board of the game scene.
+// BoardScreenController: the game scene's screen of the board. It owns the game in play (the
+// PlaySession: the board's model with the grid, the faces, the matched bits and the rules, the
+// history, the counts, the clock, the win), which is the truth, and the pieces that show it:
+//   TilesView       (board)        the tile objects by their id in the model, what is seen of them
+//   DealAnimation   (board)        the deal's pairs coming onto the table
+//   SolverQuestion  (board)        whether the position can still be cleared, asked on a thread
+//   BarStatus       (game screen)  undo and redo dimmed, the counts, the lost-board notice
+//   BoardDialogs    (game screen)  the dialogs over the board
+// A press goes to the session, which decides; the screen then makes the tiles, the marks and the
+// sounds follow. A tile never writes the model.
 //
 // One class, told in several files, one story each:
 //   BoardScreenController.cpp  creation (the game screen's objects it works with), first enable,
@@ -7,14 +16,9 @@
 //   BoardRules.cpp             the free-tile rules: the model's answers for tile objects
 //   BoardDeal.cpp              the backwards deal, the reshuffle and the hand-over to play
 //   BoardPlay.cpp              presses, matches, hints, the timer, the win and the dead end
-//   BoardView.cpp              fitting, visibility, the movable-tiles mode, zoom, buttons, keys
-//   BoardUndo.cpp              undo and redo, the solver's answers, the counts and the notice
+//   BoardView.cpp              fitting, the movable-tiles mode, zoom, buttons, keys
+//   BoardUndo.cpp              undo and redo, the solver's verdict
 //   BoardResume.cpp            the game in progress in the store, and carrying it on
-//
-// The game in play (PlaySession: the board's model with the grid, the faces, the matched bits and
-// the rules, the history, the counts, the clock, the win) is the truth; the tile objects show it.
-// A press goes to the session, which decides; the board then makes the tiles, the marks and the
-// sounds follow. A tile never writes the model.
 #pragma once
 
 #include <array>
@@ -52,17 +56,12 @@
 namespace mahjong {
 
 class CurrentGameSettings;
-class EndLevelDialogController;
 class GameUI;
 class HintButton;
-class MessageDialogController;
-class NoMoreMovesDialog;
 class PinchZoom;
-class OptionsBoardController;
 class ShuffleButton;
 class TileController;
 class TileNames;
-class YesNoDialogController;
 
 // The board is the game scene's screen; its creation, first-enable and frame steps replace the
 // framework's, and the framework's quit step (flushing the store) stays.

@@ -210,6 +210,33 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   EXPECT_TRUE(counts->activeSelf());
 }
 
+TEST_F(UndoHudTest, TheCountsFollowEveryMatchUndoAndRedo) {
+  // The board of the test above: seven moves on eight tiles, six of them pairs of a's.
+  Screen::setSize(1280, 800);
+  auto& b = build(layout(12, 4, {{"101000001010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
+  const char* faces[] = {"a", "a", "a", "a", "x", "b", "b", "x"};
+  for (size_t k = 0; k < 8; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
+  advance(1);
+  const TextMesh& counts = *scene().findIncludingInactive("BoardCounts")->getComponent<TextMesh>();
+  ASSERT_EQ(counts.text, "7 moves \u00b7 8 tiles");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;
+  };
+  const std::vector<Step> steps = {
+      {"two a's matched: one pair of a's and the x's are left", [&] { match(0, 1); }, "2 moves \u00b7 6 tiles"},
+      {"the match undone", [&] { probe(b).undoMove(); }, "7 moves \u00b7 8 tiles"},
+      {"and done again", [&] { probe(b).redoMove(); }, "2 moves \u00b7 6 tiles"},
+      {"the x's matched: the b's between them come free", [&] { match(4, 7); }, "2 moves \u00b7 4 tiles"},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    advance(1);
+    EXPECT_EQ(counts.text, s.shown) << s.what;
+  }
+}
+
 TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClearablePosition) {
   // The upper row can never be cleared; the lower one still has moves, so play goes on.
   auto& b = build(layout(12, 4, {{kRow, std::string(12, '0'), "101010100000", std::string(12, '0')}}));
