@@ -9,12 +9,13 @@
 #include "session/PlaySession.h"
 #include "util/ObjectNames.h"
 #include "util/PlaySettings.h"
+#include "util/SceneLookup.h"
 
 namespace mahjong {
 
-void BarStatus::find(engine::Scene& scene) {
-  undoButton_ = scene.find(names::kUndoButton);
-  redoButton_ = scene.find(names::kRedoButton);
+void BarStatus::find(engine::Scene& scene, SceneLookup& lookup) {
+  undoButton_ = lookup(names::kUndoButton);
+  redoButton_ = lookup(names::kRedoButton);
   // Switched off until they are wanted, so they are looked up among the inactive objects too.
   lostBoardNotice_ = scene.findIncludingInactive(names::kLostBoardNotice);
   counts_ = scene.findIncludingInactive(names::kBoardCounts);

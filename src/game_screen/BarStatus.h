@@ -19,6 +19,7 @@ namespace mahjong {
 
 class GameUI;
 class PlaySession;
+class SceneLookup;
 
 class BarStatus : public SessionListener {
  public:
@@ -30,8 +31,9 @@ class BarStatus : public SessionListener {
     bool deadEndDialogUp = false;
   };
 
-  // The bar's objects in the scene; each one missing is skipped.
-  void find(engine::Scene& scene);
+  // The bar's objects in the scene (the buttons through `lookup`, which names those missing); each
+  // one missing is skipped.
+  void find(engine::Scene& scene, SceneLookup& lookup);
   void refresh(const PlaySession& session, Moment now);
   // A change of the position (a deal, a match, a reshuffle, undo, redo, a game carried on): the
   // counts are written again on the next refresh.

@@ -14,8 +14,6 @@
 
 #include "audio/MusicManager.h"
 #include "game_screen/BoardScreenController.h"
-#include "game_screen/NoMoreMovesDialog.h"
-#include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -24,7 +22,6 @@
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GameEventManager.h"
-#include "ui/MessageDialogController.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"

@@ -5,10 +5,8 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
-#include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
-#include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/ClassState.h"
@@ -22,8 +20,6 @@
 #include "tiles/TileNames.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/MessageDialogController.h"
-#include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
@@ -92,7 +88,7 @@ void BoardScreenController::Awake() {
   mBackgroundPlane = find(names::kBackgroundPlane);
   // Switched off until they are wanted, so they are looked up among the inactive objects too.
   mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
-  mBar.find(s);
+  mBar.find(s, find);
   mSession.addListener(&mBar);
   mGameUI = s.findObjectOfType<GameUI>(true);
   setActive(winObject, false);

@@ -2,15 +2,11 @@
 // same care as they left: a tile taken back from a match fades in where it lay, a reshuffle taken
 // back shows the faces it changed again.
 #include "game_screen/BoardScreenController.h"
-#include "game_screen/GameUI.h"
-#include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
-#include "ui/MessageDialogController.h"
-#include "ui/YesNoDialogController.h"
 #include "util/PlaySettings.h"
 
 namespace mahjong {

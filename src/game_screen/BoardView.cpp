@@ -8,7 +8,6 @@
 #include "game_screen/BoardScreenController.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/GameUI.h"
-#include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/TileCursor.h"
 #include "platform/core/Log.h"
@@ -25,9 +24,7 @@
 #include "services/ads/RewardAdListener.h"
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/MessageDialogController.h"
 #include "ui/TutorialDialogsController.h"
-#include "ui/YesNoDialogController.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
 
