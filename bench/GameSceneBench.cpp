@@ -19,8 +19,8 @@
 #include <cstdlib>
 
 #include "AllocationCounter.h"
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -33,10 +33,12 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
 
 using namespace engine;
+using testsupport::probe;
 
 namespace {
 
@@ -151,7 +153,7 @@ static void BM_BoardHitTest(benchmark::State& state) {
   for (const auto& t : board->unmatchedTiles()) points.push_back(t->transform().position().xy());
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(board->pickTileAt(points[i]));
+    benchmark::DoNotOptimize(probe(*board).pickTileAt(points[i]));
     i = (i + 1) % points.size();
   }
 }
@@ -180,14 +182,14 @@ static void BM_UndoInTheGameScene(benchmark::State& state) {
       b = y;
       return true;
     });
-    board->handleTileClicked(board->allTiles()[static_cast<size_t>(a)].get(), true, true);
-    board->handleTileClicked(board->allTiles()[static_cast<size_t>(b)].get(), true, true);
+    probe(*board).handleTileClicked(board->allTiles()[static_cast<size_t>(a)].get(), true, true);
+    probe(*board).handleTileClicked(board->allTiles()[static_cast<size_t>(b)].get(), true, true);
     for (int k = 0; k < 3; ++k) engine.frame();
-    const size_t done = board->history().doneCount();
+    const size_t done = probe(*board).history().doneCount();
     state.ResumeTiming();
-    board->undoMove();
+    probe(*board).undoMove();
     state.PauseTiming();
-    if (board->history().doneCount() + 1 != done) {
+    if (probe(*board).history().doneCount() + 1 != done) {
       state.SkipWithError("the move was not taken back");
       break;
     }
@@ -315,20 +317,20 @@ static void BM_GameScenePlayFrameInWindow(benchmark::State& state) {
   SceneObject* dialogObject = SceneLoader::activeScene().findIncludingInactive("NoMoreMovesPopupDialog");
   auto* dialog = dialogObject ? dialogObject->getComponent<mahjong::GenericDialogController>() : nullptr;
   auto takeAPair = [&] {
-    for (const auto& pair : board->getMovablePairs())
+    for (const auto& pair : board->tilesView().freePairs(board->model()))
       if (pair.tile1 && pair.tile2) {
-        board->handleTileClicked(pair.tile1.get(), true, true);
-        board->handleTileClicked(pair.tile2.get(), true, true);
+        probe(*board).handleTileClicked(pair.tile1.get(), true, true);
+        probe(*board).handleTileClicked(pair.tile2.get(), true, true);
         return;
       }
   };
   if (scenario == kSelection)
-    for (const auto& pair : board->getMovablePairs())
+    for (const auto& pair : board->tilesView().freePairs(board->model()))
       if (pair.tile1) {
-        board->handleTileClicked(pair.tile1.get(), true, true);
+        probe(*board).handleTileClicked(pair.tile1.get(), true, true);
         break;
       }
-  if (scenario == kHint) board->onHintButtonClicked();
+  if (scenario == kHint) probe(*board).onHintButtonClicked();
   const double period = scenario == kMatches ? 0.75 : 1.5;
   double next = engine.backend().now();
   bool on = false;
@@ -341,7 +343,7 @@ static void BM_GameScenePlayFrameInWindow(benchmark::State& state) {
       on = !on;
       if (scenario == kMatches) takeAPair();
       if (scenario == kDialog && dialog) on ? dialog->SlideToShow() : dialog->SlideToHide();
-      if (scenario == kZoom) on ? board->onZoomInButtonClicked() : board->onZoomOutButtonClicked();
+      if (scenario == kZoom) on ? probe(*board).onZoomInButtonClicked() : probe(*board).onZoomOutButtonClicked();
     }
     engine.frame();
   }

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardScreenController.h"
 #include "board/BoardSolver.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Log.h"
@@ -69,7 +69,7 @@ TileController* AutoplayDemo::nextTileOfThePlan() {
 }
 
 bool AutoplayDemo::goalMet() const {
-  if (goal == "lost") return mBoard->showsLostBoardNotice();
+  if (goal == "lost") return mBoard->bar().showsLostBoardNotice();
   auto* deadEnd = scene().findObjectOfType<NoMoreMovesDialog>();
   return deadEnd && deadEnd->IsVisible() && !engine::Tweens::isTweening(deadEnd->gameObject());
 }

@@ -1,7 +1,6 @@
 // The registry of the game's scenes.
 #include "content/Game.h"
 
-#include "board/BoardScreenController.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
 #include "content/FirstScene.h"
@@ -13,6 +12,7 @@
 #include "content/TileSelectScene.h"
 #include "content/TitleScene.h"
 #include "content/UIGalleryScene.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "screens/FirstScreenController.h"

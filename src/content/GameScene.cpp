@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "board/BoardLayout.h"
-#include "board/BoardScreenController.h"
 #include "content/AudioManagers.h"
 #include "content/AutoplayDemo.h"
 #include "content/BoardsLoader.h"
@@ -18,6 +17,7 @@
 #include "content/TileTemplates.h"
 #include "content/TutorialDialog.h"
 #include "content/UiKit.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButtonRewardAdListener.h"
 #include "game_screen/HintMarker.h"

@@ -2,8 +2,8 @@
 #include "game_screen/GameScreenController.h"
 
 #include "audio/SoundFxManager.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/EndLevelDialogController.h"
-#include "game_screen/GameBoard.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Log.h"
@@ -226,7 +226,7 @@ void GameScreenController::openHelp() {
   board->onClosedDuringGame = [self] {
     if (self) self->OnHelpScreenClosed();
   };
-  if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(true);
+  if (auto* gameBoard = scene().findObjectOfType<BoardScreenController>(true)) gameBoard->setHelpDialogVisible(true);
   board->HideAcknowledgementButton();
   board->transform().setPosition({0, 0, 0});
   board->Show();
@@ -234,7 +234,7 @@ void GameScreenController::openHelp() {
 }
 
 void GameScreenController::OnHelpScreenClosed() {
-  if (auto* gameBoard = scene().findObjectOfType<GameBoard>(true)) gameBoard->setHelpDialogVisible(false);
+  if (auto* gameBoard = scene().findObjectOfType<BoardScreenController>(true)) gameBoard->setHelpDialogVisible(false);
   if (guiCamera) guiCamera->gameObject().setActive(true);
   mHelpBoard.reset();
   mHelpClosedFrame = Time::frameCount();

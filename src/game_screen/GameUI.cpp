@@ -1,7 +1,7 @@
 // The HUD's layout: the top row of buttons, the timer, the bar and its slide.
 #include "game_screen/GameUI.h"
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -63,7 +63,7 @@ void GameUI::LateUpdate() {
 }
 
 void GameUI::fitBoardClearOfBanner() {
-  GameBoard* board = scene().findObjectOfType<GameBoard>();
+  BoardScreenController* board = scene().findObjectOfType<BoardScreenController>();
   // A board first fitted after the banner came (it is fitted once it is built) has room already.
   if (!board || board->lastFitArea() == AdMobController::SafeAreaClearOfBanner()) return;
   // A board being built or dealt is fitted when it is ready; until then, ask again.

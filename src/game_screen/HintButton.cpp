@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
@@ -39,7 +39,7 @@ void HintButton::show(int left, bool unlimited) {
 
 void HintButton::Start() {
   RubberButton::Start();
-  if (GameBoard* board = scene().findObjectOfType<GameBoard>(true)) {
+  if (BoardScreenController* board = scene().findObjectOfType<BoardScreenController>(true)) {
     mBoard = board;
     board->playSession().addListener(this);
     onSessionChanged(board->playSession(), SessionChange::Counts);
@@ -47,7 +47,7 @@ void HintButton::Start() {
 }
 
 void HintButton::OnDestroy() {
-  if (GameBoard* board = mBoard.get()) board->playSession().removeListener(this);
+  if (BoardScreenController* board = mBoard.get()) board->playSession().removeListener(this);
 }
 
 void HintButton::onSessionChanged(const PlaySession& session, SessionChange change) {

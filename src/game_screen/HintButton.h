@@ -14,7 +14,7 @@ class TextMesh;
 
 namespace mahjong {
 
-class GameBoard;
+class BoardScreenController;
 
 class HintButton : public RubberButton, public SessionListener {
   ENGINE_COMPONENT(HintButton)
@@ -40,7 +40,7 @@ class HintButton : public RubberButton, public SessionListener {
   void onSessionChanged(const PlaySession& session, SessionChange change) override;
 
  private:
-  engine::Ref<GameBoard> mBoard;
+  engine::Ref<BoardScreenController> mBoard;
 };
 
 }  // namespace mahjong

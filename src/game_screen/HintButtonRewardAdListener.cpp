@@ -3,7 +3,7 @@
 #include "game_screen/HintButtonRewardAdListener.h"
 
 #include "audio/SoundFxManager.h"
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "text/Texts.h"
@@ -28,11 +28,11 @@ void HintButtonRewardAdListener::Update() {
 }
 
 Routine HintButtonRewardAdListener::applyReward() {
-  auto* board = scene().findObjectOfType<GameBoard>();
+  auto* board = scene().findObjectOfType<BoardScreenController>();
   // The hint button shows the session's unlimited badge when the session tells the board.
   if (board) board->playSession().grantUnlimitedHints();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->Play(afterBonusVideoSound);
-  if (board) board->ShowMessageDialog(Texts::get(kMessage));
+  if (board) board->dialogs().showMessage(Texts::get(kMessage));
   co_await nextFrame();
 }
 

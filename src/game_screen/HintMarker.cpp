@@ -1,7 +1,7 @@
 // The steady mark on the hinted pair.
 #include "game_screen/HintMarker.h"
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "tiles/TileController2D.h"
@@ -9,7 +9,7 @@
 namespace mahjong {
 
 void HintMarker::Awake() {
-  if (!board) board = scene().findObjectOfType<GameBoard>(true);
+  if (!board) board = scene().findObjectOfType<BoardScreenController>(true);
 }
 
 void HintMarker::mark(TileController* tile, size_t effectIndex, bool on) {

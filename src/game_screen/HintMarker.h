@@ -14,13 +14,13 @@
 
 namespace mahjong {
 
-class GameBoard;
+class BoardScreenController;
 
 class HintMarker : public engine::Component {
   ENGINE_COMPONENT(HintMarker)
 
  public:
-  engine::Ref<GameBoard> board;  // default: the scene's board
+  engine::Ref<BoardScreenController> board;  // default: the scene's board
 
   // The tiles marked now (empty references when none).
   const TilesPair& marked() const { return mMarked; }

@@ -1,7 +1,7 @@
 // The HUD's first-use captions.
 #include "game_screen/HudCaptions.h"
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/storage/KeyValueStore.h"
@@ -10,7 +10,7 @@
 namespace mahjong {
 
 void HudCaptions::Awake() {
-  if (!board) board = scene().findObjectOfType<GameBoard>(true);
+  if (!board) board = scene().findObjectOfType<BoardScreenController>(true);
   if (captions.empty())
     for (const char* button : {"OptionsButton", "HintButton", "ShowMovableButton", "HideMovableButton", "ShuffleButton",
                                "UndoButton", "RedoButton", "ZoomInButton", "ZoomOutButton"})

@@ -14,7 +14,7 @@
 
 namespace mahjong {
 
-class GameBoard;
+class BoardScreenController;
 
 class HudCaptions : public engine::Component {
   ENGINE_COMPONENT(HudCaptions)
@@ -23,7 +23,7 @@ class HudCaptions : public engine::Component {
   static constexpr const char* kSeenKey = "hasSeenHudCaptions";
   static constexpr float kSeconds = 10;
 
-  engine::Ref<GameBoard> board;  // default: the scene's board
+  engine::Ref<BoardScreenController> board;  // default: the scene's board
   // The captions; default: the "Caption" children of the HUD's buttons.
   std::vector<engine::Ref<engine::SceneObject>> captions;
 

@@ -1,7 +1,7 @@
 // The no-more-moves dialog.
 #include "game_screen/NoMoreMovesDialog.h"
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "ui/GenericButton.h"
@@ -11,7 +11,7 @@ namespace mahjong {
 
 void NoMoreMovesDialog::UpdateShuffleButton() {
   if (!shuffleButton) return;
-  auto* board = scene().findObjectOfType<GameBoard>(true);
+  auto* board = scene().findObjectOfType<BoardScreenController>(true);
   if (board) shuffleButton->show(board->playSession().shuffles().left, board->playSession().shuffles().unlimited);
 }
 

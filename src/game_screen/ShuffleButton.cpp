@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
@@ -65,7 +65,7 @@ void ShuffleButton::show(int remaining, bool unlimited) {
 
 void ShuffleButton::Start() {
   RubberButton::Start();
-  if (GameBoard* board = scene().findObjectOfType<GameBoard>(true)) {
+  if (BoardScreenController* board = scene().findObjectOfType<BoardScreenController>(true)) {
     mBoard = board;
     board->playSession().addListener(this);
     onSessionChanged(board->playSession(), SessionChange::Counts);
@@ -73,7 +73,7 @@ void ShuffleButton::Start() {
 }
 
 void ShuffleButton::OnDestroy() {
-  if (GameBoard* board = mBoard.get()) board->playSession().removeListener(this);
+  if (BoardScreenController* board = mBoard.get()) board->playSession().removeListener(this);
 }
 
 void ShuffleButton::onSessionChanged(const PlaySession& session, SessionChange change) {

@@ -11,7 +11,7 @@
 
 namespace mahjong {
 
-class GameBoard;
+class BoardScreenController;
 
 class ShuffleButton : public RubberButton, public SessionListener {
   ENGINE_COMPONENT(ShuffleButton)
@@ -36,7 +36,7 @@ class ShuffleButton : public RubberButton, public SessionListener {
   void onSessionChanged(const PlaySession& session, SessionChange change) override;
 
  private:
-  engine::Ref<GameBoard> mBoard;
+  engine::Ref<BoardScreenController> mBoard;
   static void showIndicator(engine::SceneObject& indicator, bool unused);
 };
 

@@ -2,7 +2,7 @@
 // frame on the main thread.
 #include "game_screen/ShuffleButtonRewardAdListener.h"
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -26,7 +26,7 @@ void ShuffleButtonRewardAdListener::Update() {
 }
 
 Routine ShuffleButtonRewardAdListener::applyReward() {
-  if (auto* board = scene().findObjectOfType<GameBoard>()) board->playSession().grantUnlimitedShuffles();
+  if (auto* board = scene().findObjectOfType<BoardScreenController>()) board->playSession().grantUnlimitedShuffles();
   co_await nextFrame();
 }
 

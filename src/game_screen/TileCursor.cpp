@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game_screen/GameBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -32,7 +32,7 @@ constexpr float kSideReach = 2;
 }  // namespace
 
 void TileCursor::Awake() {
-  if (!board) board = scene().findObjectOfType<GameBoard>(true);
+  if (!board) board = scene().findObjectOfType<BoardScreenController>(true);
   if (!hudFocus) hudFocus = SceneLookup(scene(), "TileCursor::Awake").component<ButtonController>(names::kHudFocus);
   if (!frame) frame = SceneLookup(gameObject(), "TileCursor::Awake")(names::kCursorFrame);
   // A TV is driven by its remote from the start.

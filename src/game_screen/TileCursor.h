@@ -23,7 +23,7 @@
 
 namespace mahjong {
 
-class GameBoard;
+class BoardScreenController;
 class ButtonController;
 class GenericButton;
 class TileController;
@@ -35,9 +35,9 @@ class TileCursor : public engine::Component {
   static constexpr float kRepeatSeconds = 0.2f;  // while the stick is held in one direction
   static constexpr float kStickThreshold = 0.5f;
 
-  engine::Ref<GameBoard> board;            // default: the scene's board
-  engine::Ref<ButtonController> hudFocus;  // default: the focus group on "HudFocus"
-  engine::Ref<engine::SceneObject> frame;  // the picture on the tile; default: the child "Frame"
+  engine::Ref<BoardScreenController> board;  // default: the scene's board
+  engine::Ref<ButtonController> hudFocus;    // default: the focus group on "HudFocus"
+  engine::Ref<engine::SceneObject> frame;    // the picture on the tile; default: the child "Frame"
 
   bool isOnBoard() const { return mOnBoard; }
   // Whether the player is using keys (the frame may show).

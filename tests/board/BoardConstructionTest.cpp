@@ -7,6 +7,7 @@
 #include "content/TileTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/TileController2D.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
@@ -15,6 +16,7 @@
 using mahjong::BoardScreenController;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 class BoardConstructionTest : public BoardSceneTest {};
@@ -23,18 +25,18 @@ class BoardConstructionTest : public BoardSceneTest {};
 TEST_F(BoardConstructionTest, ATileAnchoredAtTheTopLeftFillsFourCellsOfADoubleSizedGrid) {
   // Two tiles, as the deal needs pairs: the second sits on a layer above, apart from the first.
   auto& b = build(layout(4, 2, {{"1000", "0000"}, {"0010", "0000"}}));
-  ASSERT_FALSE(b.constructionError());
+  ASSERT_FALSE(probe(b).constructionError());
   TileController* t = tileAt(0, 0, 0);
   ASSERT_NE(t, nullptr);
-  for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) EXPECT_EQ(b.slotAt(0, r, c), t);
-  EXPECT_EQ(b.slotAt(0, 0, 2), nullptr);
-  EXPECT_EQ(b.slotAt(0, 3, 7), nullptr) << "the grid is 2 x height by 2 x width";
-  EXPECT_EQ(b.slotAt(0, 4, 0), nullptr);
+  for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) EXPECT_EQ(probe(b).slotAt(0, r, c), t);
+  EXPECT_EQ(probe(b).slotAt(0, 0, 2), nullptr);
+  EXPECT_EQ(probe(b).slotAt(0, 3, 7), nullptr) << "the grid is 2 x height by 2 x width";
+  EXPECT_EQ(probe(b).slotAt(0, 4, 0), nullptr);
 }
 
 TEST_F(BoardConstructionTest, LayersStandShiftedUpAndLeftAndNeighboursAreATileWidthAndAGapApart) {
   auto& b = build(layout(4, 2, {{"1010", "0000"}, {"1000", "0000"}, {"0010", "0000"}}));
-  ASSERT_FALSE(b.constructionError());
+  ASSERT_FALSE(probe(b).constructionError());
   TileController* bottom = tileAt(0, 0, 0);
   TileController* right = tileAt(0, 0, 2);
   TileController* top = tileAt(1, 0, 0);
@@ -61,7 +63,7 @@ TEST_F(BoardConstructionTest, TheBuiltBoardIsCentredOnTheContainer) {
   EXPECT_NEAR(left, -right, 1e-3);
   EXPECT_NEAR(top, -bottom, 1e-3);
   EXPECT_EQ(b.allTiles().size(), 144u);
-  EXPECT_EQ(b.numberOfLayers(), 5);
+  EXPECT_EQ(probe(b).numberOfLayers(), 5);
 }
 
 TEST_F(BoardConstructionTest, SpriteTilesDrawEveryPieceBetweenTheLayersBelowAndAbove) {
@@ -101,10 +103,11 @@ TEST_F(BoardConstructionTest, ABrokenLayoutStopsConstructionInTheGeneratingState
     log_.clear();
     auto& b = build(c.xml, 3, c.layerContainers);
     step(30);
-    ASSERT_TRUE(b.constructionError());
-    EXPECT_NE(b.constructionError()->message.find(c.message), std::string::npos) << b.constructionError()->message;
+    ASSERT_TRUE(probe(b).constructionError());
+    EXPECT_NE(probe(b).constructionError()->message.find(c.message), std::string::npos)
+        << probe(b).constructionError()->message;
     EXPECT_TRUE(b.isStillGenerating());
-    EXPECT_NE(b.boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE);
+    EXPECT_NE(probe(b).boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE);
     EXPECT_TRUE(log_.contains("BoardScreenController error: "));
     EXPECT_TRUE(progressKeys().empty());
   }
@@ -113,8 +116,8 @@ TEST_F(BoardConstructionTest, ABrokenLayoutStopsConstructionInTheGeneratingState
 TEST_F(BoardConstructionTest, TheDebugModeRejectsTilesThatShareACellAndLogsBothRows) {
   mahjong::LevelManager::DEBUG_MODE = true;
   auto& b = build(layout(4, 2, {{"1100", "0000"}}));
-  ASSERT_TRUE(b.constructionError());
-  EXPECT_EQ(b.constructionError()->message,
+  ASSERT_TRUE(probe(b).constructionError());
+  EXPECT_EQ(probe(b).constructionError()->message,
             "Invalid tile on the E direction of the tile at row 1, column 1 of layer 1");
   EXPECT_TRUE(log_.contains("1100"));
   EXPECT_TRUE(b.isStillGenerating());
@@ -144,8 +147,8 @@ TEST_F(BoardConstructionTest, TheGameRefusesWhatTheValidationRefusesWithItsWords
     ASSERT_FALSE(expected.message.empty());
     auto& b = build(c.xml);
     step(10);
-    ASSERT_TRUE(b.constructionError());
-    EXPECT_EQ(b.constructionError()->message, expected.message) << "the same words as the layout tool";
+    ASSERT_TRUE(probe(b).constructionError());
+    EXPECT_EQ(probe(b).constructionError()->message, expected.message) << "the same words as the layout tool";
     EXPECT_TRUE(b.allTiles().empty()) << "nothing of a refused board is built";
     EXPECT_TRUE(b.isStillGenerating()) << "the board takes no presses";
     EXPECT_FALSE(scene().find("LoaderMovieClip")) << "no loading indicator promises a board";

@@ -7,12 +7,14 @@
 #include <map>
 #include <set>
 
+#include "board/BackwardsDeal.h"
 #include "board/BoardSceneTest.h"
 #include "content/HeadlessBoard.h"
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileNames.h"
 
@@ -20,6 +22,7 @@ using mahjong::BoardScreenController;
 using mahjong::TileController;
 using mahjong::TileNames;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 class BoardDealTest : public BoardSceneTest {
@@ -65,7 +68,7 @@ TEST_F(BoardDealTest, EveryDealOfTheTurtleIsAFullSolution) {
 TEST_F(BoardDealTest, AFullStandardBoardDealtFromTheStartGetsExactlyTheStandardSet) {
   auto& b = build(gameBoard(3));
   ASSERT_TRUE(b.isBoardReady());
-  EXPECT_EQ(b.currentCreatorTileIndexAtStart(), 0);
+  EXPECT_EQ(probe(b).currentCreatorTileIndexAtStart(), 0);
   const auto pictures = TileNames::standardPictureIds();
   std::map<std::string, int> perPicture, perValue;
   for (const auto& t : b.allTiles()) {
@@ -96,9 +99,9 @@ TEST_F(BoardDealTest, TheFirstFaceIsRandomInTheFirstHalfOnlyForSmallerBoardsFrom
       clearScene();
       auto& b = build(gameBoard(4), c.board);
       ASSERT_TRUE(b.isBoardReady());
-      EXPECT_GE(b.currentCreatorTileIndexAtStart(), 0);
-      EXPECT_LT(b.currentCreatorTileIndexAtStart(), half);
-      sawLater = sawLater || b.currentCreatorTileIndexAtStart() > 0;
+      EXPECT_GE(probe(b).currentCreatorTileIndexAtStart(), 0);
+      EXPECT_LT(probe(b).currentCreatorTileIndexAtStart(), half);
+      sawLater = sawLater || probe(b).currentCreatorTileIndexAtStart() > 0;
     }
     EXPECT_EQ(sawLater, c.mayStartLater);
   }
@@ -108,8 +111,8 @@ TEST_F(BoardDealTest, TheFaceWalkGivesSeasonsAndFlowersTwoPicturesAndNeverRunsOf
   const auto names = TileNames::standardNames();
   ASSERT_EQ(names.size(), 76u);
   int index = 68;
-  BoardScreenController::FacePairDraw draw;
-  ASSERT_TRUE(BoardScreenController::drawFacePair(names, index, draw));
+  mahjong::BackwardsDeal::FacePairDraw draw;
+  ASSERT_TRUE(mahjong::BackwardsDeal::drawFacePair(names, index, draw));
   EXPECT_EQ(draw.first, 68);
   EXPECT_EQ(draw.second, 69);
   EXPECT_EQ(index, 70) << "the next pair starts two entries further on";
@@ -117,7 +120,7 @@ TEST_F(BoardDealTest, TheFaceWalkGivesSeasonsAndFlowersTwoPicturesAndNeverRunsOf
   for (int start = 0; start < 38; ++start) {
     int i = start;
     for (int pair = 0; pair < 72; ++pair) {
-      ASSERT_TRUE(BoardScreenController::drawFacePair(names, i, draw)) << start << " " << pair;
+      ASSERT_TRUE(mahjong::BackwardsDeal::drawFacePair(names, i, draw)) << start << " " << pair;
       EXPECT_EQ(names[static_cast<size_t>(draw.first)], names[static_cast<size_t>(draw.second)]);
       for (int second : {69, 71, 73, 75}) EXPECT_NE(draw.first, second) << "start " << start;
     }
@@ -125,7 +128,7 @@ TEST_F(BoardDealTest, TheFaceWalkGivesSeasonsAndFlowersTwoPicturesAndNeverRunsOf
   // A two-picture entry at the very end has no partner: an error, not a read past the list.
   std::vector<std::string> broken{"dots1", "season"};
   index = 1;
-  EXPECT_FALSE(BoardScreenController::drawFacePair(broken, index, draw));
+  EXPECT_FALSE(mahjong::BackwardsDeal::drawFacePair(broken, index, draw));
 }
 
 TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTimerMode) {
@@ -134,22 +137,22 @@ TEST_F(BoardDealTest, AReshuffleKeepsTheFacesInPlayAndCosts120SecondsInEitherTim
     clearScene();
     auto& b = build(gameBoard(4));
     ASSERT_TRUE(b.isBoardReady());
-    if (movable) b.onShowMovableButtonClicked();
+    if (movable) probe(b).onShowMovableButtonClicked();
     advance(2.0);
-    b.UpdateTime();
+    probe(b).UpdateTime();
     const auto before = facesInPlay();
-    const int lengthBefore = b.gameLengthMilliseconds();
+    const int lengthBefore = probe(b).gameLengthMilliseconds();
     const double timeBefore = engine::Time::timeExact();
-    b.onShuffleButtonClicked();
+    probe(b).onShuffleButtonClicked();
     EXPECT_TRUE(b.isStillGenerating());
     stepUntilSettled();
     ASSERT_TRUE(b.isBoardReady());
-    EXPECT_FALSE(b.isInitialShuffle());
+    EXPECT_FALSE(probe(b).isInitialShuffle());
     EXPECT_EQ(facesInPlay(), before);
     expectFullSolution(b);
-    b.UpdateTime();
+    probe(b).UpdateTime();
     const int elapsed = engine::roundToInt((engine::Time::timeExact() - timeBefore) * 1000);
-    EXPECT_NEAR(b.gameLengthMilliseconds() - lengthBefore, 120000 + elapsed * (movable ? 2 : 1), 2);
+    EXPECT_NEAR(probe(b).gameLengthMilliseconds() - lengthBefore, 120000 + elapsed * (movable ? 2 : 1), 2);
   }
 }
 
@@ -157,14 +160,15 @@ TEST_F(BoardDealTest, ALayoutThatAlwaysStrandsTilesIsRetriedThirtyTimesThenGiven
   // Two tiles, one on the other: only one is ever free.
   auto& b = build(layout(2, 2, {{"10", "00"}, {"10", "00"}}));
   auto& dialog = the<mahjong::NoMoreMovesDialog>();
-  EXPECT_TRUE(b.hasGivenUp());
-  EXPECT_EQ(b.numberOfFailedReshuffleAttempts(), BoardScreenController::MAX_FAILED_RESHUFFLE_ATTEMPTS);
+  EXPECT_TRUE(probe(b).hasGivenUp());
+  EXPECT_EQ(probe(b).numberOfFailedReshuffleAttempts(), BoardScreenController::MAX_FAILED_RESHUFFLE_ATTEMPTS);
   EXPECT_EQ(log_.count("mNumberOfFailedReshuffleAttempts="), 31u);
   EXPECT_TRUE(log_.contains("mNumberOfFailedReshuffleAttempts=30"));
   EXPECT_FALSE(b.isStillGenerating());
   EXPECT_TRUE(dialog.IsVisible());
   step(100);
-  EXPECT_NE(b.boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE) << "the board takes no presses";
+  EXPECT_NE(probe(b).boardCreationStep(), BoardScreenController::BOARD_CREATION_STEP_DONE)
+      << "the board takes no presses";
 }
 
 TEST_F(BoardDealTest, AFaceSetWithTooFewPicturesStopsTheDealWithAnError) {
@@ -179,8 +183,8 @@ TEST_F(BoardDealTest, AFaceSetWithTooFewPicturesStopsTheDealWithAnError) {
   settings->tileSpritesSet = shortSet;
   engine::Random::seed(5);
   auto& again = build(gameBoard(3));
-  ASSERT_TRUE(again.constructionError());
-  EXPECT_NE(again.constructionError()->message.find("no entry"), std::string::npos);
+  ASSERT_TRUE(probe(again).constructionError());
+  EXPECT_NE(probe(again).constructionError()->message.find("no entry"), std::string::npos);
   EXPECT_TRUE(again.isStillGenerating());
 }
 
@@ -195,9 +199,9 @@ TEST_F(BoardDealTest, TheLayoutToolDealsWhatTheGameDealsForTheSameGameNumber) {
     auto& b = build(xml, number);
     ASSERT_TRUE(b.isBoardReady());
     if (asked) {
-      EXPECT_EQ(b.gameNumber(), asked);
+      EXPECT_EQ(probe(b).gameNumber(), asked);
     }
-    mahjong::content::HeadlessBoard tool(xml, {number, b.gameNumber()});
+    mahjong::content::HeadlessBoard tool(xml, {number, probe(b).gameNumber()});
     ASSERT_EQ(tool.run(), mahjong::content::HeadlessBoard::Outcome::Dealt);
     ASSERT_EQ(tool.pairs().size(), b.pairs().size());
     for (size_t k = 0; k < b.pairs().size(); ++k) {
@@ -232,7 +236,7 @@ TEST_F(BoardDealTest, TheDealBringsThePairsOntoTheTableRestingTilesFirstAndATapF
   };
   for (bool tapped : {false, true}) {
     SCOPED_TRACE(tapped ? "tapped" : "watched");
-    b.restart();
+    probe(b).restart();
     const double start = engine::Time::timeExact();
     std::set<const TileController*> shown, vanished;
     size_t mostShown = 0;

@@ -9,6 +9,7 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
 #include "ui/MessageDialogController.h"
@@ -21,6 +22,7 @@ using mahjong::GameEventManager;
 using mahjong::LevelManager;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 // Two free tiles side by side and two more further right, all on one layer.
@@ -50,11 +52,11 @@ TEST_F(BoardPlayTest, PressingAFreeTileSelectsItAndPressingItAgainDeselectsIt) {
   ASSERT_TRUE(b.isBoardReady());
   TileController* t = tileAt(0, 0, 0);
   pressTile(*t);
-  EXPECT_EQ(b.selectedTile(), t);
+  EXPECT_EQ(probe(b).selectedTile(), t);
   EXPECT_TRUE(t->isTileSelected());
   EXPECT_TRUE(played(b.click1aSound));
   pressTile(*t);
-  EXPECT_EQ(b.selectedTile(), nullptr);
+  EXPECT_EQ(probe(b).selectedTile(), nullptr);
   EXPECT_FALSE(t->isTileSelected());
 }
 
@@ -66,13 +68,13 @@ TEST_F(BoardPlayTest, APressOnABlockedTileSelectsItWithTheBadSoundAndAFreeEqualT
   TileController* left = tileAt(0, 0, 0);
   TileController* right = tileAt(0, 0, 4);
   setFaces({{middle, "y"}, {lone, "y"}, {left, "x"}, {right, "x"}});
-  ASSERT_FALSE(b.canTileBeMoved(middle));
+  ASSERT_FALSE(probe(b).canTileBeMoved(middle));
   pressTile(*middle);
-  EXPECT_EQ(b.selectedTile(), middle);
+  EXPECT_EQ(probe(b).selectedTile(), middle);
   EXPECT_TRUE(played(b.badClickSound));
   pressTile(*lone);
   EXPECT_FALSE(middle->isMatched()) << "the selected tile must be free";
-  EXPECT_EQ(b.selectedTile(), lone);
+  EXPECT_EQ(probe(b).selectedTile(), lone);
 }
 
 TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce) {
@@ -86,7 +88,7 @@ TEST_F(BoardPlayTest, TwoSeasonsWithDifferentPicturesMatchAndLeaveTheGridAtOnce)
   pressTile(*s2);
   EXPECT_TRUE(s1->isMatched());
   EXPECT_TRUE(s2->isMatched());
-  EXPECT_EQ(b.slotAt(0, 0, 0), nullptr) << "a matched tile leaves the grid before any animation";
+  EXPECT_EQ(probe(b).slotAt(0, 0, 0), nullptr) << "a matched tile leaves the grid before any animation";
   EXPECT_EQ(b.unmatchedTiles().size(), 2u);
   EXPECT_TRUE(played(b.matchSounds[0]));
   advance(3.0);
@@ -114,13 +116,13 @@ TEST_F(BoardPlayTest, TheLastPairWinsOnceAndRecordsExactlyTheProgressKeys) {
   EXPECT_EQ(store().getInt("level3wins"), 1);
   EXPECT_EQ(store().getInt("level4isUnlocked"), 2);
   EXPECT_EQ(store().getInt("level3isBeaten"), 1);
-  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMilliseconds());
+  EXPECT_EQ(store().getInt("level3bestTime"), probe(b).gameLengthMilliseconds());
   EXPECT_TRUE(endDialog.IsVisible());
-  EXPECT_EQ(endDialog.time, b.gameLengthMilliseconds() / 1000);
+  EXPECT_EQ(endDialog.time, probe(b).gameLengthMilliseconds() / 1000);
   EXPECT_EQ(endDialog.previousBestTime, 0);
   EXPECT_TRUE(endDialog.previousBestTimeTMP->text.empty()) << "no earlier best: the text stays unset";
   EXPECT_EQ(endDialog.timeTMP->text,
-            mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMilliseconds() / 1000)));
+            mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(probe(b).gameLengthMilliseconds() / 1000)));
   EXPECT_TRUE(endDialog.restartButton->activeSelf()) << "the buttons come 0.75 s into the win sequence";
   for (const auto& t : b.allTiles()) EXPECT_FALSE(t->isVisible());
 }
@@ -129,15 +131,15 @@ TEST_F(BoardPlayTest, AFasterWinShowsThePreviousBestAndKeepsTheNewOne) {
   store().setInt("level3bestTime", 120000);
   auto& b = buildRow(3);
   setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "y"}});
-  EXPECT_EQ(b.previousBestTimeString(), "(BEST: 02:00)");
+  EXPECT_EQ(probe(b).previousBestTimeString(), "(BEST: 02:00)");
   for (auto [l, r, c] : {std::tuple{0, 0, 0}, {0, 0, 2}, {0, 0, 6}, {0, 0, 8}}) pressTile(*tileAt(l, r, c));
   advance(1.0);
   ASSERT_TRUE(b.isGameOver());
   auto& endDialog = the<mahjong::EndLevelDialogController>();
   EXPECT_EQ(endDialog.previousBestTime, 120);
   EXPECT_EQ(endDialog.previousBestTimeTMP->text, "Your previous best time was 02:00");
-  EXPECT_EQ(store().getInt("level3bestTime"), b.gameLengthMilliseconds());
-  EXPECT_LT(b.gameLengthMilliseconds(), 120000);
+  EXPECT_EQ(store().getInt("level3bestTime"), probe(b).gameLengthMilliseconds());
+  EXPECT_LT(probe(b).gameLengthMilliseconds(), 120000);
 }
 
 TEST_F(BoardPlayTest, TheTimerCountsDoubleInTheMovableModeAndHintsCostThirtySecondsEitherWay) {
@@ -149,16 +151,16 @@ TEST_F(BoardPlayTest, TheTimerCountsDoubleInTheMovableModeAndHintsCostThirtySeco
     SCOPED_TRACE(c.movable);
     clearScene();
     auto& b = buildRow();
-    if (c.movable) b.onShowMovableButtonClicked();
-    b.UpdateTime();
-    const int start = b.gameLengthMilliseconds();
+    if (c.movable) probe(b).onShowMovableButtonClicked();
+    probe(b).UpdateTime();
+    const int start = probe(b).gameLengthMilliseconds();
     advance(10.0);
-    b.UpdateTime();
-    EXPECT_NEAR(b.gameLengthMilliseconds() - start, c.expectedAfterTenSeconds, 50);
-    const int beforeHint = b.gameLengthMilliseconds();
-    b.onHintButtonClicked();
-    b.UpdateTime();
-    EXPECT_EQ(b.gameLengthMilliseconds() - beforeHint, 30000);
+    probe(b).UpdateTime();
+    EXPECT_NEAR(probe(b).gameLengthMilliseconds() - start, c.expectedAfterTenSeconds, 50);
+    const int beforeHint = probe(b).gameLengthMilliseconds();
+    probe(b).onHintButtonClicked();
+    probe(b).UpdateTime();
+    EXPECT_EQ(probe(b).gameLengthMilliseconds() - beforeHint, 30000);
   }
 }
 
@@ -170,19 +172,19 @@ TEST_F(BoardPlayTest, AHintShowsTheSelectedTileWithItsFirstPartnerInListOrder) {
   TileController* fourth = tileAt(0, 0, 8);
   setFaces({{a, "x"}, {second, "y"}, {third, "x"}, {fourth, "x"}});
   pressTile(*fourth);
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   ASSERT_TRUE(b.hintedPair().tile1);
   EXPECT_EQ(b.hintedPair().tile1.get(), a);
   EXPECT_EQ(b.hintedPair().tile2.get(), fourth);
-  b.onZoomOutButtonClicked();
+  probe(b).onZoomOutButtonClicked();
   EXPECT_FALSE(b.hintedPair().tile1) << "a zoom change stops the hint";
   setFaces({{a, "p"}, {second, "q"}, {third, "r"}, {fourth, "s"}});
-  b.UpdateTime();
-  const int before = b.gameLengthMilliseconds();
-  b.onHintButtonClicked();
-  b.UpdateTime();
+  probe(b).UpdateTime();
+  const int before = probe(b).gameLengthMilliseconds();
+  probe(b).onHintButtonClicked();
+  probe(b).UpdateTime();
   EXPECT_FALSE(b.hintedPair().tile1) << "no pair: nothing shown";
-  EXPECT_EQ(b.gameLengthMilliseconds() - before, 30000) << "but the penalty is charged";
+  EXPECT_EQ(probe(b).gameLengthMilliseconds() - before, 30000) << "but the penalty is charged";
 }
 
 TEST_F(BoardPlayTest, TheHitTestTakesAFreeTileNearThePressAndIgnoresFarPresses) {
@@ -190,19 +192,19 @@ TEST_F(BoardPlayTest, TheHitTestTakesAFreeTileNearThePressAndIgnoresFarPresses) 
   TileController* t = tileAt(0, 0, 0);
   const engine::Vec3 p = t->transform().position();
   const float s = scene().find("TilesContainer")->transform().localScale().x;
-  EXPECT_EQ(b.pickTileAt({p.x + 0.3f * s, p.y - 0.2f * s}), t);
-  EXPECT_EQ(b.pickTileAt({p.x + 500, p.y}), nullptr);
+  EXPECT_EQ(probe(b).pickTileAt(engine::Vec2{p.x + 0.3f * s, p.y - 0.2f * s}), t);
+  EXPECT_EQ(probe(b).pickTileAt(engine::Vec2{p.x + 500, p.y}), nullptr);
 }
 
 TEST_F(BoardPlayTest, PressesDuringTheDealAreIgnored) {
   auto& b = buildRow();
   ASSERT_TRUE(b.isBoardReady());
-  b.restart();
+  probe(b).restart();
   step(15);
   ASSERT_TRUE(b.isStillGenerating());
   ASSERT_FALSE(b.allTiles().empty());
-  b.handleTileClicked(b.allTiles().front().get(), true, true);
-  EXPECT_EQ(b.selectedTile(), nullptr);
+  probe(b).handleTileClicked(b.allTiles().front().get(), true, true);
+  EXPECT_EQ(probe(b).selectedTile(), nullptr);
 }
 
 TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
@@ -228,7 +230,7 @@ TEST_F(BoardPlayTest, ADeadEndWithTwoStackedTilesOffersNoShuffleButUsesOneUp) {
   dialog.SlideToHide();
   ASSERT_EQ(b.session().shuffles().left, 2);
   EXPECT_EQ(unusedIndicators(hudShuffle), 2);
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   EXPECT_EQ(b.session().shuffles().left, 1) << "the shuffle is still taken";
   EXPECT_EQ(unusedIndicators(hudShuffle), 1) << "shown on the bar's button";
   EXPECT_EQ(unusedIndicators(dialogShuffle), 1) << "and on the dialog's button too";
@@ -242,15 +244,15 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
   EXPECT_EQ(shuffle.numOfTotalShuffles, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
   EXPECT_EQ(b.session().shuffles().left, BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
   EXPECT_EQ(unusedIndicators(shuffle), BoardScreenController::DEFAULT_NUMBER_OF_SHUFFLES);
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   stepUntilSettled();
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   stepUntilSettled();
   ASSERT_EQ(b.session().shuffles().left, 0);
   EXPECT_EQ(unusedIndicators(shuffle), 0);
   b.noMoreHintSound = clip("nohint");
-  b.onShuffleButtonClicked();
-  EXPECT_TRUE(log_.contains("BoardScreenController::ShowMessageDialog Sorry, there's\nno more shuffles."));
+  probe(b).onShuffleButtonClicked();
+  EXPECT_TRUE(log_.contains("BoardDialogs::showMessage Sorry, there's\nno more shuffles."));
   auto* message = scene().find("MessagePopupDialog")->getComponent<mahjong::MessageDialogController>();
   EXPECT_TRUE(message->IsVisible());
   EXPECT_EQ(message->textField->text, "Sorry, there's\nno more shuffles.");
@@ -260,10 +262,10 @@ TEST_F(BoardPlayTest, WithoutShufflesLeftAShuffleIsRefusedUnlessOnlyTwoTilesRema
   EXPECT_EQ(b.session().shuffles().left, 0);
   // Down to the last two tiles (here: matched by hand) the press is allowed again.
   setFaces({{tileAt(0, 0, 0), "x"}, {tileAt(0, 0, 2), "x"}, {tileAt(0, 0, 6), "y"}, {tileAt(0, 0, 8), "z"}});
-  b.handleTileClicked(tileAt(0, 0, 0), true, true);
-  b.handleTileClicked(tileAt(0, 0, 2), true, true);
+  probe(b).handleTileClicked(tileAt(0, 0, 0), true, true);
+  probe(b).handleTileClicked(tileAt(0, 0, 2), true, true);
   ASSERT_EQ(b.unmatchedTiles().size(), 2u);
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   EXPECT_TRUE(b.isStillGenerating());
 }
 
@@ -271,14 +273,14 @@ TEST_F(BoardPlayTest, AHintWithNoneLeftOffersTheRewardDialogInstead) {
   auto& b = buildRow();
   auto& hint = the<mahjong::HintButton>();
   auto& reward = the<mahjong::YesNoDialogController>();
-  b.onHintButtonClicked();
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   ASSERT_EQ(b.session().hints().left, 1);
   EXPECT_FALSE(reward.IsVisible());
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   EXPECT_EQ(b.session().hints().left, 0) << "a hint is taken";
   EXPECT_EQ(hint.textMesh->text, "0") << "and the button shows it";
   EXPECT_FALSE(reward.IsVisible());
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   EXPECT_TRUE(reward.IsVisible());
 }

@@ -14,6 +14,7 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/TileController.h"
 #include "util/GameInProgress.h"
 
@@ -21,6 +22,7 @@ using mahjong::BoardScreenController;
 using mahjong::GameInProgress;
 using mahjong::TileId;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -69,17 +71,17 @@ TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHint
   auto& b = build(gameBoard(3));
   matchAPair();
   matchAPair();
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   stepUntilSettled();
   matchAPair();
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   matchAPair();
-  b.undoMove();
+  probe(b).undoMove();
   advance(2);
-  ASSERT_TRUE(b.canRedo());
+  ASSERT_TRUE(probe(b).canRedo());
   const auto position = b.model().position();
-  const auto steps = b.history().steps();
-  const size_t done = b.history().doneCount();
+  const auto steps = probe(b).history().steps();
+  const size_t done = probe(b).history().doneCount();
   const auto facesBefore = faces();
   const auto shownBefore = shown();
   // The clock as the last move wrote it: a kill loses the time since.
@@ -95,30 +97,30 @@ TEST_F(BoardResumeTest, AKilledGameCarriesOnInItsPositionWithItsHistoryClockHint
   play_.resume = true;
   auto& again = build(gameBoard(3));
   ASSERT_TRUE(again.isBoardReady());
-  ASSERT_TRUE(again.wasResumed());
+  ASSERT_TRUE(probe(again).wasResumed());
   advance(1);
-  EXPECT_EQ(again.gameNumber(), 4242u);
+  EXPECT_EQ(probe(again).gameNumber(), 4242u);
   EXPECT_EQ(again.model().position(), position);
   EXPECT_EQ(faces(), facesBefore);
   EXPECT_EQ(shown(), shownBefore);
-  EXPECT_EQ(again.history().steps(), steps);
-  EXPECT_EQ(again.history().doneCount(), done);
+  EXPECT_EQ(probe(again).history().steps(), steps);
+  EXPECT_EQ(probe(again).history().doneCount(), done);
   EXPECT_EQ(again.unmatchedTiles().size(), 144u - 2 * 3);
   EXPECT_EQ(again.session().hints().left, hints);
   EXPECT_EQ(again.session().shuffles().left, shuffles);
   EXPECT_EQ(the<mahjong::HintButton>().textMesh->text, std::to_string(hints)) << "the button shows the count";
   EXPECT_EQ(unusedIndicators(the<mahjong::ShuffleButton>()), shuffles);
-  again.UpdateTime();
-  EXPECT_GE(again.gameLengthMilliseconds(), clock) << "the clock goes on from where it was";
-  EXPECT_LT(again.gameLengthMilliseconds(), clock + 5000);
+  probe(again).UpdateTime();
+  EXPECT_GE(probe(again).gameLengthMilliseconds(), clock) << "the clock goes on from where it was";
+  EXPECT_LT(probe(again).gameLengthMilliseconds(), clock + 5000);
   // The history works on: redo, and undo back past the reshuffle.
-  again.redoMove();
+  probe(again).redoMove();
   advance(3);
   EXPECT_EQ(again.unmatchedTiles().size(), 144u - 2 * 4);
-  while (again.canUndo()) again.undoMove();
+  while (probe(again).canUndo()) probe(again).undoMove();
   advance(2);
   EXPECT_EQ(again.unmatchedTiles().size(), 144u);
-  EXPECT_EQ(again.history().doneCount(), 0u);
+  EXPECT_EQ(probe(again).history().doneCount(), 0u);
 }
 
 namespace {
@@ -231,9 +233,9 @@ TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineA
     auto& b = build(gameBoard(3));
     matchAPair();
     matchAPair();
-    b.undoMove();
+    probe(b).undoMove();
     advance(2);
-    ASSERT_EQ(b.history().doneCount(), 1u);
+    ASSERT_EQ(probe(b).history().doneCount(), 1u);
     ASSERT_EQ(store().getInt(GameInProgress::kSteps), 2);
     kill();
     c.damage(store());
@@ -241,11 +243,11 @@ TEST_F(BoardResumeTest, ASavedGameThatNoLongerFitsItsBoardIsDroppedWithALogLineA
     play_.resume = true;
     auto& fresh = build(gameBoard(3));
     ASSERT_TRUE(fresh.isBoardReady());
-    EXPECT_FALSE(fresh.wasResumed());
+    EXPECT_FALSE(probe(fresh).wasResumed());
     EXPECT_TRUE(log_.contains("does not fit board 3 any more")) << c.what;
     EXPECT_TRUE(log_.contains(c.reason)) << "the reason: " << c.reason;
     EXPECT_EQ(fresh.unmatchedTiles().size(), 144u);
-    EXPECT_EQ(fresh.history().doneCount(), 0u);
+    EXPECT_EQ(probe(fresh).history().doneCount(), 0u);
     EXPECT_EQ(store().getInt(GameInProgress::kSteps), 0) << "the fresh deal is the game in progress now";
     EXPECT_FALSE(store().hasKey(GameInProgress::stepKey(1))) << "none of the dropped game's steps stay";
     EXPECT_EQ(store().getInt("level3wins"), 2) << "the player's other progress is untouched";
@@ -260,15 +262,15 @@ TEST_F(BoardResumeTest, ABoardStartedWithoutAskingDealsAnewAndAGameOfAnotherBoar
   (void)b;
   kill();
   auto& anew = build(gameBoard(3));
-  EXPECT_FALSE(anew.wasResumed());
+  EXPECT_FALSE(probe(anew).wasResumed());
   EXPECT_EQ(anew.unmatchedTiles().size(), 144u);
-  EXPECT_NE(anew.gameNumber(), 99u);
+  EXPECT_NE(probe(anew).gameNumber(), 99u);
   matchAPair();
   kill();
   play_.resume = true;
   auto& other = build(gameBoard(4), 4);
-  EXPECT_FALSE(other.wasResumed());
-  EXPECT_EQ(other.history().doneCount(), 0u);
+  EXPECT_FALSE(probe(other).wasResumed());
+  EXPECT_EQ(probe(other).history().doneCount(), 0u);
   EXPECT_TRUE(GameInProgress::existsFor(4)) << "the new board's game replaced the other one";
 }
 
@@ -299,7 +301,7 @@ TEST_F(BoardResumeTest, AKillAtAnyMomentAfterTheLastPairGivesAWinOnTheNextStart)
     EXPECT_FALSE(GameInProgress::existsFor(3)) << "a won game is no longer in progress";
     play_.resume = true;
     auto& again = build(row);
-    EXPECT_FALSE(again.wasResumed() && !again.isGameOver()) << "no empty board carried on";
+    EXPECT_FALSE(probe(again).wasResumed() && !again.isGameOver()) << "no empty board carried on";
     EXPECT_EQ(store().getInt("level3wins"), 1) << "the win is counted once";
   }
 }
@@ -347,14 +349,14 @@ TEST_F(BoardResumeTest, TheAutoplayDemoPlaysOnAfterContinue) {
   kill();
   play_.resume = true;
   auto& again = build(gameBoard(3));
-  ASSERT_TRUE(again.wasResumed());
+  ASSERT_TRUE(probe(again).wasResumed());
   ASSERT_TRUE(again.pairs().empty()) << "a game carried on has no deal's pairs";
   {
     engine::Scene::BuildScope scope(scene());
     scene().createObject("Autoplay").addComponent<mahjong::content::AutoplayDemo>();
   }
   advance(12);
-  EXPECT_GE(again.history().doneCount(), 4u) << "the demo went on matching pairs";
+  EXPECT_GE(probe(again).history().doneCount(), 4u) << "the demo went on matching pairs";
   EXPECT_TRUE(log_.contains("AutoplayDemo plans the game carried on: clearable"));
 }
 
@@ -370,7 +372,7 @@ TEST_F(BoardResumeTest, EveryMoveWritesTheGameInProgressIntoTheStoreAsItIsMade) 
     EXPECT_EQ(store().getInt(GameInProgress::kDone, -1), done);
     for (int i = 0; i < steps; ++i)
       EXPECT_EQ(store().getString(GameInProgress::stepKey(i)),
-                mahjong::SavedPosition::writeStep(b.history().steps()[static_cast<size_t>(i)]));
+                mahjong::SavedPosition::writeStep(probe(b).history().steps()[static_cast<size_t>(i)]));
     EXPECT_FALSE(store().hasKey(GameInProgress::stepKey(steps))) << "no step past the count";
   };
   matchAPair();
@@ -380,27 +382,27 @@ TEST_F(BoardResumeTest, EveryMoveWritesTheGameInProgressIntoTheStoreAsItIsMade) 
   }
   EXPECT_NE(store().getString(GameInProgress::kPosition), dealt);
   EXPECT_TRUE(store().getString(GameInProgress::stepKey(0)).starts_with("match "));
-  b.undoMove();
+  probe(b).undoMove();
   advance(2);
   {
     SCOPED_TRACE("an undo");
     expectWritten(1, 0);
   }
   EXPECT_EQ(store().getString(GameInProgress::kPosition), dealt);
-  b.redoMove();
+  probe(b).redoMove();
   advance(3);
   {
     SCOPED_TRACE("a redo");
     expectWritten(1, 1);
   }
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   stepUntilSettled();
   {
     SCOPED_TRACE("a reshuffle");
     expectWritten(2, 2);
   }
   EXPECT_TRUE(store().getString(GameInProgress::stepKey(1)).starts_with("shuffle "));
-  b.undoMove();
+  probe(b).undoMove();
   advance(2);
   matchAPair();
   {

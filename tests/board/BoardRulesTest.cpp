@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardSceneTest.h"
+#include "support/BoardScreenProbe.h"
 
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 class BoardRulesTest : public BoardSceneTest {
@@ -29,36 +31,37 @@ TEST_F(BoardRulesTest, FreeDependsOnWhatLiesAboveAndOnEitherLongSide) {
   TileController* right = tileAt(0, 0, 4);
   TileController* onLeft = tileAt(1, 0, 0);
   ASSERT_TRUE(left && middle && right && onLeft);
-  EXPECT_TRUE(b.canTileBeMoved(onLeft)) << "a top-layer tile with nothing beside it";
-  EXPECT_FALSE(b.canTileBeMoved(left)) << "a tile lies on it";
-  EXPECT_FALSE(b.canTileBeMoved(middle)) << "neighbours on both sides";
-  EXPECT_TRUE(b.canTileBeMoved(right)) << "a left neighbour and no right one";
+  EXPECT_TRUE(probe(b).canTileBeMoved(onLeft)) << "a top-layer tile with nothing beside it";
+  EXPECT_FALSE(probe(b).canTileBeMoved(left)) << "a tile lies on it";
+  EXPECT_FALSE(probe(b).canTileBeMoved(middle)) << "neighbours on both sides";
+  EXPECT_TRUE(probe(b).canTileBeMoved(right)) << "a left neighbour and no right one";
   setAside(*right);
-  EXPECT_TRUE(b.canTileBeMoved(middle)) << "a side whose neighbours are all set aside is open, during a deal too";
+  EXPECT_TRUE(probe(b).canTileBeMoved(middle))
+      << "a side whose neighbours are all set aside is open, during a deal too";
   setAside(*onLeft);
-  EXPECT_TRUE(b.canTileBeMoved(left)) << "the tile above is set aside";
-  EXPECT_TRUE(b.isCompletelyCoveredAbove(left)) << "a tile exactly on top covers all four cells";
-  EXPECT_FALSE(b.isCompletelyCoveredAbove(middle));
+  EXPECT_TRUE(probe(b).canTileBeMoved(left)) << "the tile above is set aside";
+  EXPECT_TRUE(probe(b).isCompletelyCoveredAbove(left)) << "a tile exactly on top covers all four cells";
+  EXPECT_FALSE(probe(b).isCompletelyCoveredAbove(middle));
 }
 
 TEST_F(BoardRulesTest, HalfTileNeighboursBlockAndCoverAndColumnsAtTheEdgesAreOpen) {
   // Layer 0: tiles at columns 0, 2 (half a tile lower) and 4; column 4 = width - 2 is the last a
   // tile can stand in. Layer 1: a tile half a tile off in both directions over the tile at column 0.
   auto& b = build(layout(6, 4, {{"100010", "001000", "000000", "000000"}, {"000000", "010000", "000000", "000000"}}));
-  ASSERT_TRUE(b.isBoardReady()) << (b.constructionError() ? b.constructionError()->message : "");
+  ASSERT_TRUE(b.isBoardReady()) << (probe(b).constructionError() ? probe(b).constructionError()->message : "");
   unmatchAll();
   TileController* first = tileAt(0, 0, 0);
   TileController* lower = tileAt(0, 1, 2);
   TileController* last = tileAt(0, 0, 4);
   TileController* offset = tileAt(1, 1, 1);
   ASSERT_TRUE(first && lower && last && offset);
-  EXPECT_FALSE(b.canTileBeMoved(first)) << "one cell of four covered is still covered";
-  EXPECT_FALSE(b.isCompletelyCoveredAbove(first));
-  EXPECT_FALSE(b.canTileBeMoved(lower)) << "a tile half a tile higher on each side blocks it";
-  EXPECT_TRUE(b.canTileBeMoved(last)) << "the last column is always open on the right";
-  EXPECT_TRUE(b.isOverlappingY(first, offset));
-  EXPECT_TRUE(b.isOverlappingY(offset, first));
-  EXPECT_FALSE(b.isOverlappingY(first, last));
+  EXPECT_FALSE(probe(b).canTileBeMoved(first)) << "one cell of four covered is still covered";
+  EXPECT_FALSE(probe(b).isCompletelyCoveredAbove(first));
+  EXPECT_FALSE(probe(b).canTileBeMoved(lower)) << "a tile half a tile higher on each side blocks it";
+  EXPECT_TRUE(probe(b).canTileBeMoved(last)) << "the last column is always open on the right";
+  EXPECT_TRUE(probe(b).isOverlappingY(first, offset));
+  EXPECT_TRUE(probe(b).isOverlappingY(offset, first));
+  EXPECT_FALSE(probe(b).isOverlappingY(first, last));
 }
 
 TEST_F(BoardRulesTest, CompletelyCoveredCountsOccupiedCellsWhateverTheirFlags) {
@@ -68,10 +71,10 @@ TEST_F(BoardRulesTest, CompletelyCoveredCountsOccupiedCellsWhateverTheirFlags) {
   unmatchAll();
   // Layer 1 has four tiles, but only the one at (0,0) lies on the tile below, on all four cells.
   TileController* bottom = tileAt(0, 0, 0);
-  EXPECT_TRUE(b.isCompletelyCoveredAbove(bottom));
+  EXPECT_TRUE(probe(b).isCompletelyCoveredAbove(bottom));
   for (const auto& t : b.allTiles())
     if (t->getLayerIndex() == 1) setAside(*t);
-  EXPECT_TRUE(b.isCompletelyCoveredAbove(bottom)) << "set aside, still in the cells";
+  EXPECT_TRUE(probe(b).isCompletelyCoveredAbove(bottom)) << "set aside, still in the cells";
 }
 
 TEST_F(BoardRulesTest, ThreeOfFourCellsAboveIsNotCompletelyCovered) {
@@ -79,8 +82,8 @@ TEST_F(BoardRulesTest, ThreeOfFourCellsAboveIsNotCompletelyCovered) {
   auto& b = build(layout(8, 2, {{"10001010", "00000000"}, {"01000000", "00000000"}}));
   ASSERT_TRUE(b.isBoardReady());
   unmatchAll();
-  EXPECT_FALSE(b.isCompletelyCoveredAbove(tileAt(0, 0, 0)));
-  EXPECT_FALSE(b.canTileBeMoved(tileAt(0, 0, 0)));
+  EXPECT_FALSE(probe(b).isCompletelyCoveredAbove(tileAt(0, 0, 0)));
+  EXPECT_FALSE(probe(b).canTileBeMoved(tileAt(0, 0, 0)));
 }
 
 TEST_F(BoardRulesTest, TwoEqualTilesOneOnTheOtherAreNoMove) {
@@ -95,9 +98,9 @@ TEST_F(BoardRulesTest, TwoEqualTilesOneOnTheOtherAreNoMove) {
   setFace(*high, "dots1", 0);
   setFace(*otherLow, "dots2", 1);
   setFace(*otherHigh, "dots3", 2);
-  EXPECT_FALSE(b.isThereAnyMoreMove());
-  EXPECT_TRUE(b.isOverlappingY(low, high));
+  EXPECT_FALSE(probe(b).isThereAnyMoreMove());
+  EXPECT_TRUE(probe(b).isOverlappingY(low, high));
   setFace(*otherHigh, "dots1", 0);
-  EXPECT_TRUE(b.isThereAnyMoreMove()) << "the two upper tiles are free and equal";
-  EXPECT_EQ(b.getArrayOfMovableTiles().size(), 2u);
+  EXPECT_TRUE(probe(b).isThereAnyMoreMove()) << "the two upper tiles are free and equal";
+  EXPECT_EQ(b.tilesView().freeTiles(b.model()).size(), 2u);
 }

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/BoardScreenProbe.h"
 #include "util/LevelManager.h"
 
 namespace testsupport {
@@ -51,7 +52,7 @@ void BoardSceneTest::stepUntilSettled(double seconds) {
   const double end = engine::Time::timeExact() + seconds;
   step();
   while (engine::Time::timeExact() < end) {
-    if (board_->constructionError() || board_->hasGivenUp() || board_->isBoardReady()) return;
+    if (probe(*board_).constructionError() || probe(*board_).hasGivenUp() || board_->isBoardReady()) return;
     step();
   }
 }
@@ -130,13 +131,13 @@ mahjong::TileId BoardSceneTest::idOf(const mahjong::TileController& tile) {
 }
 
 void BoardSceneTest::setFace(mahjong::TileController& tile, const std::string& value, int picture) {
-  mahjong::BoardModel& m = board().modelForDeal();
+  mahjong::BoardModel& m = probe(board()).modelForDeal();
   m.setFace(idOf(tile), m.faceId(value), picture);
   tile.setFaceValue(value, picture, false, nullptr);
 }
 
 void BoardSceneTest::setAside(const mahjong::TileController& tile, bool aside) {
-  board().modelForDeal().setMatched(idOf(tile), aside);
+  probe(board()).modelForDeal().setMatched(idOf(tile), aside);
 }
 
 }  // namespace testsupport

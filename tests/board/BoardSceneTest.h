@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"

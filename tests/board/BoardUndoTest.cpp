@@ -14,6 +14,7 @@
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/TileController2D.h"
 
 using mahjong::BoardPosition;
@@ -21,6 +22,7 @@ using mahjong::BoardScreenController;
 using mahjong::TileController;
 using mahjong::TileId;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -46,7 +48,7 @@ class BoardUndoTest : public BoardSceneTest {
       auto* sprite = dynamic_cast<mahjong::TileController2D*>(t.get());
       s.alpha.push_back(sprite ? sprite->bodyColor().a : 1);
     }
-    for (TileController* t : board().getArrayOfMovableTiles()) s.freeTiles.push_back(t->indexOnBoard());
+    for (TileController* t : board().tilesView().freeTiles(board().model())) s.freeTiles.push_back(t->indexOnBoard());
     s.unmatched = board().unmatchedTiles().size();
     return s;
   }
@@ -66,15 +68,16 @@ class BoardUndoTest : public BoardSceneTest {
   }
   // Steps frames (letting the solver's thread work in real time) until the board has its answer.
   mahjong::BoardSolver::Verdict awaitVerdict(BoardScreenController& b) {
-    for (int k = 0; k < 4000 && (b.isSolverBusy() || b.solverVerdict() == mahjong::BoardSolver::Verdict::Unknown);
+    for (int k = 0;
+         k < 4000 && (probe(b).isSolverBusy() || probe(b).solverVerdict() == mahjong::BoardSolver::Verdict::Unknown);
          ++k) {
       step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return b.solverVerdict();
+    return probe(b).solverVerdict();
   }
   void shuffle() {
-    board().onShuffleButtonClicked();
+    probe(board()).onShuffleButtonClicked();
     stepUntilSettled();
     advance(1);
   }
@@ -88,7 +91,7 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
   auto& shuffles = the<mahjong::ShuffleButton>();
   auto& hints = the<mahjong::HintButton>();
   std::vector<Seen> positions{seen()};
-  EXPECT_FALSE(b.canUndo()) << "nothing to take back at the start";
+  EXPECT_FALSE(probe(b).canUndo()) << "nothing to take back at the start";
   matchAPair();
   positions.push_back(seen());
   matchAPair();
@@ -98,28 +101,28 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
   ASSERT_NE(positions[3].position, positions[2].position) << "the reshuffle changed faces";
   matchAPair();
   positions.push_back(seen());
-  ASSERT_EQ(b.history().steps().size(), 4u);
+  ASSERT_EQ(probe(b).history().steps().size(), 4u);
 
-  const int start = b.startTimeMilliseconds();
+  const int start = probe(b).startTimeMilliseconds();
   const int shufflesLeft = b.session().shuffles().left;
   const int hintsLeft = b.session().hints().left;
   const std::string hintShown = hints.textMesh->text;
   const int shuffleShown = unusedIndicators(shuffles);
   for (int k = 3; k >= 0; --k) {
-    ASSERT_TRUE(b.canUndo());
-    b.undoMove();
+    ASSERT_TRUE(probe(b).canUndo());
+    probe(b).undoMove();
     advance(1);
     EXPECT_TRUE(positions[static_cast<size_t>(k)] == seen()) << "undone to position " << k;
   }
-  EXPECT_FALSE(b.canUndo());
+  EXPECT_FALSE(probe(b).canUndo());
   for (int k = 1; k <= 4; ++k) {
-    ASSERT_TRUE(b.canRedo());
-    b.redoMove();
+    ASSERT_TRUE(probe(b).canRedo());
+    probe(b).redoMove();
     advance(3);
     EXPECT_TRUE(positions[static_cast<size_t>(k)] == seen()) << "redone to position " << k;
   }
-  EXPECT_FALSE(b.canRedo());
-  EXPECT_EQ(b.startTimeMilliseconds(), start) << "undo charges no time and gives none back";
+  EXPECT_FALSE(probe(b).canRedo());
+  EXPECT_EQ(probe(b).startTimeMilliseconds(), start) << "undo charges no time and gives none back";
   EXPECT_EQ(b.session().shuffles().left, shufflesLeft) << "undoing a shuffle gives no shuffle back";
   EXPECT_EQ(b.session().hints().left, hintsLeft);
   EXPECT_EQ(unusedIndicators(shuffles), shuffleShown);
@@ -129,10 +132,10 @@ TEST_F(BoardUndoTest, UndoAndRedoAcrossMatchesAndAShuffleRestoreExactlyTheEarlie
 TEST_F(BoardUndoTest, ATileTakenBackFadesInInsteadOfPoppingIn) {
   auto& b = build(gameBoard(3));
   matchAPair();
-  const TileId id = b.history().steps()[0].changes[0].tile;
+  const TileId id = probe(b).history().steps()[0].changes[0].tile;
   auto* tile = dynamic_cast<mahjong::TileController2D*>(b.allTiles()[static_cast<size_t>(id)].get());
   ASSERT_NE(tile, nullptr);
-  b.undoMove();
+  probe(b).undoMove();
   step(2);
   EXPECT_TRUE(tile->gameObject().activeInHierarchy());
   EXPECT_LT(tile->bodyColor().a, 0.9f) << "two frames in, the tile is still fading in";
@@ -152,7 +155,7 @@ TEST_F(BoardUndoTest, UndoDuringTheMatchSequenceStopsItAndTheTileStaysOnTheBoard
   pressTile(*b.allTiles()[static_cast<size_t>(a)]);
   pressTile(*b.allTiles()[static_cast<size_t>(c)]);
   step(3);  // the half-way step of the match comes after 0.25 s
-  b.undoMove();
+  probe(b).undoMove();
   advance(8);  // longer than the whole match sequence
   for (TileId t : {a, c}) {
     EXPECT_TRUE(b.allTiles()[static_cast<size_t>(t)]->gameObject().activeInHierarchy()) << "tile " << t;
@@ -165,12 +168,12 @@ TEST_F(BoardUndoTest, ANewMoveAfterAnUndoDropsTheRedo) {
   auto& b = build(gameBoard(3));
   matchAPair();
   matchAPair();
-  b.undoMove();
+  probe(b).undoMove();
   advance(1);
-  ASSERT_TRUE(b.canRedo());
+  ASSERT_TRUE(probe(b).canRedo());
   matchAPair();
-  EXPECT_FALSE(b.canRedo());
-  EXPECT_EQ(b.history().steps().size(), 2u);
+  EXPECT_FALSE(probe(b).canRedo());
+  EXPECT_EQ(probe(b).history().steps().size(), 2u);
 }
 
 TEST_F(BoardUndoTest, UndoIsAWayOutOfTheNoMoreMovesDialogAndOtherDialogsHoldIt) {
@@ -186,16 +189,16 @@ TEST_F(BoardUndoTest, UndoIsAWayOutOfTheNoMoreMovesDialogAndOtherDialogsHoldIt) 
   advance(3);
   auto& dialog = the<mahjong::NoMoreMovesDialog>();
   ASSERT_TRUE(dialog.IsVisible());
-  EXPECT_TRUE(b.canUndo());
-  b.undoMove();
+  EXPECT_TRUE(probe(b).canUndo());
+  probe(b).undoMove();
   advance(2);
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_TRUE(start == seen());
 
-  b.ShowMessageDialog("a message");
+  b.dialogs().showMessage("a message");
   advance(1);
-  EXPECT_FALSE(b.canRedo()) << "a message dialog holds the board";
-  b.redoMove();
+  EXPECT_FALSE(probe(b).canRedo()) << "a message dialog holds the board";
+  probe(b).redoMove();
   EXPECT_EQ(b.unmatchedTiles().size(), 6u);
 }
 
@@ -205,7 +208,7 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
     engine::Random::seed(engineSeed);  // the engine's own draws must not matter to a numbered deal
     play_.gameNumber = number;
     auto& b = build(gameBoard(3));
-    EXPECT_EQ(b.gameNumber(), number);
+    EXPECT_EQ(probe(b).gameNumber(), number);
     std::vector<std::pair<std::string, int>> out;
     for (const auto& t : b.allTiles()) out.emplace_back(t->getFaceValue(), t->getFaceValueFrameNumber());
     return out;
@@ -216,15 +219,15 @@ TEST_F(BoardUndoTest, TheSameGameNumberDealsTheSameFacesAndAnotherNumberAnotherD
   clearScene();
   engine::Random::seed(5);
   auto& drawn = build(gameBoard(3));
-  EXPECT_NE(drawn.gameNumber(), 31338u) << "a number asked for deals one board";
-  EXPECT_GE(drawn.gameNumber(), 1u);
-  EXPECT_LE(drawn.gameNumber(), BoardScreenController::kDrawnGameNumbers);
+  EXPECT_NE(probe(drawn).gameNumber(), 31338u) << "a number asked for deals one board";
+  EXPECT_GE(probe(drawn).gameNumber(), 1u);
+  EXPECT_LE(probe(drawn).gameNumber(), BoardScreenController::kDrawnGameNumbers);
 }
 
 TEST_F(BoardUndoTest, AfterEachMoveTheSolverSaysWhetherTheBoardCanStillBeCleared) {
   play_.gameNumber = 12;
   auto& b = build(gameBoard(3));
-  EXPECT_EQ(b.solverVerdict(), mahjong::BoardSolver::Verdict::Clearable) << "a deal is a way to clear its board";
+  EXPECT_EQ(probe(b).solverVerdict(), mahjong::BoardSolver::Verdict::Clearable) << "a deal is a way to clear its board";
   matchAPair();
   EXPECT_EQ(awaitVerdict(b), mahjong::BoardSolver::Verdict::Clearable);
 
@@ -237,10 +240,10 @@ TEST_F(BoardUndoTest, AfterEachMoveTheSolverSaysWhetherTheBoardCanStillBeCleared
   pressTile(*lost.allTiles()[6]);
   pressTile(*lost.allTiles()[9]);
   advance(1);
-  ASSERT_TRUE(lost.isThereAnyMoreMove()) << "moves are left, so only the solver can tell";
+  ASSERT_TRUE(probe(lost).isThereAnyMoreMove()) << "moves are left, so only the solver can tell";
   EXPECT_EQ(awaitVerdict(lost), mahjong::BoardSolver::Verdict::Lost);
-  EXPECT_EQ(lost.lastClearableStep(), 0u);
-  lost.undoToLastClearablePosition();
-  EXPECT_EQ(lost.history().doneCount(), 0u);
+  EXPECT_EQ(probe(lost).lastClearableStep(), 0u);
+  probe(lost).undoToLastClearablePosition();
+  EXPECT_EQ(probe(lost).history().doneCount(), 0u);
   EXPECT_EQ(lost.unmatchedTiles().size(), 10u);
 }

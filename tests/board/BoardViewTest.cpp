@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/BoardScreenProbe.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "util/BoardsData.h"
@@ -15,6 +16,7 @@
 using mahjong::BoardScreenController;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 class BoardViewTest : public BoardSceneTest {};
@@ -37,35 +39,35 @@ TEST_F(BoardViewTest, OnlyTilesSurroundedOnTheirLayerAndOverlappedFromAboveAreSw
     EXPECT_EQ(t->isVisible(), !off) << t->getLayerIndex() << "," << t->getAnchorRow() << "," << t->getAnchorColumn();
   }
   // Once a neighbour has left the grid, the tile can be seen again.
-  b.modelForDeal().removeFromCells(idOf(*tileAt(0, 2, 4)));
-  b.updateVisibility();
+  probe(b).modelForDeal().removeFromCells(idOf(*tileAt(0, 2, 4)));
+  probe(b).updateVisibility();
   EXPECT_TRUE(tileAt(0, 2, 2)->isVisible());
 }
 
 TEST_F(BoardViewTest, TheMovableModeDimsBlockedTilesAndDropsABlockedSelection) {
   auto& b = build(layout(10, 2, {{"1010100010", "0000000000"}}));
   ASSERT_TRUE(b.isBoardReady());
-  EXPECT_FALSE(b.shouldShowMovableTiles()) << "off from board 3 on";
+  EXPECT_FALSE(probe(b).shouldShowMovableTiles()) << "off from board 3 on";
   TileController* blocked = tileAt(0, 0, 2);
   TileController* free = tileAt(0, 0, 8);
-  ASSERT_FALSE(b.canTileBeMoved(blocked));
-  b.handleTileClicked(blocked, false, true);
-  b.onShowMovableButtonClicked();
+  ASSERT_FALSE(probe(b).canTileBeMoved(blocked));
+  probe(b).handleTileClicked(blocked, false, true);
+  probe(b).onShowMovableButtonClicked();
   EXPECT_TRUE(blocked->isDarkened());
   EXPECT_FALSE(free->isDarkened());
-  EXPECT_EQ(b.selectedTile(), nullptr) << "a blocked selection is dropped";
-  b.onHideMovableButtonClicked();
-  b.handleTileClicked(free, true, true);
-  b.onShowMovableButtonClicked();
-  EXPECT_EQ(b.selectedTile(), free) << "a free selection stays";
-  b.onHideMovableButtonClicked();
+  EXPECT_EQ(probe(b).selectedTile(), nullptr) << "a blocked selection is dropped";
+  probe(b).onHideMovableButtonClicked();
+  probe(b).handleTileClicked(free, true, true);
+  probe(b).onShowMovableButtonClicked();
+  EXPECT_EQ(probe(b).selectedTile(), free) << "a free selection stays";
+  probe(b).onHideMovableButtonClicked();
   for (const auto& t : b.unmatchedTiles()) EXPECT_FALSE(t->isDarkened());
 }
 
 TEST_F(BoardViewTest, BoardsOneAndTwoStartInTheMovableMode) {
   for (int level : {1, 2}) {
     auto& b = build(layout(10, 2, {{"1010100010", "0000000000"}}), level);
-    EXPECT_TRUE(b.shouldShowMovableTiles()) << level;
+    EXPECT_TRUE(probe(b).shouldShowMovableTiles()) << level;
     clearScene();
   }
 }
@@ -75,10 +77,10 @@ TEST_F(BoardViewTest, TheZoomNoticeIsShownOnTheFirstTwoZoomInsEver) {
   auto& notice = *scene().find("ZoomPopupDialog")->getComponent<mahjong::MessageDialogController>();
   std::vector<bool> shown;
   for (int i = 0; i < 4; ++i) {
-    b.onZoomInButtonClicked();
+    probe(b).onZoomInButtonClicked();
     shown.push_back(notice.IsVisible());
     notice.SlideToHide();
-    b.onZoomOutButtonClicked();
+    probe(b).onZoomOutButtonClicked();
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(store().getInt("hasSeenZoomPopup"), 2);
@@ -86,7 +88,7 @@ TEST_F(BoardViewTest, TheZoomNoticeIsShownOnTheFirstTwoZoomInsEver) {
 
 TEST_F(BoardViewTest, TheBackKeyLeavesForTheLevelSelectDuringADealAndForTheTitleAfterAWin) {
   auto& b = build(layout(6, 6, kBlock));
-  b.restart();
+  probe(b).restart();
   step(3);
   ASSERT_TRUE(b.isStillGenerating());
   pressKey(engine::Key::Escape);
@@ -96,8 +98,8 @@ TEST_F(BoardViewTest, TheBackKeyLeavesForTheLevelSelectDuringADealAndForTheTitle
   auto& won = build(layout(4, 2, {{"1010", "0000"}}));
   TileController* first = tileAt(0, 0, 0);
   TileController* second = tileAt(0, 0, 2);
-  won.handleTileClicked(first, true, true);
-  won.handleTileClicked(second, true, true);
+  probe(won).handleTileClicked(first, true, true);
+  probe(won).handleTileClicked(second, true, true);
   advance(1.0);
   ASSERT_TRUE(won.isGameOver());
   pressKey(engine::Key::Escape);
@@ -120,7 +122,7 @@ TEST_F(BoardViewTest, ABoardThatFitsIsDrawnAtThreeTimesItsSizeAndAWideOneAtTheLa
   auto& wide = build(gameBoard(14));  // the great wall: wide and low
   ASSERT_TRUE(wide.isBoardReady());
   const float s = scene().find("TilesContainer")->transform().localScale().x;
-  const auto e = wide.extents();
+  const auto e = probe(wide).extents();
   const float layerWidth = (e.rightMostX - e.leftMostX) + 1.35f * wide.tileWidth();
   engine::Camera* cam = engine::Camera::main();
   const engine::Rect safe = engine::Screen::safeArea();
@@ -146,7 +148,7 @@ TEST_F(BoardViewTest, TheEndOfGameButtonsLeaveThroughTheLoadingScreen) {
     EXPECT_EQ(mahjong::LoadingScreenController::nextSceneName, c.scene) << c.button;
   }
   mahjong::LoadingScreenController::nextSceneName.clear();
-  b.restart();
+  probe(b).restart();
   step(2);
   b.HandleButtonClickByName("QuitButton");
   EXPECT_TRUE(mahjong::LoadingScreenController::nextSceneName.empty())
@@ -159,15 +161,15 @@ TEST_F(BoardViewTest, TheDebugBoardSwitchDealsTheNextBoardWithEveryFaceInOrder) 
   list.boardsData.resize(2);
   list.boardsData[0].xmlTextData = layout(4, 2, {{"1010", "0000"}});
   list.boardsData[1].xmlTextData = layout(8, 2, {{"10101010", "00000000"}});
-  EXPECT_EQ(b.FindCurrentBoardInBoardData(), 0);
+  EXPECT_EQ(probe(b).FindCurrentBoardInBoardData(), 0);
   b.HandleButtonClickByName("CheatToNextBoardButton");
   stepUntilSettled();
   ASSERT_TRUE(b.isBoardReady());
   EXPECT_TRUE(mahjong::LevelManager::DEBUG_MODE);
   ASSERT_EQ(b.allTiles().size(), 4u);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(b.allTiles()[i]->getFaceValueFrameNumber(), static_cast<int>(i));
-  EXPECT_EQ(b.FindCurrentBoardInBoardData(), 1);
+  EXPECT_EQ(probe(b).FindCurrentBoardInBoardData(), 1);
   b.HandleButtonClickByName("CheatToNextBoardButton");
   stepUntilSettled();
-  EXPECT_EQ(b.FindCurrentBoardInBoardData(), 0) << "past the last board it wraps to the first";
+  EXPECT_EQ(probe(b).FindCurrentBoardInBoardData(), 0) << "past the last board it wraps to the first";
 }

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "board/BoardLayout.h"
-#include "board/BoardScreenController.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"

@@ -9,11 +9,13 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "support/BoardScreenProbe.h"
 #include "support/Pictures.h"
 
 using namespace engine;
 using mahjong::TileController;
 using testsupport::pixelAt;
+using testsupport::probe;
 using testsupport::Rgb;
 
 namespace {
@@ -36,7 +38,7 @@ class GameScenePictureTest : public testsupport::BoardSceneTest {
   }
   // Whether nothing lies on the tile (its top face is all in sight).
   bool onTop(const TileController& t) {
-    const auto above = board().getTilesAbove(&t);
+    const auto above = board().tilesView().tilesAbove(board().model(), &t);
     return !above || above->empty();
   }
 };
@@ -46,11 +48,11 @@ TEST_F(GameScenePictureTest, DuringPlayEveryTileStandsInItsPlaceBlockedOnesAreDi
   Screen::setSize(1280, 800);
   auto& b = build(gameBoard(3));
   ASSERT_TRUE(b.isBoardReady());
-  b.onShowMovableButtonClicked();
+  probe(b).onShowMovableButtonClicked();
   // The free tile nearest the upper left corner, selected by a tap.
   TileController* selected = nullptr;
   for (const auto& t : b.unmatchedTiles())
-    if (b.canTileBeMoved(t.get()) && onTop(*t) &&
+    if (probe(b).canTileBeMoved(t.get()) && onTop(*t) &&
         (!selected || t->transform().position().y - t->transform().position().x >
                           selected->transform().position().y - selected->transform().position().x))
       selected = t.get();
@@ -58,7 +60,7 @@ TEST_F(GameScenePictureTest, DuringPlayEveryTileStandsInItsPlaceBlockedOnesAreDi
   advance(3.5);
   pressTile(*selected);
   advance(0.5);
-  ASSERT_EQ(b.selectedTile(), selected);
+  ASSERT_EQ(probe(b).selectedTile(), selected);
   const sdl::SoftwareCanvas& p = picture("game_scene_1280x800");
   testsupport::expectLikeReference(p, "game_scene_1280x800", 4);
 
@@ -72,8 +74,8 @@ TEST_F(GameScenePictureTest, DuringPlayEveryTileStandsInItsPlaceBlockedOnesAreDi
     const Rgb c = pixelAt(p, onTile(*t, -0.85f, 0.88f));
     EXPECT_GT(c.brightness(), felt.brightness() + 150)
         << t->getLayerIndex() << "," << t->getAnchorRow() << "," << t->getAnchorColumn();
-    Rgb& sum = b.canTileBeMoved(t.get()) ? freeBody : blockedBody;
-    (b.canTileBeMoved(t.get()) ? free : blocked) += 1;
+    Rgb& sum = probe(b).canTileBeMoved(t.get()) ? freeBody : blockedBody;
+    (probe(b).canTileBeMoved(t.get()) ? free : blocked) += 1;
     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
   }
   ASSERT_GT(free, 0);
@@ -121,9 +123,9 @@ TEST_F(GameScenePictureTest, TheLostBoardNoticeStandsInTheBarInPlaceOfTheTitleAn
   ASSERT_NE(scene().find("BoardTitle"), nullptr);
   pressTile(*b.allTiles()[6]);
   pressTile(*b.allTiles()[9]);
-  for (int k = 0; k < 4000 && b.solverVerdict() != mahjong::BoardSolver::Verdict::Lost; ++k) step();
+  for (int k = 0; k < 4000 && probe(b).solverVerdict() != mahjong::BoardSolver::Verdict::Lost; ++k) step();
   step(2);
-  ASSERT_TRUE(b.showsLostBoardNotice()) << "shown with the solver's answer";
+  ASSERT_TRUE(b.bar().showsLostBoardNotice()) << "shown with the solver's answer";
   const sdl::SoftwareCanvas& p = picture("lost_board_notice_1280x800");
   const Camera& gui = *scene().find("GUICamera")->getComponent<Camera>();
   // The strip's dark ground in the bar's band (the top 80 pixels), between the timer and the
@@ -140,8 +142,8 @@ TEST_F(GameScenePictureTest, TheLostBoardNoticeStandsInTheBarInPlaceOfTheTitleAn
   EXPECT_EQ(scene().find("BoardTitle"), nullptr);
   EXPECT_EQ(scene().find("BoardCounts"), nullptr);
   // The way back: the title comes back with the position that could be cleared.
-  b.undoToLastClearablePosition();
+  probe(b).undoToLastClearablePosition();
   step(2);
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
   EXPECT_NE(scene().find("BoardTitle"), nullptr);
 }

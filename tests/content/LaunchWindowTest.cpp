@@ -5,8 +5,8 @@
 // dialog.
 #include <gtest/gtest.h>
 
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/sdl/SdlBackend.h"

@@ -2,9 +2,9 @@
 // game (a scene with a board engine, which says so to the board) restart and quit instead.
 #include <gtest/gtest.h>
 
-#include "board/BoardScreenController.h"
 #include "content/OptionsScreens.h"
 #include "content/ServiceObjects.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "screens/OptionsBoardController.h"
 #include "support/SceneTest.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/backends/sdl/SdlBackend.h"

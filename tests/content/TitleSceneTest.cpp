@@ -6,11 +6,11 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
-#include "board/BoardScreenController.h"
 #include "board/SavedPosition.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
 #include "content/HeadlessBoard.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"

@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "support/BoardScreenProbe.h"
 #include "support/GameTexts.h"
 #include "support/ScreenShapes.h"
 #include "text/Texts.h"
@@ -25,6 +26,7 @@
 
 using namespace engine;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -216,16 +218,16 @@ TEST_F(BarFitTest, TheTimeAHintOrAShuffleAddsShowsAtTheClockAtOnce) {
     int seconds;
   };
   const Case cases[] = {
-      {"a hint", [&] { b.onHintButtonClicked(); }, "+30 s", 30},
-      {"a shuffle", [&] { b.onShuffleButtonClicked(); }, "+120 s", 120},
+      {"a hint", [&] { probe(b).onHintButtonClicked(); }, "+30 s", 30},
+      {"a shuffle", [&] { probe(b).onShuffleButtonClicked(); }, "+120 s", 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    b.UpdateTime();
-    const int before = b.gameLengthMilliseconds();
+    probe(b).UpdateTime();
+    const int before = probe(b).gameLengthMilliseconds();
     c.press();
     // In the same frame: the clock has the seconds, and the words stand in the time's place.
-    EXPECT_GE(b.gameLengthMilliseconds() - before, c.seconds * 1000);
+    EXPECT_GE(probe(b).gameLengthMilliseconds() - before, c.seconds * 1000);
     SceneObject* penalty = scene().find("Bar/Timer/PenaltyText");
     ASSERT_NE(penalty, nullptr);
     EXPECT_EQ(penalty->getComponent<TextMesh>()->text, c.shown);

@@ -17,12 +17,14 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "services/ads/RewardAdListener.h"
+#include "support/BoardScreenProbe.h"
 #include "support/ScreenShapes.h"
 #include "tiles/TileController2D.h"
 
 using namespace engine;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST_F(GameLookTest, TheHintMarksBothTilesSteadilyUnderTheirFacesAndAZoomedBoard
   b.HandleButtonClickByName("ZoomInButton");
   advance(1.5);
   ASSERT_GT(containerScale(), 1.5f * fitted) << "zoomed in: much of the board is out of sight";
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   step();
   const mahjong::TilesPair hinted = b.hintedPair();
   ASSERT_TRUE(hinted.tile1 && hinted.tile2);
@@ -125,7 +127,7 @@ TEST_F(GameLookTest, TheHintMarksBothTilesSteadilyUnderTheirFacesAndAZoomedBoard
   // Picking another tile lets the hint go, and its marks with it.
   TileController* other = nullptr;
   for (const auto& t : b.unmatchedTiles())
-    if (t != hinted.tile1 && t != hinted.tile2 && b.canTileBeMoved(t.get())) other = t.get();
+    if (t != hinted.tile1 && t != hinted.tile2 && probe(b).canTileBeMoved(t.get())) other = t.get();
   ASSERT_NE(other, nullptr);
   pressTile(*other);
   step();
@@ -211,10 +213,10 @@ TEST_F(GameLookTest, ThePickUpSparklesOfASelectedTileStayOnIt) {
   advance(3.5);
   TileController* picked = nullptr;
   for (const auto& t : b.unmatchedTiles())
-    if (b.canTileBeMoved(t.get())) picked = t.get();
+    if (probe(b).canTileBeMoved(t.get())) picked = t.get();
   ASSERT_NE(picked, nullptr);
   pressTile(*picked);
-  ASSERT_EQ(b.selectedTile(), picked);
+  ASSERT_EQ(probe(b).selectedTile(), picked);
   // The tile's top face in the world, with the particles' own half size for a margin.
   const float s = containerScale();
   const Vec3 c = picked->transform().position();

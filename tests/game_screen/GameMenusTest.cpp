@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "screens/HelpBoardController.h"
+#include "support/BoardScreenProbe.h"
 #include "ui/GameEventManager.h"
 #include "ui/OptionsDialogController.h"
 #include "ui/ScrollingPlane.h"
@@ -19,6 +20,7 @@
 using namespace engine;
 using namespace mahjong;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -177,7 +179,7 @@ TEST_F(GameMenusTest, TheMovableTilesSwitchAndTheFirstDeadEndBringTheirPages) {
   // A dead end (forced, as the board's debug key does): the board slides its dialog in, and the
   // page on the ways out comes over it.
   board().DEBUG_NO_MORE_MOVES_F8 = true;
-  board().checkBoardState();
+  probe(board()).checkBoardState();
   step();
   EXPECT_EQ(tutorial().shownPage(), TutorialDialogsController::kNoMoreMoves);
   tutorial().Hide();

@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "support/BoardScreenProbe.h"
 #include "support/ScreenShapes.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
@@ -26,6 +27,7 @@ using namespace engine;
 using mahjong::BoardScreenController;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -152,7 +154,7 @@ TEST_F(GameSceneTest, AResizeDuringPlayRefitsTheBoardAndSlidesItInButADealIsLeft
               scene().find("TilesContainer")->getComponent<mahjong::PinchZoom>()->originalPos.y, 1e-3f);
   EXPECT_NE(container.transform().position().y, restY);
 
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   ASSERT_TRUE(b.isStillGenerating());
   const float during = container.transform().localScale().x;
   const Vec3 at = container.transform().position();
@@ -235,13 +237,14 @@ TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAn
   auto timer = [&] { return scene().find("Timer/Text")->getComponent<TextMesh>()->text; };
   EXPECT_EQ(counter(), "3");
   for (const char* left : {"2", "1", "0"}) {
-    const int before = b.gameLengthMilliseconds();
+    const int before = probe(b).gameLengthMilliseconds();
     tapGui("HintButton");
     EXPECT_EQ(counter(), left);
     EXPECT_TRUE(b.hintedPair().tile1) << "a pair is shown";
-    b.UpdateTime();
-    EXPECT_GE(b.gameLengthMilliseconds() - before, 30000) << "the penalty";
-    EXPECT_EQ(timer(), mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(b.gameLengthMilliseconds() / 1000)))
+    probe(b).UpdateTime();
+    EXPECT_GE(probe(b).gameLengthMilliseconds() - before, 30000) << "the penalty";
+    EXPECT_EQ(timer(),
+              mahjong::Util::GetTimeTextFromSeconds(static_cast<float>(probe(b).gameLengthMilliseconds() / 1000)))
         << "shown on the timer";
   }
   auto& reward = the<mahjong::YesNoDialogController>();
@@ -270,7 +273,7 @@ TEST_F(GameSceneTest, TheHintCounterCountsDownThenTheRewardGivesUnlimitedHintsAn
   EXPECT_TRUE(b.hintedPair().tile1);
   EXPECT_EQ(counter(), "");
   setFaces({{tileAt(0, 0, 0), "p"}, {tileAt(0, 0, 2), "q"}, {tileAt(0, 0, 6), "r"}, {tileAt(0, 0, 8), "s"}});
-  b.checkBoardState();
+  probe(b).checkBoardState();
   auto& dead = the<mahjong::NoMoreMovesDialog>();
   ASSERT_TRUE(dead.IsVisible());
   EXPECT_TRUE(dead.shuffleButton->unlimitedIndicator->activeSelf());
@@ -295,7 +298,7 @@ TEST_F(GameSceneTest, TheShuffleGemsTurnDarkOneByOneAndAnEmptyButtonSaysSo) {
       // A dead end now: the dialog's button shows the same gems once the dialog is up.
       auto& dead = the<mahjong::NoMoreMovesDialog>();
       setFaces({{tileAt(0, 0, 0), "p"}, {tileAt(0, 0, 2), "q"}, {tileAt(0, 0, 6), "r"}, {tileAt(0, 0, 8), "s"}});
-      b.checkBoardState();
+      probe(b).checkBoardState();
       ASSERT_TRUE(dead.IsVisible());
       advance(0.3);
       EXPECT_EQ(indicators(*dead.shuffleButton), "UX");
@@ -328,8 +331,8 @@ TEST_F(GameSceneTest, TheEndOfLevelDialogShowsANewRecordOnlyForAFasterWin) {
     TileController* first = tileAt(0, 0, 0);
     TileController* second = tileAt(0, 0, 2);
     // The timer steps now, so that no step falls between the last press and the win.
-    b.UpdateTime();
-    const int length = b.gameLengthMilliseconds();
+    probe(b).UpdateTime();
+    const int length = probe(b).gameLengthMilliseconds();
     if (c.bestOffsetMilliseconds > 0) store().setInt("level3bestTime", length + c.bestOffsetMilliseconds);
     if (c.bestOffsetMilliseconds < 0) store().setInt("level3bestTime", length / 1000 * 1000);
     pressTile(*first);
@@ -369,12 +372,12 @@ TEST_F(GameSceneTest, OnATvTheTopRowOfTilesTakesPressesAndTheWiderViewStaysAfter
   // The highest tile of the lowest layer's top row, which a TV's wider view moves closer to the bar.
   TileController* top = nullptr;
   for (const auto& t : b.unmatchedTiles())
-    if (b.canTileBeMoved(t.get()) && (!top || t->transform().position().y > top->transform().position().y))
+    if (probe(b).canTileBeMoved(t.get()) && (!top || t->transform().position().y > top->transform().position().y))
       top = t.get();
   ASSERT_NE(top, nullptr);
   // Near its upper edge, where a bar measured on the wrong camera would have taken the press.
   const float h = b.tileHeight() * scene().find("TilesContainer")->transform().lossyScale().x;
   const Vec3 s = main().worldToScreenPoint(top->transform().position() + Vec3{0, 0.4f * h, 0});
   tap(s.xy());
-  EXPECT_EQ(b.selectedTile(), top);
+  EXPECT_EQ(probe(b).selectedTile(), top);
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/TileCursor.h"
 #include "platform/Engine.h"
@@ -18,6 +18,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/BoardScreenProbe.h"
 #include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "tiles/TileController.h"
@@ -27,6 +28,7 @@ using namespace engine;
 
 namespace {
 
+using testsupport::probe;
 using testsupport::runFor;
 using testsupport::windowPoint;
 
@@ -75,11 +77,11 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   ASSERT_TRUE(page->IsVisible());
   click(engine, windowPoint(main, pair.tile1->transform().position()));
   EXPECT_FALSE(page->IsVisible());
-  EXPECT_EQ(board->selectedTile(), nullptr);
+  EXPECT_EQ(probe(*board).selectedTile(), nullptr);
 
   // The mouse takes the deal's first pair, which is free on the full board.
   click(engine, windowPoint(main, pair.tile1->transform().position()));
-  EXPECT_EQ(board->selectedTile(), pair.tile1.get());
+  EXPECT_EQ(probe(*board).selectedTile(), pair.tile1.get());
   click(engine, windowPoint(main, pair.tile2->transform().position()));
   EXPECT_TRUE(pair.tile1->isMatched());
   EXPECT_TRUE(pair.tile2->isMatched());
@@ -99,7 +101,7 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   mahjong::TileController* framed = cursor->tile();
   ASSERT_NE(framed, nullptr);
   key(engine, Key::Return);
-  EXPECT_EQ(board->selectedTile(), framed);
+  EXPECT_EQ(probe(*board).selectedTile(), framed);
 
   // A game pad plugged in: the stick moves the frame, A presses the tile under it.
   auto pad = sdl::VirtualGamePad::attach();
@@ -116,11 +118,11 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   runFor(engine, 0.1);
   pad->setButton(0, false);
   runFor(engine, 0.1);
-  EXPECT_TRUE(board->selectedTile() == padTile || padTile->isMatched()) << "A pressed the framed tile";
+  EXPECT_TRUE(probe(*board).selectedTile() == padTile || padTile->isMatched()) << "A pressed the framed tile";
 
   // Undo through the window: Ctrl+Z takes the last match back, the pad's Y does it again and its
   // X takes it back once more.
-  const size_t done = board->history().doneCount();
+  const size_t done = probe(*board).history().doneCount();
   ASSERT_GE(done, 1u);
   sdl::pushKey(Key::Control, true);
   sdl::pushKey(Key::Z, true);
@@ -128,13 +130,13 @@ TEST(GameSceneWindowTest, ABoardAnswersTheMouseTheKeyboardAndAGamePadInARealWind
   sdl::pushKey(Key::Z, false);
   sdl::pushKey(Key::Control, false);
   runFor(engine, 0.08);
-  EXPECT_EQ(board->history().doneCount(), done - 1) << "Ctrl+Z";
+  EXPECT_EQ(probe(*board).history().doneCount(), done - 1) << "Ctrl+Z";
   for (auto [button, expected] : {std::pair{3, done}, std::pair{2, done - 1}}) {
     pad->setButton(button, true);
     runFor(engine, 0.1);
     pad->setButton(button, false);
     runFor(engine, 0.1);
-    EXPECT_EQ(board->history().doneCount(), expected) << "pad button " << button;
+    EXPECT_EQ(probe(*board).history().doneCount(), expected) << "pad button " << button;
   }
   pad.reset();
   mahjong::content::applyLaunchSettings({});

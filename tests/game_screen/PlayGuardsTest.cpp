@@ -12,6 +12,7 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/AudioEvents.h"
+#include "support/BoardScreenProbe.h"
 #include "tiles/TileController.h"
 #include "ui/MessageDialogController.h"
 #include "util/GameInProgress.h"
@@ -20,6 +21,7 @@ using namespace engine;
 using mahjong::BoardScreenController;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 // Three pairs of tiles side by side in one row, free at both ends of each pair.
@@ -79,20 +81,20 @@ TEST_F(PlayGuardsTest, TilesTakeNoPressesWhileADialogIsUp) {
   ASSERT_TRUE(message.IsVisible());
   TileController* tile = tileAt(0, 0, 0);
   pressTile(*tile);
-  EXPECT_EQ(b.selectedTile(), nullptr) << "the pointer reaches no tile under a dialog";
+  EXPECT_EQ(probe(b).selectedTile(), nullptr) << "the pointer reaches no tile under a dialog";
   b.pressTileFromKeys(tile);
-  EXPECT_EQ(b.selectedTile(), nullptr) << "nor do the keys";
+  EXPECT_EQ(probe(b).selectedTile(), nullptr) << "nor do the keys";
   message.SlideToHide();
   advance(1.5);
   pressTile(*tile);
-  EXPECT_EQ(b.selectedTile(), tile) << "once the dialog has gone, the same press selects";
+  EXPECT_EQ(probe(b).selectedTile(), tile) << "once the dialog has gone, the same press selects";
 }
 
 TEST_F(PlayGuardsTest, ADragOfAZoomedBoardBeyondTheClickLimitSelectsNoTileButASmallDriftStillDoes) {
   store().setInt("hasSeenZoomPopup", 2);  // no zoom notice in the way
   auto& b = buildSix();
   ASSERT_TRUE(b.isBoardReady());
-  b.onZoomInButtonClicked();
+  probe(b).onZoomInButtonClicked();
   advance(1.0);
   auto& zoom = *scene().find("TilesContainer")->getComponent<mahjong::PinchZoom>();
   ASSERT_EQ(zoom.parentObject->transform().localScale().x, 2.0f);
@@ -109,11 +111,11 @@ TEST_F(PlayGuardsTest, ADragOfAZoomedBoardBeyondTheClickLimitSelectsNoTileButASm
                         {"a drag of 150 pixels back", {-30, 0}, 5, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    b.unselectAllTiles();
+    probe(b).unselectAllTiles();
     const Vec2 from = screenOf(*tileAt(0, 0, 6));
     const Vec3 before = container.transform().position();
     drag(from, c.stepPixels, c.steps);
-    EXPECT_EQ(b.selectedTile() != nullptr, c.selects);
+    EXPECT_EQ(probe(b).selectedTile() != nullptr, c.selects);
     if (!c.selects) {
       EXPECT_NE(container.transform().position(), before) << "the drag moved the zoomed board";
     }
@@ -150,19 +152,19 @@ TEST_F(PlayGuardsTest, AWinIsFlushedTheMomentTheLastPairLeavesPlayWithTheSavedGa
 TEST_F(PlayGuardsTest, ASecondShufflePressDuringTheDealChargesNothingAndUsesNoShuffle) {
   auto& b = buildSix();
   auto& shuffle = *scene().find("ShuffleButton")->getComponent<mahjong::ShuffleButton>();
-  b.UpdateTime();
-  const int before = b.gameLengthMilliseconds();
-  b.onShuffleButtonClicked();
+  probe(b).UpdateTime();
+  const int before = probe(b).gameLengthMilliseconds();
+  probe(b).onShuffleButtonClicked();
   ASSERT_TRUE(b.isStillGenerating());
   EXPECT_EQ(b.session().shuffles().left, 1);
   EXPECT_EQ(unusedIndicators(shuffle), 1);
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   EXPECT_EQ(b.session().shuffles().left, 1) << "the press during the deal uses no shuffle";
   EXPECT_EQ(unusedIndicators(shuffle), 1);
   stepUntilSettled();
   ASSERT_TRUE(b.isBoardReady());
-  b.UpdateTime();
-  const int charged = b.gameLengthMilliseconds() - before;
+  probe(b).UpdateTime();
+  const int charged = probe(b).gameLengthMilliseconds() - before;
   EXPECT_GE(charged, 120000);
   EXPECT_LT(charged, 2 * 120000) << "and charges no second penalty";
 }
@@ -197,9 +199,9 @@ TEST_F(PlayGuardsTest, TheRecordSoundPlaysOncePerRecord) {
     advance(5.0);
     matchPair(0, 2);
     matchPair(6, 8);
-    b.UpdateTime();
+    probe(b).UpdateTime();
     if (c.bestAgainstThisGame != 0)
-      store().setInt("level3bestTime", b.gameLengthMilliseconds() + c.bestAgainstThisGame);
+      store().setInt("level3bestTime", probe(b).gameLengthMilliseconds() + c.bestAgainstThisGame);
     matchPair(12, 14);
     advance(3.0);  // the dialog is shown twice for one win
     ASSERT_TRUE(b.isGameOver());

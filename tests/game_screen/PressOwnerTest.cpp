@@ -7,6 +7,7 @@
 #include "game_screen/PinchZoom.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "support/BoardScreenProbe.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/OptionsDialogController.h"
@@ -15,6 +16,7 @@
 using namespace engine;
 using namespace mahjong;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(PressOwnerTest, TheTapThatPutsTheFirstGamePageAwayPressesNoTileUnderIt) {
     SCOPED_TRACE(c.what);
     TileController* tile = tileAt(0, 0, c.column);
     ASSERT_NE(tile, nullptr);
-    ASSERT_EQ(board().canTileBeMoved(tile), c.column == 0);
+    ASSERT_EQ(probe(board()).canTileBeMoved(tile), c.column == 0);
     game().ShowTutorial(TutorialDialogsController::kFirstGame);
     auto& page = *scene().findObjectOfType<TutorialDialogsController>(true);
     ASSERT_TRUE(page.IsVisible());
@@ -61,7 +63,7 @@ TEST_F(PressOwnerTest, TheTapThatPutsTheFirstGamePageAwayPressesNoTileUnderIt) {
     tap(onScreen(*tile));
     step();
     EXPECT_FALSE(page.IsVisible());
-    EXPECT_EQ(board().selectedTile(), nullptr) << "no tile was selected";
+    EXPECT_EQ(probe(board()).selectedTile(), nullptr) << "no tile was selected";
     EXPECT_FALSE(tile->isTileSelected());
     EXPECT_FALSE(flashesBlocked(*tile)) << "no blocked tile flashed";
     advance(1.0);
@@ -75,7 +77,7 @@ TEST_F(PressOwnerTest, ResumeOnTheOptionsDialogMatchesNothingUnderTheButtonNorDo
   TileController* right = tileAt(0, 0, 8);
   ASSERT_NE(right, nullptr);
   pressTile(*right);
-  ASSERT_EQ(board().selectedTile(), right);
+  ASSERT_EQ(probe(board()).selectedTile(), right);
   tap(onScreen("Bar/OptionsButton"));
   advance(0.6);
   auto& options = *scene().findObjectOfType<OptionsDialogController>(true);

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/BoardScreenProbe.h"
 #include "ui/ButtonController.h"
 #include "ui/GenericButton.h"
 #include "util/Util.h"
@@ -20,6 +21,7 @@ using engine::Vec3;
 using mahjong::TileController;
 using mahjong::TileCursor;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 class TileCursorTest : public BoardSceneTest {
@@ -64,12 +66,12 @@ TEST_F(TileCursorTest, ArrowsMoveTheFrameOverTheTilesNothingLiesOnAndReturnPress
   // Straight above lies the tile on the second layer; the one under it is skipped.
   EXPECT_EQ(cursor().tile(), tileAt(1, 0, 2));
   pressKey(engine::Key::Return);
-  EXPECT_EQ(b.selectedTile(), tileAt(1, 0, 2));
+  EXPECT_EQ(probe(b).selectedTile(), tileAt(1, 0, 2));
   pressKey(engine::Key::Right);
   EXPECT_EQ(cursor().tile(), tileAt(1, 0, 4)) << "the next tile nothing lies on";
   pad(0);
   step();
-  EXPECT_EQ(b.selectedTile(), tileAt(1, 0, 4)) << "pad button 0 presses as Return does";
+  EXPECT_EQ(probe(b).selectedTile(), tileAt(1, 0, 4)) << "pad button 0 presses as Return does";
 }
 
 TEST_F(TileCursorTest, UpFromTheTopRowGivesTheHudTheFocusAndDownBringsItBack) {
@@ -121,8 +123,8 @@ TEST_F(TileCursorTest, ThePointerHidesTheFrameAndAMatchedTileHandsItToTheNearest
   TileController* partner = on == tileAt(0, 2, 0) ? tileAt(0, 2, 2) : tileAt(0, 2, 0);
   setFace(*on, "x", 0);
   setFace(*partner, "x", 1);
-  b.handleTileClicked(on, true, true);
-  b.handleTileClicked(partner, true, true);
+  probe(b).handleTileClicked(on, true, true);
+  probe(b).handleTileClicked(partner, true, true);
   ASSERT_TRUE(on->isMatched());
   step();
   ASSERT_NE(cursor().tile(), nullptr);
@@ -149,7 +151,7 @@ TEST_F(TileCursorTest, TheFrameWaitsForAKeyExceptOnATvAndTheWakingPressNeitherMo
     for (int press = 0; press < 3; ++press) {
       SCOPED_TRACE(press);
       pressTile(*tileAt(0, 2, 6));
-      b.unselectAllTiles();
+      probe(b).unselectAllTiles();
       step();
       EXPECT_FALSE(frameShown()) << "never on a board the player touches";
       TileController* before = cursor().tile();
@@ -161,7 +163,7 @@ TEST_F(TileCursorTest, TheFrameWaitsForAKeyExceptOnATvAndTheWakingPressNeitherMo
       if (before) {
         EXPECT_EQ(cursor().tile(), before) << "the waking press does not move the frame";
       }
-      EXPECT_EQ(b.selectedTile(), nullptr) << "nor press a tile";
+      EXPECT_EQ(probe(b).selectedTile(), nullptr) << "nor press a tile";
     }
     clearScene();
     engine::Device::setModel("");

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/BoardScreenProbe.h"
 #include "support/Pictures.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
@@ -26,11 +27,13 @@
 #include "util/PlaySettings.h"
 
 using namespace engine;
+using mahjong::BarStatus;
 using mahjong::BoardScreenController;
 using mahjong::BoardSolver;
 using mahjong::PlaySettings;
 using mahjong::TileController;
 using testsupport::BoardSceneTest;
+using testsupport::probe;
 
 namespace {
 
@@ -84,13 +87,14 @@ class UndoHudTest : public BoardSceneTest {
     return undo->getComponentsInChildren<SpriteRenderer>(true).front()->color.a;
   }
   mahjong::BoardSolver::Verdict awaitVerdict() {
-    for (int k = 0; k < 4000 && (board().isSolverBusy() || board().solverVerdict() == BoardSolver::Verdict::Unknown);
+    for (int k = 0;
+         k < 4000 && (probe(board()).isSolverBusy() || probe(board()).solverVerdict() == BoardSolver::Verdict::Unknown);
          ++k) {
       step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     step();
-    return board().solverVerdict();
+    return probe(board()).solverVerdict();
   }
 };
 
@@ -124,13 +128,13 @@ TEST_F(UndoHudTest, TheButtonKeysAndPadTakeAMoveBackAndCtrlYOrPadYDoItAgain) {
     EXPECT_FLOAT_EQ(undoAlpha(), 1.0f);
     c.undo();
     EXPECT_EQ(b.unmatchedTiles().size(), 6u);
-    EXPECT_EQ(b.history().doneCount(), 0u);
+    EXPECT_EQ(probe(b).history().doneCount(), 0u);
   }
   chord({Key::Z});
-  EXPECT_EQ(b.history().doneCount(), 0u) << "Z alone does nothing";
+  EXPECT_EQ(probe(b).history().doneCount(), 0u) << "Z alone does nothing";
   chord({Key::Control, Key::Y});
   EXPECT_EQ(b.unmatchedTiles().size(), 4u) << "Ctrl+Y does the move again";
-  b.undoMove();
+  probe(b).undoMove();
   advance(1);
   pad(3);
   step();
@@ -172,7 +176,7 @@ TEST_F(UndoHudTest, TheNoMoreMovesDialogOffersUndoOnlyWithAMoveToTakeBack) {
   // Dealt with no move at all: nothing to take back, so no Undo.
   clearScene();
   buildRow({"a", "b", "c", "a", "b", "c"});
-  board().checkBoardState();
+  probe(board()).checkBoardState();
   advance(2);
   ASSERT_TRUE(the<mahjong::NoMoreMovesDialog>().IsVisible());
   EXPECT_FALSE(scene().findIncludingInactive("UndoOnNoMoreMovesButton")->activeSelf());
@@ -185,7 +189,7 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   };
   for (const Case c : {Case{0, 144, "0 moves \u00b7 144 tiles"}, Case{1, 1, "1 move \u00b7 1 tile"},
                        Case{6, 2, "6 moves \u00b7 2 tiles"}})
-    EXPECT_EQ(BoardScreenController::countsText(c.moves, c.tiles), c.text);
+    EXPECT_EQ(BarStatus::countsText(c.moves, c.tiles), c.text);
 
   // Two pairs of tiles apart on the upper row, all four free and all a's: six pairs. On the lower
   // row x b b x, only the x's at the ends are free: one pair more.
@@ -194,7 +198,7 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   const char* faces[] = {"a", "a", "a", "a", "x", "b", "b", "x"};
   for (size_t k = 0; k < 8; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
   advance(1);
-  EXPECT_EQ(b.movesLeft(), 7) << "six pairs of a's and the x's";
+  EXPECT_EQ(BarStatus::movesLeft(b.session()), 7) << "six pairs of a's and the x's";
   SceneObject* counts = scene().findIncludingInactive("BoardCounts");
   ASSERT_TRUE(counts->activeInHierarchy()) << "a 1280 x 800 window has room beside the title";
   EXPECT_EQ(counts->getComponent<TextMesh>()->text, "7 moves \u00b7 8 tiles");
@@ -206,6 +210,33 @@ TEST_F(UndoHudTest, TheCountsSayTheFreePairsAndTheTilesLeftAndTheSettingSwitches
   EXPECT_TRUE(counts->activeSelf());
 }
 
+TEST_F(UndoHudTest, TheCountsFollowEveryMatchUndoAndRedo) {
+  // The board of the test above: seven moves on eight tiles, six of them pairs of a's.
+  Screen::setSize(1280, 800);
+  auto& b = build(layout(12, 4, {{"101000001010", std::string(12, '0'), "101010100000", std::string(12, '0')}}));
+  const char* faces[] = {"a", "a", "a", "a", "x", "b", "b", "x"};
+  for (size_t k = 0; k < 8; ++k) setFace(*b.allTiles()[k], faces[k], static_cast<int>(k));
+  advance(1);
+  const TextMesh& counts = *scene().findIncludingInactive("BoardCounts")->getComponent<TextMesh>();
+  ASSERT_EQ(counts.text, "7 moves \u00b7 8 tiles");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;
+  };
+  const std::vector<Step> steps = {
+      {"two a's matched: one pair of a's and the x's are left", [&] { match(0, 1); }, "2 moves \u00b7 6 tiles"},
+      {"the match undone", [&] { probe(b).undoMove(); }, "7 moves \u00b7 8 tiles"},
+      {"and done again", [&] { probe(b).redoMove(); }, "2 moves \u00b7 6 tiles"},
+      {"the x's matched: the b's between them come free", [&] { match(4, 7); }, "2 moves \u00b7 4 tiles"},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    advance(1);
+    EXPECT_EQ(counts.text, s.shown) << s.what;
+  }
+}
+
 TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClearablePosition) {
   // The upper row can never be cleared; the lower one still has moves, so play goes on.
   auto& b = build(layout(12, 4, {{kRow, std::string(12, '0'), "101010100000", std::string(12, '0')}}));
@@ -214,21 +245,21 @@ TEST_F(UndoHudTest, ABoardFoundLostShowsTheNoticeWhoseUndoGoesBackToTheLastClear
   advance(1);
   match(6, 9);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
-  EXPECT_TRUE(b.showsLostBoardNotice());
+  EXPECT_TRUE(b.bar().showsLostBoardNotice());
   EXPECT_FALSE(mahjong::GenericDialogController::isDialogVisible) << "a notice, not a dialog: play goes on";
   tapGui("UndoToClearableButton");
-  EXPECT_EQ(b.history().doneCount(), 0u);
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_EQ(probe(b).history().doneCount(), 0u);
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
 
   // Switched off, it never comes.
   match(6, 9);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
-  ASSERT_TRUE(b.showsLostBoardNotice());
-  b.undoMove();
+  ASSERT_TRUE(b.bar().showsLostBoardNotice());
+  probe(b).undoMove();
   PlaySettings::setLostBoardNotice(false);
   match(6, 9);
   awaitVerdict();
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
 }
 
 TEST_F(UndoHudTest, TheNoticesUndoStopsAtTheLastPositionThatCouldBeClearedWhenItIsNotTheStart) {
@@ -242,16 +273,16 @@ TEST_F(UndoHudTest, TheNoticesUndoStopsAtTheLastPositionThatCouldBeClearedWhenIt
   match(0, 6);
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Clearable);
   match(1, 7);
-  ASSERT_TRUE(b.isThereAnyMoreMove());
+  ASSERT_TRUE(probe(b).isThereAnyMoreMove());
   ASSERT_EQ(awaitVerdict(), BoardSolver::Verdict::Lost);
-  ASSERT_TRUE(b.showsLostBoardNotice());
+  ASSERT_TRUE(b.bar().showsLostBoardNotice());
   tapGui("UndoToClearableButton");
   const auto& tiles = b.model().position().tiles;
   EXPECT_TRUE(tiles[1].inPlay && tiles[7].inPlay) << "the move that lost the board is taken back";
   EXPECT_FALSE(tiles[0].inPlay || tiles[6].inPlay) << "the one before it could still be cleared and stays";
   EXPECT_EQ(store().getInt("savedGame.done"), 1) << "the game in progress is the position landed on";
   EXPECT_EQ(store().getInt("savedGame.steps"), 2) << "the move taken back can be done again";
-  EXPECT_FALSE(b.showsLostBoardNotice());
+  EXPECT_FALSE(b.bar().showsLostBoardNotice());
 }
 
 TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAgain) {
@@ -320,7 +351,7 @@ TEST_F(UndoHudTest, TheDialogsKeepTheirRowsInsideTheirPanels) {
   advance(2);
   EXPECT_TRUE(backend.saveScreenshot(testsupport::testPicturePath("no_more_moves_with_undo"), {}));
   insidePanel("NoMoreMovesPopupDialog", {"ShuffleOnNoMoreMovesButton", "UndoOnNoMoreMovesButton", "OkButton"});
-  b.undoMove();
+  probe(b).undoMove();
   advance(2);
   auto& options = the<mahjong::OptionsDialogController>();
   options.Show(true);
@@ -360,5 +391,5 @@ TEST_F(UndoHudTest, TheKeyCursorReachesAndPressesATileThatCameBack) {
   ASSERT_EQ(cursor.tile(), b.allTiles()[0].get());
   pressKey(Key::Return);
   advance(0.3);
-  EXPECT_EQ(b.selectedTile(), b.allTiles()[0].get());
+  EXPECT_EQ(probe(b).selectedTile(), b.allTiles()[0].get());
 }

@@ -16,6 +16,7 @@
 #include "services/ScreenAds.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
+#include "support/BoardScreenProbe.h"
 #include "support/ScriptedAdNetwork.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
@@ -24,6 +25,7 @@
 
 using namespace engine;
 using namespace mahjong;
+using testsupport::probe;
 using testsupport::ScriptedAdNetwork;
 
 namespace {
@@ -99,7 +101,7 @@ TEST_F(AdsInTheGameTest, TheRewardedHintComesAfterARealVideoWatchedToTheEndAndNo
   ASSERT_TRUE(b.isBoardReady());
   advance(3.5);
   auto& hint = *scene().findObjectOfType<HintButton>();
-  while (b.session().hints().left > 0) b.onHintButtonClicked();
+  while (b.session().hints().left > 0) probe(b).onHintButtonClicked();
   for (const bool toTheEnd : {false, true}) {
     SCOPED_TRACE(toTheEnd ? "watched to the end" : "closed early");
     ScriptedAdNetwork::load(*net->video);

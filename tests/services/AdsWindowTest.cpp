@@ -4,8 +4,8 @@
 // with a game pad.
 #include <gtest/gtest.h>
 
-#include "board/BoardScreenController.h"
 #include "content/Game.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/HintButton.h"
 #include "platform/Engine.h"
@@ -23,6 +23,7 @@
 #include "services/GDPRDialogController.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdPlacementSettings.h"
+#include "support/BoardScreenProbe.h"
 #include "support/GameWindow.h"
 #include "support/WindowRun.h"
 #include "ui/LoadingScreenController.h"
@@ -30,6 +31,7 @@
 
 using namespace engine;
 using namespace mahjong;
+using testsupport::probe;
 
 namespace {
 void click(Engine& engine, Vec2 at) {
@@ -99,7 +101,7 @@ TEST(AdsWindowTest, TestAdsInAWindowAnswerTheMouseAndAGamePad) {
   ASSERT_TRUE(hint);
   auto* board = SceneLoader::activeScene().findObjectOfType<BoardScreenController>();
   ASSERT_TRUE(board);
-  while (board->session().hints().left > 0) board->onHintButtonClicked();
+  while (board->session().hints().left > 0) probe(*board).onHintButtonClicked();
   click(engine, guiPoint("HintButton"));
   testsupport::runFor(engine, 0.4);
   click(engine, guiPoint("ShowRewardVideoForHintYesButton"));

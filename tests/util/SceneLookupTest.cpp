@@ -1,7 +1,7 @@
 // Look-ups by name that say, in one log line, what they did not find.
 #include <gtest/gtest.h>
 
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "support/SceneTest.h"

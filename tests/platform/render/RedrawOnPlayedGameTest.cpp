@@ -15,11 +15,13 @@
 #include "platform/render/ChangeWatch.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/DrawList.h"
+#include "support/BoardScreenProbe.h"
 #include "support/Pictures.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
 
 using namespace engine;
+using testsupport::probe;
 
 namespace {
 class RedrawOnPlayedGameTest : public testsupport::BoardSceneTest {
@@ -86,7 +88,7 @@ TEST_F(RedrawOnPlayedGameTest, EveryFrameDrawnFromItsChangesIsTheFullRedraw) {
   static_cast<HeadlessBackend&>(engine().backend()).drawPicture();  // opens the fonts
   play(3.5, "the board settling into its place");
 
-  const auto pairs = b.getMovablePairs();
+  const auto pairs = b.tilesView().freePairs(b.model());
   ASSERT_FALSE(pairs.empty());
   const mahjong::TilesPair pair = pairs.front();
   pressTile(*pair.tile1);
@@ -94,9 +96,9 @@ TEST_F(RedrawOnPlayedGameTest, EveryFrameDrawnFromItsChangesIsTheFullRedraw) {
   pressTile(*pair.tile2);
   play(1.5, "a pair matched");
 
-  b.onHintButtonClicked();
+  probe(b).onHintButtonClicked();
   play(1.5, "a hint's sparkles");
-  b.onShowMovableButtonClicked();
+  probe(b).onShowMovableButtonClicked();
   play(1.0, "the movable tiles marked");
 
   SceneObject* dialogObject = scene().findIncludingInactive("NoMoreMovesPopupDialog");
@@ -108,9 +110,9 @@ TEST_F(RedrawOnPlayedGameTest, EveryFrameDrawnFromItsChangesIsTheFullRedraw) {
   dialog->SlideToHide();
   play(1.8, "the dialog sliding out");
 
-  b.onZoomInButtonClicked();  // with its notice the first time
+  probe(b).onZoomInButtonClicked();  // with its notice the first time
   play(1.5, "zooming in");
-  b.onZoomOutButtonClicked();
+  probe(b).onZoomOutButtonClicked();
   play(1.5, "zooming out");
 
   Screen::setSize(1000, 700);
@@ -128,10 +130,10 @@ TEST_F(RedrawOnPlayedGameTest, AShuffleAndABoardPlayedToItsWinDrawnFromChangesAr
   ASSERT_TRUE(b.isBoardReady());
   static_cast<HeadlessBackend&>(engine().backend()).drawPicture();  // opens the fonts
   play(3.5, "the board settling into its place");
-  b.onShuffleButtonClicked();
+  probe(b).onShuffleButtonClicked();
   play(3.0, "a shuffle");
   for (int pairs = 0; !b.isGameOver() && pairs < 40; ++pairs) {
-    const auto movable = b.getMovablePairs();
+    const auto movable = b.tilesView().freePairs(b.model());
     if (movable.empty()) break;
     const mahjong::TilesPair pair = movable.front();
     pressTile(*pair.tile1);

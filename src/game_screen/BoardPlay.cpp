@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "audio/MusicManager.h"
-#include "board/BoardScreenController.h"
-#include "board/StoreForSession.h"
-#include "game_screen/EndLevelDialogController.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/GameUI.h"
-#include "game_screen/HintButton.h"
-#include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButton.h"
+#include "game_screen/StoreForSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -23,8 +20,6 @@
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "ui/GameEventManager.h"
-#include "ui/MessageDialogController.h"
-#include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
 #include "util/GameInProgress.h"
 #include "util/LevelManager.h"
@@ -63,33 +58,12 @@ Vec3 BoardScreenController::GetHitPoint() const {
 }
 
 bool BoardScreenController::IsValidClick() const {
-  return !(mRewardDialog && mRewardDialog->IsVisible()) &&
-         Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
+  return !mDialogs.rewardQuestionShown() && Vec2::distance(Input::mousePosition(), mClickScreenPosition) < 100;
 }
 
 TileController* BoardScreenController::pickTileAt(Vec2 p) const {
-  float best = 99999, bestFree = 999999;
-  TileController* nearest = nullptr;
-  TileController* nearestFree = nullptr;
-  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
-    TileController* tile = mUnmatchedTileControllersArray[k].get();
-    if (!tile || isCompletelyCoveredAbove(tile)) continue;
-    const float dx = p.x - tile->getXPosition(), dy = p.y - tile->getYPosition();
-    if (!(std::fabs(dx) < 300 && std::fabs(dy) < 300)) continue;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    if (d < best) {
-      best = d;
-      nearest = tile;
-      if (canTileBeMoved(tile)) {
-        bestFree = d;
-        nearestFree = tile;
-      }
-    }
-  }
-  if (!nearest) return nullptr;
   const float containerScale = mTilesContainer ? mTilesContainer->transform().localScale().x : 1.0f;
-  if (nearestFree && bestFree < mTileWidth * 0.9f * containerScale) return nearestFree;
-  return nearest;
+  return mTiles.pickAt(mSession.model(), p, mTileWidth * 0.9f * containerScale);
 }
 
 void BoardScreenController::delegateMouseUp() {
@@ -220,10 +194,8 @@ void BoardScreenController::onTileMatchingAnimationHalfCompleted(TileController*
 // ---- the board check: win or dead end --------------------------------------------------------------------------
 
 void BoardScreenController::checkBoardState() {
-  if (mIsGameOver || mIsGeneratingBoard || (mRewardDialog && mRewardDialog->IsVisible()) ||
-      (mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible()))
-    return;
-  setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
+  if (mIsGameOver || mIsGeneratingBoard || mDialogs.rewardQuestionShown() || mDialogs.deadEndShown()) return;
+  setText(mTileStatText, std::to_string(mTiles.inPlay().size()));
   updateVisibility();
   if (mSession.won()) {
     showWin();
@@ -231,14 +203,10 @@ void BoardScreenController::checkBoardState() {
   }
   if (!isThereAnyMoreMove() || DEBUG_NO_MORE_MOVES_F8) {
     playSound(noMoreMovesSound);
-    if (mNoMoreMovesDialog) {
-      mNoMoreMovesDialog->UpdateShuffleButton();
-      mNoMoreMovesDialog->SlideToShow();
-    }
+    mDialogs.showDeadEnd();
     setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
     const bool stacked =
-        mUnmatchedTileControllersArray.size() == 2 &&
-        isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get());
+        mTiles.inPlay().size() == 2 && isOverlappingY(mTiles.inPlay()[0].get(), mTiles.inPlay()[1].get());
     if (mShuffleOnNoMoreMovesButton)
       mShuffleOnNoMoreMovesButton->gameObject().setActive(hudShuffleButtonCanShuffle() && !stacked);
   }
@@ -272,8 +240,9 @@ void BoardScreenController::showWin() {
   storeWin();
   mIsGameOver = true;
   setActive(mOptionsButton, false);
-  showOptionsBoard(false);
-  showEndLevelDialog(mSession.clock().elapsed() / 1000, mWinPreviousBestSeconds, mWinTimeText, mWinPreviousBestText);
+  mDialogs.showOptions(false);
+  mDialogs.showEndOfGame(mSession.clock().elapsed() / 1000, mWinPreviousBestSeconds, mWinTimeText, mWinPreviousBestText,
+                         dealTitle("\n"));
   showGameOverSequence();
 }
 
@@ -290,7 +259,7 @@ void BoardScreenController::showGameOverSequence() {
   }
   if (auto* hud = scene().findObjectOfType<GameUI>()) hud->HideAfterWin();
   GameEventManager::TriggerGameOverWin();
-  for (const auto& t : mAllTileControllersArray)
+  for (const auto& t : mTiles.all())
     if (t) t->setVisible(false);
   playSound(winJingle, true);
   playSound(winCheerSantaSound);
@@ -304,24 +273,14 @@ void BoardScreenController::PlayWinCheerSound() {
 }
 
 void BoardScreenController::ShowEndDialogButtons() {
-  if (mEndLevelDialog) mEndLevelDialog->ShowButtons();
+  mDialogs.showEndOfGameButtons();
 }
 
 void BoardScreenController::showDeadEndDialog() {
-  if (mShufflingDialog) mShufflingDialog->SlideToHide();
+  mDialogs.hideShuffling();
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
-  if (mNoMoreMovesDialog) {
-    mNoMoreMovesDialog->UpdateShuffleButton();
-    mNoMoreMovesDialog->SlideToShow();
-  }
-}
-
-void BoardScreenController::ShowMessageDialog(const std::string& message) {
-  engine::Log::write("BoardScreenController::ShowMessageDialog ", message);
-  if (!mMessageDialog) return;
-  mMessageDialog->SetText(message);
-  mMessageDialog->SlideToShow();
+  mDialogs.showDeadEnd();
 }
 
 // ---- hints -------------------------------------------------------------------------------------------------------
@@ -329,7 +288,7 @@ void BoardScreenController::ShowMessageDialog(const std::string& message) {
 void BoardScreenController::onHintButtonClicked() {
   if (!mSession.hints().any()) {
     playSound(noMoreHintSound);
-    if (mRewardDialog) mRewardDialog->SlideToShow();
+    mDialogs.askAboutReward();
     return;
   }
   // The hint is taken and its time charged even when no pair is left to show.
@@ -342,7 +301,7 @@ void BoardScreenController::onHintButtonClicked() {
 }
 
 void BoardScreenController::animateMovableTiles() {
-  const std::vector<TilesPair> candidates = getMovablePairs();
+  const std::vector<TilesPair> candidates = mTiles.freePairs(mSession.model());
   if (candidates.empty()) return;
   const TilesPair* chosen = nullptr;
   if (TileController* selected = selectedTile()) {
@@ -434,7 +393,7 @@ void BoardScreenController::CheatBoard(int direction) {
   LevelManager::DEBUG_MODE = true;
   skipShuffleDebug = true;
   currentGameSettings->boardData = boards->boardsData[static_cast<size_t>(position)];
-  for (const auto& t : mAllTileControllersArray) {
+  for (const auto& t : mTiles.all()) {
     if (!t) continue;
     t->gameObject().setParent(nullptr);
     scene().destroy(t->gameObject());

@@ -13,9 +13,7 @@
 #include <cstdlib>
 
 #include "audio/MusicManager.h"
-#include "board/BoardScreenController.h"
-#include "game_screen/NoMoreMovesDialog.h"
-#include "game_screen/ShuffleButton.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -25,7 +23,6 @@
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
 #include "ui/GameEventManager.h"
-#include "ui/MessageDialogController.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -35,11 +32,6 @@ namespace mahjong {
 namespace {
 const std::vector<std::string> kNoNames;
 
-// The dealing of the pairs: the time it takes at most, each pair's drop and its height.
-constexpr float kDealingSeconds = 2.0f;
-constexpr float kLongestPairInterval = 0.06f;
-constexpr float kDropSeconds = 0.28f;
-constexpr float kDropHeight = 0.45f;  // in tile heights
 // Every so many pairs, the sound of a tile set down.
 constexpr int kPairsPerClick = 4;
 // Pairs found per frame step while the table looks empty.
@@ -49,8 +41,7 @@ constexpr int kPairsPerStep = 24;
 // ---- the working lists ----------------------------------------------------------------------------------
 
 void BoardScreenController::addUnmatchedTilesToShuffleArray() {
-  engine::Log::write("addUnmatchedTilesToShuffleArray mUnmatchedTileControllersArray.Count=",
-                     mUnmatchedTileControllersArray.size());
+  engine::Log::write("addUnmatchedTilesToShuffleArray mTiles.inPlay().Count=", mTiles.inPlay().size());
   mDeal.takeTilesInPlay(dealModel());
   mToBeShuffledTileControllesArray.clear();
   for (TileId id : mDeal.workingTiles()) mToBeShuffledTileControllesArray.emplace_back(tileOf(id));
@@ -95,13 +86,13 @@ void BoardScreenController::beginShufflingBoard() {
     debugDeal();
     return;
   }
-  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHideNow();
+  mDialogs.hideDeadEnd(true);
   deanimateMovableTiles();
   clearPairsArray();
   mDeal.beginAttempt(dealModel(), mDealRandom, dealOptions());
   syncUnmatchedTiles();
   // The table is cleared at once: the pairs come onto it once they are found.
-  for (const auto& t : mUnmatchedTileControllersArray) {
+  for (const auto& t : mTiles.inPlay()) {
     t->setMatched(false);
     t->makeFaceVisible();
     t->setVisible(false);
@@ -114,7 +105,7 @@ void BoardScreenController::beginShufflingBoard() {
 
 BoardScreenController::PairStep BoardScreenController::formOnePair() {
   const bool debug = LevelManager::DEBUG_MODE;
-  const size_t unmatched = mUnmatchedTileControllersArray.size();
+  const size_t unmatched = mTiles.inPlay().size();
   const BackwardsDeal::PairStep step = mDeal.formPair(dealModel(), mDealRandom);
   // The model draws without a log; the debug mode gets the step's figures when it is over.
   if (debug)
@@ -211,109 +202,26 @@ void BoardScreenController::finishPairing() {
 }
 
 engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
-  // The order the pairs are dealt in: the last set aside first (everything it rests on was set
-  // aside after it), and of the pairs whose tiles have everything below them dealt, the lowest.
-  struct Arrival {
-    engine::Ref<TileController> tiles[2];
-    TileId ids[2];
-    int top = 0;  // the higher layer of the two
-    bool dealt = false;
-  };
-  std::vector<Arrival> pairs;
-  for (auto it = mPairsArray.rbegin(); it != mPairsArray.rend(); ++it) {
-    Arrival a;
-    a.tiles[0] = it->tile1;
-    a.tiles[1] = it->tile2;
-    a.ids[0] = idOf(it->tile1.get());
-    a.ids[1] = idOf(it->tile2.get());
-    if (a.ids[0] == kNoTile || a.ids[1] == kNoTile) continue;
-    a.top = std::max(mSession.model().place(a.ids[0]).layer, mSession.model().place(a.ids[1]).layer);
-    pairs.push_back(a);
-  }
-  std::vector<char> placed(static_cast<size_t>(mSession.model().tileCount()), 0);
-  auto restsOnDealt = [&](TileId t) {
-    const TilePlace& p = mSession.model().place(t);
-    if (p.layer == 0) return true;
-    for (TileId o = 0; o < mSession.model().tileCount(); ++o) {
-      const TilePlace& q = mSession.model().place(o);
-      if (q.layer == p.layer - 1 && std::abs(q.row - p.row) < 2 && std::abs(q.column - p.column) < 2 &&
-          mSession.model().state(o).inPlay && !placed[static_cast<size_t>(o)])
-        return false;
-    }
-    return true;
-  };
-  std::vector<size_t> order;
-  while (order.size() < pairs.size()) {
-    size_t best = pairs.size();
-    for (size_t k = 0; k < pairs.size(); ++k) {
-      const Arrival& a = pairs[k];
-      if (a.dealt || !restsOnDealt(a.ids[0]) || !restsOnDealt(a.ids[1])) continue;
-      if (best == pairs.size() || a.top < pairs[best].top) best = k;
-    }
-    // The order of setting aside always allows one; should it not, the rest go in that order.
-    if (best == pairs.size())
-      for (size_t k = 0; k < pairs.size() && best == pairs.size(); ++k)
-        if (!pairs[k].dealt) best = k;
-    pairs[best].dealt = true;
-    for (TileId t : pairs[best].ids) placed[static_cast<size_t>(t)] = 1;
-    order.push_back(best);
-  }
-
-  // Each tile's place, then off the table until its pair comes.
-  std::vector<engine::Vec3> at(pairs.size() * 2);
-  for (size_t k = 0; k < pairs.size(); ++k)
-    for (int i = 0; i < 2; ++i)
-      if (TileController* t = pairs[k].tiles[i].get()) {
-        at[k * 2 + static_cast<size_t>(i)] = t->transform().localPosition();
-        t->setVisible(false);
-      }
-  const float interval =
-      pairs.empty() ? 0 : std::min(kLongestPairInterval, kDealingSeconds / static_cast<float>(pairs.size()));
-  const float drop = kDropHeight * tileHeight();
+  mDealAnimation.begin(mSession.model(), mTiles, mPairsArray, tileHeight());
   // The dealing card goes as the first pairs come.
   if (mLoaderMovieClip) engine::Tweens::scale(*mLoaderMovieClip, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
-
-  auto land = [&](size_t k, bool moving) {
-    for (int i = 0; i < 2; ++i) {
-      TileController* t = pairs[k].tiles[i].get();
-      if (!t) continue;
-      const engine::Vec3 to = at[k * 2 + static_cast<size_t>(i)];
-      engine::SceneObject& o = t->gameObject();
-      engine::Tweens::cancel(o);
-      t->setVisible(true);
-      t->makeFaceVisible();
-      if (!moving) {
-        o.transform().setLocalPosition(to);
-        continue;
-      }
-      o.transform().setLocalPosition(to + engine::Vec3{0, drop, 0});
-      engine::Tweens::moveLocal(o, to, kDropSeconds).ease(engine::Ease::OutBack);
-    }
-  };
   const double start = engine::Time::timeExact();
-  size_t next = 0;
   bool tapped = false;
-  while (next < order.size()) {
+  while (!mDealAnimation.allLanded()) {
     // A tap (or OK) deals the rest at once: the whole board, never a part of it.
-    if (next > 0 && (engine::Input::getMouseButtonDown(0) || engine::Input::getKeyDown(engine::Key::Return))) {
+    if (mDealAnimation.landedCount() > 0 &&
+        (engine::Input::getMouseButtonDown(0) || engine::Input::getKeyDown(engine::Key::Return))) {
       tapped = true;
       break;
     }
-    const double now = engine::Time::timeExact() - start;
-    while (next < order.size() && now + 1e-6 >= interval * static_cast<float>(next)) {
-      land(order[next], true);
-      if (next % kPairsPerClick == 0) playSound(next % (2 * kPairsPerClick) == 0 ? click1aSound : click1bSound);
-      ++next;
-    }
+    mDealAnimation.dropDue(engine::Time::timeExact() - start, [this](size_t before) {
+      if (before % kPairsPerClick == 0) playSound(before % (2 * kPairsPerClick) == 0 ? click1aSound : click1bSound);
+    });
     co_await engine::nextFrame();
   }
-  if (tapped) {
-    for (size_t k = 0; k < pairs.size(); ++k) land(k, false);
-  } else {
-    co_await engine::waitForSeconds(kDropSeconds);
-  }
+  if (!tapped) co_await engine::waitForSeconds(DealAnimation::kDropSeconds);
   // Every tile on its place, whatever the frames did.
-  for (size_t k = 0; k < pairs.size(); ++k) land(k, false);
+  mDealAnimation.landAll();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   startRoutine("onEnterFrameWhileCachingAfterArrangingTiles", onEnterFrameWhileCachingAfterArrangingTiles());
 }
@@ -323,7 +231,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
 engine::Routine BoardScreenController::onEnterFrameWhileCachingAfterArrangingTiles() {
   co_await engine::waitForSeconds(0.01f);
   for (;;) {
-    const int size = static_cast<int>(mUnmatchedTileControllersArray.size());
+    const int size = static_cast<int>(mTiles.inPlay().size());
     if (mCachingCount > size + 2) {
       finishHandOver();
       co_return;
@@ -331,7 +239,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileCachingAfterArrangingTil
     if (mCachingCount < size) {
       const int last = std::min(mCachingCount + 10, size - 1);
       for (int k = mCachingCount; k <= last; ++k)
-        if (auto& t = mUnmatchedTileControllersArray[static_cast<size_t>(k)]) t->setReadyForCaching(true);
+        if (auto& t = mTiles.inPlay()[static_cast<size_t>(k)]) t->setReadyForCaching(true);
       mCachingCount = last + 1;
     } else {
       ++mCachingCount;
@@ -367,18 +275,18 @@ void BoardScreenController::finishHandOver() {
     }
     if (!isThereAnyMoreMove()) checkBoardState();
   }
-  if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
+  if (!wasFirstDeal) mDialogs.hideShuffling();
   mIsInitialShuffle = false;
   updateVisibility();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   onZoomOutButtonClicked();
   for (int l = 0; l < mNumberOfLayers; ++l) {
     int n = 0;
-    for (const auto& t : mAllTileControllersArray)
+    for (const auto& t : mTiles.all())
       if (t && t->getLayerIndex() == l) ++n;
     engine::Log::write("layer ", l, " has ", n, " tiles");
   }
-  setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
+  setText(mTileStatText, std::to_string(mTiles.inPlay().size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
   // The options dialog names the deal.
@@ -387,7 +295,7 @@ void BoardScreenController::finishHandOver() {
       if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle());
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
-  if (mWasResumed) askSolver();
+  if (mWasResumed) mSolver.ask(mSession);
   // A game carried on with no tile in play (left in the moment its last pair went) is won.
   if (wasFirstDeal && mSession.won()) {
     storeWin();
@@ -398,9 +306,9 @@ void BoardScreenController::finishHandOver() {
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
-  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  mDialogs.hideShuffling(true);
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
-  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
+  mDialogs.showDeadEnd();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
   if (mLoaderMovieClip) {
     playSound(startGameSound);
@@ -424,25 +332,20 @@ void BoardScreenController::debugDeal() {
 
 // ---- the shuffle button --------------------------------------------------------------------------------------------
 
-PlaySession& BoardScreenController::playSession() {
-  return mSession;
-}
-
 void BoardScreenController::onShuffleButtonClicked() {
   engine::Log::write("onShuffleButtonClicked mIsGeneratingBoard=", mIsGeneratingBoard);
   if (mIsGeneratingBoard) return;
-  if (mUnmatchedTileControllersArray.size() > 2 && !hudShuffleButtonCanShuffle()) {
+  if (mTiles.inPlay().size() > 2 && !hudShuffleButtonCanShuffle()) {
     playSound(noMoreHintSound);
-    ShowMessageDialog(Texts::get("dialog.no_shuffles"));
+    mDialogs.showMessage(Texts::get("dialog.no_shuffles"));
     return;
   }
-  if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToHide();
-  if (mUnmatchedTileControllersArray.empty()) return;
+  mDialogs.hideDeadEnd();
+  if (mTiles.inPlay().empty()) return;
   for (int i = 0; i < 2; ++i) hideTileHighlights(i);
   if (TileController* selected = selectedTile()) selected->setTileAsSelected(false, false);
   // Two stacked tiles leave nothing to deal: the shuffle is still taken.
-  if (mUnmatchedTileControllersArray.size() == 2 &&
-      isOverlappingY(mUnmatchedTileControllersArray[0].get(), mUnmatchedTileControllersArray[1].get())) {
+  if (mTiles.inPlay().size() == 2 && isOverlappingY(mTiles.inPlay()[0].get(), mTiles.inPlay()[1].get())) {
     mSession.spendShuffle();
     showDeadEndDialog();
     return;
@@ -453,7 +356,7 @@ void BoardScreenController::onShuffleButtonClicked() {
   mDealRandom = DealRandom(DealRandom::reshuffleSeed(mSession.gameNumber(), mSession.shufflesDone()));
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
-  if (mShufflingDialog) mShufflingDialog->SlideToShow();
+  mDialogs.showShuffling();
   mIsGeneratingBoard = true;
   beginShufflingBoard();
 }

@@ -1,14 +1,12 @@
 // The board screen: creation (the game screen objects it works with), first enable, the frame step.
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 
 #include <cmath>
 
 #include "audio/MusicManager.h"
 #include "audio/SoundFxManager.h"
-#include "game_screen/EndLevelDialogController.h"
 #include "game_screen/GameUI.h"
 #include "game_screen/HintButton.h"
-#include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/ClassState.h"
@@ -22,8 +20,6 @@
 #include "tiles/TileNames.h"
 #include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/MessageDialogController.h"
-#include "ui/YesNoDialogController.h"
 #include "util/BoardsData.h"
 #include "util/LevelManager.h"
 #include "util/ObjectNames.h"
@@ -60,7 +56,6 @@ void BoardScreenController::Awake() {
   // the options board and its sliders are absent from the game's own scene by design.
   SceneLookup find(s, "BoardScreenController::Awake");
   guiCamera = find.component<engine::Camera>(names::kGuiCamera);
-  if (!mEndLevelDialog) mEndLevelDialog = s.findObjectOfType<EndLevelDialogController>();
   tileNames = s.findObjectOfType<TileNames>();
   mTilesContainer = find(names::kTilesContainer);
   mPinchZoom = mTilesContainer ? mTilesContainer->getComponent<PinchZoom>() : nullptr;
@@ -80,15 +75,8 @@ void BoardScreenController::Awake() {
   mTileStatText = find.component<engine::TextMesh>(names::kTileStatText);
   mTimerText = find.component<engine::TextMesh>(names::kTimerText);
   mBestTimeText = find.component<engine::TextMesh>(names::kTimerBestTimeText);
-  if (!mOptionsBoard) mOptionsBoard = s.findObjectOfType<OptionsBoardController>(true);
-  if (mOptionsBoard) mOptionsBoard->isDuringGame = true;
   mOptionsButton = find(names::kOptionsButton);
-  if (!mNoMoreMovesDialog) mNoMoreMovesDialog = find.component<NoMoreMovesDialog>(names::kNoMoreMovesPopupDialog);
-  mMessageDialog = find.component<MessageDialogController>(names::kMessagePopupDialog);
-  if (!mZoomDialog) mZoomDialog = find.component<MessageDialogController>(names::kZoomPopupDialog);
-  if (!mRewardDialog) mRewardDialog = find.component<YesNoDialogController>(names::kRewardDialog);
-  if (!mShufflingDialog) mShufflingDialog = find.component<MessageDialogController>(names::kShufflingDialog);
-  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  mDialogs.find(s, find);
   if (engine::SceneObject* win = find(names::kWinParticleSystem)) {
     winParticleSystem = win->getComponent<engine::ParticleSystem>();
     if (winParticleSystem) {
@@ -98,12 +86,10 @@ void BoardScreenController::Awake() {
     win->setActive(false);
   }
   mBackgroundPlane = find(names::kBackgroundPlane);
-  mUndoButton = find(names::kUndoButton);
-  mRedoButton = find(names::kRedoButton);
   // Switched off until they are wanted, so they are looked up among the inactive objects too.
   mUndoOnNoMoreMovesButton = s.findIncludingInactive(names::kUndoOnNoMoreMovesButton);
-  mLostBoardNotice = s.findIncludingInactive(names::kLostBoardNotice);
-  mBoardCounts = s.findIncludingInactive(names::kBoardCounts);
+  mBar.find(s, find);
+  mSession.addListener(&mBar);
   mGameUI = s.findObjectOfType<GameUI>(true);
   setActive(winObject, false);
   setText(mTimerText, "00:00");
@@ -113,12 +99,12 @@ void BoardScreenController::Awake() {
 
 void BoardScreenController::Start() {
   auto& store = engine::KeyValueStore::instance();
-  if (mOptionsBoard) {
-    mOptionsBoard->Hide();
+  if (OptionsBoardController* options = mDialogs.optionsBoard()) {
+    options->Hide();
     const float soundVolume = store.getFloat("soundVolume", 0.5f);
     if (auto* fx = SoundFxManager::GetInstance()) fx->SetGlobalVolume(soundVolume);
     const float musicVolume = store.getFloat("musicVolume", 1.0f);
-    if (mOptionsBoard) mOptionsBoard->SetVolumeSliders(soundVolume, musicVolume);
+    options->SetVolumeSliders(soundVolume, musicVolume);
   }
   currentGameSettings = CurrentGameSettings::instance;
   setActive(winObject, false);
@@ -144,12 +130,11 @@ void BoardScreenController::Start() {
 // The screen-size watch (AdjustPositions) runs before it, driven by the engine for every screen.
 void BoardScreenController::Update() {
   // The message about a board that cannot be played has been put away: back to the level select.
-  if (mShowsBrokenBoardMessage && !(mMessageDialog && mMessageDialog->IsVisible())) {
-    mShowsBrokenBoardMessage = false;
+  if (mDialogs.brokenBoardPutAway()) {
     loadSceneThroughLoadingScreen(names::kLevelSelectScene);
   }
-  takeSolverAnswer();
-  refreshUndoAndCounts();
+  mSolver.takeAnswer(mSession);
+  mBar.refresh(mSession, {isBoardReady(), mIsGameOver, mDialogs.deadEndShown()});
   handlePointerInput();
   handleKeys();
 }
@@ -183,39 +168,13 @@ void BoardScreenController::setActive(const engine::Ref<engine::SceneObject>& ob
   if (object) object->setActive(active);
 }
 
-void BoardScreenController::showEndLevelDialog(int timeSeconds, int previousBestSeconds, const std::string& timeText,
-                                               const std::string& previousBestTimeText) {
-  EndLevelDialogController* dialog = mEndLevelDialog.get();
-  if (!dialog) return;
-  setText(dialog->timeTMP, timeText);
-  if (previousBestSeconds > 0) setText(dialog->previousBestTimeTMP, previousBestTimeText);
-  dialog->previousBestTime = previousBestSeconds;
-  dialog->time = timeSeconds;
-  if (engine::SceneObject* number = dialog->gameObject().findInDescendants(names::kGameNumberText))
-    if (auto* mesh = number->getComponent<engine::TextMesh>()) mesh->setText(dealTitle("\n"));
-  dialog->Show(true, false);
-}
-
 bool BoardScreenController::hudShuffleButtonCanShuffle() const {
   return mSession.shuffles().any();
 }
 
-bool BoardScreenController::isOptionsBoardVisible() const {
-  return mOptionsBoard && mOptionsBoard->IsVisible();
-}
-
-void BoardScreenController::showOptionsBoard(bool show) {
-  if (!mOptionsBoard) return;
-  if (show) {
-    mOptionsBoard->Show();
-  } else {
-    mOptionsBoard->Hide();
-  }
-}
-
 bool BoardScreenController::acceptsTilePresses() const {
   return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible &&
-         !isOptionsBoardVisible();
+         !mDialogs.optionsShown();
 }
 
 }  // namespace mahjong

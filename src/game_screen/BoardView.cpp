@@ -5,10 +5,9 @@
 #include <optional>
 
 #include "audio/SoundFxManager.h"
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/GameScreenController.h"
 #include "game_screen/GameUI.h"
-#include "game_screen/NoMoreMovesDialog.h"
 #include "game_screen/PinchZoom.h"
 #include "game_screen/TileCursor.h"
 #include "platform/core/Log.h"
@@ -26,9 +25,7 @@
 #include "text/Texts.h"
 #include "tiles/TileController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/MessageDialogController.h"
 #include "ui/TutorialDialogsController.h"
-#include "ui/YesNoDialogController.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
 
@@ -152,91 +149,28 @@ void BoardScreenController::AdjustPositions() {
 
 // ---- visibility ----------------------------------------------------------------------------------------------------
 
-bool BoardScreenController::isCompletelyEnclosed(const TileController& tile) const {
-  return mSession.model().isCompletelyEnclosed(idOf(&tile), MAX_NUMBER_OF_LAYERS);
-}
-
 void BoardScreenController::updateVisibility() {
   engine::Log::write("updateVisibility");
-  if (mSession.freeTilesShown()) markMovableTiles();
-  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
-    TileController* tile = mUnmatchedTileControllersArray[k].get();
-    if (!tile) continue;
-    tile->gameObject().setActive(true);
-    tile->setVisible(true);
-    tile->setReadyForCaching(true);
-    tile->updateVisibility();
-    // Surrounded on its layer and overlapped from above: nothing of it can be seen.
-    if (isCompletelyEnclosed(*tile)) tile->gameObject().setActive(false);
-  }
+  mTiles.updateVisibility(mSession.model(), mSession.freeTilesShown());
 }
 
 // ---- a board that cannot be played ----------------------------------------------------------------------------
 
-namespace {
-// Breaks a message into lines of at most `width` characters at spaces (a longer word stands alone).
-std::string wrapText(const std::string& text, size_t width) {
-  std::string out, line, word;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    word.clear();
-  };
-  for (char ch : text + "\n") {
-    if (ch == ' ') {
-      flushWord();
-    } else if (ch == '\n') {
-      flushWord();
-      out += line + "\n";
-      line.clear();
-    } else {
-      word += ch;
-    }
-  }
-  out.pop_back();
-  return out;
-}
-}  // namespace
-
 void BoardScreenController::showBrokenBoardMessage(const std::string& message) {
   // The loading indicator would promise a board that will never come.
   setActive(mLoaderMovieClip, false);
-  if (!mMessageDialog) return;
-  mMessageDialog->SetText(Texts::format("dialog.unplayable", {{"reason", wrapText(message, 30)}}));
-  mMessageDialog->SlideToShow();
-  mShowsBrokenBoardMessage = mMessageDialog->IsVisible();
+  mDialogs.showBrokenBoard(message);
 }
 
 // ---- the movable-tiles mode
 // ------------------------------------------------------------------------------------------
-
-void BoardScreenController::markMovableTiles() {
-  for (size_t k = mUnmatchedTileControllersArray.size(); k-- > 0;) {
-    TileController* tile = mUnmatchedTileControllersArray[k].get();
-    if (!tile) continue;
-    if (canTileBeMoved(tile)) {
-      tile->undarken();
-    } else {
-      tile->darken();
-    }
-  }
-}
-
-void BoardScreenController::unmarkMovableTiles() {
-  for (const auto& t : mUnmatchedTileControllersArray)
-    if (t) t->undarken();
-}
 
 void BoardScreenController::onShowMovableButtonClicked() {
   if (selectedTile() && !canTileBeMoved(selectedTile())) unselectAllTiles();
   setActive(mShowMovableButton, false);
   setActive(mHideMovableButton, true);
   mSession.setFreeTilesShown(true);
-  markMovableTiles();
+  mTiles.markFree(mSession.model());
 }
 
 void BoardScreenController::onHideMovableButtonClicked() {
@@ -244,7 +178,7 @@ void BoardScreenController::onHideMovableButtonClicked() {
   setActive(mShowMovableButton, true);
   setActive(mHideMovableButton, false);
   mSession.setFreeTilesShown(false);
-  unmarkMovableTiles();
+  mTiles.unmarkFree();
 }
 
 // ---- zoom
@@ -256,7 +190,7 @@ void BoardScreenController::onZoomInButtonClicked() {
   const int seen = store.getInt("hasSeenZoomPopup", 0);
   if (seen <= 1) {
     store.setInt("hasSeenZoomPopup", seen + 1);
-    if (mZoomDialog) mZoomDialog->SlideToShow();
+    mDialogs.showZoomNotice();
   }
   setActive(mZoomOutButton, true);
   setActive(mZoomInButton, false);
@@ -304,19 +238,19 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
   engine::Log::write("HandleButtonClick ", name, " mIsGeneratingBoard=", mIsGeneratingBoard);
   using Board = BoardScreenController;
   static constexpr auto shuffle = [](Board& b) {
-    if (b.mNoMoreMovesDialog) b.mNoMoreMovesDialog->SlideToHide();
+    b.mDialogs.hideDeadEnd();
     b.onShuffleButtonClicked();
   };
   // The buttons the board answers and what each does; any other name does nothing.
   static constexpr std::pair<std::string_view, void (*)(Board&)> kButtons[] = {
-      {names::kSwapTileSetButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kSwapTileSetButton, [](Board& b) { b.mDialogs.showOptions(false); }},
       {names::kZoomInButton, [](Board& b) { b.onZoomInButtonClicked(); }},
       {names::kZoomOutButton, [](Board& b) { b.onZoomOutButtonClicked(); }},
-      {names::kCloseOptionsDialogButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kCloseOptionsDialogButton, [](Board& b) { b.mDialogs.showOptions(false); }},
       {names::kHintButton, [](Board& b) { b.onHintButtonClicked(); }},
       {names::kShowRewardVideoForHintYesButton,
        [](Board& b) {
-         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
+         b.mDialogs.putRewardQuestionAway();
          if (ScreenAds::IsRewardAdAvailable()) {
            ScreenAds::ShowRewardAd();
          } else {
@@ -329,10 +263,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        }},
       // A dialog is put away by its own slide, which also clears the record of the dialog that is
       // up; the section's plain Hide would leave the board frozen behind a dialog that is gone.
-      {names::kShowRewardVideoForHintNoButton,
-       [](Board& b) {
-         if (b.mRewardDialog) b.mRewardDialog->SlideToHide();
-       }},
+      {names::kShowRewardVideoForHintNoButton, [](Board& b) { b.mDialogs.putRewardQuestionAway(); }},
       {names::kShuffleButton, shuffle},
       {names::kShuffleOnNoMoreMovesButton, shuffle},
       {names::kShowMovableButton,
@@ -345,7 +276,7 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
          b.onHideMovableButtonClicked();
          showMovableTilesTutorial();
        }},
-      {names::kHelpButton, [](Board& b) { b.showOptionsBoard(false); }},
+      {names::kHelpButton, [](Board& b) { b.mDialogs.showOptions(false); }},
       {names::kNextBoardButton,
        [](Board& b) {
          b.stopBoardRoutines();
@@ -356,8 +287,8 @@ void BoardScreenController::HandleButtonClickByName(std::string_view name) {
        }},
       {names::kOptionsButton,
        [](Board& b) {
-         if (b.mMessageDialog) b.mMessageDialog->SlideToHide();
-         b.showOptionsBoard(true);
+         b.mDialogs.hideMessage();
+         b.mDialogs.showOptions(true);
        }},
       {names::kRestartButton,
        [](Board& b) {
@@ -417,10 +348,10 @@ void BoardScreenController::handleKeys() {
       if (auto* fx = SoundFxManager::GetInstance()) fx->StopAllSounds();
       loadSceneThroughLoadingScreen(names::kTitleScene);
     } else {
-      showOptionsBoard(!isOptionsBoardVisible());
+      mDialogs.showOptions(!mDialogs.optionsShown());
     }
   }
-  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) showOptionsBoard(true);
+  if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) mDialogs.showOptions(true);
   // Undo: Ctrl+Z, Backspace and the pad's X button; redo: Ctrl+Y and the pad's Y button.
   const bool control = Input::getKey(Key::Control);
   if ((control && Input::getKeyDown(Key::Z)) || Input::getKeyDown(Key::Backspace) || Input::getJoystickButtonDown(2))

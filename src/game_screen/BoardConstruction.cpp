@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "game_screen/HintButton.h"
 #include "game_screen/ShuffleButton.h"
 #include "platform/core/Log.h"
@@ -21,30 +21,12 @@ namespace mahjong {
 
 // ---- the slot grid: the model's cells, read as tile objects -------------------------------------------------
 
-TileId BoardScreenController::idOf(const TileController* tile) const {
-  if (!tile || tile->board() != static_cast<const TileBoard*>(this)) return kNoTile;
-  const int id = tile->indexOnBoard();
-  if (id < 0 || id >= static_cast<int>(mAllTileControllersArray.size()) ||
-      mAllTileControllersArray[static_cast<size_t>(id)].get() != tile)
-    return kNoTile;
-  return id;
-}
-
-TileController* BoardScreenController::tileOf(TileId id) const {
-  if (id < 0 || id >= static_cast<int>(mAllTileControllersArray.size())) return nullptr;
-  return mAllTileControllersArray[static_cast<size_t>(id)].get();
-}
-
 TileController* BoardScreenController::slotAt(int layer, int row, int column) const {
   return tileOf(mSession.model().tileAt(layer, row, column));
 }
 
 void BoardScreenController::syncUnmatchedTiles() {
-  mCountsDirty = true;
-  mUnmatchedTileControllersArray.clear();
-  for (TileId id = 0; id < static_cast<TileId>(mAllTileControllersArray.size()); ++id)
-    if (mSession.model().state(id).inPlay && mAllTileControllersArray[static_cast<size_t>(id)])
-      mUnmatchedTileControllersArray.push_back(mAllTileControllersArray[static_cast<size_t>(id)]);
+  mTiles.syncInPlay(mSession.model());
 }
 
 // ---- starting ----------------------------------------------------------------------------------------------
@@ -125,7 +107,7 @@ void BoardScreenController::restart() {
   }
   mBoardCreationStep = BOARD_CREATION_STEP_CLEANING_UP;
   // The table is cleared at once for the new deal.
-  for (const auto& t : mAllTileControllersArray)
+  for (const auto& t : mTiles.all())
     if (t) t->setVisible(false);
   stopRoutine("onEnterFrameWhileArrangingTiles");
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
@@ -135,11 +117,10 @@ void BoardScreenController::restart() {
 
 void BoardScreenController::cleanupAllTiles() {
   for (int i = 0; i < 2; ++i) hideTileHighlights(i);
-  for (const auto& t : mAllTileControllersArray)
+  for (const auto& t : mTiles.all())
     if (t) t->cleanup();
-  mAllTileControllersArray.clear();
+  mTiles.clear();
   mToBeShuffledTileControllesArray.clear();
-  mUnmatchedTileControllersArray.clear();
   dealModel() = BoardModel();
 }
 
@@ -220,8 +201,7 @@ engine::Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
       engine::Log::write("mNumberOfColumns=", mNumberOfColumns, " mNumberOfRows=", mNumberOfRows,
                          " mNumberOfLayers=", mNumberOfLayers);
       onZoomOutButtonClicked();
-      mAllTileControllersArray.clear();
-      mUnmatchedTileControllersArray.clear();
+      mTiles.clear();
       mToBeShuffledTileControllesArray.clear();
       mBoardCreationArrayOfTilesOnThisLayer.clear();
       mBoardCreationCurrentLayerIndex = 0;
@@ -273,7 +253,7 @@ bool BoardScreenController::buildLayer(int layer) {
         engine::SceneObject& obj = scene().instantiate(currentGameSettings->tileControllerPrefab, container);
         TileController* tile = obj.getComponent<TileController>();
         // The model numbers the tiles in this same order, so the tile's id is its place in the list.
-        tile->setBoard(this, static_cast<int>(mAllTileControllersArray.size()));
+        tile->setBoard(this, static_cast<int>(mTiles.all().size()));
         tile->setAnchorRowAndColumn(r, c);
         tile->setLayerIndex(layer);
         tile->setPosition(x, y, z);
@@ -285,8 +265,7 @@ bool BoardScreenController::buildLayer(int layer) {
         // Off the table until the deal brings it there with its face.
         tile->setVisible(false);
         mBoardCreationArrayOfTilesOnThisLayer.emplace_back(tile);
-        mAllTileControllersArray.emplace_back(tile);
-        mUnmatchedTileControllersArray.emplace_back(tile);
+        mTiles.add(tile);
       }
       x += mTileWidth * 0.5f + 0.1f;
       if (is3D) x = static_cast<float>(engine::roundToInt(x));
@@ -339,7 +318,7 @@ void BoardScreenController::finishConstruction() {
   mTileBottomMostY = mBottomMost;
   const float xo = (mRightMost - mLeftMost) / 2;
   const float yo = (mTopMost + mBottomMost) / 2;
-  for (const auto& t : mAllTileControllersArray) {
+  for (const auto& t : mTiles.all()) {
     const engine::Vec3 p = t->transform().position();
     t->setPosition(p.x - mLeftMost - xo, p.y - yo, p.z);
   }

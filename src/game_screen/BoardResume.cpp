@@ -1,7 +1,7 @@
 // The game in progress: written into the store after every move, laid back on the board when
 // the player carries on, and dropped with a log line when it no longer fits its board.
-#include "board/BoardScreenController.h"
-#include "board/StoreForSession.h"
+#include "game_screen/BoardScreenController.h"
+#include "game_screen/StoreForSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/KeyValueStore.h"
@@ -45,6 +45,7 @@ void BoardScreenController::OnApplicationQuit() {
 }
 
 void BoardScreenController::OnDestroy() {
+  mSession.removeListener(&mBar);
   // Leaving the scene (quit, the back key, another board): the clock as it stands.
   if (isBoardReady() && !mIsGameOver && GameInProgress::existsFor(mCurrentBoardLevel)) {
     saveClock();

@@ -1,4 +1,13 @@
-// BoardScreenController: the mahjong board of the game scene.
+// BoardScreenController: the game scene's screen of the board. It owns the game in play (the
+// PlaySession: the board's model with the grid, the faces, the matched bits and the rules, the
+// history, the counts, the clock, the win), which is the truth, and the pieces that show it:
+//   TilesView       (board)        the tile objects by their id in the model, what is seen of them
+//   DealAnimation   (board)        the deal's pairs coming onto the table
+//   SolverQuestion  (board)        whether the position can still be cleared, asked on a thread
+//   BarStatus       (game screen)  undo and redo dimmed, the counts, the lost-board notice
+//   BoardDialogs    (game screen)  the dialogs over the board
+// A press goes to the session, which decides; the screen then makes the tiles, the marks and the
+// sounds follow. A tile never writes the model.
 //
 // One class, told in several files, one story each:
 //   BoardScreenController.cpp  creation (the game screen's objects it works with), first enable,
@@ -7,14 +16,9 @@
 //   BoardRules.cpp             the free-tile rules: the model's answers for tile objects
 //   BoardDeal.cpp              the backwards deal, the reshuffle and the hand-over to play
 //   BoardPlay.cpp              presses, matches, hints, the timer, the win and the dead end
-//   BoardView.cpp              fitting, visibility, the movable-tiles mode, zoom, buttons, keys
-//   BoardUndo.cpp              undo and redo, the solver's answers, the counts and the notice
+//   BoardView.cpp              fitting, the movable-tiles mode, zoom, buttons, keys
+//   BoardUndo.cpp              undo and redo, the solver's verdict
 //   BoardResume.cpp            the game in progress in the store, and carrying it on
-//
-// The game in play (PlaySession: the board's model with the grid, the faces, the matched bits and
-// the rules, the history, the counts, the clock, the win) is the truth; the tile objects show it.
-// A press goes to the session, which decides; the board then makes the tiles, the marks and the
-// sounds follow. A tile never writes the model.
 #pragma once
 
 #include <array>
@@ -26,12 +30,15 @@
 #include "board/BackwardsDeal.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/DealAnimation.h"
 #include "board/DealDifficulty.h"
 #include "board/DealRandom.h"
 #include "board/MoveHistory.h"
-#include "board/SolverWorker.h"
+#include "board/SolverQuestion.h"
 #include "board/TileHighlighter.h"
-#include "game_screen/GameBoard.h"
+#include "board/TilesView.h"
+#include "game_screen/BarStatus.h"
+#include "game_screen/BoardDialogs.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -49,21 +56,16 @@
 namespace mahjong {
 
 class CurrentGameSettings;
-class EndLevelDialogController;
 class GameUI;
 class HintButton;
-class MessageDialogController;
-class NoMoreMovesDialog;
 class PinchZoom;
-class OptionsBoardController;
 class ShuffleButton;
 class TileController;
 class TileNames;
-class YesNoDialogController;
 
 // The board is the game scene's screen; its creation, first-enable and frame steps replace the
 // framework's, and the framework's quit step (flushing the store) stays.
-class BoardScreenController : public ScreenController, public TileBoard, public GameBoard {
+class BoardScreenController : public ScreenController, public TileBoard {
   ENGINE_COMPONENT(BoardScreenController)
 
  public:
@@ -74,7 +76,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   static const std::string BOARD_CREATION_STEP_MAKING_LAYERS;
   static const std::string BOARD_CREATION_STEP_ALMOST_DONE;
   static const std::string BOARD_CREATION_STEP_DONE;
-  static constexpr int MAX_NUMBER_OF_LAYERS = 15;
+  static constexpr int MAX_NUMBER_OF_LAYERS = TilesView::kMaxLayers;
   static constexpr int DEFAULT_NUMBER_OF_SHUFFLES = 2;
   // The deal gives up on the attempt that brings the failures to this count.
   static constexpr int MAX_FAILED_RESHUFFLE_ATTEMPTS = BackwardsDeal::kMaxFailedAttempts;
@@ -106,47 +108,79 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // whether the game in progress is carried on. Taken by the first start of a board.
   void setPlayRequest(const PlayRequest& play) { mPlay = play; }
 
+  // ==== the game in play and its tiles: for the bar, the dialogs, the key cursor and the demo =====
+  // The game in play: what the tiles, the bar and the dialogs show; a reward grants through it.
+  const PlaySession& session() const { return mSession; }
+  PlaySession& playSession() { return mSession; }
+  // The board's model: the truth the rules read.
+  const BoardModel& model() const { return mSession.model(); }
+  // The tile objects as the model says: their lists, the rules answered as tiles, what is seen.
+  const TilesView& tilesView() const { return mTiles; }
+  // Every tile in creation order; a tile's place in this list is its id in the model.
+  const std::vector<engine::Ref<TileController>>& allTiles() const { return mTiles.all(); }
+  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const { return mTiles.inPlay(); }
+  // The pairs the deal set aside, in that order: a way to clear the board from its start.
+  const std::vector<TilesPair>& pairs() const { return mPairsArray; }
+  // Whether any tile lies on this one, without building the list.
+  bool hasTilesAbove(const TileController* tile) const;
+  float tileWidth() const { return mTileWidth; }
+  float tileHeight() const { return mTileHeight; }
+  // The tiles the hint effect shows, or empty ones; and the hint's sparkles on each (0 and 1).
+  const TilesPair& hintedPair() const { return mHintedPair; }
+  engine::ParticleSystem* hintEffect(int index) const {
+    return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
+  }
+  bool isBoardReady() const { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
+  bool isStillGenerating() const override { return mIsGeneratingBoard; }
+  bool isGameOver() const { return mIsGameOver; }
+  // The bar's dimmed buttons, counts and lost-board notice, as the session says.
+  const BarStatus& bar() const { return mBar; }
+  // The dialogs over the board (a reward's message is shown in its message dialog).
+  BoardDialogs& dialogs() { return mDialogs; }
+
+  // ==== presses ==================================================================================
+  // Whether a release on the board would be taken as a tile press now: not while the help is open,
+  // a board is generated, a dialog is up or the options board is shown.
+  bool acceptsTilePresses() const;
+  // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
+  // the top-bar test, which is about where the pointer is.
+  void pressTileFromKeys(TileController* tile);
+  // The game screen's help is open (the board takes no presses meanwhile) or closed.
+  void setHelpDialogVisible(bool visible) { isHelpDialogVisible = visible; }
+  // A button of the bar or a dialog: the player's operation it stands for (hint, shuffle, undo,
+  // redo, zoom, the movable-tiles switch, leaving), by the button's object name.
+  void HandleButtonClick(GenericButton* button) override;
+  void HandleButtonClickByName(std::string_view buttonName);
+  // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
+  bool HandleTabbingDown(GenericButton* button) override;
+
+  // ==== the screen's layout ========================================================================
+  // Fits the board to the screen as it is now (a board being built or dealt is fitted when ready).
+  void AdjustPositions() override;
+  // The screen area (clear of a banner) the board was last fitted into.
+  const engine::Rect& lastFitArea() const { return mLastFitArea; }
+
+ private:
+  // The steps inside: tests and benchmarks reach them through BoardScreenProbe (tests/support).
+  friend class BoardScreenProbe;
+
   // ==== construction (BoardConstruction.cpp) =====================================================
   void startLevel(const std::string& xmlStringData, int level, bool isLeaderboardMode);
   void restart();
   void cleanupAllTiles();
   void clearPairsArray();
-  bool isStillGenerating() const override { return mIsGeneratingBoard; }
 
-  // ==== rules: the model's answers for tile objects (BoardRules.cpp) ===============================
-  std::optional<std::vector<TileController*>> getTilesAbove(const TileController* tile) const;
-  std::optional<std::vector<TileController*>> getTilesLeftOf(const TileController* tile) const;
-  std::optional<std::vector<TileController*>> getTilesRightOf(const TileController* tile) const;
+  // ==== rules: the model's answers for tile objects (the tiles' view asks the model) ================
   bool canTileBeMoved(const TileController* tile) const override;
   bool isCompletelyCoveredAbove(const TileController* tile) const override;
-  // Whether any tile lies on this one (getTilesAbove not empty), without building the list.
-  bool hasTilesAbove(const TileController* tile) const override;
   bool isOverlappingY(const TileController* tile1, const TileController* tile2) const;
-  std::vector<TileController*> getArrayOfMovableTiles() const;
   bool isThereAnyMoreMove() const;
-  // Every pair (i before j in the unmatched list) of free tiles with equal faces, in list order;
-  // the hint picks from these, and isThereAnyMoreMove asks whether there is one.
-  std::vector<TilesPair> getMovablePairs() const;
-  bool areAllTilesRemoved() const { return mSession.model().inPlayCount() == 0; }
-  bool noMoreTiles() const { return mSession.model().inPlayCount() == 0; }
-  // The board's model: the truth the rules read.
-  const BoardModel& model() const { return mSession.model(); }
-  // The game in play: what the tiles, the bar and the dialogs show.
-  const PlaySession& session() const { return mSession; }
 
   // ==== deal and reshuffle (BoardDeal.cpp) ========================================================
   void beginShufflingBoard();
   void addUnmatchedTilesToShuffleArray();
   void addShuffleArrayToUnmatchedTilesArray();
   void onShuffleButtonClicked();
-  PlaySession& playSession() override;
-  // The face index walk of a first deal: the faces of the next pair drawn at `index`, which then
-  // moves on (by one, or by two for the two-picture "season" and "plant" entries). False when the
-  // list has no entry for the second tile.
-  using FacePairDraw = BackwardsDeal::FacePairDraw;
-  static bool drawFacePair(const std::vector<std::string>& names, int& index, FacePairDraw& out) {
-    return BackwardsDeal::drawFacePair(names, index, out);
-  }
 
   // ==== play (BoardPlay.cpp) ======================================================================
   void delegateMouseDown();
@@ -165,7 +199,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void animateMovableTiles();
   void deanimateMovableTiles();
   void showDeadEndDialog();
-  void ShowMessageDialog(const std::string& message) override;
   void showGameOverSequence();
   void PlayWinCheerSound();
   void ShowEndDialogButtons();
@@ -200,8 +233,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void undoToLastClearablePosition();
 
   // ==== is the board still winnable (BoardUndo.cpp) ==================================================
-  // The solver's budget after each move: it answers on its own thread, so a frame never waits.
-  static constexpr int kSolverBudgetMilliseconds = 1500;
   // What the solver found for the position now: Unknown until it has answered (or when its
   // budget ran out). A deal and a reshuffle are clearable by their making.
   BoardSolver::Verdict solverVerdict() const;
@@ -209,14 +240,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   size_t lastClearableStep() const;
   // Whether the solver is still looking at the position now.
   bool isSolverBusy() const;
-  // Whether the notice that the board can no longer be cleared is up.
-  bool showsLostBoardNotice() const;
-
-  // ==== the counts on the bar (BoardUndo.cpp) =======================================================
-  // The free pairs with equal faces (each pair counted once) and the tiles still on the board.
-  int movesLeft() const;
-  // "12 moves · 130 tiles"
-  static std::string countsText(int moves, int tiles);
 
   // ==== the game in progress (BoardResume.cpp) ====================================================
   // Writes the game in progress into the store and flushes (one transaction): the board, the game
@@ -227,49 +250,24 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // ==== view (BoardView.cpp) ======================================================================
   void FitTilesIntoStage(bool shouldUseTween);
-  void AdjustPositions() override;
-  // The screen area (clear of a banner) the board was last fitted into.
-  const engine::Rect& lastFitArea() const override { return mLastFitArea; }
   void updateVisibility();
-  void markMovableTiles();
-  void unmarkMovableTiles();
   void onShowMovableButtonClicked();
   void onHideMovableButtonClicked();
   void onZoomInButtonClicked();
   void onZoomOutButtonClicked();
   // Shows the zoom-out button while the board is enlarged and the zoom-in button otherwise.
   void showZoomButtonsFor(bool zoomed);
-  void HandleButtonClick(GenericButton* button) override;
-  // Down from a button of the HUD: the keyboard and game-pad cursor takes the focus to the board.
-  bool HandleTabbingDown(GenericButton* button) override;
-  // The same, by the button's object name.
-  void HandleButtonClickByName(std::string_view buttonName);
-
-  // Whether a release on the board would be taken as a tile press now: not while the help is open,
-  // a board is generated, a dialog is up or the options board is shown.
-  bool acceptsTilePresses() const override;
-  // A tile press from the keyboard or game pad (the focus cursor): the pointer's guards, without
-  // the top-bar test, which is about where the pointer is.
-  void pressTileFromKeys(TileController* tile) override;
-  void setHelpDialogVisible(bool visible) override { isHelpDialogVisible = visible; }
 
   // ==== a position set up by hand (the debug deal, the tools, tests) ==============================
   // The model as the deal sets it up (play never writes it here); the tiles do not follow it.
   BoardModel& modelForDeal() { return mSession.modelForDeal(); }
 
   // ==== state, for the game screen, the tools and tests ===========================================
-  // Every tile in creation order; a tile's place in this list is its id in the model.
-  const std::vector<engine::Ref<TileController>>& allTiles() const { return mAllTileControllersArray; }
-  const std::vector<engine::Ref<TileController>>& unmatchedTiles() const override {
-    return mUnmatchedTileControllersArray;
-  }
-  const std::vector<TilesPair>& pairs() const { return mPairsArray; }
   TileController* slotAt(int layer, int row, int column) const;
   int numberOfColumns() const { return mNumberOfColumns; }
   int numberOfRows() const { return mNumberOfRows; }
   int numberOfLayers() const { return mNumberOfLayers; }
   const std::string& boardCreationStep() const { return mBoardCreationStep; }
-  bool isBoardReady() const override { return mBoardCreationStep == BOARD_CREATION_STEP_DONE && !mIsGeneratingBoard; }
   // The construction stopped on a broken layout (the board stays in its generating state).
   const std::optional<BoardLayoutError>& constructionError() const { return mConstructionError; }
   // The deal ran out of attempts.
@@ -278,21 +276,13 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   int currentCreatorTileIndexAtStart() const { return mDeal.faceIndexAtStart(); }
   bool isInitialShuffle() const { return mIsInitialShuffle; }
   TileController* selectedTile() const { return tileOf(mSession.selected()); }
-  bool isGameOver() const override { return mIsGameOver; }
   bool shouldShowMovableTiles() const { return mSession.freeTilesShown(); }
   int gameLengthMilliseconds() const { return mSession.clock().elapsed(); }
   int startTimeMilliseconds() const { return mSession.clock().startedAt(); }
   float lastTimeMilliseconds() const { return mSession.clock().lastMovedAt(); }
   const std::string& previousBestTimeString() const { return mPreviousBestTimeString; }
   int currentBoardLevel() const { return mCurrentBoardLevel; }
-  float tileWidth() const override { return mTileWidth; }
-  float tileHeight() const override { return mTileHeight; }
   float topMouseTileClickPositionToCheck() const { return mTopMouseTileClickPositionToCheck; }
-  // The tiles the hint effect shows, or empty ones.
-  const TilesPair& hintedPair() const override { return mHintedPair; }
-  engine::ParticleSystem* hintEffect(int index) const override {
-    return index == 0 || index == 1 ? hintParticleSystems[static_cast<size_t>(index)].get() : nullptr;
-  }
   struct Extents {
     float leftMostX, rightMostX, topMostY, bottomMostY;
   };
@@ -315,10 +305,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void finishConstruction();
   void failConstruction(BoardLayoutError error);
   engine::SceneObject* layerContainer(int layer) const;
-  // The model's id of a tile of this board, or kNoTile for any other tile (or none).
-  TileId idOf(const TileController* tile) const;
-  TileController* tileOf(TileId id) const;
-  std::vector<TileController*> tilesOf(const BoardModel::Neighbours& neighbours) const;
+  TileId idOf(const TileController* tile) const { return mTiles.idOf(tile); }
+  TileController* tileOf(TileId id) const { return mTiles.tileOf(id); }
   // The unmatched list again from the model's tiles in play (those built so far).
   void syncUnmatchedTiles();
 
@@ -359,13 +347,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void showStep(const MoveHistory::Step& step, bool undone);
   // A move made (the session recorded it): saved, and the solver asked.
   void afterMove();
-  // The solver is asked about the position now, unless its answer is known.
-  void askSolver();
-  void takeSolverAnswer();
-  // The bar, the notice and the dialogs follow the history and the solver: the undo button is
-  // dimmed with nothing to take back, the counts are written, the notice shows or goes.
-  void refreshUndoAndCounts();
-  void showLostBoardNotice(bool show);
 
   // ---- the game in progress ----------------------------------------------------------------------
   // Lays the store's game in progress on the built board; false (and the saved game dropped, with
@@ -380,7 +361,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
 
   // ---- view -----------------------------------------------------------------------------------------
   void handleKeys();
-  bool isCompletelyEnclosed(const TileController& tile) const;
   // A board that cannot be built or dealt: the player is told why, and OK leads back to the
   // level select.
   void showBrokenBoardMessage(const std::string& message);
@@ -394,11 +374,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   void stopMusicAndSounds();
   void setText(const engine::Ref<engine::TextMesh>& text, const std::string& value);
   void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
-  void showEndLevelDialog(int timeSeconds, int previousBestSeconds, const std::string& timeText,
-                          const std::string& previousBestTimeText);
   bool hudShuffleButtonCanShuffle() const;
-  bool isOptionsBoardVisible() const;
-  void showOptionsBoard(bool show);
 
   // ==== construction state =========================================================================
   int mNumberOfColumns = 0, mNumberOfRows = 0, mNumberOfLayers = 0;
@@ -407,8 +383,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // deals on its model; play goes through its operations.
   PlaySession mSession;
   BoardModel& dealModel() { return mSession.modelForDeal(); }
-  std::vector<engine::Ref<TileController>> mAllTileControllersArray;
-  std::vector<engine::Ref<TileController>> mUnmatchedTileControllersArray;
+  // The tile objects: every tile by its id, and those in play.
+  TilesView mTiles;
   std::vector<engine::Ref<TileController>> mToBeShuffledTileControllesArray;
   std::vector<TilesPair> mPairsArray;
   std::array<engine::Ref<TileHighlighter>, 2> mTileHighights;
@@ -434,31 +410,20 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::SceneObject> mTilesContainer;
 
   // ==== deal state ====================================================================================
-  BackwardsDeal mDeal;  // the working list, the attempt's pairs and its face index
+  BackwardsDeal mDeal;           // the working list, the attempt's pairs and its face index
+  DealAnimation mDealAnimation;  // the pairs found coming onto the table
   int mNumberOfFailedReshuffleAttempts = 0;
   Difficulty mDifficulty = Difficulty::Standard;
   // The deal's draws: seeded by the game number for the first deal (its retries draw on), and
   // afresh for each reshuffle.
   DealRandom mDealRandom{0};
-  engine::Ref<engine::SceneObject> mUndoButton, mRedoButton, mUndoOnNoMoreMovesButton, mLostBoardNotice, mBoardCounts;
+  engine::Ref<engine::SceneObject> mUndoOnNoMoreMovesButton;
   engine::Ref<GameUI> mGameUI;
-  bool mUndoLooksEnabled = true, mRedoLooksEnabled = true;
-  std::string mCountsShown;  // the counts' text now
-  // The position changed since the counts were written (set where the tiles follow the model).
-  bool mCountsDirty = true;
+  BarStatus mBar;
   PlayRequest mPlay;
   bool mResumeRequested = false;
   bool mWasResumed = false;
-  // The solver's question out.
-  long long mSolverTicket = 0;
-  size_t mSolverAskedStep = 0;
-  // The worker is made on the first question; a copy of the board gets a worker of its own.
-  struct SolverSlot {
-    std::unique_ptr<SolverWorker> worker;
-    SolverSlot() = default;
-    SolverSlot(const SolverSlot&) {}
-    SolverSlot& operator=(const SolverSlot&) { return *this; }
-  } mSolver;
+  SolverQuestion mSolver;
   int mCachingCount = 0;
   bool mHasGivenUp = false;
 
@@ -476,7 +441,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::Camera> guiCamera;
   engine::Ref<engine::ParticleSystem> winParticleSystem;
   TilesPair mHintedPair;
-  bool mShowsBrokenBoardMessage = false;
   engine::Rect mLastFitArea;
 
   // ==== scene objects found on creation ==================================================================
@@ -486,12 +450,8 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<HintButton> mHintButton;
   engine::Ref<engine::SceneObject> mLoaderMovieClip;
   engine::Ref<engine::TextMesh> mTileStatText, mTimerText, mBestTimeText;
-  engine::Ref<OptionsBoardController> mOptionsBoard;
   engine::Ref<engine::SceneObject> mOptionsButton;
-  engine::Ref<EndLevelDialogController> mEndLevelDialog;
-  engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;
-  engine::Ref<MessageDialogController> mMessageDialog, mZoomDialog, mShufflingDialog;
-  engine::Ref<YesNoDialogController> mRewardDialog;
+  BoardDialogs mDialogs;
   engine::Ref<PinchZoom> mPinchZoom;  // on "TilesContainer"
   engine::Ref<engine::SceneObject> mBackgroundPlane;
 };
