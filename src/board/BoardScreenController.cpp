@@ -15,12 +15,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/InputLayer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/OptionsBoardController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
-#include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
@@ -214,8 +214,10 @@ void BoardScreenController::showOptionsBoard(bool show) {
 }
 
 bool BoardScreenController::acceptsTilePresses() const {
-  return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible &&
-         !isOptionsBoardVisible();
+  // A dialog or a notice that is up holds the focus, and with it the keys and the presses.
+  const bool focused = !mTilesContainer || (engine::InputLayer::keysReach(*mTilesContainer) &&
+                                            !engine::InputLayer::isCovered(*mTilesContainer));
+  return !isHelpDialogVisible && !mIsGeneratingBoard && focused && !isOptionsBoardVisible();
 }
 
 }  // namespace mahjong

@@ -6,9 +6,9 @@
 #include "game_screen/NoMoreMovesDialog.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController.h"
-#include "ui/GenericDialogController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/PlaySettings.h"
@@ -19,7 +19,7 @@ bool BoardScreenController::acceptsUndoOrRedo() const {
   if (!isBoardReady() || mIsGameOver || isHelpDialogVisible || isOptionsBoardVisible()) return false;
   // The no-more-moves dialog offers undo as a way out of the dead end; any other dialog holds it.
   const bool deadEndUp = mNoMoreMovesDialog && mNoMoreMovesDialog->IsVisible();
-  return deadEndUp || !GenericDialogController::isDialogVisible;
+  return deadEndUp || !mTilesContainer || !engine::InputLayer::isCovered(*mTilesContainer);
 }
 
 bool BoardScreenController::canUndo() const {

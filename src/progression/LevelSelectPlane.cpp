@@ -8,8 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "ui/GenericButton.h"
-#include "ui/GenericDialogController.h"
 #include "ui/PageContainer.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -118,7 +118,7 @@ void LevelSelectPlane::Update() {
 
 void LevelSelectPlane::OnMouseDown() {
   SwipingPlane::OnMouseDown();
-  if (GenericDialogController::isDialogVisible) return;
+  if (!InputLayer::pressReaches(gameObject())) return;
   mPressed = true;
   Util::SetTouchDetected(true);
 }
@@ -185,7 +185,7 @@ void LevelSelectPlane::HandleNonTouchInput() {
   const bool down = (v < 0 && !(previousYAxisValue < 0)) || Input::getKeyDown(Key::Down);
   previousXAxisValue = h;
   previousYAxisValue = v;
-  if (GenericDialogController::isDialogVisible) return;
+  if (!InputLayer::keysReach(gameObject())) return;
 
   if (left || right || up || down) {
     const bool wasHidden = Util::IsTouchDetected();

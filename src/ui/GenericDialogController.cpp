@@ -95,7 +95,13 @@ void GenericDialogController::Update() {
   // A dialog with a focus controller lets the controller activate its focused button instead.
   // Only a dialog that is up dismisses: one put away at once (SlideToHideNow) stays active, and
   // must not take away another dialog that answers the key with its own buttons.
-  if (confirm && !hasButtonController && isVisible) DismissCurrentlyVisibleDialog();
+  if (!confirm || hasButtonController || !isVisible) return;
+  // On an input layer the dialog that holds the focus answers the key, and puts itself away; a
+  // dialog of no layer puts away the one shown last.
+  if (!getComponent<InputLayer>())
+    DismissCurrentlyVisibleDialog();
+  else if (InputLayer::keysReach(gameObject()))
+    ShowWithoutAnimation(false, nullptr);
 }
 
 // ---- visibility ---------------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 // Pop-ins grow from nothing on game time (they stand still while the game is paused); slides run
 // on real time. Every visibility change of any dialog writes the class-wide record
 // (isDialogVisible, currentlyVisibleDialog), which follows the most recent change: hiding any
-// dialog clears it even while another is still up. The board, the focus groups and the swiping
-// planes ignore input while it is set.
+// dialog clears it even while another is still up. The focus does not follow it: a dialog on an
+// input layer holds the keys and the presses while it is up (engine::InputLayer).
 //
 // A dialog replaces the section's creation and first-enable steps. The moments and virtual
 // operations below say what they do and whether an override has to call them.

@@ -12,11 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 #include "ui/GenericButton.h"
-#include "ui/GenericDialogController.h"
 #include "ui/PageContainer.h"
 #include "ui/PagerButton.h"
 #include "util/ObjectNames.h"
@@ -95,7 +95,8 @@ Vec3 SwipingPlane::GetHitPoint() {
 }
 
 void SwipingPlane::OnMouseDown() {
-  mPressAccepted = !GenericDialogController::isDialogVisible;
+  // A press that a dialog (or any layer above the plane's) owns is no swipe of the plane's.
+  mPressAccepted = InputLayer::pressReaches(gameObject());
   if (!mPressAccepted) return;
   bTranslating = false;
   v3StartPos = v3LastPos = GetHitPoint();
@@ -104,7 +105,7 @@ void SwipingPlane::OnMouseDown() {
 }
 
 void SwipingPlane::OnMouseDrag() {
-  if (GenericDialogController::isDialogVisible) return;
+  if (!mPressAccepted) return;
   Vec3 p = GetHitPoint();
   if (std::fabs(p.x - v3StartPos.x) > kDeadZone)
     transform().setPosition(transform().position() + Vec3{p.x - v3LastPos.x, 0, 0});
@@ -125,10 +126,11 @@ void SwipingPlane::OnMouseUp() {
 }
 
 void SwipingPlane::Update() {
+  // The keys and the wheel are the plane's only while no dialog above it holds the focus.
   if (Input::touchCount() == 0) HandleNonTouchInput();
+  const bool focused = InputLayer::keysReach(gameObject());
   // The mouse wheel turns the pages: a notch towards the player the next one, away the one before.
-  if (const float wheel = Input::mouseScrollDelta();
-      wheel != 0 && pageCount() > 0 && !GenericDialogController::isDialogVisible) {
+  if (const float wheel = Input::mouseScrollDelta(); wheel != 0 && pageCount() > 0 && focused) {
     const int index = std::clamp(currentPageIndex + (wheel < 0 ? 1 : -1), 0, pageCount() - 1);
     if (index != currentPageIndex) {
       FocusToPageNumber(GetPageNumberFromPage(pageAt(index)), kDefaultFocusSeconds);
@@ -253,6 +255,7 @@ void SwipingPlane::HandleNonTouchInput() {
   const bool downEdge = v < 0 && !(previousYAxisValue < 0);
   previousXAxisValue = h;
   previousYAxisValue = v;
+  if (!InputLayer::keysReach(gameObject())) return;
 
   if ((upEdge || downEdge || Input::getKeyDown(Key::Up) || Input::getKeyDown(Key::Down)) && backButton) {
     isPageNavActive = !isPageNavActive;
@@ -284,7 +287,7 @@ void SwipingPlane::HandleNonTouchInput() {
 
   const bool confirm =
       Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0);
-  if (confirm && !GenericDialogController::isDialogVisible) {
+  if (confirm) {
     if (isPageNavActive) {
       if (backButton) backButton->HandleKeyDownFromNonTouch();
     } else if (PageContainer* page = pageAt(currentPageIndex)) {
