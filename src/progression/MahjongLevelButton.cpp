@@ -227,8 +227,7 @@ void MahjongLevelButton::GenerateThumbnail() {
 
 engine::Ref<MahjongLevelButton> MahjongLevelButton::waitingForAnswer;
 
-void MahjongLevelButton::DoneZoomOut() {
-  HideDownState();
+void MahjongLevelButton::onAnimatedClick() {
   ++clickCount;
   if (boardData && !GameInProgress::existsFor(levelNo) &&
       GameInProgress::savedLevel(LevelManager::numberOfLevels) > 0) {
