@@ -40,7 +40,8 @@ bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLE
 std::optional<Difficulty> BoardScreenController::launchDifficulty =
     engine::ClassState::field(launchDifficulty, std::nullopt);
 
-BoardScreenController::BoardScreenController() {
+// The board lays out its own camera and starts its own music and services.
+BoardScreenController::BoardScreenController() : ScreenController({.designCamera = false, .screenStart = false}) {
   registerReceivers();
 }
 

@@ -373,7 +373,7 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   static int nowMilliseconds();
   void saveClock();
   void OnApplicationFocus(bool hasFocus) override;
-  void OnApplicationQuit() override;
+  void onQuit() override;
   void OnDestroy() override;
 
   // ---- view -----------------------------------------------------------------------------------------

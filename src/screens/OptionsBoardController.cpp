@@ -40,7 +40,6 @@ void OptionsBoardController::openPrivacyPolicy() {
 }
 
 void OptionsBoardController::Awake() {
-  SectionController::Awake();
   std::string missing;
   auto child = [&](std::string_view name) -> SceneObject* {
     SceneObject* o = gameObject().findInDescendants(name);
@@ -63,7 +62,6 @@ void OptionsBoardController::Awake() {
 }
 
 void OptionsBoardController::Start() {
-  SectionController::Start();
   lastLaidOutWidth = Screen::width();
   lastLaidOutHeight = Screen::height();
   if (isDuringGame) {

@@ -42,8 +42,12 @@ void GenericDialogController::HandleButtonPreClick(GenericButton*) {
 
 void GenericDialogController::HandleButtonClick(GenericButton* button) {
   Log::write("GenericDialogController::HandleButtonClick");
+  if (answerButton(button)) sendDialogClosedMessage();
+}
+
+bool GenericDialogController::answerButton(GenericButton* button) {
   if (buttonName(button) == names::kContinueButton) SceneLoader::load(names::kLoadingScene);
-  sendDialogClosedMessage();
+  return true;
 }
 
 void GenericDialogController::sendDialogClosedMessage() {
@@ -63,7 +67,11 @@ void GenericDialogController::sendDialogClosedMessage() {
 
 // ---- moments ------------------------------------------------------------------------------------
 
-void GenericDialogController::Awake() {
+void GenericDialogController::baseAwake() {
+  findTextAndPlace();
+}
+
+void GenericDialogController::findTextAndPlace() {
   isReady = true;
   if (SceneObject* text = SceneLookup(gameObject(), "GenericDialogController::Awake")(names::kText)) {
     if (auto* mesh = text->getComponent<TextMesh>()) {
@@ -76,13 +84,18 @@ void GenericDialogController::Awake() {
   transformOriginalPosition = transform().position();
 }
 
-void GenericDialogController::Start() {
+void GenericDialogController::baseStart() {
   if (!mContinueButton) {
     if (SceneObject* b = gameObject().find(names::kContinueButton)) mContinueButton = b;
   }
   originalScaling = transform().localScale();
   hasButtonController = getComponent<ButtonController>() != nullptr;
   if (hasButtonController) ActivateButtonController();
+  onFirstEnable();
+  hideAtFirst();
+}
+
+void GenericDialogController::hideAtFirst() {
   if (useSlidingAnimation)
     SlideToHide();
   else
@@ -212,6 +225,7 @@ void GenericDialogController::Show(bool shouldShow, bool shouldAdjustPosition) {
     invoke(kHideLater, kPopSeconds, [this] { HideWithoutAnimation(); });
   }
   SetDialogVisibleFlags(shouldShow);
+  onShowChanged(shouldShow);
 }
 
 void GenericDialogController::SetText(const std::string& text) {
