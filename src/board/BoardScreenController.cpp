@@ -37,8 +37,6 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
-std::optional<Difficulty> BoardScreenController::launchDifficulty =
-    engine::ClassState::field(launchDifficulty, std::nullopt);
 
 // The board lays out its own camera and starts its own music and services.
 BoardScreenController::BoardScreenController() : ScreenController({.designCamera = false, .screenStart = false}) {

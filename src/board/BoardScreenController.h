@@ -82,9 +82,6 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
-  // The difficulty named on the command line (`--difficulty`), for every deal of the run; unset,
-  // the one chosen on the tile-style screen.
-  static std::optional<Difficulty> launchDifficulty;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;
