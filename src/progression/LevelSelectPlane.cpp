@@ -29,7 +29,6 @@ Vec3 placeOf(const GenericButton& b) {
 }  // namespace
 
 void LevelSelectPlane::Start() {
-  SwipingPlane::Start();
   mBar.clear();
   for (std::string_view name : {n::kBackButton, n::kRateButton})
     if (SceneObject* o = scene().find(name))
@@ -110,22 +109,18 @@ void LevelSelectPlane::setBarFocus(int index) {
   showFocus();
 }
 
-void LevelSelectPlane::Update() {
+void LevelSelectPlane::onFrameStep() {
   // A pointer in use hides the frame; the next arrow (which ends touch mode) shows it again.
   if (Util::IsTouchDetected()) hideFocus();
-  SwipingPlane::Update();
 }
 
-void LevelSelectPlane::OnMouseDown() {
-  SwipingPlane::OnMouseDown();
-  if (!InputLayer::pressReaches(gameObject())) return;
+void LevelSelectPlane::onSwipeStarted() {
   mPressed = true;
   Util::SetTouchDetected(true);
 }
 
-void LevelSelectPlane::OnMouseUp() {
+void LevelSelectPlane::onRelease() {
   mPressed = false;
-  SwipingPlane::OnMouseUp();
 }
 
 void LevelSelectPlane::MouseUpFromButton() {

@@ -48,15 +48,14 @@ void SwipingPlane::playNavigationSound() const {
 
 // ---- moments ------------------------------------------------------------------------------------
 
-void SwipingPlane::Awake() {
-  PassThroughPlane::Awake();
+void SwipingPlane::baseAwake() {
+  PassThroughPlane::baseAwake();
   SceneLookup find(scene(), "SwipingPlane::Awake");
   if (auto* b = find.component<GenericButton>(names::kPreviousButton)) previousButton = b;
   if (auto* b = find.component<GenericButton>(names::kNextButton)) nextButton = b;
 }
 
-void SwipingPlane::Start() {
-  PassThroughPlane::Start();
+void SwipingPlane::baseStart() {
   auto byX = [](const auto& a, const auto& b) { return a->transform().position().x < b->transform().position().x; };
   pageContainerArrayList.clear();
   for (PageContainer* p : scene().findObjectsOfType<PageContainer>()) pageContainerArrayList.emplace_back(p);
@@ -102,6 +101,7 @@ void SwipingPlane::OnMouseDown() {
   v3StartPos = v3LastPos = GetHitPoint();
   fStartTime = Time::time();
   Tweens::cancel(gameObject());
+  onSwipeStarted();
 }
 
 void SwipingPlane::OnMouseDrag() {
@@ -113,6 +113,7 @@ void SwipingPlane::OnMouseDrag() {
 }
 
 void SwipingPlane::OnMouseUp() {
+  onRelease();
   // The release of a press the plane refused (a dialog was up) is not a swipe: the start and
   // end points still hold the last accepted one.
   if (!mPressAccepted) return;
@@ -126,6 +127,7 @@ void SwipingPlane::OnMouseUp() {
 }
 
 void SwipingPlane::Update() {
+  onFrameStep();
   // The keys and the wheel are the plane's only while no dialog above it holds the focus.
   if (Input::touchCount() == 0) HandleNonTouchInput();
   const bool focused = InputLayer::keysReach(gameObject());
