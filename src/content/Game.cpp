@@ -72,6 +72,8 @@ void registerScenes() {
       }
     }
     play.board = LevelManager::levelNo;
+    // A difficulty named at launch holds for every deal of the run.
+    play.difficulty = DealDifficulty::parse(gLaunch.difficulty);
     options.play = play;
     buildGameScene(scene, options);
   });
@@ -92,7 +94,6 @@ std::string firstSceneName() {
 
 void applyLaunchSettings(const LaunchSettings& settings) {
   gLaunch = settings;
-  BoardScreenController::launchDifficulty = DealDifficulty::parse(settings.difficulty);
 }
 const LaunchSettings& launchSettings() {
   return gLaunch;

@@ -8,6 +8,7 @@
 #include "content/UIGalleryScreenController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -144,9 +145,18 @@ void background(Scene& s) {
   text(title, "Interface gallery", 0.5f, kPaper, kContent).bold = true;
 }
 
+// Up, a dialog holds the focus and the presses, as the game's dialogs do; its controller opens
+// the layer.
+void dialogLayer(SceneObject& o) {
+  auto& layer = o.addComponent<InputLayer>();
+  layer.modal = true;
+  layer.setOpen(false);
+}
+
 MessageDialogController& messageDialog(Scene& s) {
   // Authored above the view: it slides down to the centre and back up.
   SceneObject& o = object(s, "MessageDialog", nullptr, {0, 11, -3});
+  dialogLayer(o);
   picture(o, "ui/panel_small", kDialog);
   o.transform().setLocalScale({0.9f, 0.9f, 1});
   text(object(s, names::kText, &o, {0, 0.45f, 0}), "", 0.36f, kInk, kDialog + 2).richText = false;
@@ -159,6 +169,7 @@ MessageDialogController& messageDialog(Scene& s) {
 
 YesNoDialogController& questionDialog(Scene& s) {
   SceneObject& o = object(s, "QuestionDialog", nullptr, {0, 0, -3});
+  dialogLayer(o);
   picture(o, "ui/panel_small", kDialog);
   o.transform().setLocalScale({0.9f, 0.9f, 1});
   // Dims the gallery behind the question and keeps the pointer off it.

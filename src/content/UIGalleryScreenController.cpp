@@ -23,14 +23,12 @@ UIGalleryScreenController::UIGalleryScreenController() {
 }
 
 void UIGalleryScreenController::Awake() {
-  ScreenController::Awake();
   // The interface camera keeps the same 14:10 design as the main one.
   if (auto* gui = SceneLookup(scene(), "UIGalleryScreenController::Awake").component<Camera>(names::kGuiCamera))
     Util::FitAspectRatio(14, 10, gui);
 }
 
 void UIGalleryScreenController::Start() {
-  ScreenController::Start();
   GenericDialogController::isDialogVisible = false;
   GenericDialogController::currentlyVisibleDialog.reset();
   if (volumeSlider) {

@@ -50,7 +50,9 @@ void BoardScreenController::startLevel(const std::string& xml, int level, bool i
   mPlay.gameNumber.reset();
   mPlay.resume = false;
   const CurrentGameSettings* settings = CurrentGameSettings::instance.get();
-  mDifficulty = launchDifficulty ? *launchDifficulty : settings ? settings->difficulty : Difficulty::Standard;
+  // The request's difficulty (named at launch) holds for every deal of the scene; unset, the
+  // tile-style screen's.
+  mDifficulty = mPlay.difficulty ? *mPlay.difficulty : settings ? settings->difficulty : Difficulty::Standard;
   mWasResumed = false;
   mWinStored = false;
   engine::Log::write("Board initialize game ", number, " ", xmlStringData);

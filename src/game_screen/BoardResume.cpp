@@ -39,9 +39,8 @@ void BoardScreenController::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) saveClock();  // the engine flushes the store when focus goes
 }
 
-void BoardScreenController::OnApplicationQuit() {
+void BoardScreenController::onQuit() {
   saveClock();
-  ScreenController::OnApplicationQuit();
 }
 
 void BoardScreenController::OnDestroy() {

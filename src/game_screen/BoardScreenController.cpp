@@ -13,12 +13,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/InputLayer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/OptionsBoardController.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "tiles/TileNames.h"
-#include "ui/GenericDialogController.h"
 #include "ui/LoadingScreenController.h"
 #include "util/BoardsData.h"
 #include "util/LevelManager.h"
@@ -33,10 +33,9 @@ const std::string BoardScreenController::BOARD_CREATION_STEP_ALMOST_DONE = "BOAR
 const std::string BoardScreenController::BOARD_CREATION_STEP_DONE = "BOARD_CREATION_STEP_DONE";
 bool BoardScreenController::isHelpDialogVisible = engine::ClassState::field(isHelpDialogVisible, false);
 bool BoardScreenController::ZOOM_ENABLED = engine::ClassState::field(ZOOM_ENABLED, true);
-std::optional<Difficulty> BoardScreenController::launchDifficulty =
-    engine::ClassState::field(launchDifficulty, std::nullopt);
 
-BoardScreenController::BoardScreenController() {
+// The board lays out its own camera and starts its own music and services.
+BoardScreenController::BoardScreenController() : ScreenController({.designCamera = false, .screenStart = false}) {
   registerReceivers();
 }
 
@@ -173,8 +172,10 @@ bool BoardScreenController::hudShuffleButtonCanShuffle() const {
 }
 
 bool BoardScreenController::acceptsTilePresses() const {
-  return !isHelpDialogVisible && !mIsGeneratingBoard && !GenericDialogController::isDialogVisible &&
-         !mDialogs.optionsShown();
+  // A dialog or a notice that is up holds the focus, and with it the keys and the presses.
+  const bool focused = !mTilesContainer || (engine::InputLayer::keysReach(*mTilesContainer) &&
+                                            !engine::InputLayer::isCovered(*mTilesContainer));
+  return !isHelpDialogVisible && !mIsGeneratingBoard && focused && !mDialogs.optionsShown();
 }
 
 }  // namespace mahjong

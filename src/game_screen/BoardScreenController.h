@@ -84,9 +84,6 @@ class BoardScreenController : public ScreenController, public TileBoard {
   // ==== class-wide state =========================================================================
   static bool isHelpDialogVisible;  // set by the game screen while its help is open
   static bool ZOOM_ENABLED;
-  // The difficulty named on the command line (`--difficulty`), for every deal of the run; unset,
-  // the one chosen on the tile-style screen.
-  static std::optional<Difficulty> launchDifficulty;
   // Game numbers are drawn from 1 to this; `--game` takes any number from 1 to kMaxGameNumber.
   static constexpr uint32_t kDrawnGameNumbers = 999999;
   static constexpr uint32_t kMaxGameNumber = 999999999;
@@ -356,7 +353,7 @@ class BoardScreenController : public ScreenController, public TileBoard {
   static int nowMilliseconds();
   void saveClock();
   void OnApplicationFocus(bool hasFocus) override;
-  void OnApplicationQuit() override;
+  void onQuit() override;
   void OnDestroy() override;
 
   // ---- view -----------------------------------------------------------------------------------------

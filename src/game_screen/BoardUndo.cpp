@@ -4,6 +4,7 @@
 #include "game_screen/BoardScreenController.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
+#include "platform/input/InputLayer.h"
 #include "platform/render/Renderer.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
@@ -15,7 +16,7 @@ bool BoardScreenController::acceptsUndoOrRedo() const {
   if (!isBoardReady() || mIsGameOver || isHelpDialogVisible || mDialogs.optionsShown()) return false;
   // The no-more-moves dialog offers undo as a way out of the dead end; any other dialog holds it.
   const bool deadEndUp = mDialogs.deadEndShown();
-  return deadEndUp || !GenericDialogController::isDialogVisible;
+  return deadEndUp || !mTilesContainer || !engine::InputLayer::isCovered(*mTilesContainer);
 }
 
 bool BoardScreenController::canUndo() const {

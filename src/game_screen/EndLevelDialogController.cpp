@@ -25,15 +25,13 @@ void EndLevelDialogController::findChildren() {
   failedText = find(names::kFailedText);
 }
 
-void EndLevelDialogController::Start() {
-  GenericDialogController::Start();
+void EndLevelDialogController::onFirstEnable() {
   findChildren();
   // The dialog's creation step runs again once its children are known (as the dialog always has).
-  GenericDialogController::Awake();
+  findTextAndPlace();
 }
 
-void EndLevelDialogController::Show(bool shouldShow, bool shouldAdjustPosition) {
-  GenericDialogController::Show(shouldShow, shouldAdjustPosition);
+void EndLevelDialogController::onShowChanged(bool) {
   if (!youWinText) findChildren();  // shown before its first frame (a win in the scene's first frame)
   if (youWinText) ScalePunch::play(*youWinText);
   // The record and the old best show only when this game was strictly faster than an earlier best.

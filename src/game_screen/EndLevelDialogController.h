@@ -28,13 +28,14 @@ class EndLevelDialogController : public GenericDialogController {
   int score = 0;
   int minimumScoreToContinue = 0;
 
-  using GenericDialogController::Show;
-  void Show(bool shouldShow, bool shouldAdjustPosition) override;
   // Called by the board 0.75 s after its win sequence starts.
   void ShowButtons();
 
  protected:
-  void Start() override;
+  // Finds its texts, buttons and stars, then the dialog's look-ups again.
+  void onFirstEnable() override;
+  // Every showing: the banner's punch, the record's line and sound, the stars and buttons wait.
+  void onShowChanged(bool shown) override;
 
  private:
   void findChildren();

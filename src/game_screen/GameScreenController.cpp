@@ -38,7 +38,8 @@ namespace {
 constexpr float kTvOrthographicGrowth = 1.2f;
 }  // namespace
 
-GameScreenController::GameScreenController() {
+// The game screen beside the board does its own camera and start.
+GameScreenController::GameScreenController() : ScreenController({.designCamera = false, .screenStart = false}) {
   addReceiver<&GameScreenController::OnHelpScreenClosed>("OnHelpScreenClosed");
 }
 

@@ -20,9 +20,9 @@ void NoMoreMovesDialog::Show(bool, bool, const std::string& text) {
   SetText(text);
 }
 
-void NoMoreMovesDialog::HandleButtonClick(GenericButton* button) {
+bool NoMoreMovesDialog::answerButton(GenericButton* button) {
   if (button && button->name() == names::kOkButton) SlideToHide();
-  GenericDialogController::HandleButtonClick(button);
+  return true;
 }
 
 }  // namespace mahjong

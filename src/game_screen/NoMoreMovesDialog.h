@@ -21,7 +21,10 @@ class NoMoreMovesDialog : public GenericDialogController {
   using GenericDialogController::Show;
   // Slides the dialog in and sets its text (shouldShow is not consulted).
   void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
-  void HandleButtonClick(GenericButton* button) override;
+
+ protected:
+  // "OkButton" slides the dialog out; every button sends the closed message.
+  bool answerButton(GenericButton* button) override;
 };
 
 }  // namespace mahjong

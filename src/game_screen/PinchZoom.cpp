@@ -9,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
-#include "ui/GenericDialogController.h"
 #include "util/ObjectNames.h"
 #include "util/SceneLookup.h"
 
@@ -55,7 +54,7 @@ void PinchZoom::Update() {
 
   // The mouse wheel: a notch away from the player zooms in as the zoom button does, towards the
   // player back out. Not under a dialog.
-  if (const float wheel = Input::mouseScrollDelta(); wheel != 0 && !GenericDialogController::isDialogVisible) {
+  if (const float wheel = Input::mouseScrollDelta(); wheel != 0 && InputLayer::keysReach(gameObject())) {
     if (wheel > 0 && !isZoomed()) zoom(kWheelZoom);
     if (wheel < 0 && isZoomed()) unzoom();
   }

@@ -10,12 +10,10 @@ void CantPlayLevelDialogController::ShowWithText(const std::string& text) {
   SetText(text);
 }
 
-void CantPlayLevelDialogController::HandleButtonClick(GenericButton* button) {
-  if (buttonName(button) == "OkButton") {
-    SlideToHide();
-    return;
-  }
-  GenericDialogController::HandleButtonClick(button);
+bool CantPlayLevelDialogController::answerButton(GenericButton* button) {
+  if (buttonName(button) != "OkButton") return true;
+  SlideToHide();
+  return false;
 }
 
 }  // namespace mahjong

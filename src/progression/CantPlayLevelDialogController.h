@@ -14,8 +14,10 @@ class CantPlayLevelDialogController : public GenericDialogController {
  public:
   // Slides in with the text.
   void ShowWithText(const std::string& text);
-  // "OkButton" slides it out; every other button gets the dialog's own handling.
-  void HandleButtonClick(GenericButton* button) override;
+
+ protected:
+  // "OkButton" slides the dialog out, without the closed message; any other sends it.
+  bool answerButton(GenericButton* button) override;
 };
 
 }  // namespace mahjong

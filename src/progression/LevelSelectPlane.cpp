@@ -8,8 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "ui/GenericButton.h"
-#include "ui/GenericDialogController.h"
 #include "ui/PageContainer.h"
 #include "util/ObjectNames.h"
 #include "util/Util.h"
@@ -29,7 +29,6 @@ Vec3 placeOf(const GenericButton& b) {
 }  // namespace
 
 void LevelSelectPlane::Start() {
-  SwipingPlane::Start();
   mBar.clear();
   for (std::string_view name : {n::kBackButton, n::kRateButton})
     if (SceneObject* o = scene().find(name))
@@ -110,22 +109,18 @@ void LevelSelectPlane::setBarFocus(int index) {
   showFocus();
 }
 
-void LevelSelectPlane::Update() {
+void LevelSelectPlane::onFrameStep() {
   // A pointer in use hides the frame; the next arrow (which ends touch mode) shows it again.
   if (Util::IsTouchDetected()) hideFocus();
-  SwipingPlane::Update();
 }
 
-void LevelSelectPlane::OnMouseDown() {
-  SwipingPlane::OnMouseDown();
-  if (GenericDialogController::isDialogVisible) return;
+void LevelSelectPlane::onSwipeStarted() {
   mPressed = true;
   Util::SetTouchDetected(true);
 }
 
-void LevelSelectPlane::OnMouseUp() {
+void LevelSelectPlane::onRelease() {
   mPressed = false;
-  SwipingPlane::OnMouseUp();
 }
 
 void LevelSelectPlane::MouseUpFromButton() {
@@ -185,7 +180,7 @@ void LevelSelectPlane::HandleNonTouchInput() {
   const bool down = (v < 0 && !(previousYAxisValue < 0)) || Input::getKeyDown(Key::Down);
   previousXAxisValue = h;
   previousYAxisValue = v;
-  if (GenericDialogController::isDialogVisible) return;
+  if (!InputLayer::keysReach(gameObject())) return;
 
   if (left || right || up || down) {
     const bool wasHidden = Util::IsTouchDetected();

@@ -26,10 +26,13 @@ class LevelSelectPlane : public SwipingPlane {
   void MouseUpFromButton() override;
 
  protected:
+  // The bar's buttons, which the keys reach from the top row.
   void Start() override;
-  void Update() override;
-  void OnMouseDown() override;
-  void OnMouseUp() override;
+  // A pointer in use hides the focus frame.
+  void onFrameStep() override;
+  // A swipe of the plane's own puts the focus frame away as any pointer does.
+  void onSwipeStarted() override;
+  void onRelease() override;
   void HandleNonTouchInput() override;
 
  private:

@@ -31,7 +31,6 @@ int LevelSelectScreenController::numberOfTimesThisScreenHasBeenVisited =
     ClassState::field(numberOfTimesThisScreenHasBeenVisited, 0);
 
 void LevelSelectScreenController::Awake() {
-  ScreenController::Awake();
   if (!cantPlayLevelDialog) cantPlayLevelDialog = scene().findIncludingInactive(n::kCantPlayLevelDialog);
   if (auto* plane =
           SceneLookup(scene(), "LevelSelectScreenController::Awake").component<SwipingPlane>(n::kScrollingPlane))
@@ -46,7 +45,6 @@ void LevelSelectScreenController::bringIntoView(LevelButton& button, float secon
 }
 
 void LevelSelectScreenController::Start() {
-  ScreenController::Start();
   Camera* camera = Camera::main();
   Util::FitAspectRatio(14, 10, camera);
   if (camera) {

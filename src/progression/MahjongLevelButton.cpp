@@ -228,8 +228,7 @@ void MahjongLevelButton::GenerateThumbnail() {
 
 engine::Ref<MahjongLevelButton> MahjongLevelButton::waitingForAnswer;
 
-void MahjongLevelButton::DoneZoomOut() {
-  HideDownState();
+void MahjongLevelButton::onAnimatedClick() {
   ++clickCount;
   if (boardData && !GameInProgress::existsFor(levelNo) &&
       GameInProgress::savedLevel(LevelManager::numberOfLevels) > 0) {

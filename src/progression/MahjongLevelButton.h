@@ -51,10 +51,6 @@ class MahjongLevelButton : public LevelButton {
   int GetNumberOfTiles();
   // Builds the miniature under "Thumb" (nothing without "Thumb", a board or the template tile).
   void GenerateThumbnail();
-  // The action of a press: the board becomes the current one, on to the tile-style screen. A
-  // board with a game in progress carries it on, straight to the game; while another board has
-  // one, the level select asks first whether to drop it (the question's yes calls startBoard).
-  void DoneZoomOut() override;
   void startBoard();
   // The button whose press waits for the answer to that question.
   static engine::Ref<MahjongLevelButton> waitingForAnswer;
@@ -64,6 +60,10 @@ class MahjongLevelButton : public LevelButton {
 
  protected:
   void Awake() override;
+  // The action of a press: the board becomes the current one, on to the tile-style screen. A
+  // board with a game in progress carries it on, straight to the game; while another board has
+  // one, the level select asks first whether to drop it (the question's yes calls startBoard).
+  void onAnimatedClick() override;
 
  private:
   std::optional<BoardLayout> readLayout() const;

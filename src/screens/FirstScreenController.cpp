@@ -11,7 +11,8 @@ namespace mahjong {
 
 using namespace engine;
 
-FirstScreenController::FirstScreenController() {
+// The first screen starts on its own: it hands over no music and runs no services' set-up.
+FirstScreenController::FirstScreenController() : ScreenController({.designCamera = true, .screenStart = false}) {
   addReceiver<&FirstScreenController::OnGDPRChanged>("OnGDPRChanged");
 }
 

@@ -33,7 +33,8 @@ float boxHeight(const SceneObject& o) {
 }
 }  // namespace
 
-HelpBoardController::HelpBoardController() {
+// The help page starts on its own, over the screen that opened it.
+HelpBoardController::HelpBoardController() : ScreenController({.designCamera = true, .screenStart = false}) {
   addReceiver<&HelpBoardController::HideAcknowledgementButton>("HideAcknowledgementButton");
 }
 
@@ -44,7 +45,6 @@ void HelpBoardController::openPrivacyPolicy() {
 }
 
 void HelpBoardController::Awake() {
-  ScreenController::Awake();
   if (!titleScreen) titleScreen = scene().findObjectOfType<TitleScreenController>(true);
   if (!uiEvents) uiEvents = scene().findObjectOfType<UIEvents>(true);
   if (Camera* cam = customCamera.get()) {
@@ -129,7 +129,6 @@ void HelpBoardController::AdjustPositions() {
       scrolling->AdjustPositions();
     }
   }
-  SectionController::AdjustPositions();
   lastLaidOutWidth = Screen::width();
   lastLaidOutHeight = Screen::height();
 }

@@ -13,7 +13,6 @@ namespace mahjong {
 using namespace engine;
 
 void InfoBoardController::Awake() {
-  ScreenController::Awake();
   mAuthoredPosition = transform().position();
   if (!parentScreenController) parentScreenController = scene().findObjectOfType<TitleScreenController>(true);
 }

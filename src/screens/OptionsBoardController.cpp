@@ -41,7 +41,6 @@ void OptionsBoardController::openPrivacyPolicy() {
 }
 
 void OptionsBoardController::Awake() {
-  SectionController::Awake();
   std::string missing;
   auto child = [&](std::string_view name) -> SceneObject* {
     SceneObject* o = gameObject().findInDescendants(name);
@@ -64,7 +63,6 @@ void OptionsBoardController::Awake() {
 }
 
 void OptionsBoardController::Start() {
-  SectionController::Start();
   lastLaidOutWidth = Screen::width();
   lastLaidOutHeight = Screen::height();
   if (isDuringGame) {

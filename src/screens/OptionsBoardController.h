@@ -53,7 +53,9 @@ class OptionsBoardController : public SectionController {
  protected:
   void Awake() override;
   void Start() override;
+  // Records the screen size only: the board lays itself out when it is shown.
   void Update() override;
+  bool followsScreenSize() const override { return false; }
 
  private:
   bool stepSlider(GenericButton* button, float step);

@@ -38,7 +38,6 @@ void TitleBoardController::openPage(const std::string& address, const char* what
 }
 
 void TitleBoardController::Awake() {
-  SectionController::Awake();
   if (!titleScreen) titleScreen = scene().findObjectOfType<TitleScreenController>(true);
   if (!moreGamesButton) moreGamesButton = gameObject().findInDescendants(names::kMoreGamesButton);
   if (!quitIcon) quitIcon = gameObject().findInDescendants(names::kQuitIcon);
@@ -145,7 +144,6 @@ void TitleBoardController::AdjustPositions() {
   if (moreGamesButton) moreGamesButton->setActive(screen && !screen->moreGamesPageAddress.empty());
   lastLaidOutWidth = Screen::width();
   lastLaidOutHeight = Screen::height();
-  SectionController::AdjustPositions();
 }
 
 void TitleBoardController::HandleButtonClick(GenericButton* button) {

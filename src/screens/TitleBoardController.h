@@ -51,7 +51,9 @@ class TitleBoardController : public SectionController {
  protected:
   void Awake() override;
   void Start() override;
+  // Its own screen watch: a new size or a banner that came or went lays it out, while it is shown.
   void Update() override;
+  bool followsScreenSize() const override { return false; }
 
  private:
   // Puts a child's centre at a world point, as it will be once the board has come to rest.

@@ -42,7 +42,8 @@ namespace {
 constexpr const char* kMainMenuLater = "GotoMainMenuLater";
 }  // namespace
 
-TitleScreenController::TitleScreenController() {
+// The title starts its music and services on its own.
+TitleScreenController::TitleScreenController() : ScreenController({.designCamera = true, .screenStart = false}) {
   addReceiver<&TitleScreenController::OnGDPRChanged>("OnGDPRChanged");
   addReceiver<&TitleScreenController::OnProgressErased>("OnProgressErased");
   addReceiver<&TitleScreenController::ShowHelpBoard>("ShowHelpBoard");
@@ -62,7 +63,6 @@ void TitleScreenController::openPage(const std::string& address, const char* wha
 }
 
 void TitleScreenController::Awake() {
-  ScreenController::Awake();
   Scene& s = scene();
   std::string missing;
   auto find = [&](std::string_view name) -> SceneObject* {
@@ -127,7 +127,6 @@ void TitleScreenController::Start() {
 }
 
 void TitleScreenController::Update() {
-  SectionController::Update();
   const bool back = InputLayer::backKeyFor(*this);
   // An open confirmation answers the back key itself.
   if (!back || UIEvents::visibleDialogCount > 0) return;

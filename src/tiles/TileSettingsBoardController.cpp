@@ -70,7 +70,6 @@ void TileSettingsBoardController::restore(std::string& storedName, CurrentGameSe
 }
 
 void TileSettingsBoardController::Start() {
-  SectionController::Start();
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->StopAllSounds();
   CurrentGameSettings* settings = CurrentGameSettings::instance.get();
   if (!settings) {
@@ -117,7 +116,6 @@ void TileSettingsBoardController::HandleButtonClick(GenericButton* button) {
 }
 
 void TileSettingsBoardController::Update() {
-  SectionController::Update();
   if (Input::getKeyDown(Key::Escape) || Input::getJoystickButtonDown(1)) {
     SceneLoader::load(names::kLevelSelectScene);
   } else if (Input::getKeyDown(Key::Home) || Input::getKeyDown(Key::Menu)) {

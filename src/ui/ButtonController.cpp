@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "ui/GenericButton.h"
 #include "ui/GenericDialogController.h"
 #include "ui/IButtonHandler.h"
@@ -90,12 +91,9 @@ GenericDialogController* ButtonController::ownDialog() const {
 bool ButtonController::isFrozenBehindDialog() const {
   // A question of the menu layer answers the keys itself; every group behind it waits.
   if (UIEvents::visibleDialogCount > 0) return true;
-  if (!activeButton || !GenericDialogController::isDialogVisible) return false;
-  GenericDialogController* dialog = GenericDialogController::currentlyVisibleDialog.get();
-  // The group of the dialog that is up is in front of it, whoever serves its buttons (the
-  // end-of-level dialog's buttons report to the board).
-  if (dialog && ownDialog() == dialog) return false;
-  return activeButton->mButtonHandler.get() != dialog;
+  // A dialog that is up holds the focus: only a group on it (or on one above it) takes keys,
+  // whoever serves its buttons (the end-of-level dialog's buttons report to the board).
+  return !InputLayer::keysReach(gameObject());
 }
 
 void ButtonController::moveBackward(bool vertical) {

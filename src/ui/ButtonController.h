@@ -3,9 +3,9 @@
 // The arrow keys or the stick move the focus through the buttons' neighbour lists (the
 // handler is asked first), at most once per 0.2 s while held in one direction and at once when
 // the direction changes; the dominant axis wins. Return, keypad Enter or game-pad button 0
-// activates the focused button. In touch mode nothing is highlighted; while a dialog is up, a
-// group whose buttons report to another handler is frozen, unless the group belongs to that
-// dialog. A group on a dialog takes keys only while its dialog is shown. While a question of the
+// activates the focused button. In touch mode nothing is highlighted; while a dialog is up, it
+// holds the focus (engine::InputLayer): a group takes keys only if it stands on that dialog's
+// layer or above it. A group on a dialog takes keys only while its dialog is shown. While a question of the
 // menu layer is open (UIEvents::visibleDialogCount), every group is frozen.
 #pragma once
 

@@ -5,12 +5,12 @@
 
 namespace mahjong {
 
-void CloseDialogButton::DoneZoomOut() {
+void CloseDialogButton::onAnimatedClick() {
   if (dialog) {
     if (auto* d = dialog->getComponent<GenericDialogController>()) d->ShowWithoutAnimation(false, nullptr);
     dialog->setActive(false);
   }
-  RubberButton::DoneZoomOut();
+  reportClick();
 }
 
 void CloseDialogButton::HandleKeyDownFromNonTouch() {

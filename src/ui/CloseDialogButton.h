@@ -12,9 +12,12 @@ class CloseDialogButton : public RubberButton {
  public:
   engine::Ref<engine::SceneObject> dialog;  // the dialog's scene object
 
-  void DoneZoomOut() override;
   // The confirm key closes the dialog like a tap.
   void HandleKeyDownFromNonTouch() override;
+
+ protected:
+  // Hides the dialog and switches it off, then reports the click.
+  void onAnimatedClick() override;
 };
 
 }  // namespace mahjong

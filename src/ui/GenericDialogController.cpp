@@ -42,8 +42,12 @@ void GenericDialogController::HandleButtonPreClick(GenericButton*) {
 
 void GenericDialogController::HandleButtonClick(GenericButton* button) {
   Log::write("GenericDialogController::HandleButtonClick");
+  if (answerButton(button)) sendDialogClosedMessage();
+}
+
+bool GenericDialogController::answerButton(GenericButton* button) {
   if (buttonName(button) == names::kContinueButton) SceneLoader::load(names::kLoadingScene);
-  sendDialogClosedMessage();
+  return true;
 }
 
 void GenericDialogController::sendDialogClosedMessage() {
@@ -63,7 +67,11 @@ void GenericDialogController::sendDialogClosedMessage() {
 
 // ---- moments ------------------------------------------------------------------------------------
 
-void GenericDialogController::Awake() {
+void GenericDialogController::baseAwake() {
+  findTextAndPlace();
+}
+
+void GenericDialogController::findTextAndPlace() {
   isReady = true;
   if (SceneObject* text = SceneLookup(gameObject(), "GenericDialogController::Awake")(names::kText)) {
     if (auto* mesh = text->getComponent<TextMesh>()) {
@@ -76,13 +84,18 @@ void GenericDialogController::Awake() {
   transformOriginalPosition = transform().position();
 }
 
-void GenericDialogController::Start() {
+void GenericDialogController::baseStart() {
   if (!mContinueButton) {
     if (SceneObject* b = gameObject().find(names::kContinueButton)) mContinueButton = b;
   }
   originalScaling = transform().localScale();
   hasButtonController = getComponent<ButtonController>() != nullptr;
   if (hasButtonController) ActivateButtonController();
+  onFirstEnable();
+  hideAtFirst();
+}
+
+void GenericDialogController::hideAtFirst() {
   if (useSlidingAnimation)
     SlideToHide();
   else
@@ -95,7 +108,13 @@ void GenericDialogController::Update() {
   // A dialog with a focus controller lets the controller activate its focused button instead.
   // Only a dialog that is up dismisses: one put away at once (SlideToHideNow) stays active, and
   // must not take away another dialog that answers the key with its own buttons.
-  if (confirm && !hasButtonController && isVisible) DismissCurrentlyVisibleDialog();
+  if (!confirm || hasButtonController || !isVisible) return;
+  // On an input layer the dialog that holds the focus answers the key, and puts itself away; a
+  // dialog of no layer puts away the one shown last.
+  if (!getComponent<InputLayer>())
+    DismissCurrentlyVisibleDialog();
+  else if (InputLayer::keysReach(gameObject()))
+    ShowWithoutAnimation(false, nullptr);
 }
 
 // ---- visibility ---------------------------------------------------------------------------------
@@ -206,6 +225,7 @@ void GenericDialogController::Show(bool shouldShow, bool shouldAdjustPosition) {
     invoke(kHideLater, kPopSeconds, [this] { HideWithoutAnimation(); });
   }
   SetDialogVisibleFlags(shouldShow);
+  onShowChanged(shouldShow);
 }
 
 void GenericDialogController::SetText(const std::string& text) {

@@ -4,11 +4,12 @@
 // Pop-ins grow from nothing on game time (they stand still while the game is paused); slides run
 // on real time. Every visibility change of any dialog writes the class-wide record
 // (isDialogVisible, currentlyVisibleDialog), which follows the most recent change: hiding any
-// dialog clears it even while another is still up. The board, the focus groups and the swiping
-// planes ignore input while it is set.
+// dialog clears it even while another is still up. The focus does not follow it: a dialog on an
+// input layer holds the keys and the presses while it is up (engine::InputLayer).
 //
-// A dialog replaces the section's creation and first-enable steps. The moments and virtual
-// operations below say what they do and whether an override has to call them.
+// A dialog replaces the section's creation and first-enable steps with its own, which the engine
+// runs before a kind's Awake and first enable; a kind fills in the hooks (onFirstEnable,
+// answerButton, onShowChanged) and calls nothing of the dialog's.
 #pragma once
 
 #include <string>
@@ -49,16 +50,16 @@ class GenericDialogController : public SectionController {
   // ---- handler answers -------------------------------------------------------------------------------
   // Logs. Replaceable.
   void HandleButtonPreClick(GenericButton* button) override;
-  // "ContinueButton" goes to "LoadingScene"; then the closed message, when one is configured. A
-  // dialog kind that handles its own buttons calls it to keep the closed message.
-  void HandleButtonClick(GenericButton* button) override;
+  // The kind's answer (answerButton); then, where it says so, the closed message, when one is
+  // configured.
+  void HandleButtonClick(GenericButton* button) final;
   bool IsVisible() override { return isVisible; }
 
   // ---- showing and hiding --------------------------------------------------------------------------
   using SectionController::Show;
-  // Shows or hides with the dialog's own animation; it counts as hidden at once when hiding. An
-  // override that still shows the dialog must call it.
-  virtual void Show(bool shouldShow, bool shouldAdjustPosition);
+  // Shows or hides with the dialog's own animation; it counts as hidden at once when hiding. Then
+  // onShowChanged.
+  void Show(bool shouldShow, bool shouldAdjustPosition);
   void SlideToShow();
   void SlideToHide();
   // Puts the dialog at its hidden position at once and marks it hidden; the object stays active.
@@ -74,13 +75,27 @@ class GenericDialogController : public SectionController {
   virtual void onShowingAnimationCompleted();
 
  protected:
-  // ---- moments (they replace the section's) ------------------------------------------------------------
-  // Creation: marks the dialog ready, finds its "Text", records the authored (hidden) position. A
-  // dialog kind's own Awake must call it, or the slides do nothing.
-  void Awake() override;
+  // ---- moments (they replace the section's; the engine runs them before the kind's own) ---------------
+  // Creation: marks the dialog ready, finds its "Text", records the authored (hidden) position.
+  void baseAwake() final;
   // First enable: finds "ContinueButton", records the pop-in's scale, takes its focus controller,
-  // then hides the dialog. A dialog kind's own Start must call it.
-  void Start() override;
+  // runs the kind's onFirstEnable, then puts the dialog away (hideAtFirst).
+  void baseStart() final;
+  // ---- hooks of a dialog kind ---------------------------------------------------------------------------
+  // The kind's own first-enable step, before the dialog is put away. Here: nothing.
+  virtual void onFirstEnable() {}
+  // How the dialog goes away at its first enable: it slides away or is switched off. A kind that
+  // puts itself away in onFirstEnable replaces it with nothing.
+  virtual void hideAtFirst();
+  // The kind's answer to one of its buttons; returns whether the closed message follows. Here:
+  // "ContinueButton" goes to "LoadingScene", and the closed message follows.
+  virtual bool answerButton(GenericButton* button);
+  // After every Show: the kind's part of showing or hiding. Here: nothing.
+  virtual void onShowChanged(bool /*shown*/) {}
+  // The creation step's look-ups again, for a kind whose children are known only later.
+  void findTextAndPlace();
+  // A dialog keeps its place whatever the screen size: it does not follow it.
+  bool followsScreenSize() const override { return false; }
   // Frame step: the confirm key dismisses a dialog that is up and has no focus controller.
   // Replaceable.
   void Update() override;

@@ -9,8 +9,9 @@ namespace mahjong {
 class GoButton : public RubberButton {
   ENGINE_COMPONENT(GoButton)
 
- public:
-  void DoneZoomOut() override { gameObject().setActive(false); }
+ protected:
+  bool keepsPressedLook() const override { return true; }
+  void onAnimatedClick() override { gameObject().setActive(false); }
 };
 
 }  // namespace mahjong

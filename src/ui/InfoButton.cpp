@@ -14,8 +14,4 @@ void InfoButton::ZoomIn() {
   invoke("DoneZoomOut", kClickDelaySeconds, [this] { DoneZoomOut(); });
 }
 
-void InfoButton::DoneZoomOut() {
-  reportClick();
-}
-
 }  // namespace mahjong

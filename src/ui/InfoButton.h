@@ -14,9 +14,9 @@ class InfoButton : public RubberButton {
 
   void ZoomIn() override;
   void ZoomOut() override {}
-  void DoneZoomOut() override;
 
  protected:
+  bool keepsPressedLook() const override { return true; }
   void OnMouseDown() override;
 };
 

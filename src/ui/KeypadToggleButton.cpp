@@ -18,8 +18,7 @@ void KeypadToggleButton::Start() {
   SetIsOn(true);
 }
 
-void KeypadToggleButton::SetIsOn(bool value) {
-  ToggleButton::SetIsOn(value);
+void KeypadToggleButton::onSwitched(bool value) {
   KeyValueStore::instance().setInt("keypadVisible", value ? 1 : 0);
   if (keypadButtons) keypadButtons->setActive(value);
 }

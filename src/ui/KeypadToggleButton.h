@@ -16,9 +16,9 @@ class KeypadToggleButton : public ToggleButton {
   engine::Ref<engine::SceneObject> keypadButtons;  // the keypad, found by name at creation
   std::string keypadObjectName = std::string(names::kKeypadButtons);
 
-  void SetIsOn(bool value) override;
-
  protected:
+  // Switches what the button stands for (the keypad, and the stored choice).
+  void onSwitched(bool value) override;
   void Awake() override;
   void Start() override;
 };

@@ -30,6 +30,8 @@ class LoadingScreenController : public ScreenController {
   ENGINE_COMPONENT(LoadingScreenController)
 
  public:
+  // The loading screen starts no music and no services of its own.
+  LoadingScreenController() : ScreenController({.designCamera = true, .screenStart = false}) {}
   static constexpr std::string_view kSceneName = names::kLoadingScene;
   // The bar's range: it shows the load's progress p as p x 100 + 10.
   static constexpr float kProgressRange = 100;

@@ -11,10 +11,10 @@ void MessageDialogController::Show(bool shouldShow, bool shouldAdjustPosition, c
   if (shouldShow) SetText(text);
 }
 
-void MessageDialogController::HandleButtonClick(GenericButton* button) {
+bool MessageDialogController::answerButton(GenericButton* button) {
   engine::Log::write("YesNoDialogController::HandleButtonClick ", buttonName(button));
   if (buttonName(button) == names::kOkButton) SlideToHide();
-  sendDialogClosedMessage();
+  return true;
 }
 
 }  // namespace mahjong

@@ -12,10 +12,12 @@ class MessageDialogController : public GenericDialogController {
 
  public:
   using GenericDialogController::Show;
-  // Shows (and then sets the text) or hides. An override that still shows the dialog calls it.
-  virtual void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
-  // "OkButton" slides the dialog out; every button sends the closed message. Replaceable.
-  void HandleButtonClick(GenericButton* button) override;
+  // Shows (and then sets the text) or hides.
+  void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
+
+ protected:
+  // "OkButton" slides the dialog out; every button sends the closed message.
+  bool answerButton(GenericButton* button) override;
 };
 
 }  // namespace mahjong

@@ -9,8 +9,7 @@ void MusicToggleButton::Start() {
   SetIsOn(MusicManager::IsOn());
 }
 
-void MusicToggleButton::SetIsOn(bool value) {
-  ToggleButton::SetIsOn(value);
+void MusicToggleButton::onSwitched(bool value) {
   if (MusicManager* music = MusicManager::GetInstance()) music->TurnOn(value, true);
 }
 

@@ -8,10 +8,9 @@ namespace mahjong {
 class MusicToggleButton : public ToggleButton {
   ENGINE_COMPONENT(MusicToggleButton)
 
- public:
-  void SetIsOn(bool value) override;
-
  protected:
+  // Switches what the button stands for (the music).
+  void onSwitched(bool value) override;
   void Start() override;
 };
 

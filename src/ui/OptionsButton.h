@@ -12,9 +12,9 @@ class OptionsButton : public RubberButton {
   engine::Ref<engine::SceneObject> optionsDialog;  // default: the scene object "OptionsDialog"
 
   bool IsValidClick() override { return true; }
-  void DoneZoomOut() override { reportClick(); }
 
  protected:
+  bool keepsPressedLook() const override { return true; }
   void Awake() override;
 };
 

@@ -26,7 +26,7 @@ ToggleButton* toggleChild(SceneObject& dialog, std::string_view name) {
 }
 }  // namespace
 
-void OptionsDialogController::Start() {
+void OptionsDialogController::onFirstEnable() {
   mTimeScaleAtStart = Time::timeScale();
   Log::write("OptionsDialogController Start");
   TurnOnMusic(MusicManager::IsOn());
@@ -36,7 +36,6 @@ void OptionsDialogController::Start() {
     buttonController = controller;
     if (activeButton) controller->SetActiveButton(activeButton.get());
   }
-  GenericDialogController::Start();
 }
 
 void OptionsDialogController::TurnOnMusic(bool on) {
@@ -80,7 +79,7 @@ void OptionsDialogController::Show(bool shouldShow) {
     controller->UnhighlightAll();
     if (shouldShow && activeButton) controller->SetActiveButton(activeButton.get());
   }
-  GenericDialogController::Show(shouldShow, true);
+  Show(shouldShow, true);
   GameEventManager::dialogIsVisible = shouldShow;
   isDialogVisible = shouldShow;
   isVisible = shouldShow;
@@ -92,11 +91,11 @@ void OptionsDialogController::HandleButtonPreClick(GenericButton*) {
   GameEventManager::TriggerGameUnpause();
 }
 
-void OptionsDialogController::HandleButtonClick(GenericButton* button) {
+bool OptionsDialogController::answerButton(GenericButton* button) {
   const std::string& name = buttonName(button);
   Log::write("OptionsDialogController::HandleButtonClick ", name);
-  if (UIEvents::visibleDialogCount > 0) return;
-  if (name == names::kKeypadToggle) return;
+  if (UIEvents::visibleDialogCount > 0) return false;
+  if (name == names::kKeypadToggle) return false;
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->PlayClickSound();
   if (name == names::kCloseButton) {
     Show(false);
@@ -119,6 +118,7 @@ void OptionsDialogController::HandleButtonClick(GenericButton* button) {
     SceneLoader::load(scene().name());
     Show(false);
   }
+  return false;
 }
 
 }  // namespace mahjong

@@ -30,10 +30,12 @@ class OptionsDialogController : public GenericDialogController {
   void TurnOnCounts(bool on);
   void TurnOnLostNotice(bool on);
   void HandleButtonPreClick(GenericButton* button) override;
-  void HandleButtonClick(GenericButton* button) override;
 
  protected:
-  void Start() override;
+  // The dialog's buttons: resume, leave, restart and the switches; no closed message.
+  bool answerButton(GenericButton* button) override;
+  // The switches show the settings, and the focus goes to activeButton.
+  void onFirstEnable() override;
 
  private:
   // The two play switches show what the game screen does now: the counts as the bar shows them

@@ -7,7 +7,7 @@ namespace mahjong {
 
 using namespace engine;
 
-void PassThroughPlane::Awake() {
+void PassThroughPlane::baseAwake() {
   planeHit = Plane::through({0, 0, 1}, transform().position());
 }
 

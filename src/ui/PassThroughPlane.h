@@ -28,8 +28,8 @@ class PassThroughPlane : public IButtonHandler {
   virtual void MouseDragFromButton() { OnMouseDrag(); }
 
  protected:
-  void Awake() override;
-  void Start() override {}
+  // Creation (run by the engine before a kind's Awake): planeHit through the placed position.
+  void baseAwake() override;
   void OnMouseDown() override {}
   void OnMouseDrag() override {}
   void OnMouseUp() override {}

@@ -60,8 +60,8 @@ void RubberButton::reportClick() {
 }
 
 void RubberButton::DoneZoomOut() {
-  HideDownState();
-  reportClick();
+  if (!keepsPressedLook()) HideDownState();
+  onAnimatedClick();
 }
 
 void RubberButton::HandleKeyDownFromNonTouch() {

@@ -28,9 +28,9 @@ class RubberButton : public GenericButton {
   virtual void ZoomOut();
   // Calls DoneZoomOut. Replaceable.
   virtual void onCompleteZoomOut();
-  // The end of the animation: the pressed look goes and the handler gets the click. Replaceable;
-  // a kind that still clicks calls it or reportClick.
-  virtual void DoneZoomOut();
+  // The end of the animation: the pressed look goes (unless the kind keeps it), then the kind's
+  // click step (onAnimatedClick).
+  void DoneZoomOut();
   // Confirm key: the pre-click call, the animation and the click sound; the click follows.
   void HandleKeyDownFromNonTouch() override;
 
@@ -40,6 +40,10 @@ class RubberButton : public GenericButton {
   void baseStart() final;
   // Release: the pre-click call; a valid click animates and sounds. Replaceable.
   void OnMouseUp() override;
+  // Whether the pressed look stays on after the animation. Here: no.
+  virtual bool keepsPressedLook() const { return false; }
+  // What the end of the animation does: here the handler gets the click.
+  virtual void onAnimatedClick() { reportClick(); }
   // Reports the click to the handler.
   void reportClick();
 };

@@ -15,12 +15,13 @@ namespace mahjong {
 
 using namespace engine;
 
-ScreenController::ScreenController() {
+ScreenController::ScreenController(ScreenSetUp setUp) : mSetUp(setUp) {
   addReceiver<&ScreenController::OnSoundVolumeChanged>("OnSoundVolumeChanged");
   addReceiver<&ScreenController::OnMusicVolumeChanged>("OnMusicVolumeChanged");
 }
 
-void ScreenController::Awake() {
+void ScreenController::baseAwake() {
+  if (!mSetUp.designCamera) return;
   Util::FitAspectRatio(14, 10, Camera::main());
   if (Camera* cam = Camera::main()) {
     Rect safe = Screen::safeArea();
@@ -29,7 +30,8 @@ void ScreenController::Awake() {
   }
 }
 
-void ScreenController::Start() {
+void ScreenController::baseStart() {
+  if (!mSetUp.screenStart) return;
   mOriginalTimeScale = Time::timeScale();
   if (MusicManager* music = MusicManager::GetInstance()) {
     Log::write("screenController.musicAudioClip=", musicAudioClip ? musicAudioClip->name : std::string("null"));
@@ -41,13 +43,8 @@ void ScreenController::Start() {
   ScreenServices::runScreenStarted();
 }
 
-void ScreenController::baseFrameStep() {
-  watchScreenSize();
-}
-
-void ScreenController::Update() {}
-
 void ScreenController::OnApplicationQuit() {
+  onQuit();
   // Nothing written while the game ran may be lost, whatever the platform does after this.
   KeyValueStore::instance().flush();
   Log::write("ScreenController::OnApplicationQuit");

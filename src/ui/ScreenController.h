@@ -5,8 +5,9 @@
 // the game's ads, which the framework does not know), and offers the pause and volume operations
 // that the concrete screens call; the screens ask the ads themselves (services/ScreenAds). Buttons without a handler
 // report here. A screen never records its initial position nor runs an initialAction: its creation and first-enable
-// steps replace the section's. The screen-size watch is not left to Update: the engine runs it before every frame step
-// of every screen, so a screen's own Update cannot drop it.
+// steps replace the section's. The engine runs them before a screen's own Awake and Start, and the screen-size watch
+// before every frame step, so a screen's own moments call nothing of the base's; a screen says at construction which
+// parts of the set-up it takes (ScreenSetUp), and fills in onQuit for its part of the quit step.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -15,11 +16,17 @@
 
 namespace mahjong {
 
+// The parts of the screen set-up a screen takes; a screen that does its own leaves them out.
+struct ScreenSetUp {
+  bool designCamera = true;  // creation: the main camera fitted to 14:10, the safe-area points
+  bool screenStart = true;   // first enable: the time scale, the scene's music, the services' set-up
+};
+
 class ScreenController : public SectionController {
   ENGINE_COMPONENT(ScreenController)
 
  public:
-  ScreenController();
+  explicit ScreenController(ScreenSetUp setUp = {});
 
   // ---- fields ---------------------------------------------------------------------------------------
   engine::AudioClipRef musicAudioClip;  // the scene's music, may be none
@@ -37,23 +44,21 @@ class ScreenController : public SectionController {
   void OnMusicVolumeChanged(float value);
 
  protected:
-  // ---- moments ---------------------------------------------------------------------------------------
-  // Creation: fits the main camera to 14:10 and computes bottomPosition and topPosition. A screen's
-  // own Awake calls it to keep them (the board and the game screen do their own).
-  void Awake() override;
-  // First enable: records the time scale, hands the scene's music to the music manager, runs the
-  // services' screen set-up. A screen's own Start calls it to keep them (the board, game and loading screens do their
-  // own).
-  void Start() override;
-  // Frame step: nothing of the screen base's own, so a screen's Update need not call it.
-  void Update() override;
-  // Quit: flushes the key-value store, then logs. A screen's own quit step calls it, or the
-  // player's last changes may be lost.
-  void OnApplicationQuit() override;
+  // ---- moments (run by the engine before the screen's own) ---------------------------------------------
+  // Creation, where the screen takes designCamera: fits the main camera to 14:10 and computes
+  // bottomPosition and topPosition.
+  void baseAwake() final;
+  // First enable, where the screen takes screenStart: records the time scale, hands the scene's
+  // music to the music manager, runs the services' screen set-up.
+  void baseStart() final;
+  // Quit: the screen's onQuit, then the key-value store is flushed, so that none of the player's
+  // last changes is lost.
+  void OnApplicationQuit() final;
+  // The screen's own part of the quit step. Here: nothing.
+  virtual void onQuit() {}
 
  private:
-  // Run by the engine before every Update: the screen-size watch (watchScreenSize).
-  void baseFrameStep() final;
+  ScreenSetUp mSetUp;
 };
 
 }  // namespace mahjong

@@ -38,11 +38,11 @@ void SectionController::HandleButtonClick(GenericButton* button) {
   Log::write("SectionController::HandleButtonClick ", buttonName(button), " clicked");
 }
 
-void SectionController::Awake() {
+void SectionController::baseAwake() {
   initialPosition = transform().position();
 }
 
-void SectionController::Start() {
+void SectionController::baseStart() {
   if (initialAction.empty()) return;
   const std::string action = initialAction;
   // Runs in the next timed-call pass, not inside this step.
@@ -54,8 +54,8 @@ void SectionController::Start() {
   });
 }
 
-void SectionController::Update() {
-  watchScreenSize();
+void SectionController::baseFrameStep() {
+  if (followsScreenSize()) watchScreenSize();
 }
 
 void SectionController::watchScreenSize() {

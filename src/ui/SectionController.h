@@ -6,8 +6,10 @@
 // watches the screen size (AdjustPositions once per change) and can hand the remote and game-pad
 // focus to the ButtonController on its object.
 //
-// Each virtual operation and moment below says what it does and whether an override has to call
-// it. "Replaceable" means an override owns the step and the section's version runs only if called.
+// The section's own moments (recording the placed position, the initial action, the screen-size
+// watch) are run by the engine before a kind's Awake, Start and Update (baseAwake, baseStart,
+// baseFrameStep), so a kind's moments are its own and call nothing of the section's. "Replaceable"
+// means an override owns the operation and the section's version runs only if called.
 #pragma once
 
 #include <string>
@@ -53,12 +55,11 @@ class SectionController : public IButtonHandler {
   virtual void Show();
   // Takes the ButtonController of this object and gives the focus to activeButton. Replaceable.
   virtual void ActivateButtonController();
-  // Lays the section out for the current screen size and records it. An override that lays out
-  // need not call it: the screen-size watch records the size itself.
+  // Lays the section out for the current screen size; here it only records the size. An override
+  // lays out and calls nothing of this: the screen-size watch records the size itself.
   virtual void AdjustPositions();
-  // The end of Hide's slide: calls Deactivate. An override that still wants the section switched
-  // off calls it.
-  virtual void onDoneHiding();
+  // The end of Hide's slide: Deactivate (which a kind may replace).
+  void onDoneHiding();
   // The end of Show's slide: nothing. Replaceable.
   virtual void onDoneShowing();
   // isVisible. Replaceable.
@@ -67,15 +68,17 @@ class SectionController : public IButtonHandler {
   virtual void ShowTitleBoard();
 
  protected:
-  // ---- moments ---------------------------------------------------------------------------------------
-  // Creation: records initialPosition (the hidden position). Replaceable (screens and dialogs do).
-  void Awake() override;
-  // First enable: schedules initialAction for the next timed-call pass. Replaceable (screens and
-  // dialogs do).
-  void Start() override;
-  // Frame step: the screen-size watch. A section with a frame step of its own calls it, or
-  // watchScreenSize, to keep following the screen; for screens the engine runs the watch itself.
-  void Update() override;
+  // ---- moments (run by the engine before the kind's own) -------------------------------------------
+  // Creation: records initialPosition (the hidden position). Screens and dialogs have their own.
+  void baseAwake() override;
+  // First enable: schedules initialAction for the next timed-call pass. Screens and dialogs have
+  // their own.
+  void baseStart() override;
+  // Every frame: the screen-size watch, where the kind follows the screen.
+  void baseFrameStep() final;
+  // Whether the engine's screen-size watch runs for this kind. Here: yes; a kind that watches the
+  // screen on its own terms (or not at all) says no.
+  virtual bool followsScreenSize() const { return true; }
   // AdjustPositions when the screen size differs from the one recorded, then records it.
   void watchScreenSize();
 };

@@ -9,8 +9,7 @@ void SoundToggleButton::Start() {
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) SetIsOn(sfx->IsOn());
 }
 
-void SoundToggleButton::SetIsOn(bool value) {
-  ToggleButton::SetIsOn(value);
+void SoundToggleButton::onSwitched(bool value) {
   if (SoundFxManager* sfx = SoundFxManager::GetInstance()) sfx->TurnOn(value);
 }
 

@@ -8,10 +8,9 @@ namespace mahjong {
 class SoundToggleButton : public ToggleButton {
   ENGINE_COMPONENT(SoundToggleButton)
 
- public:
-  void SetIsOn(bool value) override;
-
  protected:
+  // Switches what the button stands for (the sound effects).
+  void onSwitched(bool value) override;
   void Start() override;
 };
 

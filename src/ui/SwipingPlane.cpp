@@ -12,11 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 #include "ui/GenericButton.h"
-#include "ui/GenericDialogController.h"
 #include "ui/PageContainer.h"
 #include "ui/PagerButton.h"
 #include "util/ObjectNames.h"
@@ -48,15 +48,14 @@ void SwipingPlane::playNavigationSound() const {
 
 // ---- moments ------------------------------------------------------------------------------------
 
-void SwipingPlane::Awake() {
-  PassThroughPlane::Awake();
+void SwipingPlane::baseAwake() {
+  PassThroughPlane::baseAwake();
   SceneLookup find(scene(), "SwipingPlane::Awake");
   if (auto* b = find.component<GenericButton>(names::kPreviousButton)) previousButton = b;
   if (auto* b = find.component<GenericButton>(names::kNextButton)) nextButton = b;
 }
 
-void SwipingPlane::Start() {
-  PassThroughPlane::Start();
+void SwipingPlane::baseStart() {
   auto byX = [](const auto& a, const auto& b) { return a->transform().position().x < b->transform().position().x; };
   pageContainerArrayList.clear();
   for (PageContainer* p : scene().findObjectsOfType<PageContainer>()) pageContainerArrayList.emplace_back(p);
@@ -95,16 +94,18 @@ Vec3 SwipingPlane::GetHitPoint() {
 }
 
 void SwipingPlane::OnMouseDown() {
-  mPressAccepted = !GenericDialogController::isDialogVisible;
+  // A press that a dialog (or any layer above the plane's) owns is no swipe of the plane's.
+  mPressAccepted = InputLayer::pressReaches(gameObject());
   if (!mPressAccepted) return;
   bTranslating = false;
   v3StartPos = v3LastPos = GetHitPoint();
   fStartTime = Time::time();
   Tweens::cancel(gameObject());
+  onSwipeStarted();
 }
 
 void SwipingPlane::OnMouseDrag() {
-  if (GenericDialogController::isDialogVisible) return;
+  if (!mPressAccepted) return;
   Vec3 p = GetHitPoint();
   if (std::fabs(p.x - v3StartPos.x) > kDeadZone)
     transform().setPosition(transform().position() + Vec3{p.x - v3LastPos.x, 0, 0});
@@ -112,6 +113,7 @@ void SwipingPlane::OnMouseDrag() {
 }
 
 void SwipingPlane::OnMouseUp() {
+  onRelease();
   // The release of a press the plane refused (a dialog was up) is not a swipe: the start and
   // end points still hold the last accepted one.
   if (!mPressAccepted) return;
@@ -125,10 +127,12 @@ void SwipingPlane::OnMouseUp() {
 }
 
 void SwipingPlane::Update() {
+  onFrameStep();
+  // The keys and the wheel are the plane's only while no dialog above it holds the focus.
   if (Input::touchCount() == 0) HandleNonTouchInput();
+  const bool focused = InputLayer::keysReach(gameObject());
   // The mouse wheel turns the pages: a notch towards the player the next one, away the one before.
-  if (const float wheel = Input::mouseScrollDelta();
-      wheel != 0 && pageCount() > 0 && !GenericDialogController::isDialogVisible) {
+  if (const float wheel = Input::mouseScrollDelta(); wheel != 0 && pageCount() > 0 && focused) {
     const int index = std::clamp(currentPageIndex + (wheel < 0 ? 1 : -1), 0, pageCount() - 1);
     if (index != currentPageIndex) {
       FocusToPageNumber(GetPageNumberFromPage(pageAt(index)), kDefaultFocusSeconds);
@@ -253,6 +257,7 @@ void SwipingPlane::HandleNonTouchInput() {
   const bool downEdge = v < 0 && !(previousYAxisValue < 0);
   previousXAxisValue = h;
   previousYAxisValue = v;
+  if (!InputLayer::keysReach(gameObject())) return;
 
   if ((upEdge || downEdge || Input::getKeyDown(Key::Up) || Input::getKeyDown(Key::Down)) && backButton) {
     isPageNavActive = !isPageNavActive;
@@ -284,7 +289,7 @@ void SwipingPlane::HandleNonTouchInput() {
 
   const bool confirm =
       Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter) || Input::getJoystickButtonDown(0);
-  if (confirm && !GenericDialogController::isDialogVisible) {
+  if (confirm) {
     if (isPageNavActive) {
       if (backButton) backButton->HandleKeyDownFromNonTouch();
     } else if (PageContainer* page = pageAt(currentPageIndex)) {

@@ -62,12 +62,22 @@ class SwipingPlane : public PassThroughPlane {
   static int numberAfterPrefix(std::string_view name, std::string_view prefix);
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  void OnMouseDown() override;
-  void OnMouseDrag() override;
-  void OnMouseUp() override;
+  // Creation and first enable (run by the engine before a kind's own): the plane's, then the
+  // previous and next buttons; the pages and the dots in left-to-right order.
+  void baseAwake() final;
+  void baseStart() final;
+  // Frame step: the kind's onFrameStep, then the keys, the wheel and the settling after a swipe.
+  void Update() final;
+  // A press on the plane starts a swipe when it is the plane's (not a dialog's); then
+  // onSwipeStarted.
+  void OnMouseDown() final;
+  void OnMouseDrag() final;
+  // The kind's onRelease, then the swipe ends: a long enough one turns the page.
+  void OnMouseUp() final;
+  // ---- hooks of a plane kind ------------------------------------------------------------------
+  virtual void onFrameStep() {}
+  virtual void onSwipeStarted() {}
+  virtual void onRelease() {}
 
   // The remote, keyboard and game-pad steps, run each frame while no finger is down; a plane
   // whose pages hold several buttons replaces them.

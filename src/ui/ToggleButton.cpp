@@ -24,6 +24,7 @@ void ToggleButton::SetIsOn(bool value) {
   isOn = value;
   if (onState) onState->setActive(value);
   if (offState) offState->setActive(!value);
+  onSwitched(value);
 }
 
 void ToggleButton::flip() {

@@ -1,7 +1,7 @@
 // ToggleButton: an on/off button with an "On" and an "Off" look.
 //
 // A click flips isOn, tells the handler (which reads the new value), applies the new state
-// (SetIsOn, which the sound, music and keypad toggles extend) and plays the click sound. A touch
+// (SetIsOn, whose onSwitched hook the sound, music and keypad toggles fill in) and plays the click sound. A touch
 // release that is not a valid click (a drag, a long hold) changes nothing and tells no one, so the
 // value, the look and the switched state always agree.
 #pragma once
@@ -19,9 +19,8 @@ class ToggleButton : public GenericButton {
   engine::Ref<engine::SceneObject> offState;  // default: the child "Off"
 
   bool IsOn() const { return isOn; }
-  // isOn := value; "On" shown exactly when on, "Off" exactly when off. An override that switches
-  // something must call it, or the look no longer follows the value.
-  virtual void SetIsOn(bool value);
+  // isOn := value; "On" shown exactly when on, "Off" exactly when off; then onSwitched.
+  void SetIsOn(bool value);
   // Confirm key: flips.
   void HandleKeyDownFromNonTouch() override;
 
@@ -30,6 +29,8 @@ class ToggleButton : public GenericButton {
   void baseAwake() final;
   // Release: a valid click flips; anything else only ends a plane's drag. Replaceable.
   void OnMouseUp() override;
+  // After SetIsOn has shown the value: what the switch switches (a kind's own). Here: nothing.
+  virtual void onSwitched(bool /*on*/) {}
   // isOn flips, the handler hears of it, SetIsOn applies it, the click sounds.
   void flip();
 };

@@ -26,13 +26,12 @@ bool isFrame(const std::string& name) {
 }  // namespace
 
 void TutorialDialogsController::Awake() {
-  GenericDialogController::Awake();
   if (!optionsDialog)
     if (SceneObject* o = scene().findIncludingInactive(names::kOptionsDialog))
       optionsDialog = o->getComponent<OptionsDialogController>();
 }
 
-void TutorialDialogsController::Start() {
+void TutorialDialogsController::onFirstEnable() {
   const bool tv = Util::isTV();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     SceneObject& page = gameObject().child(i);
@@ -103,7 +102,7 @@ void TutorialDialogsController::HandleButtonPreClick(GenericButton*) {
   GameEventManager::TriggerGameUnpause();
 }
 
-void TutorialDialogsController::HandleButtonClick(GenericButton* button) {
+bool TutorialDialogsController::answerButton(GenericButton* button) {
   Log::write("TutorialDialogsController HandleButtonClick");
   const std::string& name = buttonName(button);
   if (name == names::kCloseButton || name == names::kCloseIcon) {
@@ -112,6 +111,7 @@ void TutorialDialogsController::HandleButtonClick(GenericButton* button) {
     Show(false, false, "");
     if (optionsDialog) optionsDialog->Show(true);
   }
+  return false;
 }
 
 }  // namespace mahjong

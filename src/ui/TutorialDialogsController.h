@@ -40,11 +40,16 @@ class TutorialDialogsController : public GenericDialogController {
   const std::string& shownPage() const { return mShownPage; }
 
   void HandleButtonPreClick(GenericButton* button) override;
-  void HandleButtonClick(GenericButton* button) override;
 
  protected:
+  // The close buttons put the page away; the options button opens the options dialog instead. No
+  // closed message.
+  bool answerButton(GenericButton* button) override;
   void Awake() override;
-  void Start() override;
+  // Collects the pages, shows the form for the device, and puts the page away.
+  void onFirstEnable() override;
+  // The page is put away as onFirstEnable finds its pages, not by the dialog's slide.
+  void hideAtFirst() override {}
   void Update() override;
   void OnMouseUp() override;
 

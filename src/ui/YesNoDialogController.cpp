@@ -7,15 +7,15 @@
 namespace mahjong {
 
 void YesNoDialogController::Show(bool shouldShow, bool shouldAdjustPosition, const std::string&) {
-  GenericDialogController::Show(shouldShow, shouldAdjustPosition);
+  Show(shouldShow, shouldAdjustPosition);
   if (shouldShow) isYes = false;
 }
 
-void YesNoDialogController::HandleButtonClick(GenericButton* button) {
+bool YesNoDialogController::answerButton(GenericButton* button) {
   engine::Log::write("YesNoDialogController::HandleButtonClick ", buttonName(button));
   isYes = buttonName(button) == names::kYesButton;
   if (buttonName(button) == names::kOkButton) SlideToHide();
-  sendDialogClosedMessage();
+  return true;
 }
 
 }  // namespace mahjong

@@ -17,12 +17,13 @@ class YesNoDialogController : public GenericDialogController {
   bool isYes = false;
 
   using GenericDialogController::Show;
-  // The text is not used: callers set it with SetText first. Showing clears isYes. An override
-  // that still shows the dialog calls it.
-  virtual void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
+  // The text is not used: callers set it with SetText first. Showing clears isYes.
+  void Show(bool shouldShow, bool shouldAdjustPosition, const std::string& text);
+
+ protected:
   // isYes := the button is "YesButton"; "OkButton" slides out; every button sends the closed
-  // message. Replaceable.
-  void HandleButtonClick(GenericButton* button) override;
+  // message.
+  bool answerButton(GenericButton* button) override;
 };
 
 }  // namespace mahjong

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -558,4 +559,63 @@ TEST_F(LevelSelectSceneTest, AfterASwipeTheConfirmKeyPlaysABoardOfThePageInViewA
   EXPECT_EQ(plane().currentPageIndex, 1) << "the key is no second swipe";
   advance(0.3);
   EXPECT_EQ(LevelManager::levelNo, 7);
+}
+
+TEST_F(LevelSelectSceneTest, WhileTheQuestionIsUpNeitherKeysNorWheelNorASwipeTurnThePagesAndAfterItTheyDo) {
+  store().setString(mahjong::GameInProgress::kBoard, LevelManager::levelKey(4, ""));
+  store().setInt(mahjong::GameInProgress::kDone, 3);
+  open();
+  advance(0.5);
+  auto* question = scene().findIncludingInactive("DiscardGameDialog")->getComponent<mahjong::GenericDialogController>();
+  auto wheel = [](float notches) {
+    InputEvent e;
+    e.type = InputEvent::Type::Wheel;
+    e.axisY = notches;
+    e.position = {640, 400};
+    Input::push(e);
+  };
+  // A swipe to the left, more than a sixth of the screen long, from board 2.
+  auto swipe = [this] {
+    const Vec2 from = screenPointOf(button(2).gameObject());
+    pointerDown(from);
+    step();
+    for (int i = 1; i <= 6; ++i) {
+      pointerMove({from.x - 60.0f * static_cast<float>(i), from.y});
+      step();
+    }
+    pointerUp({from.x - 360, from.y});
+    advance(0.6);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> turn;
+  };
+  const Case cases[] = {{"the right arrow, past the page's edge",
+                         [this] {
+                           for (int i = 0; i < 5; ++i) pressKey(Key::Right);
+                           advance(0.5);
+                         }},
+                        {"a wheel notch",
+                         [&] {
+                           wheel(-1);
+                           advance(0.5);
+                         }},
+                        {"a swipe", swipe}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plane().FocusToPageNumber(1, 0);
+    step();
+    button(6).DoneZoomOut();
+    advance(1);
+    ASSERT_TRUE(question->IsVisible());
+    c.turn();
+    EXPECT_EQ(plane().currentPageIndex, 0) << "the question holds the keys and the pointer";
+    auto& screen = *scene().findObjectOfType<LevelSelectScreenController>();
+    screen.HandleButtonClick(
+        scene().findIncludingInactive("DiscardGameNoButton")->getComponent<mahjong::GenericButton>());
+    advance(2);
+    ASSERT_FALSE(question->IsVisible());
+    c.turn();
+    EXPECT_EQ(plane().currentPageIndex, 1) << "the question gone, the same turns the page";
+  }
 }

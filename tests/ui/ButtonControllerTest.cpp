@@ -3,6 +3,7 @@
 
 #include "audio/SoundFxManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "support/AudioEvents.h"
 #include "support/SceneTest.h"
 #include "support/TestClips.h"
@@ -155,20 +156,40 @@ TEST_F(ButtonControllerTest, AGroupBehindADialogNeitherMovesNorActivates) {
   GenericDialogController* dialog;
   {
     Scene::BuildScope build(scene());
-    dialog = &scene().createObject("Dialog").addComponent<GenericDialogController>();
+    SceneObject& o = scene().createObject("Dialog");
+    // As every dialog of the game's screens: a modal layer that the dialog opens while it is up.
+    auto& layer = o.addComponent<InputLayer>();
+    layer.rank = 1;
+    layer.modal = true;
+    layer.setOpen(false);
+    dialog = &o.addComponent<GenericDialogController>();
   }
   step();
   dialog->Show(true, false);
+  step();
   pressKey(Key::Right);
   advance(0.3);
   pressKey(Key::Return);
   EXPECT_EQ(active(), "B0");
   EXPECT_TRUE(handler->calls.empty());
-  // The dialog's own buttons would not be frozen.
+  EXPECT_FALSE(dialog->IsVisible()) << "the confirm key was the dialog's: it put itself away";
+  dialog->Show(true, false);
+  advance(0.3);
+  // Whoever serves its buttons, the group stays frozen behind the dialog...
   for (auto* b : row) b->mButtonHandler = dialog;
-  handler->calls.clear();
+  pressKey(Key::Right);
+  EXPECT_EQ(active(), "B0");
+  // ...but one on a layer above the dialog's takes the keys.
+  group->addComponent<InputLayer>().rank = 2;
+  step();
   pressKey(Key::Right);
   EXPECT_EQ(active(), "B1");
+  // And the group behind takes them back when the dialog goes.
+  group->getComponent<InputLayer>()->setEnabled(false);
+  dialog->HideWithoutAnimation();
+  advance(0.3);
+  pressKey(Key::Right);
+  EXPECT_EQ(active(), "B2");
 }
 
 TEST_F(ButtonControllerTest, TheGroupOfTheDialogThatIsUpWorksWhoeverServesItsButtonsAndAHiddenOneIsStill) {

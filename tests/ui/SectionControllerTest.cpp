@@ -22,10 +22,8 @@ class CountingSection : public SectionController {
   int greetings = 0;
   int frameSteps = 0;
   int frameStepsBeforeGreeting = -1;
-  void Update() override {
-    ++frameSteps;
-    SectionController::Update();
-  }
+  // A frame step of its own, calling nothing of the section's: the engine keeps the screen watch.
+  void Update() override { ++frameSteps; }
   void AdjustPositions() override {
     ++adjustments;
     SectionController::AdjustPositions();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputLayer.h"
 #include "platform/physics/Collider.h"
 #include "support/SceneTest.h"
 #include "support/UiScene.h"
@@ -262,7 +263,12 @@ TEST_F(SwipingPlaneTest, WhileADialogIsUpThePlaneIgnoresPressAndDrag) {
   GenericDialogController* dialog;
   {
     Scene::BuildScope build(scene());
-    dialog = &scene().createObject("Dialog").addComponent<GenericDialogController>();
+    SceneObject& o = scene().createObject("Dialog");
+    // As every dialog of the game's screens: a modal layer that the dialog opens while it is up.
+    auto& layer = o.addComponent<InputLayer>();
+    layer.modal = true;
+    layer.setOpen(false);
+    dialog = &o.addComponent<GenericDialogController>();
   }
   start();
   dialog->Show(true, false);

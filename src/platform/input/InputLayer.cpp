@@ -16,6 +16,7 @@ struct State {
   Ref<InputLayer> pressOwner;
   bool pressReleased = false;  // the owner's press ended last frame: it lets go this frame
   Ref<InputLayer> backOwner;
+  Ref<InputLayer> focusOwner;  // the topmost open modal layer when the frame began
 };
 State& state() {
   static State s;
@@ -111,6 +112,27 @@ void InputLayer::beginFrame() {
     s.pressReleased = false;
   }
   s.backOwner = backKeyDown() ? topmost([](const InputLayer& l) { return l.answersBack; }) : nullptr;
+  s.focusOwner = topmost([](const InputLayer& l) { return l.modal; });
+}
+
+bool InputLayer::keysReach(const SceneObject& object) {
+  const InputLayer* focus = state().focusOwner.get();
+  if (!focus) return true;
+  const InputLayer* own = of(&object);
+  return own && (own == focus || own->aboveOrEqual(*focus));
+}
+
+bool InputLayer::isCovered(const SceneObject& object) {
+  const InputLayer* top = topmost([](const InputLayer& l) { return l.modal; });
+  if (!top) return false;
+  const InputLayer* own = of(&object);
+  return !own || (own != top && !own->aboveOrEqual(*top));
+}
+
+bool InputLayer::pressReaches(const SceneObject& object) {
+  const InputLayer* owner = state().pressOwner.get();
+  if (const InputLayer* own = of(&object)) return owner == own;
+  return !owner || !owner->modal;
 }
 
 InputLayer* InputLayer::claimPress(SceneObject* hit, bool& deliverToHit) {
@@ -154,6 +176,7 @@ void InputLayer::reset() {
   s.pressOwner.reset();
   s.pressReleased = false;
   s.backOwner.reset();
+  s.focusOwner.reset();
 }
 
 }  // namespace engine

@@ -19,6 +19,12 @@
 // A layer that has closed but whose objects are still under the pointer (a dialog sliding away)
 // is no longer modal, and keeps only the presses on its objects other than its backdrop.
 //
+// The keys (arrows, stick, confirm) and the wheel follow the same order: while a modal layer is
+// open, the topmost of them holds the focus, and only the objects of that layer (or one above it)
+// take keys; when it closes, the focus goes back to the layer below it, and with the last one to
+// the screen, whose layers share the keys. The focus is chosen once at the start of the frame, so
+// that a key that closes a dialog does not also reach what lay behind it.
+//
 // A layer is open while it is active and enabled and not set closed (`setOpen`), so a dialog that
 // stays in the scene while it is away closes its layer.
 #pragma once
@@ -61,6 +67,15 @@ class InputLayer : public Component {
   static std::vector<InputLayer*> openStack();
   // The owner of the press in progress, or null.
   static InputLayer* pressOwner();
+  // Whether this frame's keys reach the object: its layer (the nearest on it or its parents) is
+  // the focus layer or above it, or no modal layer held the focus when the frame began.
+  static bool keysReach(const SceneObject& object);
+  // Whether an open modal layer stands above the object's layer now (for an object of no layer:
+  // whether any is open), whatever the frame began with.
+  static bool isCovered(const SceneObject& object);
+  // Whether the press in progress may move the object (a swipe, a drag): the press is its layer's,
+  // or, for an object of no layer, the press is no modal layer's.
+  static bool pressReaches(const SceneObject& object);
   // Whether the back key went down this frame.
   static bool backKeyDown();
   // Whether this frame's back key is for the component: its layer's (the nearest on its object or
