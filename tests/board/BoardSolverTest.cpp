@@ -260,11 +260,18 @@ TEST(BoardSolverTest, TheLargestBoardIsAnsweredWithinItsBudgetAndACancelIsSeenAt
     EXPECT_LT(ms(Clock::now() - start), 300 + 250) << BoardSolver::verdictName(r.verdict);
     if (r.verdict == Verdict::Clearable) expectClears(m, r.solution);
   }
-  // A cancel from another thread, in the middle of a long question (a random turtle that takes
-  // the solver far longer than this test waits).
+  // A cancel from another thread, in the middle of a long question: the first random turtle
+  // that the solver does not decide in twice the time this test waits.
   const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
-  BoardModel m = dealt(boards.at(2).xmlTextData, 3, 1);
-  mahjong::RandomFaces::place(m, 33);
+  const BoardModel turtle = dealt(boards.at(2).xmlTextData, 3, 1);
+  BoardModel m = turtle;
+  bool slow = false;
+  for (uint64_t placement = 1; placement <= 2000 && !slow; ++placement) {
+    m = turtle;
+    mahjong::RandomFaces::place(m, placement);
+    slow = BoardSolver::solve(m, {std::chrono::milliseconds(200), 1'000'000'000}).verdict == Verdict::Unknown;
+  }
+  ASSERT_TRUE(slow) << "no random turtle takes the solver long enough to cancel it";
   std::atomic<bool> cancel{false};
   Clock::time_point cancelledAt;
   std::thread canceller([&] {
