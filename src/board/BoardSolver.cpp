@@ -15,7 +15,7 @@ namespace mahjong {
 namespace {
 // The restarts: the first attempt's limit of positions (later ones grow by the Luby sequence),
 // and how much the move order is shaken in them (a tile freed counts 8, a layer 2).
-constexpr long long kBase = 200;
+constexpr long long kBase = 50;
 constexpr int kShake = 300;
 // The move order's weight, per tile of a pair, of the tiles under it (through every stack) and of
 // the longer part of its row beside it: tiles that hold many up go first.
@@ -25,16 +25,16 @@ constexpr int kRowWeight = 1;
 using Clock = std::chrono::steady_clock;
 
 // A set of tiles as bits, for the tiles that lie under a tile (all of them, through every stack).
+template <int W>
 class TileBits {
  public:
-  explicit TileBits(int n = 0) : words_(static_cast<size_t>((n + 63) / 64), 0) {}
   void set(int t) { words_[static_cast<size_t>(t) >> 6] |= 1ull << (t & 63); }
   bool test(int t) const { return (words_[static_cast<size_t>(t) >> 6] >> (t & 63)) & 1u; }
   void reset(int t) { words_[static_cast<size_t>(t) >> 6] &= ~(1ull << (t & 63)); }
-  void clear() { std::fill(words_.begin(), words_.end(), 0); }
+  void clear() { words_.fill(0); }
   // Whether a, b and c have a tile in common.
   static bool meet(const TileBits& a, const TileBits& b, const TileBits& c) {
-    for (size_t k = 0; k < a.words_.size(); ++k)
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k)
       if (a.words_[k] & b.words_[k] & c.words_[k]) return true;
     return false;
   }
@@ -44,13 +44,13 @@ class TileBits {
     return c;
   }
   void merge(const TileBits& other) {
-    for (size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) words_[k] |= other.words_[k];
   }
   // Each tile of (a and b) or (c and d).
   template <class Visit>
   static void forEachOfEither(const TileBits& a, const TileBits& b, const TileBits& c, const TileBits& d,
                               Visit&& visit) {
-    for (size_t k = 0; k < a.words_.size(); ++k) {
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) {
       uint64_t w = (a.words_[k] & b.words_[k]) | (c.words_[k] & d.words_[k]);
       while (w) {
         visit(static_cast<int>(k * 64) + __builtin_ctzll(w));
@@ -60,7 +60,7 @@ class TileBits {
   }
 
  private:
-  std::vector<uint64_t> words_;
+  std::array<uint64_t, W> words_{};
 };
 
 // The positions proven lost, by two independent 64-bit keys of the tiles in play (a false "lost"
@@ -124,7 +124,9 @@ class LostPositions {
   std::array<Part, 64> parts_;
 };
 
+template <int W>
 class Search {
+  using TileBits = mahjong::TileBits<W>;
  public:
   Search(const BoardModel& model, const BoardSolver::Budget& budget, const std::atomic<bool>* cancel)
       : budget_(budget), cancel_(cancel), deadline_(Clock::now() + budget.time) {
@@ -133,7 +135,7 @@ class Search {
     inPlay_.assign(static_cast<size_t>(n_), 0);
     blocks_.assign(static_cast<size_t>(n_), 0);
     free_.assign(static_cast<size_t>(n_), 0);
-    inPlayBits_ = TileBits(n_);
+    inPlayBits_ = TileBits{};
     DealRandom keys(0x5eed5eedull);
     // Faces are renumbered densely over the tiles in play.
     std::vector<int> faceIndex(static_cast<size_t>(std::max(1, model.faceCount())) + 1, -1);
@@ -180,7 +182,7 @@ class Search {
     // The tiles under each tile in play, through every stack, made once: from the top layer down,
     // each tile's set is its own direct ones and theirs. A tile in play keeps every tile under it
     // in play (none of them can be free before it leaves), so the sets stay true while searching.
-    under_.assign(static_cast<size_t>(n_), TileBits(n_));
+    under_.assign(static_cast<size_t>(n_), TileBits{});
     std::vector<TileId> order(static_cast<size_t>(n_));
     for (TileId t = 0; t < n_; ++t) order[static_cast<size_t>(t)] = t;
     std::stable_sort(order.begin(), order.end(), [this](TileId a, TileId b) {
@@ -209,8 +211,8 @@ class Search {
     // The rows: every tile reached going left (right) from a tile, neighbour by neighbour. A tile
     // in play keeps those on one side of it that are still there in play on that side (they could
     // only have left through their own far side), so these sets too stay true while searching.
-    leftOf_.assign(static_cast<size_t>(n_), TileBits(n_));
-    rightOf_.assign(static_cast<size_t>(n_), TileBits(n_));
+    leftOf_.assign(static_cast<size_t>(n_), TileBits{});
+    rightOf_.assign(static_cast<size_t>(n_), TileBits{});
     for (TileId t = 0; t < n_; ++t) {
       if (!inPlay_[static_cast<size_t>(t)]) continue;
       rowWalk(t, true, leftOf_[static_cast<size_t>(t)]);
@@ -251,10 +253,11 @@ class Search {
     // way at once. The lost positions found stay known across attempts; only an attempt that ran
     // to its end without reaching its limit proves a board lost.
     for (int attempt = 0; !stopped_; ++attempt) {
-      attemptLimit_ = positions_ + kBase * luby(attempt + 1);
+      attemptLimit_ = positions_ + (attempt == 0 ? budget_.firstAttempt : kBase * luby(attempt));
       attemptStopped_ = false;
       shake_ = DealRandom(static_cast<uint64_t>(attempt) * 0x9e3779b97f4a7c15ull + 1);
       shaken_ = attempt > 0;
+      failFirst_ = (attempt & 1) != 0;
       found = node(0);
       if (found || !attemptStopped_) break;
     }
@@ -677,7 +680,7 @@ class Search {
     }
     if (static_cast<int>(order_.size()) < nodes) return false;
     // What must leave after each node, from the last in order back.
-    if (after_.size() < static_cast<size_t>(nodes)) after_.resize(static_cast<size_t>(nodes), TileBits(n_));
+    if (after_.size() < static_cast<size_t>(nodes)) after_.resize(static_cast<size_t>(nodes), TileBits{});
     nodeTile_.assign(static_cast<size_t>(nodes), kNoTile);
     for (TileId t = 0; t < n_; ++t)
       if (inPlay_[static_cast<size_t>(t)]) nodeTile_[static_cast<size_t>(node_[static_cast<size_t>(t)])] = t;
@@ -928,6 +931,39 @@ class Search {
         bestScore = top;
       }
     }
+    // Every other attempt chooses where a proof of lost is nearest instead: at the face with the
+    // fewest splits left, whether or not it can move now, trying each split (a way to clear the
+    // board uses one of them, and its pairs leave when free).
+    if (failFirst_) {
+      int pickFace = -1, fewest = 4, pickTie = 0;
+      for (size_t fi = 0; fi < faces_.size(); ++fi) {
+        const int d = domain_[fi];
+        if (faces_[fi].inPlay != 4 || (d & (d - 1)) == 0) continue;
+        const int splits = __builtin_popcount(static_cast<unsigned>(d));
+        const int tie = shaken_ ? shake_.range(0, 1 << 20) : 0;
+        if (splits < fewest || (splits == fewest && tie > pickTie)) {
+          pickFace = static_cast<int>(fi);
+          fewest = splits;
+          pickTie = tie;
+        }
+      }
+      if (pickFace >= 0) {
+        const size_t fi = static_cast<size_t>(pickFace);
+        TileId t[4];
+        playTiles(faces_[fi], t, 4);
+        const int d = domain_[fi], open = freeSplits(t) & d;
+        bestCount = 0;
+        for (int k = 0; k < 3; ++k) {
+          if (!(d & (1 << k))) continue;
+          int sc = -1000000;
+          if (open & (1 << k)) {
+            const int half = bothFree(t[kSplits[k][0]], t[kSplits[k][1]]) ? 0 : 2;
+            sc = score(t[kSplits[k][half]], t[kSplits[k][half + 1]]);
+          }
+          best[bestCount++] = {pickFace, static_cast<uint8_t>(1 << k), sc + (shaken_ ? shake_.range(0, kShake) : 0)};
+        }
+      }
+    }
     if (bestCount > 0) {
       std::stable_sort(best, best + bestCount, [](const Option& x, const Option& y) { return x.score > y.score; });
       const size_t fi = static_cast<size_t>(best[0].face);
@@ -1004,13 +1040,22 @@ class Search {
   bool attemptStopped_ = false;  // this attempt's limit
   DealRandom shake_{0};
   bool shaken_ = false;
+  bool failFirst_ = false;  // this attempt chooses at the most constrained face (see choose)
   std::vector<int> underCount_, rowCount_;  // by tile: the tiles under it, the longer side of its row
 };
 
 }  // namespace
 
 BoardSolver::Result BoardSolver::solve(const BoardModel& model, const Budget& budget, const std::atomic<bool>* cancel) {
-  return Search(model, budget, cancel).run();
+  // The sets of tiles are as wide as the board needs, in words of 64 tiles, fixed for the
+  // compiler (the layouts the game accepts have 400 tiles at most).
+  const int n = model.tileCount();
+  if (n <= 64) return Search<1>(model, budget, cancel).run();
+  if (n <= 192) return Search<3>(model, budget, cancel).run();
+  if (n <= 448) return Search<7>(model, budget, cancel).run();
+  if (n <= 1024) return Search<16>(model, budget, cancel).run();
+  return {};  // larger than any layout the game reads: not searched, "unknown"
+
 }
 
 const char* BoardSolver::verdictName(Verdict verdict) {

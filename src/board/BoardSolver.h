@@ -34,6 +34,9 @@ class BoardSolver {
   struct Budget {
     std::chrono::milliseconds time{1000};
     long long positions = 5'000'000;
+    // The positions the first attempt may look at before the search starts again in other
+    // orders (see the notes above).
+    long long firstAttempt = 400;
   };
   struct Result {
     Verdict verdict = Verdict::Unknown;
