@@ -127,6 +127,7 @@ class LostPositions {
 template <int W>
 class Search {
   using TileBits = mahjong::TileBits<W>;
+
  public:
   Search(const BoardModel& model, const BoardSolver::Budget& budget, const std::atomic<bool>* cancel)
       : budget_(budget), cancel_(cancel), deadline_(Clock::now() + budget.time) {
@@ -511,7 +512,8 @@ class Search {
         if (!inPlay_[i] || sideForced_[i]) continue;
         const TileBits& left = leftOf_[i];
         const TileBits& right = rightOf_[i];
-        if (!TileBits::meet(left, inPlayBits_, inPlayBits_) || !TileBits::meet(right, inPlayBits_, inPlayBits_)) continue;
+        if (!TileBits::meet(left, inPlayBits_, inPlayBits_) || !TileBits::meet(right, inPlayBits_, inPlayBits_))
+          continue;
         const TileBits& later = after_[static_cast<size_t>(node_[i])];
         const TileId partner = partner_[i];
         const bool leftWaits = TileBits::meet(later, left, left) || (partner != kNoTile && left.test(partner));
@@ -1022,12 +1024,12 @@ class Search {
   // The working lists of the "lost" proofs, kept between positions so that they allocate once.
   std::vector<Group> groups_;
   std::vector<std::pair<TileId, TileId>> learnt_, trial_;  // more "leaves before" edges: proven at the start, tried
-  std::vector<std::pair<TileId, TileId>> derived_;        // and found by the rows' rule at this position
-  std::vector<char> sideForced_;                          // by tile: the rows' rule has chosen its side
+  std::vector<std::pair<TileId, TileId>> derived_;         // and found by the rows' rule at this position
+  std::vector<char> sideForced_;                           // by tile: the rows' rule has chosen its side
   TileBits inPlayBits_;
-  std::vector<uint8_t> ruledOut_;  // by face: the ways of splitting its four tiles found impossible
-  bool probed_ = false;            // the probe is made once, at the start of the second attempt
-  std::vector<uint8_t> domain_;    // by face, for faces with four tiles in play: the splits still allowed
+  std::vector<uint8_t> ruledOut_;              // by face: the ways of splitting its four tiles found impossible
+  bool probed_ = false;                        // the probe is made once, at the start of the second attempt
+  std::vector<uint8_t> domain_;                // by face, for faces with four tiles in play: the splits still allowed
   std::vector<std::vector<uint8_t>> domains_;  // by depth: domain_ as the node found it
   std::vector<std::pair<uint64_t, uint64_t>> splitKeys_;  // by face and set of splits: their part of the keys
   std::vector<int> node_, first_, fill_, targets_, edgeFrom_, edgeTo_, indegree_, order_;
@@ -1040,7 +1042,7 @@ class Search {
   bool attemptStopped_ = false;  // this attempt's limit
   DealRandom shake_{0};
   bool shaken_ = false;
-  bool failFirst_ = false;  // this attempt chooses at the most constrained face (see choose)
+  bool failFirst_ = false;                  // this attempt chooses at the most constrained face (see choose)
   std::vector<int> underCount_, rowCount_;  // by tile: the tiles under it, the longer side of its row
 };
 
@@ -1055,7 +1057,6 @@ BoardSolver::Result BoardSolver::solve(const BoardModel& model, const Budget& bu
   if (n <= 448) return Search<7>(model, budget, cancel).run();
   if (n <= 1024) return Search<16>(model, budget, cancel).run();
   return {};  // larger than any layout the game reads: not searched, "unknown"
-
 }
 
 const char* BoardSolver::verdictName(Verdict verdict) {
