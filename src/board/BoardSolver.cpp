@@ -32,6 +32,18 @@ class TileBits {
   bool test(int t) const { return (words_[static_cast<size_t>(t) >> 6] >> (t & 63)) & 1u; }
   void reset(int t) { words_[static_cast<size_t>(t) >> 6] &= ~(1ull << (t & 63)); }
   void clear() { words_.fill(0); }
+  // Whether a and b have a tile in common.
+  static bool meet(const TileBits& a, const TileBits& b) {
+    uint64_t any = 0;
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) any |= a.words_[k] & b.words_[k];
+    return any != 0;
+  }
+  // The tiles of both.
+  static TileBits both(const TileBits& a, const TileBits& b) {
+    TileBits r;
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) r.words_[k] = a.words_[k] & b.words_[k];
+    return r;
+  }
   // Whether a, b and c have a tile in common.
   static bool meet(const TileBits& a, const TileBits& b, const TileBits& c) {
     for (size_t k = 0; k < static_cast<size_t>(W); ++k)
@@ -231,6 +243,15 @@ class Search {
       const size_t i = static_cast<size_t>(t);
       underCount_[i] = under_[i].count();
       rowCount_[i] = std::max(leftOf_[i].count(), rightOf_[i].count());
+    }
+    // For the most constrained face: how deep each tile lies, by the tiles over it (through every
+    // stack) and the shorter part of its row beside it.
+    depthCount_.assign(static_cast<size_t>(n_), 0);
+    for (TileId t = 0; t < n_; ++t) {
+      const size_t i = static_cast<size_t>(t);
+      depthCount_[i] += std::min(leftOf_[i].count(), rightOf_[i].count());
+      for (TileId u = 0; u < n_; ++u)
+        if (under_[static_cast<size_t>(u)].test(t)) ++depthCount_[i];
     }
     node_.assign(static_cast<size_t>(n_), -1);
     ruledOut_.assign(faces_.size(), 0);
@@ -502,29 +523,20 @@ class Search {
   bool propagate() {
     derived_.clear();
     sideForced_.assign(static_cast<size_t>(n_), 0);
-    for (int round = 0; round < 8; ++round) {
+    // The tiles in play with tiles in play on both sides, the only ones the rows' rule is about.
+    twoSided_.clear();
+    for (TileId z = 0; z < n_; ++z) {
+      const size_t i = static_cast<size_t>(z);
+      if (!inPlay_[i]) continue;
+      const TileBits left = TileBits::both(leftOf_[i], inPlayBits_), right = TileBits::both(rightOf_[i], inPlayBits_);
+      if (left.count() && right.count()) twoSided_.push_back({z, left, right});
+    }
+    for (int round = 0; round < 4; ++round) {
       const int nodes = assignNodes();
       if (!orderNodes(nodes)) return false;
-      if (round == 7) break;
+      if (!rowsRule(nodes)) return false;
+      if (round == 3) break;
       bool changed = false;
-      for (TileId z = 0; z < n_; ++z) {
-        const size_t i = static_cast<size_t>(z);
-        if (!inPlay_[i] || sideForced_[i]) continue;
-        const TileBits& left = leftOf_[i];
-        const TileBits& right = rightOf_[i];
-        if (!TileBits::meet(left, inPlayBits_, inPlayBits_) || !TileBits::meet(right, inPlayBits_, inPlayBits_))
-          continue;
-        const TileBits& later = after_[static_cast<size_t>(node_[i])];
-        const TileId partner = partner_[i];
-        const bool leftWaits = TileBits::meet(later, left, left) || (partner != kNoTile && left.test(partner));
-        const bool rightWaits = TileBits::meet(later, right, right) || (partner != kNoTile && right.test(partner));
-        if (leftWaits && rightWaits) return false;
-        if (!leftWaits && !rightWaits) continue;
-        sideForced_[i] = 1;
-        changed = true;
-        const TileBits& first = leftWaits ? right : left;
-        TileBits::forEachOfEither(first, inPlayBits_, first, inPlayBits_, [&](int t) { derived_.emplace_back(t, z); });
-      }
       for (Group& g : groups_) {
         if (g.count != 4 || (g.splits & (g.splits - 1)) == 0) continue;
         for (int k = 0; k < 3; ++k)
@@ -536,6 +548,47 @@ class Search {
         if (g.splits == 0) return false;
       }
       if (!changed) break;
+    }
+    return true;
+  }
+
+  // Rule 4 until it finds no more, on the order just made: each side it forces is added to what
+  // must leave after each node in place (a node with a tile of that side, or one that must leave
+  // before one, now leaves before the tile and all that follows it), and kept as edges for the
+  // next ordering. False on a cycle.
+  bool rowsRule(int nodes) {
+    for (bool again = true; again;) {
+      again = false;
+      for (const Sides& sides : twoSided_) {
+        const TileId z = sides.tile;
+        const size_t i = static_cast<size_t>(z);
+        if (sideForced_[i]) continue;
+        const TileBits& left = sides.left;
+        const TileBits& right = sides.right;
+        const int zNode = node_[i];
+        const TileBits& later = after_[static_cast<size_t>(zNode)];
+        const TileId partner = partner_[i];
+        const bool leftWaits = TileBits::meet(later, left) || (partner != kNoTile && left.test(partner));
+        const bool rightWaits = TileBits::meet(later, right) || (partner != kNoTile && right.test(partner));
+        if (leftWaits && rightWaits) return false;
+        if (!leftWaits && !rightWaits) continue;
+        sideForced_[i] = 1;
+        again = true;
+        const TileBits& first = leftWaits ? right : left;
+        TileBits::forEachOfEither(first, first, first, first, [&](int t) { derived_.emplace_back(t, z); });
+        TileBits follows = later;
+        markNode(follows, zNode);
+        for (int v = 0; v < nodes; ++v) {
+          if (v == zNode) continue;
+          const TileId vt = nodeTile_[static_cast<size_t>(v)];
+          const TileId vp = partner_[static_cast<size_t>(vt)];
+          const bool before = TileBits::meet(after_[static_cast<size_t>(v)], first) || first.test(vt) ||
+                              (vp != kNoTile && first.test(vp));
+          if (!before) continue;
+          if (later.test(vt)) return false;  // it must leave both before the tile and after it
+          after_[static_cast<size_t>(v)].merge(follows);
+        }
+      }
     }
     return true;
   }
@@ -942,7 +995,9 @@ class Search {
         const int d = domain_[fi];
         if (faces_[fi].inPlay != 4 || (d & (d - 1)) == 0) continue;
         const int splits = __builtin_popcount(static_cast<unsigned>(d));
-        const int tie = shaken_ ? shake_.range(0, 1 << 20) : 0;
+        int tie = shaken_ ? shake_.range(0, kShake) : 0;
+        for (TileId t : faces_[fi].tiles)
+          if (inPlay_[static_cast<size_t>(t)]) tie += 16 * depthCount_[static_cast<size_t>(t)];
         if (splits < fewest || (splits == fewest && tie > pickTie)) {
           pickFace = static_cast<int>(fi);
           fewest = splits;
@@ -1026,6 +1081,11 @@ class Search {
   std::vector<std::pair<TileId, TileId>> learnt_, trial_;  // more "leaves before" edges: proven at the start, tried
   std::vector<std::pair<TileId, TileId>> derived_;         // and found by the rows' rule at this position
   std::vector<char> sideForced_;                           // by tile: the rows' rule has chosen its side
+  struct Sides {
+    TileId tile;
+    TileBits left, right;  // the tiles in play on each side, through its row
+  };
+  std::vector<Sides> twoSided_;  // the tiles the rows' rule looks at
   TileBits inPlayBits_;
   std::vector<uint8_t> ruledOut_;              // by face: the ways of splitting its four tiles found impossible
   bool probed_ = false;                        // the probe is made once, at the start of the second attempt
@@ -1042,8 +1102,8 @@ class Search {
   bool attemptStopped_ = false;  // this attempt's limit
   DealRandom shake_{0};
   bool shaken_ = false;
-  bool failFirst_ = false;                  // this attempt chooses at the most constrained face (see choose)
-  std::vector<int> underCount_, rowCount_;  // by tile: the tiles under it, the longer side of its row
+  bool failFirst_ = false;  // this attempt chooses at the most constrained face (see choose)
+  std::vector<int> underCount_, rowCount_, depthCount_;  // by tile: the tiles under it, the longer side of its row
 };
 
 }  // namespace
