@@ -50,6 +50,11 @@ class TileBits {
       if (a.words_[k] & b.words_[k] & c.words_[k]) return true;
     return false;
   }
+  bool any() const {
+    uint64_t w = 0;
+    for (uint64_t x : words_) w |= x;
+    return w != 0;
+  }
   int count() const {
     int c = 0;
     for (uint64_t w : words_) c += __builtin_popcountll(w);
@@ -529,7 +534,7 @@ class Search {
       const size_t i = static_cast<size_t>(z);
       if (!inPlay_[i]) continue;
       const TileBits left = TileBits::both(leftOf_[i], inPlayBits_), right = TileBits::both(rightOf_[i], inPlayBits_);
-      if (left.count() && right.count()) twoSided_.push_back({z, left, right});
+      if (left.any() && right.any()) twoSided_.push_back({z, left, right});
     }
     for (int round = 0; round < 4; ++round) {
       const int nodes = assignNodes();
@@ -848,6 +853,21 @@ class Search {
             take(t[kSplits[k][0]], t[kSplits[k][1]]);
             take(t[kSplits[k][2]], t[kSplits[k][3]]);
             progress = true;
+          } else if (f.free == 2 && (d & (d - 1)) != 0) {
+            // Two free that hold no tile in play up: pairing them now is never better than
+            // pairing each with one of the other two when that one is free (they can wait at no
+            // cost, and the other two need not wait for each other), so that split goes when
+            // another is still allowed.
+            int idle[2], count = 0;
+            for (int k = 0; k < 4; ++k)
+              if (free_[static_cast<size_t>(t[k])] && holdsNothing(t[k])) idle[count++] = k;
+            if (count == 2)
+              for (int k = 0; k < 3; ++k)
+                if ((d & (1 << k)) && ((kSplits[k][0] == idle[0] && kSplits[k][1] == idle[1]) ||
+                                       (kSplits[k][2] == idle[0] && kSplits[k][3] == idle[1]))) {
+                  domain_[fi] = static_cast<uint8_t>(d & ~(1 << k));
+                  progress = true;
+                }
           } else if ((d & (d - 1)) == 0) {
             const int k = __builtin_ctz(static_cast<unsigned>(d));
             for (int half = 0; half < 4; half += 2)
