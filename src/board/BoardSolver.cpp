@@ -1,6 +1,6 @@
-// The search for a way to clear a board: depth first on a compact copy of the position, with the
-// forced matches, two proofs of "lost" checked at every position, the lost positions remembered,
-// restarts in a shaken order, and a budget checked every few positions.
+// The search for a way to clear a board: depth first over the splits of the faces into pairs, on
+// a compact copy of the position, with the forced matches, the proofs of "lost" checked at every
+// node, the lost nodes remembered, restarts in two orders, and a budget checked at every node.
 #include "board/BoardSolver.h"
 
 #include <algorithm>
@@ -408,8 +408,8 @@ class Search {
     for (TileId d : x.dependents) refresh(d);
   }
 
-  // The budget: the positions counted, the clock and the cancel looked at every 16 positions
-  // (a position costs a few microseconds at most, so well within a millisecond).
+  // The budget: the nodes counted, the clock and the cancel looked at every node (a node costs
+  // tens of microseconds at most, so well within a millisecond).
   bool overBudget() {
     if (stopped_ || attemptStopped_) return true;
     ++positions_;
