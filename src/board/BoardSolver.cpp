@@ -581,6 +581,12 @@ class Search {
         again = true;
         const TileBits& first = leftWaits ? right : left;
         TileBits::forEachOfEither(first, first, first, first, [&](int t) { derived_.emplace_back(t, z); });
+        // Nothing to add when every tile of that side must already leave before this one.
+        bool known = true;
+        TileBits::forEachOfEither(first, first, first, first, [&](int t) {
+          known = known && after_[static_cast<size_t>(node_[static_cast<size_t>(t)])].test(z);
+        });
+        if (known) continue;
         TileBits follows = later;
         markNode(follows, zNode);
         for (int v = 0; v < nodes; ++v) {
