@@ -13,10 +13,11 @@
 namespace mahjong {
 
 namespace {
-// The restarts: the first attempt's limit of positions (later ones grow by the Luby sequence),
-// and how much the move order is shaken in them (a tile freed counts 8, a layer 2).
+// The restarts: the later attempts' limit of nodes (growing by the Luby sequence; the first's is
+// in the budget), and how much the order of choices is shaken in them (a tile freed counts 8, a
+// layer 2: a strong shake, so that attempts differ from the first move on).
 constexpr long long kBase = 50;
-constexpr int kShake = 300;
+constexpr int kShake = 800;
 // The move order's weight, per tile of a pair, of the tiles under it (through every stack) and of
 // the longer part of its row beside it: tiles that hold many up go first.
 constexpr int kUnderWeight = 3;
