@@ -1,6 +1,6 @@
-// The search for a way to clear a board: depth first on a compact copy of the position, with the
-// forced matches, two proofs of "lost" checked at every position, the lost positions remembered,
-// restarts in a shaken order, and a budget checked every few positions.
+// The search for a way to clear a board: depth first over the splits of the faces into pairs, on
+// a compact copy of the position, with the forced matches, the proofs of "lost" checked at every
+// node, the lost nodes remembered, restarts in two orders, and a budget checked at every node.
 #include "board/BoardSolver.h"
 
 #include <algorithm>
@@ -13,12 +13,11 @@
 namespace mahjong {
 
 namespace {
-// The restarts: the first attempt's limit of positions (later ones grow by the Luby sequence),
-// and how much the move order is shaken in them (a tile freed counts 8, a layer 2).
-constexpr long long kBase = 200;
-constexpr int kShake = 300;
-// Probing (below) is done at the start only: deeper probes cost more than they prove.
-constexpr int kProbeDepth = 0;
+// The restarts: the later attempts' limit of nodes (growing by the Luby sequence; the first's is
+// in the budget), and how much the order of choices is shaken in them (a tile freed counts 8, a
+// layer 2: a strong shake, so that attempts differ from the first move on).
+constexpr long long kBase = 50;
+constexpr int kShake = 800;
 // The move order's weight, per tile of a pair, of the tiles under it (through every stack) and of
 // the longer part of its row beside it: tiles that hold many up go first.
 constexpr int kUnderWeight = 3;
@@ -27,25 +26,49 @@ constexpr int kRowWeight = 1;
 using Clock = std::chrono::steady_clock;
 
 // A set of tiles as bits, for the tiles that lie under a tile (all of them, through every stack).
+template <int W>
 class TileBits {
  public:
-  explicit TileBits(int n = 0) : words_(static_cast<size_t>((n + 63) / 64), 0) {}
   void set(int t) { words_[static_cast<size_t>(t) >> 6] |= 1ull << (t & 63); }
   bool test(int t) const { return (words_[static_cast<size_t>(t) >> 6] >> (t & 63)) & 1u; }
-  void clear() { std::fill(words_.begin(), words_.end(), 0); }
+  void reset(int t) { words_[static_cast<size_t>(t) >> 6] &= ~(1ull << (t & 63)); }
+  void clear() { words_.fill(0); }
+  // Whether a and b have a tile in common.
+  static bool meet(const TileBits& a, const TileBits& b) {
+    uint64_t any = 0;
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) any |= a.words_[k] & b.words_[k];
+    return any != 0;
+  }
+  // The tiles of both.
+  static TileBits both(const TileBits& a, const TileBits& b) {
+    TileBits r;
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) r.words_[k] = a.words_[k] & b.words_[k];
+    return r;
+  }
+  // Whether a, b and c have a tile in common.
+  static bool meet(const TileBits& a, const TileBits& b, const TileBits& c) {
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k)
+      if (a.words_[k] & b.words_[k] & c.words_[k]) return true;
+    return false;
+  }
+  bool any() const {
+    uint64_t w = 0;
+    for (uint64_t x : words_) w |= x;
+    return w != 0;
+  }
   int count() const {
     int c = 0;
     for (uint64_t w : words_) c += __builtin_popcountll(w);
     return c;
   }
   void merge(const TileBits& other) {
-    for (size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) words_[k] |= other.words_[k];
   }
   // Each tile of (a and b) or (c and d).
   template <class Visit>
   static void forEachOfEither(const TileBits& a, const TileBits& b, const TileBits& c, const TileBits& d,
                               Visit&& visit) {
-    for (size_t k = 0; k < a.words_.size(); ++k) {
+    for (size_t k = 0; k < static_cast<size_t>(W); ++k) {
       uint64_t w = (a.words_[k] & b.words_[k]) | (c.words_[k] & d.words_[k]);
       while (w) {
         visit(static_cast<int>(k * 64) + __builtin_ctzll(w));
@@ -55,7 +78,7 @@ class TileBits {
   }
 
  private:
-  std::vector<uint64_t> words_;
+  std::array<uint64_t, W> words_{};
 };
 
 // The positions proven lost, by two independent 64-bit keys of the tiles in play (a false "lost"
@@ -119,7 +142,10 @@ class LostPositions {
   std::array<Part, 64> parts_;
 };
 
+template <int W>
 class Search {
+  using TileBits = mahjong::TileBits<W>;
+
  public:
   Search(const BoardModel& model, const BoardSolver::Budget& budget, const std::atomic<bool>* cancel)
       : budget_(budget), cancel_(cancel), deadline_(Clock::now() + budget.time) {
@@ -128,6 +154,7 @@ class Search {
     inPlay_.assign(static_cast<size_t>(n_), 0);
     blocks_.assign(static_cast<size_t>(n_), 0);
     free_.assign(static_cast<size_t>(n_), 0);
+    inPlayBits_ = TileBits{};
     DealRandom keys(0x5eed5eedull);
     // Faces are renumbered densely over the tiles in play.
     std::vector<int> faceIndex(static_cast<size_t>(std::max(1, model.faceCount())) + 1, -1);
@@ -140,6 +167,7 @@ class Search {
       blocks_[static_cast<size_t>(t)] = s.inCells && !s.matched ? 1 : 0;
       if (!s.inPlay) continue;
       inPlay_[static_cast<size_t>(t)] = 1;
+      inPlayBits_.set(t);
       ++inPlayCount_;
       keyA_ ^= tile.keyA;
       keyB_ ^= tile.keyB;
@@ -173,7 +201,7 @@ class Search {
     // The tiles under each tile in play, through every stack, made once: from the top layer down,
     // each tile's set is its own direct ones and theirs. A tile in play keeps every tile under it
     // in play (none of them can be free before it leaves), so the sets stay true while searching.
-    under_.assign(static_cast<size_t>(n_), TileBits(n_));
+    under_.assign(static_cast<size_t>(n_), TileBits{});
     std::vector<TileId> order(static_cast<size_t>(n_));
     for (TileId t = 0; t < n_; ++t) order[static_cast<size_t>(t)] = t;
     std::stable_sort(order.begin(), order.end(), [this](TileId a, TileId b) {
@@ -202,8 +230,8 @@ class Search {
     // The rows: every tile reached going left (right) from a tile, neighbour by neighbour. A tile
     // in play keeps those on one side of it that are still there in play on that side (they could
     // only have left through their own far side), so these sets too stay true while searching.
-    leftOf_.assign(static_cast<size_t>(n_), TileBits(n_));
-    rightOf_.assign(static_cast<size_t>(n_), TileBits(n_));
+    leftOf_.assign(static_cast<size_t>(n_), TileBits{});
+    rightOf_.assign(static_cast<size_t>(n_), TileBits{});
     for (TileId t = 0; t < n_; ++t) {
       if (!inPlay_[static_cast<size_t>(t)]) continue;
       rowWalk(t, true, leftOf_[static_cast<size_t>(t)]);
@@ -222,10 +250,25 @@ class Search {
       underCount_[i] = under_[i].count();
       rowCount_[i] = std::max(leftOf_[i].count(), rightOf_[i].count());
     }
+    // For the most constrained face: how deep each tile lies, by the tiles over it (through every
+    // stack) and the shorter part of its row beside it.
+    depthCount_.assign(static_cast<size_t>(n_), 0);
+    for (TileId t = 0; t < n_; ++t) {
+      const size_t i = static_cast<size_t>(t);
+      depthCount_[i] += std::min(leftOf_[i].count(), rightOf_[i].count());
+      for (TileId u = 0; u < n_; ++u)
+        if (under_[static_cast<size_t>(u)].test(t)) ++depthCount_[i];
+    }
     node_.assign(static_cast<size_t>(n_), -1);
     ruledOut_.assign(faces_.size(), 0);
     partner_.assign(static_cast<size_t>(n_), kNoTile);
-    moves_.resize(static_cast<size_t>(inPlayCount_ / 2 + 2));
+    // A node below another has matched a pair, or narrowed a face's splits (at most twice a face).
+    const size_t deepest = static_cast<size_t>(inPlayCount_ / 2) + 3 * faces_.size() + 4;
+    moves_.resize(deepest);
+    domains_.assign(deepest, std::vector<uint8_t>(faces_.size(), 7));
+    domain_.assign(faces_.size(), 7);
+    splitKeys_.resize(faces_.size() * 8);
+    for (auto& k : splitKeys_) k = {keys.next(), keys.next()};
   }
 
   BoardSolver::Result run() {
@@ -238,11 +281,12 @@ class Search {
     // way at once. The lost positions found stay known across attempts; only an attempt that ran
     // to its end without reaching its limit proves a board lost.
     for (int attempt = 0; !stopped_; ++attempt) {
-      attemptLimit_ = positions_ + kBase * luby(attempt + 1);
+      attemptLimit_ = positions_ + (attempt == 0 ? budget_.firstAttempt : kBase * luby(attempt));
       attemptStopped_ = false;
       shake_ = DealRandom(static_cast<uint64_t>(attempt) * 0x9e3779b97f4a7c15ull + 1);
       shaken_ = attempt > 0;
-      found = search(0);
+      failFirst_ = (attempt & 1) != 0;
+      found = node(0);
       if (found || !attemptStopped_) break;
     }
     r.positions = positions_;
@@ -339,6 +383,7 @@ class Search {
     Tile& x = tiles_[i];
     Face& f = faces_[static_cast<size_t>(x.face)];
     inPlay_[i] = 0;
+    inPlayBits_.reset(t);
     blocks_[i] = 0;
     --f.inPlay;
     if (free_[i]) --f.free;
@@ -353,6 +398,7 @@ class Search {
     Tile& x = tiles_[i];
     Face& f = faces_[static_cast<size_t>(x.face)];
     inPlay_[i] = 1;
+    inPlayBits_.set(t);
     blocks_[i] = 1;
     ++f.inPlay;
     ++inPlayCount_;
@@ -363,16 +409,14 @@ class Search {
     for (TileId d : x.dependents) refresh(d);
   }
 
-  // The budget: the positions counted, the clock and the cancel looked at every 16 positions
-  // (a position costs a few microseconds at most, so well within a millisecond).
+  // The budget: the nodes counted, the clock and the cancel looked at every node (a node costs
+  // tens of microseconds at most, so well within a millisecond).
   bool overBudget() {
     if (stopped_ || attemptStopped_) return true;
     ++positions_;
     if (positions_ >= budget_.positions) stopped_ = true;
-    if ((positions_ & 15) == 0 || positions_ == 1) {
-      if (cancel_ && cancel_->load(std::memory_order_relaxed)) stopped_ = true;
-      if (Clock::now() >= deadline_) stopped_ = true;
-    }
+    if (cancel_ && cancel_->load(std::memory_order_relaxed)) stopped_ = true;
+    if (Clock::now() >= deadline_) stopped_ = true;
     if (positions_ >= attemptLimit_) attemptStopped_ = true;
     return stopped_ || attemptStopped_;
   }
@@ -468,6 +512,7 @@ class Search {
               canPair(g.tiles[kSplits[k][2]], g.tiles[kSplits[k][3]]))
             g.splits |= 1 << k;
         if (f.tiles.size() == 4) g.splits &= ~ruledOut_[static_cast<size_t>(g.face)];
+        g.splits &= domain_[static_cast<size_t>(g.face)];
         if (g.splits == 0) return true;
       } else if (g.count <= 8 && !pairable(g.tiles.data(), g.count)) {
         return true;  // (more than eight tiles of a face: too many splits to try at every position)
@@ -478,10 +523,24 @@ class Search {
   }
 
   // Rounds of 2 and 3 above; false when a proof of lost is found.
+  //  4. A tile with tiles on both sides in its row leaves after every tile of one side: when a
+  //     tile of one side must leave after it (or is its fixed partner, leaving with it), the other
+  //     side must all leave before it; both sides so is a proof of lost.
   bool propagate() {
+    derived_.clear();
+    sideForced_.assign(static_cast<size_t>(n_), 0);
+    // The tiles in play with tiles in play on both sides, the only ones the rows' rule is about.
+    twoSided_.clear();
+    for (TileId z = 0; z < n_; ++z) {
+      const size_t i = static_cast<size_t>(z);
+      if (!inPlay_[i]) continue;
+      const TileBits left = TileBits::both(leftOf_[i], inPlayBits_), right = TileBits::both(rightOf_[i], inPlayBits_);
+      if (left.any() && right.any()) twoSided_.push_back({z, left, right});
+    }
     for (int round = 0; round < 4; ++round) {
       const int nodes = assignNodes();
       if (!orderNodes(nodes)) return false;
+      if (!rowsRule(nodes)) return false;
       if (round == 3) break;
       bool changed = false;
       for (Group& g : groups_) {
@@ -495,6 +554,53 @@ class Search {
         if (g.splits == 0) return false;
       }
       if (!changed) break;
+    }
+    return true;
+  }
+
+  // Rule 4 until it finds no more, on the order just made: each side it forces is added to what
+  // must leave after each node in place (a node with a tile of that side, or one that must leave
+  // before one, now leaves before the tile and all that follows it), and kept as edges for the
+  // next ordering. False on a cycle.
+  bool rowsRule(int nodes) {
+    for (bool again = true; again;) {
+      again = false;
+      for (const Sides& sides : twoSided_) {
+        const TileId z = sides.tile;
+        const size_t i = static_cast<size_t>(z);
+        if (sideForced_[i]) continue;
+        const TileBits& left = sides.left;
+        const TileBits& right = sides.right;
+        const int zNode = node_[i];
+        const TileBits& later = after_[static_cast<size_t>(zNode)];
+        const TileId partner = partner_[i];
+        const bool leftWaits = TileBits::meet(later, left) || (partner != kNoTile && left.test(partner));
+        const bool rightWaits = TileBits::meet(later, right) || (partner != kNoTile && right.test(partner));
+        if (leftWaits && rightWaits) return false;
+        if (!leftWaits && !rightWaits) continue;
+        sideForced_[i] = 1;
+        again = true;
+        const TileBits& first = leftWaits ? right : left;
+        TileBits::forEachOfEither(first, first, first, first, [&](int t) { derived_.emplace_back(t, z); });
+        // Nothing to add when every tile of that side must already leave before this one.
+        bool known = true;
+        TileBits::forEachOfEither(first, first, first, first, [&](int t) {
+          known = known && after_[static_cast<size_t>(node_[static_cast<size_t>(t)])].test(z);
+        });
+        if (known) continue;
+        TileBits follows = later;
+        markNode(follows, zNode);
+        for (int v = 0; v < nodes; ++v) {
+          if (v == zNode) continue;
+          const TileId vt = nodeTile_[static_cast<size_t>(v)];
+          const TileId vp = partner_[static_cast<size_t>(vt)];
+          const bool before = TileBits::meet(after_[static_cast<size_t>(v)], first) || first.test(vt) ||
+                              (vp != kNoTile && first.test(vp));
+          if (!before) continue;
+          if (later.test(vt)) return false;  // it must leave both before the tile and after it
+          after_[static_cast<size_t>(v)].merge(follows);
+        }
+      }
     }
     return true;
   }
@@ -608,7 +714,7 @@ class Search {
       for (TileId d : below_[static_cast<size_t>(t)])
         if (inPlay_[static_cast<size_t>(d)]) addEdge(node_[static_cast<size_t>(t)], node_[static_cast<size_t>(d)]);
     }
-    for (const std::vector<std::pair<TileId, TileId>>* list : {&learnt_, &trial_})
+    for (const std::vector<std::pair<TileId, TileId>>* list : {&learnt_, &trial_, &derived_})
       for (const auto& [a, b] : *list)
         if (inPlay_[static_cast<size_t>(a)] && inPlay_[static_cast<size_t>(b)])
           addEdge(node_[static_cast<size_t>(a)], node_[static_cast<size_t>(b)]);
@@ -641,7 +747,7 @@ class Search {
     }
     if (static_cast<int>(order_.size()) < nodes) return false;
     // What must leave after each node, from the last in order back.
-    if (after_.size() < static_cast<size_t>(nodes)) after_.resize(static_cast<size_t>(nodes), TileBits(n_));
+    if (after_.size() < static_cast<size_t>(nodes)) after_.resize(static_cast<size_t>(nodes), TileBits{});
     nodeTile_.assign(static_cast<size_t>(nodes), kNoTile);
     for (TileId t = 0; t < n_; ++t)
       if (inPlay_[static_cast<size_t>(t)]) nodeTile_[static_cast<size_t>(node_[static_cast<size_t>(t)])] = t;
@@ -688,86 +794,277 @@ class Search {
     return s;
   }
 
-  bool search(int depth) {
-    if (inPlayCount_ == 0) return true;
-    if (overBudget()) return false;
-    if (lost_.contains(keyA_, keyB_)) return false;
-    // What a probe learns holds below the position it was made at, and is forgotten on the
-    // way back up; what it learns at the start holds for the whole search (every attempt).
-    const bool below = depth > 0 && depth <= kProbeDepth;
-    const size_t learntBefore = learnt_.size();
-    const std::vector<uint8_t> ruledOutBefore = below ? ruledOut_ : std::vector<uint8_t>{};
-    const bool found = searchHere(depth);
-    if (below) {
-      learnt_.resize(learntBefore);
-      ruledOut_ = ruledOutBefore;
+  // The tiles of a face still in play, in the order of its list (the order the splits of four
+  // are numbered in).
+  int playTiles(const Face& f, TileId* out, int most) const {
+    int count = 0;
+    for (TileId t : f.tiles)
+      if (inPlay_[static_cast<size_t>(t)] && count < most) out[count++] = t;
+    return count;
+  }
+  bool bothFree(TileId a, TileId b) const { return free_[static_cast<size_t>(a)] && free_[static_cast<size_t>(b)]; }
+  void take(TileId a, TileId b) {
+    remove(a);
+    remove(b);
+    path_.emplace_back(a, b);
+  }
+  void undoTo(size_t mark) {
+    while (path_.size() > mark) {
+      const auto [a, b] = path_.back();
+      path_.pop_back();
+      restore(b);
+      restore(a);
     }
-    return found;
+  }
+  // The splits of a face's four tiles in play that have a pair free now, as bits.
+  int freeSplits(const TileId* t) const {
+    int bits = 0;
+    for (int k = 0; k < 3; ++k)
+      if (bothFree(t[kSplits[k][0]], t[kSplits[k][1]]) || bothFree(t[kSplits[k][2]], t[kSplits[k][3]])) bits |= 1 << k;
+    return bits;
   }
 
-  bool searchHere(int depth) {
-    if (depth <= kProbeDepth && shaken_ && !probed_.contains(keyA_, keyB_)) {
-      probed_.insert(keyA_, keyB_);
+  // The matches no choice is left about, and the proofs of lost, until neither finds more:
+  //  - the last two of a face, both free, are matched (they can only go together);
+  //  - a face of four whose tiles are all free is matched in either allowed split (they only
+  //    ever hold others up, and all four leave now whichever split);
+  //  - a face of four down to one allowed split has each of its pairs matched as soon as both
+  //    tiles are free (with the pairs fixed, taking a free pair early never spoils a way: every
+  //    other tile is as free as before or freer);
+  //  - a larger face whose tiles are all free is matched at once;
+  //  - the proofs of lost, which also narrow the splits allowed.
+  // False on a proof of lost (or when the clock ran out: the caller asks interrupted()).
+  bool settle() {
+    for (;;) {
+      bool progress = false;
+      for (size_t fi = 0; fi < faces_.size(); ++fi) {
+        Face& f = faces_[fi];
+        if (f.inPlay == 0) continue;
+        if (f.inPlay & 1) return false;
+        TileId t[16];
+        if (f.inPlay == 2) {
+          if (f.free == 2) {
+            playTiles(f, t, 2);
+            take(t[0], t[1]);
+            progress = true;
+          }
+          continue;
+        }
+        if (f.inPlay == 4) {
+          const int d = domain_[fi];
+          if (d == 0) return false;
+          if (f.free < 2) continue;
+          playTiles(f, t, 4);
+          if (f.free == 4) {
+            const int k = __builtin_ctz(static_cast<unsigned>(d));
+            take(t[kSplits[k][0]], t[kSplits[k][1]]);
+            take(t[kSplits[k][2]], t[kSplits[k][3]]);
+            progress = true;
+          } else if (f.free == 2 && (d & (d - 1)) != 0) {
+            // Two free that hold no tile in play up: pairing them now is never better than
+            // pairing each with one of the other two when that one is free (they can wait at no
+            // cost, and the other two need not wait for each other), so that split goes when
+            // another is still allowed.
+            int idle[2], count = 0;
+            for (int k = 0; k < 4; ++k)
+              if (free_[static_cast<size_t>(t[k])] && holdsNothing(t[k])) idle[count++] = k;
+            if (count == 2)
+              for (int k = 0; k < 3; ++k)
+                if ((d & (1 << k)) && ((kSplits[k][0] == idle[0] && kSplits[k][1] == idle[1]) ||
+                                       (kSplits[k][2] == idle[0] && kSplits[k][3] == idle[1]))) {
+                  domain_[fi] = static_cast<uint8_t>(d & ~(1 << k));
+                  progress = true;
+                }
+          } else if ((d & (d - 1)) == 0) {
+            const int k = __builtin_ctz(static_cast<unsigned>(d));
+            for (int half = 0; half < 4; half += 2)
+              if (bothFree(t[kSplits[k][half]], t[kSplits[k][half + 1]])) {
+                take(t[kSplits[k][half]], t[kSplits[k][half + 1]]);
+                progress = true;
+                break;  // the other pair is the face's last two: the next round sees them
+              }
+          }
+          continue;
+        }
+        if (f.free == f.inPlay) {
+          const int count = playTiles(f, t, 16) & ~1;
+          for (int k = 0; k < count; k += 2) take(t[k], t[k + 1]);
+          progress = true;
+        }
+      }
+      if (progress) continue;
+      if (outOfTime()) return false;
+      if (hopeless()) return false;
+      // The splits the proofs ruled out are ruled out below this position too; a face left with
+      // one split may have a pair to match now.
+      bool more = false;
+      for (const Group& g : groups_) {
+        if (g.count != 4) continue;
+        uint8_t& d = domain_[static_cast<size_t>(g.face)];
+        if (d == g.splits) continue;
+        d = static_cast<uint8_t>(g.splits);
+        if ((d & (d - 1)) == 0 && (freeSplits(g.tiles.data()) & d)) more = true;
+      }
+      if (!more) return true;
+    }
+  }
+
+  // The position and the splits still allowed, as two keys.
+  std::pair<uint64_t, uint64_t> stateKey() const {
+    uint64_t a = keyA_, b = keyB_;
+    for (size_t fi = 0; fi < faces_.size(); ++fi)
+      if (faces_[fi].inPlay == 4) {
+        a ^= splitKeys_[fi * 8 + domain_[fi]].first;
+        b ^= splitKeys_[fi * 8 + domain_[fi]].second;
+      }
+    return {a, b};
+  }
+
+  // One node of the search: the forced matches, then a choice. What a way to clear the board
+  // must do is split each face of four into two pairs; once a split is chosen, when its pairs
+  // leave needs no choice (as soon as they are free). So the search chooses splits, not moves:
+  // at a node it takes a face of four with a pair free now in an allowed split, and tries each
+  // such split, then (when there is one) the rest of the splits together, which leave the face
+  // for later. Orders of independent moves, which a search over moves would tell apart, are
+  // one node here. Faces of more than four are matched move by move.
+  bool node(int depth) {
+    if (overBudget()) return false;
+    const size_t mark = path_.size();
+    if (domains_.size() <= static_cast<size_t>(depth)) domains_.resize(static_cast<size_t>(depth) + 1);
+    domains_[static_cast<size_t>(depth)] = domain_;
+    if (depth == 0 && shaken_ && !probed_) {
+      // What a probe learns holds for the whole search (every attempt).
+      probed_ = true;
       if (!probe()) {
-        lost_.insert(keyA_, keyB_);
+        if (!interrupted()) lost_.insert(keyA_, keyB_);
         return false;
       }
     }
-    if (hopeless()) {
-      lost_.insert(keyA_, keyB_);
-      return false;
-    }
-
-    // The forced matches: a face whose tiles in play are all free is cleared at once (those tiles
-    // only ever hold others up, so no order is worse than taking them now).
-    for (Face& f : faces_) {
-      if (f.inPlay == 0 || f.inPlay != f.free) continue;
-      TileId pick[16];
-      int count = 0;
-      for (TileId t : f.tiles)
-        if (inPlay_[static_cast<size_t>(t)] && count < 16) pick[count++] = t;
-      count &= ~1;
-      for (int k = 0; k < count; ++k) remove(pick[k]);
-      for (int k = 0; k < count; k += 2) path_.emplace_back(pick[k], pick[k + 1]);
-      if (search(depth + 1)) return true;
-      for (int k = 0; k < count; k += 2) path_.pop_back();
-      for (int k = count - 1; k >= 0; --k) restore(pick[k]);
-      if (!interrupted()) lost_.insert(keyA_, keyB_);
-      return false;
-    }
-
-    // Three of a face of four free and the fourth not: a free tile that holds no tile in play up
-    // can wait for the fourth at no cost, so the other two are matched at once. (A way that
-    // matches it with one of them instead can match that one with the fourth, at the same time,
-    // and the other two now: everything else is as free as before or freer.)
-    for (Face& f : faces_) {
-      if (f.tiles.size() != 4 || f.inPlay != 4 || f.free != 3) continue;
-      TileId idle = kNoTile, pick[2];
-      int count = 0;
-      for (TileId t : f.tiles) {
-        if (!free_[static_cast<size_t>(t)]) continue;
-        if (idle == kNoTile && holdsNothing(t))
-          idle = t;
-        else if (count < 2)
-          pick[count++] = t;
+    bool found = false;
+    if (settle()) {
+      if (inPlayCount_ == 0) return true;
+      const auto [a, b] = stateKey();
+      if (!lost_.contains(a, b)) {
+        found = choose(depth);
+        if (!found && !interrupted()) lost_.insert(a, b);
       }
-      if (idle == kNoTile || count != 2) continue;
-      if (ruledOutPair(f, pick[0], pick[1])) continue;
-      remove(pick[0]);
-      remove(pick[1]);
-      path_.emplace_back(pick[0], pick[1]);
-      if (search(depth + 1)) return true;
-      path_.pop_back();
-      restore(pick[1]);
-      restore(pick[0]);
-      if (!interrupted()) lost_.insert(keyA_, keyB_);
+    }
+    if (found) return true;
+    undoTo(mark);
+    domain_ = domains_[static_cast<size_t>(depth)];
+    return false;
+  }
+
+  bool choose(int depth) {
+    struct Option {
+      int face;
+      uint8_t splits;
+      int score;
+    };
+    Option best[4];
+    int bestCount = 0, bestScore = 0;
+    for (size_t fi = 0; fi < faces_.size(); ++fi) {
+      const Face& f = faces_[fi];
+      const int d = domain_[fi];
+      if (f.inPlay != 4 || f.free < 2 || (d & (d - 1)) == 0) continue;
+      TileId t[4];
+      playTiles(f, t, 4);
+      const int open = freeSplits(t) & d;
+      if (open == 0) continue;
+      Option options[4];
+      int count = 0, top = -1000000;
+      // Three free and the fourth not: a free tile that holds no tile in play up can wait for
+      // the fourth at no cost, so the split that pairs it with the fourth is the only one tried.
+      // (A way that matches it with one of the other two can match that one with the fourth, at
+      // the same time, and the other two now: everything else is as free as before or freer.)
+      if (f.free == 3) {
+        int waiting = -1, idle = -1;
+        for (int k = 0; k < 4; ++k) {
+          if (!free_[static_cast<size_t>(t[k])])
+            waiting = k;
+          else if (idle < 0 && holdsNothing(t[k]))
+            idle = k;
+        }
+        if (idle >= 0) {
+          for (int k = 0; k < 3; ++k) {
+            const bool pairsThem = (kSplits[k][0] == idle && kSplits[k][1] == waiting) ||
+                                   (kSplits[k][0] == waiting && kSplits[k][1] == idle) ||
+                                   (kSplits[k][2] == idle && kSplits[k][3] == waiting) ||
+                                   (kSplits[k][2] == waiting && kSplits[k][3] == idle);
+            if (pairsThem && (d & (1 << k))) {
+              domain_[fi] = static_cast<uint8_t>(1 << k);
+              return node(depth + 1);
+            }
+          }
+        }
+      }
+      for (int k = 0; k < 3; ++k) {
+        if (!(open & (1 << k))) continue;
+        const int half = bothFree(t[kSplits[k][0]], t[kSplits[k][1]]) ? 0 : 2;
+        const int s = score(t[kSplits[k][half]], t[kSplits[k][half + 1]]) + (shaken_ ? shake_.range(0, kShake) : 0);
+        options[count++] = {static_cast<int>(fi), static_cast<uint8_t>(1 << k), s};
+        top = std::max(top, s);
+      }
+      if (d & ~open) options[count++] = {static_cast<int>(fi), static_cast<uint8_t>(d & ~open), -1000000};
+      // The face to choose at: the one with the best match.
+      if (bestCount == 0 || top > bestScore) {
+        std::copy(options, options + count, best);
+        bestCount = count;
+        bestScore = top;
+      }
+    }
+    // Every other attempt chooses where a proof of lost is nearest instead: at the face with the
+    // fewest splits left, whether or not it can move now, trying each split (a way to clear the
+    // board uses one of them, and its pairs leave when free).
+    if (failFirst_) {
+      int pickFace = -1, fewest = 4, pickTie = 0;
+      for (size_t fi = 0; fi < faces_.size(); ++fi) {
+        const int d = domain_[fi];
+        if (faces_[fi].inPlay != 4 || (d & (d - 1)) == 0) continue;
+        const int splits = __builtin_popcount(static_cast<unsigned>(d));
+        int tie = shaken_ ? shake_.range(0, kShake) : 0;
+        for (TileId t : faces_[fi].tiles)
+          if (inPlay_[static_cast<size_t>(t)]) tie += 16 * depthCount_[static_cast<size_t>(t)];
+        if (splits < fewest || (splits == fewest && tie > pickTie)) {
+          pickFace = static_cast<int>(fi);
+          fewest = splits;
+          pickTie = tie;
+        }
+      }
+      if (pickFace >= 0) {
+        const size_t fi = static_cast<size_t>(pickFace);
+        TileId t[4];
+        playTiles(faces_[fi], t, 4);
+        const int d = domain_[fi], open = freeSplits(t) & d;
+        bestCount = 0;
+        for (int k = 0; k < 3; ++k) {
+          if (!(d & (1 << k))) continue;
+          int sc = -1000000;
+          if (open & (1 << k)) {
+            const int half = bothFree(t[kSplits[k][0]], t[kSplits[k][1]]) ? 0 : 2;
+            sc = score(t[kSplits[k][half]], t[kSplits[k][half + 1]]);
+          }
+          best[bestCount++] = {pickFace, static_cast<uint8_t>(1 << k), sc + (shaken_ ? shake_.range(0, kShake) : 0)};
+        }
+      }
+    }
+    if (bestCount > 0) {
+      std::stable_sort(best, best + bestCount, [](const Option& x, const Option& y) { return x.score > y.score; });
+      const size_t fi = static_cast<size_t>(best[0].face);
+      const uint8_t before = domain_[fi];
+      for (int k = 0; k < bestCount; ++k) {
+        domain_[fi] = best[k].splits;
+        if (node(depth + 1)) return true;
+        domain_[fi] = before;
+        if (interrupted()) return false;
+      }
       return false;
     }
-
+    // No face of four can move: the larger faces' free pairs, move by move.
     std::vector<Move>& moves = moves_[static_cast<size_t>(std::min<int>(depth, static_cast<int>(moves_.size()) - 1))];
     moves.clear();
     for (Face& f : faces_) {
-      if (f.free < 2) continue;
+      if (f.inPlay <= 4 || f.free < 2) continue;
       TileId pick[16];
       int count = 0;
       for (TileId t : f.tiles)
@@ -780,19 +1077,17 @@ class Search {
     // Each depth has its own list, so deeper calls leave this one alone.
     for (size_t k = 0; k < moves.size(); ++k) {
       const Move m = moves[k];
-      remove(m.a);
-      remove(m.b);
-      path_.emplace_back(m.a, m.b);
-      if (search(depth + 1)) return true;
-      path_.pop_back();
-      restore(m.b);
-      restore(m.a);
+      const size_t fi = static_cast<size_t>(tiles_[static_cast<size_t>(m.a)].face);
+      const uint8_t before = domain_[fi];
+      take(m.a, m.b);
+      if (faces_[fi].inPlay == 4) domain_[fi] = 7;
+      if (node(depth + 1)) return true;
+      domain_[fi] = before;
+      undoTo(path_.size() - 1);
       if (interrupted()) return false;
     }
-    if (!interrupted()) lost_.insert(keyA_, keyB_);
     return false;
   }
-
   BoardSolver::Budget budget_;
   const std::atomic<bool>* cancel_;
   Clock::time_point deadline_;
@@ -811,8 +1106,19 @@ class Search {
   // The working lists of the "lost" proofs, kept between positions so that they allocate once.
   std::vector<Group> groups_;
   std::vector<std::pair<TileId, TileId>> learnt_, trial_;  // more "leaves before" edges: proven at the start, tried
-  std::vector<uint8_t> ruledOut_;  // by face: the ways of splitting its four tiles found impossible
-  LostPositions probed_;           // (positions probed before, whose probe found no proof)
+  std::vector<std::pair<TileId, TileId>> derived_;         // and found by the rows' rule at this position
+  std::vector<char> sideForced_;                           // by tile: the rows' rule has chosen its side
+  struct Sides {
+    TileId tile;
+    TileBits left, right;  // the tiles in play on each side, through its row
+  };
+  std::vector<Sides> twoSided_;  // the tiles the rows' rule looks at
+  TileBits inPlayBits_;
+  std::vector<uint8_t> ruledOut_;              // by face: the ways of splitting its four tiles found impossible
+  bool probed_ = false;                        // the probe is made once, at the start of the second attempt
+  std::vector<uint8_t> domain_;                // by face, for faces with four tiles in play: the splits still allowed
+  std::vector<std::vector<uint8_t>> domains_;  // by depth: domain_ as the node found it
+  std::vector<std::pair<uint64_t, uint64_t>> splitKeys_;  // by face and set of splits: their part of the keys
   std::vector<int> node_, first_, fill_, targets_, edgeFrom_, edgeTo_, indegree_, order_;
   std::vector<TileId> nodeTile_, partner_;
   std::vector<TileBits> after_;
@@ -823,13 +1129,21 @@ class Search {
   bool attemptStopped_ = false;  // this attempt's limit
   DealRandom shake_{0};
   bool shaken_ = false;
-  std::vector<int> underCount_, rowCount_;  // by tile: the tiles under it, the longer side of its row
+  bool failFirst_ = false;  // this attempt chooses at the most constrained face (see choose)
+  std::vector<int> underCount_, rowCount_, depthCount_;  // by tile: the tiles under it, the longer side of its row
 };
 
 }  // namespace
 
 BoardSolver::Result BoardSolver::solve(const BoardModel& model, const Budget& budget, const std::atomic<bool>* cancel) {
-  return Search(model, budget, cancel).run();
+  // The sets of tiles are as wide as the board needs, in words of 64 tiles, fixed for the
+  // compiler (the layouts the game accepts have 400 tiles at most).
+  const int n = model.tileCount();
+  if (n <= 64) return Search<1>(model, budget, cancel).run();
+  if (n <= 192) return Search<3>(model, budget, cancel).run();
+  if (n <= 448) return Search<7>(model, budget, cancel).run();
+  if (n <= 1024) return Search<16>(model, budget, cancel).run();
+  return {};  // larger than any layout the game reads: not searched, "unknown"
 }
 
 const char* BoardSolver::verdictName(Verdict verdict) {

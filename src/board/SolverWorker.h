@@ -2,7 +2,7 @@
 // frames never wait for an answer.
 //
 // The game asks after each move; a newer question cancels the one being answered (the search sees
-// its cancel flag within 16 positions, well under a millisecond) and replaces one still waiting. Answers are
+// its cancel flag at every node, well under a millisecond) and replaces one still waiting. Answers are
 // picked up from the frame loop with takeAnswer, which only ever takes a short lock that the
 // worker holds for a swap of a few fields, never during a search. The thread starts on the first
 // question and is stopped and joined when the worker is destroyed.

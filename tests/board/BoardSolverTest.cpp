@@ -163,6 +163,13 @@ TEST(BoardSolverTest, LostExactlyWhereAnExhaustiveSearchFindsNoWay) {
              {{"1010101010101010", std::string(16, '0'), "1010101010101010", std::string(16, '0')},
               {std::string(16, '0'), "0001010101000000", std::string(16, '0'), std::string(16, '0')}}),
        {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d", "e", "e", "e", "e"}},
+      // Two rows of six joined at their left end by a tile between them (a tile with two rows on
+      // one side), three tiles over the rows: the rows' rule, with a side of two rows.
+      {"two rows joined at one end",
+       model(14, 4,
+             {{"00101010101010", "10000000000000", "00101010101010", std::string(14, '0')},
+              {std::string(14, '0'), "00000101010000", std::string(14, '0'), std::string(14, '0')}}),
+       {"a", "a", "a", "a", "b", "b", "b", "b", "c", "c", "c", "c", "d", "d", "d", "d"}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,11 +179,17 @@ TEST(BoardSolverTest, LostExactlyWhereAnExhaustiveSearchFindsNoWay) {
     for (uint64_t n = 1; n <= 150; ++n) {
       BoardModel m = c.board;
       mahjong::RandomFaces::place(m, n);
-      const auto r = BoardSolver::solve(m, {std::chrono::minutes(1), 100'000'000});
       std::map<std::vector<bool>, bool> seen;
       const bool truth = clearableByTryingEverything(m, seen);
-      ASSERT_EQ(r.verdict, truth ? Verdict::Clearable : Verdict::Lost) << "placement " << n;
-      if (truth) expectClears(m, r.solution);
+      // Both ways of choosing: the first attempt's (at the best match), and, with that attempt
+      // cut off at once, the next one's (at the most constrained face, after the probe).
+      for (long long first : {400'000'000ll, 1ll}) {
+        BoardSolver::Budget budget{std::chrono::minutes(1), 100'000'000};
+        budget.firstAttempt = first;
+        const auto r = BoardSolver::solve(m, budget);
+        ASSERT_EQ(r.verdict, truth ? Verdict::Clearable : Verdict::Lost) << "placement " << n << ", first " << first;
+        if (truth) expectClears(m, r.solution);
+      }
       (truth ? clearable : lost) += 1;
     }
     EXPECT_GT(lost, 10) << "the placements must try the proofs of lost";
@@ -260,11 +273,18 @@ TEST(BoardSolverTest, TheLargestBoardIsAnsweredWithinItsBudgetAndACancelIsSeenAt
     EXPECT_LT(ms(Clock::now() - start), 300 + 250) << BoardSolver::verdictName(r.verdict);
     if (r.verdict == Verdict::Clearable) expectClears(m, r.solution);
   }
-  // A cancel from another thread, in the middle of a long question (a random turtle that takes
-  // the solver far longer than this test waits).
+  // A cancel from another thread, in the middle of a long question: the first random turtle
+  // that the solver does not decide in twice the time this test waits.
   const auto boards = mahjong::content::BoardsLoader::load(std::string(MAHJONG_TEST_DATA_DIR) + "/boards");
-  BoardModel m = dealt(boards.at(2).xmlTextData, 3, 1);
-  mahjong::RandomFaces::place(m, 33);
+  const BoardModel turtle = dealt(boards.at(2).xmlTextData, 3, 1);
+  BoardModel m = turtle;
+  bool slow = false;
+  for (uint64_t placement = 1; placement <= 2000 && !slow; ++placement) {
+    m = turtle;
+    mahjong::RandomFaces::place(m, placement);
+    slow = BoardSolver::solve(m, {std::chrono::milliseconds(200), 1'000'000'000}).verdict == Verdict::Unknown;
+  }
+  ASSERT_TRUE(slow) << "no random turtle takes the solver long enough to cancel it";
   std::atomic<bool> cancel{false};
   Clock::time_point cancelledAt;
   std::thread canceller([&] {
