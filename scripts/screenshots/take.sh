@@ -24,7 +24,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-phone=(--window 2340x1080 --safe-area 90,0,2250,1080)
+phone=(--window 2340x1080 --safe-area 90,0,2250,1080 --touch)
 tv=(--window 1920x1080 --device-model AFTB)
 
 # A data folder with the given looks in its store (empty: the first of each).

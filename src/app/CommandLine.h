@@ -39,6 +39,7 @@ struct LaunchOptions {
   int windowWidth = 1280, windowHeight = 800;
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
+  bool touch = false;  // --touch
   std::optional<float> dpi;
   std::string renderer = "auto";  // "auto", "software" or "opengl"
   bool verbose = false;           // the whole log on the console

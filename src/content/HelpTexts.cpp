@@ -73,7 +73,7 @@ const std::vector<HelpSection>& helpSections() {
 
 const char* const kControlsTitle = "Controls";
 const char* const kControlsText =
-    "Tiles and buttons: tap, click, or Return\n"
+    "Tiles and buttons: click or Return\n"
     "Move the frame: arrows, stick, D-pad\n"
     "Bar buttons: Up from the top row\n"
     "Options, back: Escape, pad B, Back\n"
@@ -83,6 +83,11 @@ const char* const kTvControlsText =
     "Move the frame: the arrows\n"
     "Bar buttons: Up from the top row\n"
     "Options, back: Back";
+const char* const kTouchControlsText =
+    "Tiles and buttons: tap\n"
+    "Scroll, move a zoomed board: drag\n"
+    "All of a zoomed board: double-tap\n"
+    "Options, back: the back key";
 
 const std::vector<TutorialPage>& tutorialPages() {
   static const std::vector<TutorialPage> pages = {

@@ -20,7 +20,8 @@ const std::vector<HelpSection>& helpSections();
 // The controls card of the menu layer.
 extern const char* const kControlsTitle;
 extern const char* const kControlsText;
-extern const char* const kTvControlsText;  // on a TV box: the remote's keys
+extern const char* const kTvControlsText;     // on a TV box: the remote's keys
+extern const char* const kTouchControlsText;  // on a phone or tablet: the finger's gestures
 
 // One tutorial page: its topic (the page's name) and its two forms.
 struct TutorialPage {

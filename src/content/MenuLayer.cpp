@@ -7,6 +7,7 @@
 #include "content/HelpTexts.h"
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
@@ -217,9 +218,12 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
   }
 
   if (options.controlsCard) {
-    // A TV box is driven by its remote alone: its card names the remote's keys.
-    SceneObject& card = questionRoot(s, names::kHelpDialog, large, kControlsTitle,
-                                     Util::isTV() ? kTvControlsText : kControlsText, -1.6f);
+    // Each device its own controls: a TV box is driven by its remote alone, a phone or a tablet
+    // by touch alone, a desktop by its keys and mouse (and a game pad).
+    const char* controls = Util::isTV()                    ? kTvControlsText
+                           : engine::Device::touchScreen() ? kTouchControlsText
+                                                           : kControlsText;
+    SceneObject& card = questionRoot(s, names::kHelpDialog, large, kControlsTitle, controls, -1.6f);
     popAnimator(card, "Running", "Running", true);
     auto& help = card.addComponent<HelpDialog>();
     (void)help;

@@ -11,6 +11,7 @@
 #include "platform/backends/web/WebLinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
 #include "platform/links/LinkOpener.h"
 #include "platform/render/Screen.h"
 
@@ -27,6 +28,11 @@ EM_JS(void, page_safe_area, (float* out), {
 EM_JS(float, page_density, (), {
   const coarse = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
   return (coarse ? 160 : 96) * (window.devicePixelRatio || 1);
+});
+// A phone or tablet: a coarse pointer (a finger) and no fine one (a mouse) anywhere.
+EM_JS(int, page_touch_only, (), {
+  if (!window.matchMedia) return 0;
+  return window.matchMedia("(pointer: coarse)").matches && !window.matchMedia("(any-pointer: fine)").matches ? 1 : 0;
 });
 
 // Every event SDL queues passes here first, from the browser's event handler: input ends a sleep
@@ -58,6 +64,7 @@ void WebBackend::start() {
   sdl_->start();
   LinkOpener::setCurrent(std::make_unique<WebLinkOpener>());
   SDL_AddEventWatch(&wakeOnEvent, this);
+  if (page_touch_only()) Device::setTouchScreen(true);
 }
 
 void WebBackend::pollEvents() {
