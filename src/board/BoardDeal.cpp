@@ -269,8 +269,9 @@ engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
   const float interval =
       pairs.empty() ? 0 : std::min(kLongestPairInterval, kDealingSeconds / static_cast<float>(pairs.size()));
   const float drop = kDropHeight * tileHeight();
-  // The dealing card goes as the first pairs come.
-  if (mLoaderMovieClip) engine::Tweens::scale(*mLoaderMovieClip, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
+  // The dealing or shuffling card goes as the first pairs come.
+  for (engine::SceneObject* card : {mLoaderMovieClip.get(), mShufflingCard.get()})
+    if (card && card->activeSelf()) engine::Tweens::scale(*card, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
 
   auto land = [&](size_t k, bool moving) {
     for (int i = 0; i < 2; ++i) {
@@ -365,7 +366,7 @@ void BoardScreenController::finishHandOver() {
     }
     if (!isThereAnyMoreMove()) checkBoardState();
   }
-  if (!wasFirstDeal && mShufflingDialog) mShufflingDialog->SlideToHide();
+  setActive(mShufflingCard, false);
   mIsInitialShuffle = false;
   updateVisibility();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
@@ -396,7 +397,7 @@ void BoardScreenController::finishHandOver() {
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
-  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  setActive(mShufflingCard, false);
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   if (mNoMoreMovesDialog) mNoMoreMovesDialog->SlideToShow();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
@@ -451,7 +452,12 @@ void BoardScreenController::onShuffleButtonClicked() {
   mDealRandom = DealRandom(DealRandom::reshuffleSeed(mSession.gameNumber(), mSession.shufflesDone()));
   addUnmatchedTilesToShuffleArray();
   addShuffleArrayToUnmatchedTilesArray();
-  if (mShufflingDialog) mShufflingDialog->SlideToShow();
+  if (mShufflingCard) {
+    // In the way the dealing card stands while a board is built.
+    engine::Tweens::cancel(*mShufflingCard);
+    mShufflingCard->setActive(true);
+    mShufflingCard->transform().setLocalScale({mShufflingCardScale, mShufflingCardScale, 1});
+  }
   mIsGeneratingBoard = true;
   beginShufflingBoard();
 }

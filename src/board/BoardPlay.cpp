@@ -307,7 +307,7 @@ void BoardScreenController::ShowEndDialogButtons() {
 }
 
 void BoardScreenController::showDeadEndDialog() {
-  if (mShufflingDialog) mShufflingDialog->SlideToHide();
+  setActive(mShufflingCard, false);
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   if (mShuffleOnNoMoreMovesButton) mShuffleOnNoMoreMovesButton->gameObject().setActive(false);
   if (mNoMoreMovesDialog) {

@@ -87,8 +87,9 @@ void BoardScreenController::Awake() {
   mMessageDialog = find.component<MessageDialogController>(names::kMessagePopupDialog);
   if (!mZoomDialog) mZoomDialog = find.component<MessageDialogController>(names::kZoomPopupDialog);
   if (!mRewardDialog) mRewardDialog = find.component<YesNoDialogController>(names::kRewardDialog);
-  if (!mShufflingDialog) mShufflingDialog = find.component<MessageDialogController>(names::kShufflingDialog);
-  if (mShufflingDialog) mShufflingDialog->SlideToHideNow();
+  if (!mShufflingCard) mShufflingCard = find(names::kShufflingCard);
+  if (mShufflingCard) mShufflingCardScale = mShufflingCard->transform().localScale().x;
+  setActive(mShufflingCard, false);
   if (engine::SceneObject* win = find(names::kWinParticleSystem)) {
     winParticleSystem = win->getComponent<engine::ParticleSystem>();
     if (winParticleSystem) {

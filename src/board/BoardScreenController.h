@@ -488,7 +488,10 @@ class BoardScreenController : public ScreenController, public TileBoard, public 
   engine::Ref<engine::SceneObject> mOptionsButton;
   engine::Ref<EndLevelDialogController> mEndLevelDialog;
   engine::Ref<NoMoreMovesDialog> mNoMoreMovesDialog;
-  engine::Ref<MessageDialogController> mMessageDialog, mZoomDialog, mShufflingDialog;
+  engine::Ref<MessageDialogController> mMessageDialog, mZoomDialog;
+  // The card shown while a shuffle deals the faces again (the deal's own is mLoaderMovieClip).
+  engine::Ref<engine::SceneObject> mShufflingCard;
+  float mShufflingCardScale = 1;  // its scale as made, which the card has back at every shuffle
   engine::Ref<YesNoDialogController> mRewardDialog;
   engine::Ref<PinchZoom> mPinchZoom;  // on "TilesContainer"
   engine::Ref<engine::SceneObject> mBackgroundPlane;

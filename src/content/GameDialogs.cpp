@@ -78,21 +78,6 @@ void zoomNotice(Scene& s) {
   ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
-// A small notice while the tiles are mixed: its words are its title, over a turning ring.
-void shufflingNotice(Scene& s) {
-  constexpr float kScale = 0.85f;
-  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
-  SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, panel.picture, kDialogZ - 0.4f);
-  ui::scaleDialog(root, kScale);
-  dialog<MessageDialogController>(root, false);
-  ui::dialogTitle(s, root, names::kText, DialogTexts::kShuffling, panel.titleY, kContent, kScale);
-  SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, -0.4f, -0.01f});
-  ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
-  auto& spin = ring.addComponent<Spinner>();
-  spin.degreesPerSecond = -360;
-  spin.stepDegrees = 30;
-}
-
 void rewardQuestion(Scene& s) {
   const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
   SceneObject& root = ui::dialogRoot(s, names::kRewardDialog, panel.picture, kDialogZ - 0.6f);
@@ -232,15 +217,14 @@ void winEffect(Scene& s) {
 void buildDialogs(Scene& s) {
   messageDialog(s);
   zoomNotice(s);
-  shufflingNotice(s);
   rewardQuestion(s);
   noMoreMoves(s);
   winObject(s);
   winEffect(s);
   endLevelDialog(s);
   for (std::string_view name :
-       {names::kMessagePopupDialog, names::kZoomPopupDialog, names::kShufflingDialog, names::kRewardDialog,
-        names::kNoMoreMovesPopupDialog, names::kWinObject, names::kWinParticleSystem, names::kEndLevelPopupDialog})
+       {names::kMessagePopupDialog, names::kZoomPopupDialog, names::kRewardDialog, names::kNoMoreMovesPopupDialog,
+        names::kWinObject, names::kWinParticleSystem, names::kEndLevelPopupDialog})
     if (SceneObject* o = s.findIncludingInactive(name)) ui::setLayerTree(*o, ui::kGuiLayer);
 }
 

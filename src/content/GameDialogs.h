@@ -1,5 +1,5 @@
 // The game scene's dialogs: the end-of-level dialog with the win object and its effect, the
-// no-more-moves dialog, the message, zoom-notice and shuffling notices, and the reward question.
+// no-more-moves dialog, the message and zoom notices, and the reward question.
 #pragma once
 
 #include "platform/core/Scene.h"
@@ -10,7 +10,6 @@ namespace mahjong::content {
 struct DialogTexts {
   static constexpr const char* kZoomNotice =
       "Drag the board to look around.\nDouble-tap it, or press the zoom-out\nbutton, to see all of it again.";
-  static constexpr const char* kShuffling = "Shuffling the tiles";
   // In the words of the message that grants it ("... for this board."): the same offer, told
   // the same way. The session is this game of the board: a new game starts without it.
   static constexpr const char* kRewardQuestion = "Get unlimited hints and\nshuffles for this board?";

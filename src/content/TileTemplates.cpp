@@ -87,7 +87,10 @@ void facePieces(engine::Scene& s, SceneObject& tile) {
 }
 
 void hintMark(engine::Scene& s, SceneObject& tile) {
-  canvasSprite(s, tile, names::kHintMark, "fx/tile_hint");
+  SceneObject& mark = canvasSprite(s, tile, names::kHintMark, "fx/tile_hint").gameObject();
+  // The rim: a child of the mark, so that it shows and hides with it, the same picture size.
+  SceneObject& rim = s.createObject(names::kHintRim, &mark);
+  rim.addComponent<engine::SpriteRenderer>().sprite = engine::Assets::sprite("fx/tile_hint_rim");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
+#include "ui/DialogShade.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content::ui {
@@ -180,6 +181,9 @@ SceneObject& dialogRoot(Scene& s, std::string_view name, const std::string& pane
   dim.size = {60, 10.2f};
   dim.material.color = {0.02f, 0.06f, 0.04f, 0.55f};
   dim.sortingOrder = order::kShade;
+  auto& still = shade.addComponent<DialogShade>();
+  still.fullAlpha = dim.material.color.a;
+  still.travel = kDialogHiddenY;
   shade.addComponent<BoxCollider2D>().size = dim.size;
   layer.backdrop = &shade;
   return o;

@@ -267,6 +267,18 @@ TEST_F(TilePresentationTest, TheHintMarkLiesOverTheBodyAndUnderTheFaceInEverySty
       EXPECT_GT(mark->sortingOrder, body);
       EXPECT_LT(mark->sortingOrder, face->sortingOrder);
       EXPECT_EQ(mark->sortingOrder, 10 * sprite.getLayerIndex() + 2);
+      // The rim goes over the faces of its layer (the right neighbour's face lies over this
+      // tile's side) and under the tiles of the layer above.
+      SceneObject* rimObject = o.find("HintMark/HintRim");
+      ASSERT_NE(rimObject, nullptr);
+      EXPECT_TRUE(rimObject->activeInHierarchy());
+      const int rim = rimObject->getComponent<engine::SpriteRenderer>()->sortingOrder;
+      EXPECT_GT(rim, face->sortingOrder);
+      SceneObject& above = scene().instantiate(mahjong::content::spriteTileTemplate("jade"));
+      step();
+      above.getComponent<TileController>()->setLayerIndex(3);
+      EXPECT_LT(rim, above.find("Tile")->getComponent<engine::SpriteRenderer>()->sortingOrder);
+      scene().destroy(above);
     }
     t.setMatched(true);
     advance(0.3);
