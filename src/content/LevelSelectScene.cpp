@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "progression/CantPlayLevelDialogController.h"
+#include "progression/LevelSelectFit.h"
 #include "progression/LevelSelectPlane.h"
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
@@ -25,6 +26,7 @@
 #include "ui/SafeAreaAnchor.h"
 #include "util/BoardsData.h"
 #include "util/ObjectNames.h"
+#include "util/Util.h"
 
 namespace mahjong::content {
 
@@ -46,12 +48,14 @@ constexpr int kLock = 18;
 constexpr int kSparkles = 19;
 constexpr int kControls = 30;
 
-// The grid of a page, in world units: the card is 3.25 x 2.875.
+// The grid of a page, in world units.
+constexpr Vec2 kCardSize{3.25f, 2.875f};
 constexpr float kColumnStep = 3.55f;
 constexpr float kRowStep = 3.1f;
 constexpr float kPagesY = 0.05f;
 constexpr float kPagerY = -3.78f;
 constexpr float kPagerStep = 0.42f;
+constexpr float kFooterY = -4.42f;  // the swipe hint
 
 // The miniature's tile: a quarter of a board tile (the picture's canvas is 20 x 24 pixels, its top
 // face 16 x 20 at (1, 1), each layer shifted 2 pixels), drawn at the interface's 80 pixels a unit.
@@ -109,7 +113,7 @@ void touchControls(Scene& s, PassThroughPlane& plane) {
                     {0.9f, 0.9f}, kControls);
     arrow.addComponent<RubberButton>().mButtonHandler = &plane;
   }
-  SceneObject& hint = ui::object(s, "SwipeHint", &tv, {0, -4.42f, 0});
+  SceneObject& hint = ui::object(s, "SwipeHint", &tv, {0, kFooterY, 0});
   ui::text(hint, "Swipe for more boards  \u00b7  tap a board to play", 0.26f, colour::kPaper.withAlpha(0.8f),
            kControls);
 }
@@ -275,6 +279,14 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   }
   cantPlayDialog(s);
   discardGameDialog(s);
+
+  // The view centred on the safe area, the grid clear of the heading (LevelSelectFit).
+  auto& fit = camera.gameObject().addComponent<LevelSelectFit>();
+  fit.camera = &camera;
+  fit.heading = &heading;
+  // The first row's cards and their focus frame; the footer's line, or on a TV (no footer) the dots.
+  fit.contentTop = kPagesY + kRowStep / 2 + kCardSize.y / 2 + 0.12f;
+  fit.contentBottom = Util::isTV() ? kPagerY - 0.25f : kFooterY - 0.2f;
 }
 
 }  // namespace mahjong::content

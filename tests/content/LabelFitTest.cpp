@@ -9,6 +9,7 @@
 
 #include "content/GDPRDialogTemplate.h"
 #include "content/GameDialogs.h"
+#include "content/GameHud.h"
 #include "content/MenuLayer.h"
 #include "content/OptionsScreens.h"
 #include "content/RateDialogTemplate.h"
@@ -115,6 +116,8 @@ class LabelFitTest : public testsupport::SceneTest {
       content::buildMenuLayer(s);
       content::gdprDialogTemplate().build(s, nullptr);
       content::rateDialogTemplate().build(s, nullptr);
+      // The bar's cards of the deal and the shuffle are panels too.
+      content::buildHud(s, "Board 3 \u00b7 Turtle");
     });
   }
   ~LabelFitTest() override { SceneLoader::clearRegistry(); }
@@ -195,7 +198,7 @@ TEST_F(LabelFitTest, EveryLabelOfEveryDialogStaysInItsBoxWithTheLongestWords) {
         }
       }
       EXPECT_GE(buttons, 16);
-      EXPECT_GE(panels, 8);
+      EXPECT_GE(panels, 9);
     }
   }
 }
