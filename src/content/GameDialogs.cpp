@@ -157,12 +157,13 @@ void endLevelDialog(Scene& s) {
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
   ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, ui::dialog_text::kBody, colour::kInk, kContent);
   // The deal's number, to play it again or give it to a friend, and the way to play it again,
-  // left and right of "Your time".
+  // left and right of "Your time". The smaller button still has a caption of the dialogs'
+  // smallest line, which a 6-inch phone shows readably (LabelFitTest says why).
   SceneObject& number =
       ui::textChild(s, root, names::kGameNumberText, "", {-2.85f, 0, -0.01f}, 0.3f, colour::kInk, kContent);
   row(number, 1.55f, 0.8f);
   auto& same = ui::dialogButton<RubberButton>(s, names::kSameDealButton, root, {2.85f, 0, -0.1f}, ButtonKind::Secondary,
-                                              "restart", "Same deal", kButtons, nullptr, 0.5f);
+                                              "restart", "Same deal", kButtons, nullptr, 0.64f);
   row(same.gameObject(), 1.55f, 0.8f);
   // Going on is the main answer; after a win neither playing again nor leaving loses anything.
   auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {0, 0, -0.1f}, ButtonKind::Main, "next",
