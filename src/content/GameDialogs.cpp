@@ -95,14 +95,16 @@ void rewardQuestion(Scene& s) {
 }
 
 void noMoreMoves(Scene& s) {
-  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Wide);
+  // The large panel with two rows of two buttons: in one row of four the captions were too small
+  // for a phone to show readably.
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Large);
   SceneObject& root = ui::dialogRoot(s, names::kNoMoreMovesPopupDialog, panel.picture, kDialogZ - 0.8f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   ui::dialogTitle(s, root, "Title", "No more moves", panel.titleY, kContent);
-  ui::dialogBody(s, root, names::kText, DialogTexts::kNoMoreMoves, panel.bodyY, kContent);
   // Shuffle, undo and restart are the board's; OK only puts the dialog away, to look at the board.
   // Shuffling is the way on, undo the way back (it shows only with a move to take back, which the
-  // board switches); a restart gives up the pairs taken and the time of this game.
+  // board switches): they stand above; a restart, which gives up the pairs taken and the time of
+  // this game, and OK stand below.
   auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {0, 0, -0.1f}, false);
   auto& undo = ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {0, 0, -0.1f},
                                               ButtonKind::Secondary, "undo", "Undo", kButtons, nullptr);
@@ -110,8 +112,26 @@ void noMoreMoves(Scene& s) {
                                                  "restart", "Restart", kButtons, nullptr);
   auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "ok", "OK",
                                             kButtons, &d);
-  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &undo.gameObject(), &restart.gameObject(), &ok.gameObject()});
-  linkRow({&shuffle, &undo, &restart, &ok});
+  ui::layOutButtonRow(panel, {&restart.gameObject(), &ok.gameObject()});
+  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &undo.gameObject()});
+  const float rowStep = ui::dialogButtonHeight() + 0.25f;
+  for (GenericButton* b : {static_cast<GenericButton*>(&shuffle), static_cast<GenericButton*>(&undo)}) {
+    const Vec3 at = b->transform().localPosition();
+    b->transform().setLocalPosition({at.x, at.y + rowStep, at.z});
+  }
+  // The words midway between the title and the upper row.
+  const float titleBottom = panel.titleY - ui::dialog_text::kTitle / 2;
+  const float upperTop = panel.buttonsY + rowStep + ui::dialogButtonHeight() / 2;
+  ui::dialogBody(s, root, names::kText, DialogTexts::kNoMoreMoves, (titleBottom + upperTop) / 2, kContent);
+  linkRow({&shuffle, &undo});
+  linkRow({&restart, &ok});
+  for (auto [upper, lower] : {std::pair<GenericButton*, GenericButton*>{&shuffle, &restart}, {&undo, &ok}}) {
+    upper->tabbingDown.emplace_back(lower);
+    lower->tabbingUp.emplace_back(upper);
+  }
+  // With no move to take back, Undo is hidden: the keys go from Shuffle to OK and back too.
+  shuffle.tabbingRight.emplace_back(&ok);
+  ok.tabbingUp.emplace_back(&shuffle);
   d.shuffleButton = &shuffle;
   d.activeButton = &shuffle;
 }

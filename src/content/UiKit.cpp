@@ -128,6 +128,10 @@ PanelLayout panelLayout(PanelSize size) {
   return p;
 }
 
+float dialogButtonHeight() {
+  return kButtonHeight * buttonLook(ButtonKind::Main).scale;
+}
+
 SceneObject& dialogTitle(Scene& s, SceneObject& parent, std::string_view name, const std::string& content, float y,
                          int order, float dialogScale) {
   return textChild(s, parent, name, content, {0, y, -0.01f}, dialog_text::kTitle / dialogScale, colour::kJadeInk, order,

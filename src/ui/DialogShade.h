@@ -14,6 +14,10 @@ class DialogShade : public engine::Component {
  public:
   float fullAlpha = 0.55f;  // the shade's alpha with its dialog in place
   float travel = 12;        // how far from its place the dialog waits (world units)
+  // Its height while held over the view: more than a view's, for a camera that has moved or
+  // taken in more (the level select's under a banner). While it waits it has its authored size,
+  // so that it reaches into no view.
+  float heldHeight = 30;
 
   // How far the dialog has come, 0 (where it waits) to 1 (in place), as the shade shows it.
   float progress() const { return mProgress; }
@@ -25,6 +29,7 @@ class DialogShade : public engine::Component {
  private:
   float mProgress = 0;
   engine::Vec3 mAuthored;  // its place on the dialog, kept while the dialog waits out of sight
+  engine::Vec2 mAuthoredSize{0, 0};
 };
 
 }  // namespace mahjong

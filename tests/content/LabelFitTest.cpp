@@ -207,8 +207,7 @@ TEST_F(LabelFitTest, EveryLabelOfEveryDialogStaysInItsBoxWithTheLongestWords) {
 // units high (with a GUI view of 10 units of height). On a 6-inch phone of 2340x1080 pixels (430
 // pixels an inch, 108 to the unit) that gives capitals of 20 pixels (DejaVu's capitals are 0.7 of
 // its line as drawn here), the capitals of a 10 sp letter: the smallest size of Android's type
-// scale. The no-more-moves dialog's row of four buttons and the bar's first-game captions are
-// left out: they are still smaller.
+// scale. The bar's first-game captions are left out: they are still smaller.
 TEST_F(LabelFitTest, NoWordsOfTheDialogsAreSmallerThanAPhoneCanShowReadably) {
   constexpr float kSmallestLine = 0.26f;
   ASSERT_TRUE(SceneLoader::loadNow("Dialogs"));
@@ -216,7 +215,7 @@ TEST_F(LabelFitTest, NoWordsOfTheDialogsAreSmallerThanAPhoneCanShowReadably) {
   int texts = 0;
   for (const auto& root : scene().roots()) {
     const std::string& name = root->name();
-    if (name == names::kNoMoreMovesPopupDialog || name == "Bar" || name == "ZoomButtons") continue;
+    if (name == "Bar" || name == "ZoomButtons") continue;
     for (TextMesh* t : root->getComponentsInChildren<TextMesh>(true)) {
       if (t->text.empty()) continue;
       // A dialog or panel that pops in waits at scale 0: its words are measured at its shown
