@@ -155,8 +155,8 @@ cat >"$work/shuffle.txt" <<'EOF'
 8.0 tap 972 40
 EOF
 d=$(data shuffle)
-shoot shuffling-1280x800 8.7 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
-shoot dealing-1280x800 1.2 --scene GameScene --board 3 --data-dir "$(data deal)"
+shoot shuffling-1280x800 8.3 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
+shoot dealing-1280x800 0.4 --scene GameScene --board 3 --data-dir "$(data deal)"
 
 # ---- the screens around the game, on the three screens, driven by keys (the focus starts on the
 # title's play button): Up reaches the options icon, Down the help button, Right the about button ----

@@ -380,10 +380,10 @@ void BoardScreenController::finishHandOver() {
   setText(mTileStatText, std::to_string(mUnmatchedTileControllersArray.size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
-  // The options dialog names the deal.
+  // The options dialog names the deal, on two lines beside its title.
   if (engine::SceneObject* number = scene().findIncludingInactive(names::kOptionsDialog))
     if (engine::SceneObject* text = number->findInDescendants(names::kGameNumberText))
-      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle());
+      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle("\n"));
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
   if (mWasResumed) askSolver();

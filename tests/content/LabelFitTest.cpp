@@ -1,7 +1,7 @@
 // Every label in its box: on every dialog, each caption stays inside its button and clear of the
 // button's icon and badges, and no text, button or switch of a panel runs over another or out of
 // the panel, with the longest words the game can show (downloaded consent captions of 16
-// characters, the unlimited badge on the shuffle button).
+// characters, the largest game number, the unlimited badge on the shuffle button).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +139,14 @@ TEST_F(LabelFitTest, EveryLabelOfEveryDialogStaysInItsBoxWithTheLongestWords) {
       ASSERT_NE(caption, nullptr) << button;
       caption->getComponent<TextMesh>()->setText("WOMM MWWO WOMMWW");
       caption->parent()->getComponent<GenericButton>()->mLabel = "WOMM MWWO WOMMWW";
+    }
+    // The deal's name as the board writes it, with the largest game number and the longest
+    // difficulty.
+    for (std::string_view dialog : {names::kOptionsDialog, names::kEndLevelPopupDialog}) {
+      SceneObject* number =
+          scene().findIncludingInactive(std::string(dialog) + "/" + std::string(names::kGameNumberText));
+      ASSERT_NE(number, nullptr) << dialog;
+      number->getComponent<TextMesh>()->setText("Game 999999999\nStandard");
     }
     // The shuffle button of the no-more-moves dialog with its unlimited badge, and with its gems.
     SceneObject* shuffle = scene().findIncludingInactive(std::string(names::kNoMoreMovesPopupDialog) + "/" +
