@@ -8,6 +8,7 @@
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
 #include "platform/assets/Assets.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -160,8 +161,11 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   band(s, bottom, kBottomBarHeight, false);
   SceneObject& tv = ui::textChild(s, bottom, std::string(names::kTvForm), "Up and Down scroll  \u00b7  Back returns",
                                   {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
+  // A phone or a tablet has neither arrow keys nor Escape: its words name the finger and the back key.
   SceneObject& touch = ui::textChild(s, bottom, std::string(names::kNonTvForm),
-                                     "Drag the page or use Up and Down to scroll  \u00b7  Escape returns",
+                                     engine::Device::touchScreen()
+                                         ? "Drag the page to scroll  \u00b7  the back key returns"
+                                         : "Drag the page or use Up and Down to scroll  \u00b7  Escape returns",
                                      {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
   (void)tv;
   (void)touch;

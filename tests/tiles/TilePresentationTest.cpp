@@ -261,6 +261,13 @@ TEST_F(TilePresentationTest, TheHintMarkLiesOverTheBodyAndUnderTheFaceInEverySty
       EXPECT_EQ(mark->sortingOrder, face->sortingOrder);
       EXPECT_LT(created("HintMark"), created("Image"));
       EXPECT_EQ(mark->transform().position().z, face->transform().position().z);
+      // Its rim stands in front of the next tiles of the layer (each a tenth of a unit nearer
+      // than the one on its left) and behind the layer above (five units nearer).
+      SceneObject* rim = o.find("HintMark/HintRim");
+      ASSERT_NE(rim, nullptr);
+      const float ahead = mark->transform().position().z - rim->transform().position().z;
+      EXPECT_GT(ahead, 0.25f);
+      EXPECT_LT(ahead, 1.0f);
     } else {
       auto& sprite = static_cast<TileController2D&>(t);
       const int body = o.find("Tile")->getComponent<engine::SpriteRenderer>()->sortingOrder;
