@@ -56,6 +56,7 @@ constexpr float kPagesY = 0.05f;
 constexpr float kPagerY = -3.78f;
 constexpr float kPagerStep = 0.42f;
 constexpr float kFooterY = -4.42f;  // the swipe hint
+constexpr float kSmallestLine = 0.26f;
 
 // The miniature's tile: a quarter of a board tile (the picture's canvas is 20 x 24 pixels, its top
 // face 16 x 20 at (1, 1), each layer shifted 2 pixels), drawn at the interface's 80 pixels a unit.
@@ -114,7 +115,7 @@ void touchControls(Scene& s, PassThroughPlane& plane) {
     arrow.addComponent<RubberButton>().mButtonHandler = &plane;
   }
   SceneObject& hint = ui::object(s, "SwipeHint", &tv, {0, kFooterY, 0});
-  ui::text(hint, "Swipe for more boards  \u00b7  tap a board to play", 0.26f, colour::kPaper.withAlpha(0.8f),
+  ui::text(hint, "Swipe for more boards  \u00b7  tap a board to play", kSmallestLine, colour::kPaper.withAlpha(0.8f),
            kControls);
 }
 
@@ -194,18 +195,20 @@ MahjongLevelButton& buildLevelButton(Scene& s, SceneObject* parent, int number, 
   image.addComponent<SpriteRenderer>().sortingOrder = kThumbnail;
   image.addComponent<BoxCollider2D>().size = kThumbImageBox;
 
-  cardText(s, o, n::kName, {0, -0.87f, -0.02f}, 0.27f, colour::kInk, true);
-  cardText(s, o, n::kNumberOfTiles, {-1.38f, -1.13f, -0.02f}, 0.22f, colour::kInk.withAlpha(0.8f), false,
+  // No line under the dialogs' smallest (kSmallestLine), which a 6-inch phone shows readably.
+  cardText(s, o, n::kName, {0, -0.85f, -0.02f}, 0.27f, colour::kInk, true);
+  cardText(s, o, n::kNumberOfTiles, {-1.38f, -1.14f, -0.02f}, kSmallestLine, colour::kInk.withAlpha(0.8f), false,
            TextMesh::Anchor::MiddleLeft);
-  cardText(s, o, n::kTimeText, {1.38f, -1.13f, -0.02f}, 0.22f, colour::kJadeInk, true, TextMesh::Anchor::MiddleRight);
+  cardText(s, o, n::kTimeText, {1.38f, -1.14f, -0.02f}, kSmallestLine, colour::kJadeInk, true,
+           TextMesh::Anchor::MiddleRight);
 
   SceneObject& badge = ui::pictureChild(s, o, "NumberBadge", "ui/level_number", kBadge, {-1.2f, 1.0f, -0.03f});
-  badge.transform().setLocalScale({0.9f, 0.9f, 1});
-  ui::textChild(s, o, std::string(n::kLevelNumber), "", {-1.2f, 1.01f, -0.04f}, 0.21f, colour::kPaper, kBadgeText,
-                true);
+  badge.transform().setLocalScale({1.0f, 1.0f, 1});  // room for two digits at kSmallestLine
+  ui::textChild(s, o, std::string(n::kLevelNumber), "", {-1.2f, 1.01f, -0.04f}, kSmallestLine, colour::kPaper,
+                kBadgeText, true);
   ui::pictureChild(s, o, std::string(n::kMedalIcon), "ui/level_medal", kBadge, {1.18f, 0.86f, -0.03f});
   // The win count sits on the medal's disc, 9 pixels above the picture's centre.
-  ui::textChild(s, o, std::string(n::kNumberOfWins), "", {1.18f, 0.975f, -0.04f}, 0.24f, colour::kGoldButtonInk,
+  ui::textChild(s, o, std::string(n::kNumberOfWins), "", {1.18f, 0.975f, -0.04f}, kSmallestLine, colour::kGoldButtonInk,
                 kBadgeText, true);
   ui::pictureChild(s, o, std::string(n::kLockIcon), "ui/lock", kLock, {0, kThumbCentre.y, -0.04f});
   unlockSparkles(s, o);

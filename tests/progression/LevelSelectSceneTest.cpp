@@ -610,3 +610,22 @@ TEST_F(LevelSelectSceneTest, TheGridIsCentredOnTheSafeAreaAndClearOfTheHeadingOn
     }
   }
 }
+
+// The cards' words are no smaller than the dialogs' smallest line (0.26 units of a 10-unit view:
+// capitals of 20 pixels on a 6-inch phone, LabelFitTest says why), nor is the footer.
+TEST_F(LevelSelectSceneTest, TheCardsAndTheFooterAreReadableOnAPhone) {
+  store().setInt("level3isUnlocked", 2);
+  open();
+  int texts = 0;
+  auto expectReadable = [&](SceneObject& root) {
+    for (TextMesh* t : root.getComponentsInChildren<TextMesh>(true)) {
+      float scale = 1;
+      for (SceneObject* o = &t->gameObject(); o; o = o->parent()) scale *= o->transform().localScale().y;
+      ++texts;
+      EXPECT_GE(t->lineHeight() * scale, 0.26f * 0.999f) << t->gameObject().name();
+    }
+  };
+  expectReadable(button(2).gameObject());
+  expectReadable(*scene().find("TV/SwipeHint"));
+  EXPECT_GE(texts, 6);
+}
