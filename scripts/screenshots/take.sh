@@ -24,7 +24,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-phone=(--window 2340x1080 --safe-area 90,0,2250,1080)
+phone=(--window 2340x1080 --safe-area 90,0,2250,1080 --touch)
 tv=(--window 1920x1080 --device-model AFTB)
 
 # A data folder with the given looks in its store (empty: the first of each).
@@ -155,8 +155,8 @@ cat >"$work/shuffle.txt" <<'EOF'
 8.0 tap 972 40
 EOF
 d=$(data shuffle)
-shoot shuffling-1280x800 8.7 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
-shoot dealing-1280x800 1.2 --scene GameScene --board 3 --data-dir "$(data deal)"
+shoot shuffling-1280x800 8.3 --scene GameScene --board 3 --data-dir "$d" --input-script "$work/shuffle.txt"
+shoot dealing-1280x800 0.4 --scene GameScene --board 3 --data-dir "$(data deal)"
 
 # ---- the screens around the game, on the three screens, driven by keys (the focus starts on the
 # title's play button): Up reaches the options icon, Down the help button, Right the about button ----

@@ -69,6 +69,7 @@ const char* usageText() {
          "                           es, pt-BR, fr, de, it, ru, ...; default: the one chosen in the\n"
          "                           options, else the device's)\n"
          "  --device-model TEXT      emulate a device (\"AFTB\" is a TV box)\n"
+         "  --touch                  emulate a phone or tablet, driven by touch alone\n"
          "  --dpi N                  emulate a screen density\n"
          "  --renderer NAME          software, opengl, or auto (default: OpenGL only on a real GPU)\n"
          "  --verbose                show the whole log on the console, not only warnings and errors\n"
@@ -212,6 +213,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       if (bad) return error = "--safe-area needs X,Y,W,H in pixels, not '" + *v + "'", std::nullopt;
       o.safeArea = engine::Rect{static_cast<float>(parts[0]), static_cast<float>(parts[1]),
                                 static_cast<float>(parts[2]), static_cast<float>(parts[3])};
+    } else if (a == "--touch") {
+      o.touch = true;
     } else if (a == "--device-model") {
       auto v = value("a model text");
       if (!v) return std::nullopt;

@@ -40,6 +40,7 @@ struct LaunchOptions {
   std::optional<engine::Rect> safeArea;  // screenshot coordinates (from the top-left)
   std::string deviceModel;
   std::string language;  // a shipped BCP 47 code ("pt-BR"); empty: the options' choice, else the device's
+  bool touch = false;    // --touch
   std::optional<float> dpi;
   std::string renderer = "auto";  // "auto", "software" or "opengl"
   bool verbose = false;           // the whole log on the console

@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
   }
   if (o.dpi) Screen::setDpi(*o.dpi);
   if (!o.deviceModel.empty()) Device::setModel(o.deviceModel);
+  if (o.touch) Device::setTouchScreen(true);
 
   if (!o.inputScript.empty()) {
     auto script = InputScript::load(o.inputScript, error);

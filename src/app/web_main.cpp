@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   app::installAdNetwork(*engine, services, o.ads);
   if (o.dpi) Screen::setDpi(*o.dpi);
   if (!o.deviceModel.empty()) Device::setModel(o.deviceModel);
+  if (o.touch) Device::setTouchScreen(true);
 
   content::BoardsLoader::setAddedBoardsFolder(dataDir + "/boards");
   const size_t boardCount = content::BoardsLoader::gameBoards().size();

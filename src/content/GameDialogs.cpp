@@ -80,27 +80,6 @@ void zoomNotice(Scene& s) {
   ui::layOutButtonRow(panel, {&ok.gameObject()});
 }
 
-// A small notice while the tiles are mixed: its words are its title, over a turning ring.
-void shufflingNotice(Scene& s) {
-  constexpr float kScale = 0.85f;
-  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
-  SceneObject& root = ui::dialogRoot(s, names::kShufflingDialog, panel.picture, kDialogZ - 0.4f);
-  ui::scaleDialog(root, kScale);
-  dialog<MessageDialogController>(root, false);
-  SceneObject& words =
-      ui::dialogTitle(s, root, names::kText, Texts::get(DialogTexts::kShuffling), panel.titleY, kContent, kScale);
-  // A language's longer words get smaller to stay on the small panel.
-  auto& fit = words.addComponent<FittedText>();
-  fit.width = panel.innerWidth;
-  fit.lineHeight = ui::dialog_text::kTitle / kScale;
-  fit.fit();
-  SceneObject& ring = ui::pictureChild(s, root, "Ring", "ui/loading", kContent, {0, -0.4f, -0.01f});
-  ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
-  auto& spin = ring.addComponent<Spinner>();
-  spin.degreesPerSecond = -360;
-  spin.stepDegrees = 30;
-}
-
 void rewardQuestion(Scene& s) {
   const ui::PanelLayout panel = ui::panelLayout(PanelSize::Small);
   SceneObject& root = ui::dialogRoot(s, names::kRewardDialog, panel.picture, kDialogZ - 0.6f);
@@ -120,14 +99,16 @@ void rewardQuestion(Scene& s) {
 }
 
 void noMoreMoves(Scene& s) {
-  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Wide);
+  // The large panel with two rows of two buttons: in one row of four the captions were too small
+  // for a phone to show readably.
+  const ui::PanelLayout panel = ui::panelLayout(PanelSize::Large);
   SceneObject& root = ui::dialogRoot(s, names::kNoMoreMovesPopupDialog, panel.picture, kDialogZ - 0.8f);
   auto& d = dialog<NoMoreMovesDialog>(root, true);
   ui::dialogTitle(s, root, "Title", Texts::get("dialog.no_moves.title"), panel.titleY, kContent);
-  ui::dialogBody(s, root, names::kText, Texts::get(DialogTexts::kNoMoreMoves), panel.bodyY, kContent);
   // Shuffle, undo and restart are the board's; OK only puts the dialog away, to look at the board.
   // Shuffling is the way on, undo the way back (it shows only with a move to take back, which the
-  // board switches); a restart gives up the pairs taken and the time of this game.
+  // board switches): they stand above; a restart, which gives up the pairs taken and the time of
+  // this game, and OK stand below.
   auto& shuffle = shuffleButton(s, root, names::kShuffleOnNoMoreMovesButton, {0, 0, -0.1f}, false);
   auto& undo =
       ui::dialogButton<RubberButton>(s, names::kUndoOnNoMoreMovesButton, root, {0, 0, -0.1f}, ButtonKind::Secondary,
@@ -136,8 +117,26 @@ void noMoreMoves(Scene& s) {
                                                  "restart", Texts::get("dialog.no_moves.restart"), kButtons, nullptr);
   auto& ok = ui::dialogButton<RubberButton>(s, names::kOkButton, root, {0, 0, -0.1f}, ButtonKind::Secondary, "ok",
                                             Texts::get("button.ok"), kButtons, &d);
-  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &undo.gameObject(), &restart.gameObject(), &ok.gameObject()});
-  linkRow({&shuffle, &undo, &restart, &ok});
+  ui::layOutButtonRow(panel, {&restart.gameObject(), &ok.gameObject()});
+  ui::layOutButtonRow(panel, {&shuffle.gameObject(), &undo.gameObject()});
+  const float rowStep = ui::dialogButtonHeight() + 0.25f;
+  for (GenericButton* b : {static_cast<GenericButton*>(&shuffle), static_cast<GenericButton*>(&undo)}) {
+    const Vec3 at = b->transform().localPosition();
+    b->transform().setLocalPosition({at.x, at.y + rowStep, at.z});
+  }
+  // The words midway between the title and the upper row.
+  const float titleBottom = panel.titleY - ui::dialog_text::kTitle / 2;
+  const float upperTop = panel.buttonsY + rowStep + ui::dialogButtonHeight() / 2;
+  ui::dialogBody(s, root, names::kText, Texts::get(DialogTexts::kNoMoreMoves), (titleBottom + upperTop) / 2, kContent);
+  linkRow({&shuffle, &undo});
+  linkRow({&restart, &ok});
+  for (auto [upper, lower] : {std::pair<GenericButton*, GenericButton*>{&shuffle, &restart}, {&undo, &ok}}) {
+    upper->tabbingDown.emplace_back(lower);
+    lower->tabbingUp.emplace_back(upper);
+  }
+  // With no move to take back, Undo is hidden: the keys go from Shuffle to OK and back too.
+  shuffle.tabbingRight.emplace_back(&ok);
+  ok.tabbingUp.emplace_back(&shuffle);
   d.shuffleButton = &shuffle;
   d.activeButton = &shuffle;
 }
@@ -184,12 +183,20 @@ void endLevelDialog(Scene& s) {
     ui::pictureChild(s, record, side < 0 ? "StarLeft" : "StarRight", "fx/star", kContent, {side * 2.0f, 0.02f, 0});
   ui::textChild(s, root, names::kBestTimeText, "", {0, -0.75f, -0.01f}, ui::dialog_text::kBody, colour::kInk, kContent);
   // The deal's number, to play it again or give it to a friend, and the way to play it again,
-  // left and right of "Your time".
+  // left and right of "Your time". The smaller button still has a caption of the dialogs'
+  // smallest line, which a 6-inch phone shows readably (LabelFitTest says why).
   SceneObject& number =
       ui::textChild(s, root, names::kGameNumberText, "", {-2.85f, 0, -0.01f}, 0.3f, colour::kInk, kContent);
   row(number, 1.55f, 0.8f);
+  // A language's longer word for a game and its grouped digits get a little smaller, within the
+  // gold line on the left and clear of the button on the right.
+  auto& numberFit = number.addComponent<FittedText>();
+  numberFit.width = 2.5f;
+  numberFit.height = 0.8f;
+  numberFit.lineHeight = 0.3f;
+  numberFit.leastScale = 0.87f;
   auto& same = ui::dialogButton<RubberButton>(s, names::kSameDealButton, root, {2.85f, 0, -0.1f}, ButtonKind::Secondary,
-                                              "restart", Texts::get("win.same_deal"), kButtons, nullptr, 0.5f);
+                                              "restart", Texts::get("win.same_deal"), kButtons, nullptr, 0.64f);
   row(same.gameObject(), 1.55f, 0.8f);
   // Going on is the main answer; after a win neither playing again nor leaving loses anything.
   auto& next = ui::dialogButton<RubberButton>(s, names::kNextBoardButton, root, {0, 0, -0.1f}, ButtonKind::Main, "next",
@@ -244,15 +251,14 @@ void winEffect(Scene& s) {
 void buildDialogs(Scene& s) {
   messageDialog(s);
   zoomNotice(s);
-  shufflingNotice(s);
   rewardQuestion(s);
   noMoreMoves(s);
   winObject(s);
   winEffect(s);
   endLevelDialog(s);
   for (std::string_view name :
-       {names::kMessagePopupDialog, names::kZoomPopupDialog, names::kShufflingDialog, names::kRewardDialog,
-        names::kNoMoreMovesPopupDialog, names::kWinObject, names::kWinParticleSystem, names::kEndLevelPopupDialog})
+       {names::kMessagePopupDialog, names::kZoomPopupDialog, names::kRewardDialog, names::kNoMoreMovesPopupDialog,
+        names::kWinObject, names::kWinParticleSystem, names::kEndLevelPopupDialog})
     if (SceneObject* o = s.findIncludingInactive(name)) ui::setLayerTree(*o, ui::kGuiLayer);
 }
 

@@ -28,6 +28,27 @@ namespace colour = ui::colour;
 
 namespace {
 
+// A small card with a turning ring of dots and its words under it, a little below the view's
+// centre (a board's bar and its top rows stay in sight).
+SceneObject& workCard(Scene& s, std::string_view name, const std::string& words) {
+  SceneObject& card = ui::object(s, name, nullptr, {0, -0.4f, -2});
+  card.transform().setLocalScale({HudLayout::kWorkCardScale, HudLayout::kWorkCardScale, 1});
+  ui::picture(card, "ui/panel_small", order::kLoading);
+  SceneObject& ring = ui::pictureChild(s, card, "Ring", "ui/loading", order::kLoading + 1, {0, 0.45f, -0.01f});
+  ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
+  auto& spin = ring.addComponent<Spinner>();
+  spin.degreesPerSecond = -360;
+  spin.stepDegrees = 30;
+  SceneObject& text =
+      ui::textChild(s, card, names::kText, words, {0, -0.85f, -0.01f}, 0.55f, colour::kInk, order::kLoading + 1);
+  // A language's longer words get smaller to stay on the card.
+  auto& fit = text.addComponent<FittedText>();
+  fit.width = ui::panelLayout(ui::PanelSize::Small).innerWidth;
+  fit.lineHeight = 0.55f;
+  fit.fit();
+  return card;
+}
+
 constexpr int kButton = order::kHud + 10;
 constexpr int kBadge = order::kHud + 14;
 // A badge's place on an icon button: its upper right corner, clear of the glyph in the middle and
@@ -271,18 +292,11 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   stat.addComponent<BoxCollider2D>().size = {1.5f, 0.5f};
   ui::textChild(s, stat, names::kText, "", {}, 0.3f, colour::kPaper, kButton, true);
 
-  // The loading indicator: a ring of dots that turns on a small panel while the board is built
-  // and dealt (the tiles behind it show no faces yet).
-  SceneObject& loader = ui::object(s, names::kLoaderMovieClip, nullptr, {0, -0.4f, -2});
-  loader.transform().setLocalScale({0.62f, 0.62f, 1});
-  ui::picture(loader, "ui/panel_small", order::kLoading);
-  SceneObject& ring = ui::pictureChild(s, loader, "Ring", "ui/loading", order::kLoading + 1, {0, 0.45f, -0.01f});
-  ring.getComponent<SpriteRenderer>()->color = colour::kJadeInk;
-  auto& spin = ring.addComponent<Spinner>();
-  spin.degreesPerSecond = -360;
-  spin.stepDegrees = 30;
-  ui::textChild(s, loader, names::kText, Texts::get("bar.dealing"), {0, -0.85f, -0.01f}, 0.55f, colour::kInk,
-                order::kLoading + 1);
+  // The cards of the work before play: while the board is built and dealt, and while a shuffle
+  // deals the faces again. One kind: the same card in the same place, which dims nothing (the
+  // tiles arriving are the thing to watch) and goes as the first pairs land.
+  SceneObject& loader = workCard(s, names::kLoaderMovieClip, Texts::get("bar.dealing"));
+  SceneObject& shuffling = workCard(s, names::kShufflingCard, Texts::get("dialog.shuffling"));
 
   caption(s, options, Texts::get("bar.caption.options"));
   caption(s, hint, Texts::get("bar.caption.hint"));
@@ -295,7 +309,7 @@ void buildHud(Scene& s, const std::string& boardTitle) {
   caption(s, zoomOut, Texts::get("bar.caption.zoom_out"), true);
   s.createObject("HudCaptions").addComponent<HudCaptions>();
   lostBoardNotice(s, bar);
-  for (SceneObject* o : {&bar, &zoom, &stat, &loader}) ui::setLayerTree(*o, ui::kGuiLayer);
+  for (SceneObject* o : {&bar, &zoom, &stat, &loader, &shuffling}) ui::setLayerTree(*o, ui::kGuiLayer);
 
   // Remotes and game pads: one focus group over the row and the zoom buttons, right to left on
   // screen as they stand; the movable-tiles pair shares a place, so each neighbour lists both.

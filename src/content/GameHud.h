@@ -1,6 +1,6 @@
 // The game scene's heads-up display: the top bar with the timer, the board's name and the row of
-// game buttons, the zoom buttons in the lower right corner, the loading indicator, and the
-// HUD's layout (GameUI) and focus group for remotes and game pads.
+// game buttons, the zoom buttons in the lower right corner, the cards of the deal and the shuffle,
+// and the HUD's layout (GameUI) and focus group for remotes and game pads.
 #pragma once
 
 #include <string>
@@ -24,6 +24,8 @@ struct HudLayout {
   // under the top of the safe area, so the band (1 unit high) ends exactly at the top.
   static constexpr float kRowY = 0.625f;
   static constexpr float kBandHeight = 1.0f;
+  // The scale of the cards shown while the tiles are dealt and shuffled (the small panel's).
+  static constexpr float kWorkCardScale = 0.62f;
 };
 
 // Builds the HUD; `boardTitle` is shown in the middle of the bar.

@@ -8,6 +8,7 @@
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
 #include "platform/assets/Assets.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -162,8 +163,11 @@ SceneObject& build(Scene& s, SceneObject* parent) {
   band(s, bottom, kBottomBarHeight, false);
   SceneObject& tv = ui::textChild(s, bottom, std::string(names::kTvForm), Texts::get("help.footer.tv"), {0, 0, -0.01f},
                                   0.3f, colour::kPaper, kBarContent);
-  SceneObject& touch = ui::textChild(s, bottom, std::string(names::kNonTvForm), Texts::get("help.footer.touch"),
-                                     {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
+  // A phone or a tablet has neither arrow keys nor Escape: its words name the finger and the back key.
+  SceneObject& touch =
+      ui::textChild(s, bottom, std::string(names::kNonTvForm),
+                    Texts::get(engine::Device::touchScreen() ? "help.footer.finger" : "help.footer.touch"),
+                    {0, 0, -0.01f}, 0.3f, colour::kPaper, kBarContent);
   (void)tv;
   (void)touch;
 

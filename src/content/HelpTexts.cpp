@@ -35,6 +35,9 @@ std::string controlsText() {
 std::string tvControlsText() {
   return Texts::get("controls.text_tv");
 }
+std::string touchControlsText() {
+  return Texts::get("controls.text_touch");
+}
 
 std::vector<TutorialPage> tutorialPages() {
   // Lines of at most 37 characters and pages of four lines in English: the small panel at the

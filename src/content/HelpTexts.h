@@ -22,7 +22,8 @@ std::vector<HelpSection> helpSections();
 // The controls card of the menu layer.
 std::string controlsTitle();
 std::string controlsText();
-std::string tvControlsText();  // on a TV box: the remote's keys
+std::string tvControlsText();     // on a TV box: the remote's keys
+std::string touchControlsText();  // on a phone or tablet: the finger's gestures
 
 // One tutorial page: its topic (the page's name) and its two forms.
 struct TutorialPage {

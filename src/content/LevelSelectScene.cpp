@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "progression/CantPlayLevelDialogController.h"
+#include "progression/LevelSelectFit.h"
 #include "progression/LevelSelectPlane.h"
 #include "progression/LevelSelectScreenController.h"
 #include "progression/MahjongLevelButton.h"
@@ -26,6 +27,7 @@
 #include "ui/SafeAreaAnchor.h"
 #include "util/BoardsData.h"
 #include "util/ObjectNames.h"
+#include "util/Util.h"
 
 namespace mahjong::content {
 
@@ -47,12 +49,15 @@ constexpr int kLock = 18;
 constexpr int kSparkles = 19;
 constexpr int kControls = 30;
 
-// The grid of a page, in world units: the card is 3.25 x 2.875.
+// The grid of a page, in world units.
+constexpr Vec2 kCardSize{3.25f, 2.875f};
 constexpr float kColumnStep = 3.55f;
 constexpr float kRowStep = 3.1f;
 constexpr float kPagesY = 0.05f;
 constexpr float kPagerY = -3.78f;
 constexpr float kPagerStep = 0.42f;
+constexpr float kFooterY = -4.42f;  // the swipe hint
+constexpr float kSmallestLine = 0.26f;
 
 // The miniature's tile: a quarter of a board tile (the picture's canvas is 20 x 24 pixels, its top
 // face 16 x 20 at (1, 1), each layer shifted 2 pixels), drawn at the interface's 80 pixels a unit.
@@ -110,8 +115,8 @@ void touchControls(Scene& s, PassThroughPlane& plane) {
                     {0.9f, 0.9f}, kControls);
     arrow.addComponent<RubberButton>().mButtonHandler = &plane;
   }
-  SceneObject& hint = ui::object(s, "SwipeHint", &tv, {0, -4.42f, 0});
-  ui::text(hint, Texts::get("levels.swipe"), 0.26f, colour::kPaper.withAlpha(0.8f), kControls);
+  SceneObject& hint = ui::object(s, "SwipeHint", &tv, {0, kFooterY, 0});
+  ui::text(hint, Texts::get("levels.swipe"), kSmallestLine, colour::kPaper.withAlpha(0.8f), kControls);
 }
 
 SceneObject& corner(Scene& s, const char* name, Vec2 anchorPoint, Vec2 offset, Camera& camera) {
@@ -192,18 +197,20 @@ MahjongLevelButton& buildLevelButton(Scene& s, SceneObject* parent, int number, 
   image.addComponent<SpriteRenderer>().sortingOrder = kThumbnail;
   image.addComponent<BoxCollider2D>().size = kThumbImageBox;
 
-  cardText(s, o, n::kName, {0, -0.87f, -0.02f}, 0.27f, colour::kInk, true);
-  cardText(s, o, n::kNumberOfTiles, {-1.38f, -1.13f, -0.02f}, 0.22f, colour::kInk.withAlpha(0.8f), false,
+  // No line under the dialogs' smallest (kSmallestLine), which a 6-inch phone shows readably.
+  cardText(s, o, n::kName, {0, -0.85f, -0.02f}, 0.27f, colour::kInk, true);
+  cardText(s, o, n::kNumberOfTiles, {-1.38f, -1.14f, -0.02f}, kSmallestLine, colour::kInk.withAlpha(0.8f), false,
            TextMesh::Anchor::MiddleLeft);
-  cardText(s, o, n::kTimeText, {1.38f, -1.13f, -0.02f}, 0.22f, colour::kJadeInk, true, TextMesh::Anchor::MiddleRight);
+  cardText(s, o, n::kTimeText, {1.38f, -1.14f, -0.02f}, kSmallestLine, colour::kJadeInk, true,
+           TextMesh::Anchor::MiddleRight);
 
   SceneObject& badge = ui::pictureChild(s, o, "NumberBadge", "ui/level_number", kBadge, {-1.2f, 1.0f, -0.03f});
-  badge.transform().setLocalScale({0.9f, 0.9f, 1});
-  ui::textChild(s, o, std::string(n::kLevelNumber), "", {-1.2f, 1.01f, -0.04f}, 0.21f, colour::kPaper, kBadgeText,
-                true);
+  badge.transform().setLocalScale({1.0f, 1.0f, 1});  // room for two digits at kSmallestLine
+  ui::textChild(s, o, std::string(n::kLevelNumber), "", {-1.2f, 1.01f, -0.04f}, kSmallestLine, colour::kPaper,
+                kBadgeText, true);
   ui::pictureChild(s, o, std::string(n::kMedalIcon), "ui/level_medal", kBadge, {1.18f, 0.86f, -0.03f});
   // The win count sits on the medal's disc, 9 pixels above the picture's centre.
-  ui::textChild(s, o, std::string(n::kNumberOfWins), "", {1.18f, 0.975f, -0.04f}, 0.24f, colour::kGoldButtonInk,
+  ui::textChild(s, o, std::string(n::kNumberOfWins), "", {1.18f, 0.975f, -0.04f}, kSmallestLine, colour::kGoldButtonInk,
                 kBadgeText, true);
   ui::pictureChild(s, o, std::string(n::kLockIcon), "ui/lock", kLock, {0, kThumbCentre.y, -0.04f});
   unlockSparkles(s, o);
@@ -277,6 +284,14 @@ void buildLevelSelectScene(Scene& s, const std::vector<BoardData>& boards) {
   }
   cantPlayDialog(s);
   discardGameDialog(s);
+
+  // The view centred on the safe area, the grid clear of the heading (LevelSelectFit).
+  auto& fit = camera.gameObject().addComponent<LevelSelectFit>();
+  fit.camera = &camera;
+  fit.heading = &heading;
+  // The first row's cards and their focus frame; the footer's line, or on a TV (no footer) the dots.
+  fit.contentTop = kPagesY + kRowStep / 2 + kCardSize.y / 2 + 0.12f;
+  fit.contentBottom = Util::isTV() ? kPagerY - 0.25f : kFooterY - 0.2f;
 }
 
 }  // namespace mahjong::content

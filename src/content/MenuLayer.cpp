@@ -7,6 +7,7 @@
 #include "content/HelpTexts.h"
 #include "content/ScreenStage.h"
 #include "content/UiKit.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
@@ -239,9 +240,12 @@ UIEvents& buildMenuLayer(Scene& s, const MenuLayerOptions& options) {
   }
 
   if (options.controlsCard) {
-    // A TV box is driven by its remote alone: its card names the remote's keys.
-    SceneObject& card = questionRoot(s, names::kHelpDialog, large, controlsTitle(),
-                                     Util::isTV() ? tvControlsText() : controlsText(), -1.6f);
+    // Each device its own controls: a TV box is driven by its remote alone, a phone or a tablet
+    // by touch alone, a desktop by its keys and mouse (and a game pad).
+    const std::string controls = Util::isTV()                    ? tvControlsText()
+                                 : engine::Device::touchScreen() ? touchControlsText()
+                                                                 : controlsText();
+    SceneObject& card = questionRoot(s, names::kHelpDialog, large, controlsTitle(), controls, -1.6f);
     popAnimator(card, "Running", "Running", true);
     auto& help = card.addComponent<HelpDialog>();
     (void)help;

@@ -72,8 +72,9 @@ std::vector<engine::SpriteRef> layerBodies(const std::string& style) {
   return bodies;
 }
 
-// The hint's mark; the tile switches it off when it wakes and on while it is hinted.
-void hintMark(engine::Scene& s, SceneObject& tile);
+// The hint's mark; the tile switches it off when it wakes and on while it is hinted. `rimAhead`:
+// how far its rim stands in front of the tile, for tiles drawn by distance.
+void hintMark(engine::Scene& s, SceneObject& tile, float rimAhead = 0);
 
 // The face piece: the picture in the face area. The face pictures carry their own print shadow, so
 // no "ImageShadow" is drawn: a second, tinted copy of every face took a fifth of a frame's
@@ -86,8 +87,12 @@ void facePieces(engine::Scene& s, SceneObject& tile) {
   face.addComponent<engine::BoxCollider2D>().size = G::kFaceArea;
 }
 
-void hintMark(engine::Scene& s, SceneObject& tile) {
-  canvasSprite(s, tile, names::kHintMark, "fx/tile_hint");
+void hintMark(engine::Scene& s, SceneObject& tile, float rimAhead) {
+  SceneObject& mark = canvasSprite(s, tile, names::kHintMark, "fx/tile_hint").gameObject();
+  // The rim: a child of the mark, so that it shows and hides with it, the same picture size.
+  SceneObject& rim = s.createObject(names::kHintRim, &mark);
+  rim.addComponent<engine::SpriteRenderer>().sprite = engine::Assets::sprite("fx/tile_hint_rim");
+  rim.transform().setLocalPosition({0, 0, -rimAhead});
 }
 
 }  // namespace
@@ -119,6 +124,10 @@ engine::Template spriteTileTemplate(const std::string& style) {
   });
 }
 
+namespace {
+constexpr float kTintedRimAhead = 0.35f;
+}  // namespace
+
 engine::Template tintedTileTemplate() {
   const std::vector<engine::SpriteRef> bodies = layerBodies("tinted");
   return engine::Template("TileTinted", [bodies](engine::Scene& s, SceneObject* parent) -> SceneObject& {
@@ -147,7 +156,10 @@ engine::Template tintedTileTemplate() {
     controller.layerBodies = bodies;
     canvasSprite(s, tile, names::kSelectedOverlay, "tiles/tinted/selected");
     canvasSprite(s, tile, names::kCantBeSelectedOverlay, "tiles/tinted/cantselect");
-    hintMark(s, tile);
+    // A layer's tiles stand a tenth of a unit apart in depth, each in front of the one on its
+    // left: the rim stands in front of the next few, so that the right neighbour does not hide it,
+    // and well behind the layer above (five units nearer).
+    hintMark(s, tile, kTintedRimAhead);
     facePieces(s, tile);
     effect(s, tile, names::kMatchParticleSystem, {1, 0.9f, 0.4f, 1}, 24);
     return tile;

@@ -86,9 +86,16 @@ TitleBoardController& titleBoard(Scene& s, TitleScreenController& screen) {
                                             "green", "info", Texts::get("title.about"), kButtons, &board);
   auto& more = ui::dialogButton<RubberButton>(s, std::string(names::kMoreGamesButton), root, {0, -3.75f, -0.1f}, 0.6f,
                                               "blue", "next", Texts::get("title.more_games"), kButtons, &board);
-  for (auto [name, x] : {std::pair{names::kTwitterIcon, -2.6f}, std::pair{names::kFacebookIcon, 2.6f}}) {
-    auto& social =
-        ui::iconButton<RubberButton>(s, std::string(name), &root, {x, -3.75f, -0.1f}, "help", {0.9f, 0.9f}, kButtons);
+  // The makers' social pages: a speech bubble for the one of short posts, joined dots for the one
+  // of friends' pages; not the help's question mark, which already means "How to play".
+  struct Social {
+    std::string_view name;
+    float x;
+    const char* icon;
+  };
+  for (const Social& page : {Social{names::kTwitterIcon, -2.6f, "chat"}, Social{names::kFacebookIcon, 2.6f, "share"}}) {
+    auto& social = ui::iconButton<RubberButton>(s, std::string(page.name), &root, {page.x, -3.75f, -0.1f}, page.icon,
+                                                {0.9f, 0.9f}, kButtons);
     social.mButtonHandler = &screen;
   }
   // The corner icons: the layout puts them in the safe area's top corners.

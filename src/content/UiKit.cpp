@@ -5,6 +5,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/physics/Collider.h"
+#include "ui/DialogShade.h"
 #include "util/ObjectNames.h"
 
 namespace mahjong::content::ui {
@@ -127,6 +128,10 @@ PanelLayout panelLayout(PanelSize size) {
   return p;
 }
 
+float dialogButtonHeight() {
+  return kButtonHeight * buttonLook(ButtonKind::Main).scale;
+}
+
 SceneObject& dialogTitle(Scene& s, SceneObject& parent, std::string_view name, const std::string& content, float y,
                          int order, float dialogScale) {
   return textChild(s, parent, name, content, {0, y, -0.01f}, dialog_text::kTitle / dialogScale, colour::kJadeInk, order,
@@ -180,6 +185,9 @@ SceneObject& dialogRoot(Scene& s, std::string_view name, const std::string& pane
   dim.size = {60, 10.2f};
   dim.material.color = {0.02f, 0.06f, 0.04f, 0.55f};
   dim.sortingOrder = order::kShade;
+  auto& still = shade.addComponent<DialogShade>();
+  still.fullAlpha = dim.material.color.a;
+  still.travel = kDialogHiddenY;
   shade.addComponent<BoxCollider2D>().size = dim.size;
   layer.backdrop = &shade;
   return o;

@@ -159,6 +159,8 @@ engine::SceneObject& dialogRoot(engine::Scene& s, std::string_view name, const s
 void scaleDialog(engine::SceneObject& root, float scale);
 // Where dialogs wait out of sight.
 constexpr float kDialogHiddenY = 12;
+// The height of a dialog button at its kind's usual scale (the main answer's).
+float dialogButtonHeight();
 
 // A dialog button of a kind: its colour and scale from buttonLook (a scale given overrides it,
 // for a button outside a dialog's row).

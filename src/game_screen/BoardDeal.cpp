@@ -203,8 +203,9 @@ void BoardScreenController::finishPairing() {
 
 engine::Routine BoardScreenController::onEnterFrameWhileDealingPairs() {
   mDealAnimation.begin(mSession.model(), mTiles, mPairsArray, tileHeight());
-  // The dealing card goes as the first pairs come.
-  if (mLoaderMovieClip) engine::Tweens::scale(*mLoaderMovieClip, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
+  // The dealing or shuffling card goes as the first pairs come.
+  for (engine::SceneObject* card : {mLoaderMovieClip.get(), mDialogs.shufflingCard()})
+    if (card && card->activeSelf()) engine::Tweens::scale(*card, {0, 0, 1}, 0.25f).ease(engine::Ease::InBack);
   const double start = engine::Time::timeExact();
   bool tapped = false;
   while (!mDealAnimation.allLanded()) {
@@ -275,7 +276,7 @@ void BoardScreenController::finishHandOver() {
     }
     if (!isThereAnyMoreMove()) checkBoardState();
   }
-  if (!wasFirstDeal) mDialogs.hideShuffling();
+  mDialogs.hideShuffling();
   mIsInitialShuffle = false;
   updateVisibility();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");
@@ -289,10 +290,10 @@ void BoardScreenController::finishHandOver() {
   setText(mTileStatText, std::to_string(mTiles.inPlay().size()));
   UpdateTime();
   mBoardCreationStep = BOARD_CREATION_STEP_DONE;
-  // The options dialog names the deal.
+  // The options dialog names the deal, on two lines beside its title.
   if (engine::SceneObject* number = scene().findIncludingInactive(names::kOptionsDialog))
     if (engine::SceneObject* text = number->findInDescendants(names::kGameNumberText))
-      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle());
+      if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->setText(dealTitle("\n"));
   // A fresh deal becomes the game in progress (a reshuffle was saved as the step it is).
   if (wasFirstDeal && !mWasResumed) saveGameInProgress();
   if (mWasResumed) mSolver.ask(mSession);
@@ -306,7 +307,7 @@ void BoardScreenController::finishHandOver() {
 void BoardScreenController::giveUpDealing() {
   mHasGivenUp = true;
   mIsGeneratingBoard = false;
-  mDialogs.hideShuffling(true);
+  mDialogs.hideShuffling();
   setActive(mUndoOnNoMoreMovesButton, mSession.history().canUndo());
   mDialogs.showDeadEnd();
   stopRoutine("onEnterFrameWhileCachingAfterArrangingTiles");

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/Tween.h"
 #include "screens/OptionsBoardController.h"
 #include "text/Texts.h"
 #include "ui/MessageDialogController.h"
@@ -51,8 +52,11 @@ void BoardDialogs::find(engine::Scene& s, SceneLookup& lookup) {
   message_ = lookup.component<MessageDialogController>(names::kMessagePopupDialog);
   if (!zoomNotice_) zoomNotice_ = lookup.component<MessageDialogController>(names::kZoomPopupDialog);
   if (!reward_) reward_ = lookup.component<YesNoDialogController>(names::kRewardDialog);
-  if (!shuffling_) shuffling_ = lookup.component<MessageDialogController>(names::kShufflingDialog);
-  if (shuffling_) shuffling_->SlideToHideNow();
+  if (!shufflingCard_) shufflingCard_ = lookup(names::kShufflingCard);
+  if (shufflingCard_) {
+    shufflingCardScale_ = shufflingCard_->transform().localScale().x;
+    shufflingCard_->setActive(false);
+  }
 }
 
 // ---- the no-more-moves dialog ----------------------------------------------------------------------------------
@@ -76,19 +80,17 @@ void BoardDialogs::hideDeadEnd(bool now) {
   }
 }
 
-// ---- the notice while a reshuffle deals -----------------------------------------------------------------------
+// ---- the card while a reshuffle deals -------------------------------------------------------------------------
 
 void BoardDialogs::showShuffling() {
-  if (shuffling_) shuffling_->SlideToShow();
+  if (!shufflingCard_) return;
+  engine::Tweens::cancel(*shufflingCard_);
+  shufflingCard_->setActive(true);
+  shufflingCard_->transform().setLocalScale({shufflingCardScale_, shufflingCardScale_, 1});
 }
 
-void BoardDialogs::hideShuffling(bool now) {
-  if (!shuffling_) return;
-  if (now) {
-    shuffling_->SlideToHideNow();
-  } else {
-    shuffling_->SlideToHide();
-  }
+void BoardDialogs::hideShuffling() {
+  if (shufflingCard_) shufflingCard_->setActive(false);
 }
 
 // ---- the question about a video -----------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // BoardDialogs: the dialogs over the board, driven for the board's screen: the no-more-moves
-// dialog, the notice while a reshuffle deals, the question whether to watch a video for more
+// dialog, the card while a reshuffle deals, the question whether to watch a video for more
 // hints, the message dialog (and the one about a board that cannot be played), the notice shown
 // on zooming in, the options board and the end-of-game dialog. Each missing one is skipped; a
 // question about a missing one is answered "not shown".
@@ -11,7 +11,8 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace mahjong {
 
@@ -24,7 +25,7 @@ class YesNoDialogController;
 
 class BoardDialogs {
  public:
-  // The scene's dialogs (those not set already); the reshuffle's notice is put away at once.
+  // The scene's dialogs (those not set already); the reshuffle's card is put away at once.
   void find(engine::Scene& scene, SceneLookup& lookup);
 
   // ---- the no-more-moves dialog ---------------------------------------------------------------------
@@ -33,9 +34,10 @@ class BoardDialogs {
   void showDeadEnd();
   void hideDeadEnd(bool now = false);
 
-  // ---- the notice while a reshuffle deals ---------------------------------------------------------------
+  // ---- the card while a reshuffle deals (in the way the dealing card stands while a board is built) -------
   void showShuffling();
-  void hideShuffling(bool now = false);
+  void hideShuffling();
+  engine::SceneObject* shufflingCard() const { return shufflingCard_.get(); }
 
   // ---- the question about a video for more hints ------------------------------------------------------------
   bool rewardQuestionShown() const;
@@ -64,7 +66,9 @@ class BoardDialogs {
 
  private:
   engine::Ref<NoMoreMovesDialog> deadEnd_;
-  engine::Ref<MessageDialogController> message_, zoomNotice_, shuffling_;
+  engine::Ref<MessageDialogController> message_, zoomNotice_;
+  engine::Ref<engine::SceneObject> shufflingCard_;
+  float shufflingCardScale_ = 1;  // its scale as made, which the card has back at every shuffle
   engine::Ref<YesNoDialogController> reward_;
   engine::Ref<OptionsBoardController> options_;
   engine::Ref<EndLevelDialogController> endOfGame_;

@@ -73,8 +73,13 @@ void LevelSelectScreenController::Start() {
       break;
     }
     if (number == lastPlayed) {
-      button->PlayUnlockSequence();
       bringIntoView(*button, kFocusSeconds);
+      // The sparkles burst once the board's page has slid into view: on a page still out of
+      // sight they were spent where nobody saw them.
+      Ref<LevelButton> celebrated(button);
+      invoke(kUnlockSequence, kFocusSeconds + kUnlockAfterArrivalSeconds, [celebrated] {
+        if (celebrated) celebrated->PlayUnlockSequence();
+      });
       break;
     }
     LevelButton::cantPlayLevelDialog = cantPlayLevelDialog;

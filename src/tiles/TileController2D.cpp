@@ -71,11 +71,17 @@ void TileController2D::setLayerIndex(int layer) {
   const int base = 10 * layer;
   if (mSpriteRenderer) mSpriteRenderer->sortingOrder = base + 1;
   if (mSelectedOverlayRenderer) mSelectedOverlayRenderer->sortingOrder = base + 1;
-  // The hint's mark lies on the body, under the face, so that the face stays readable.
-  if (engine::SpriteRenderer* mark = childSprite(names::kHintMark)) mark->sortingOrder = base + 2;
-  const std::pair<std::string_view, int> orders[] = {{names::kImageShadow, 5},    {names::kImageUnderlay4, 6},
-                                                     {names::kImageUnderlay3, 7}, {names::kImageUnderlay2, 8},
-                                                     {names::kImageUnderlay1, 9}, {names::kImage, 10}};
+  // The hint's mark lies on the body, under the face, so that the face stays readable; its rim
+  // lies over every face of the layer (the right neighbour's face covers this tile's side) and
+  // under the bodies of the layer above.
+  if (engine::SpriteRenderer* mark = childSprite(names::kHintMark)) {
+    mark->sortingOrder = base + 2;
+    if (engine::SceneObject* rim = mark->gameObject().find(names::kHintRim))
+      if (auto* r = rim->getComponent<engine::SpriteRenderer>()) r->sortingOrder = base + 10;
+  }
+  const std::pair<std::string_view, int> orders[] = {{names::kImageShadow, 4},    {names::kImageUnderlay4, 5},
+                                                     {names::kImageUnderlay3, 6}, {names::kImageUnderlay2, 7},
+                                                     {names::kImageUnderlay1, 8}, {names::kImage, 9}};
   for (const auto& [piece, order] : orders)
     if (engine::SpriteRenderer* sr = childSprite(piece)) sr->sortingOrder = base + order;
 }

@@ -108,6 +108,7 @@ inline constexpr std::string_view kHintParticleSystem = "HintParticleSystem";
 // A tile's hint mark (its templates make it, the tile shows it while hinted) and the body's sides
 // of the material-tinted tile (tinted with the tile).
 inline constexpr std::string_view kHintMark = "HintMark";
+inline constexpr std::string_view kHintRim = "HintRim";
 inline constexpr std::string_view kTileSides = "TileSides";
 // The first-use caption under an icon button of the HUD (GameHud makes it, HudCaptions shows it).
 inline constexpr std::string_view kHudCaption = "Caption";
@@ -115,7 +116,7 @@ inline constexpr std::string_view kHudCaption = "Caption";
 // ==== game scene: dialogs ==========================================================================
 inline constexpr std::string_view kMessagePopupDialog = "MessagePopupDialog";
 inline constexpr std::string_view kZoomPopupDialog = "ZoomPopupDialog";
-inline constexpr std::string_view kShufflingDialog = "ShufflingDialog";
+inline constexpr std::string_view kShufflingCard = "ShufflingCard";
 inline constexpr std::string_view kRewardDialog = "RewardDialog";
 inline constexpr std::string_view kShowRewardVideoForHintYesButton = "ShowRewardVideoForHintYesButton";
 inline constexpr std::string_view kShowRewardVideoForHintNoButton = "ShowRewardVideoForHintNoButton";

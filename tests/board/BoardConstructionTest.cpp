@@ -73,11 +73,18 @@ TEST_F(BoardConstructionTest, SpriteTilesDrawEveryPieceBetweenTheLayersBelowAndA
   ASSERT_TRUE(layer2 && layer3);
   const auto* face2 = layer2->gameObject().find("Image")->getComponent<engine::SpriteRenderer>();
   const auto* body3 = layer3->gameObject().find("Tile")->getComponent<engine::SpriteRenderer>();
-  EXPECT_EQ(face2->sortingOrder, 30);
+  const auto* body2 = layer2->gameObject().find("Tile")->getComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(body2->sortingOrder, 21);
   EXPECT_EQ(body3->sortingOrder, 31);
-  // The pieces between: the hint's mark (the game's faces carry their own shadow, so its
-  // templates have no "ImageShadow").
-  EXPECT_EQ(layer2->gameObject().find("HintMark")->getComponent<engine::SpriteRenderer>()->sortingOrder, 22);
+  // The pieces between, in order: the hint's mark on the body, the face (the game's faces carry
+  // their own shadow, so its templates have no "ImageShadow"), the hint's rim over the faces of
+  // the layer, and then the layer above.
+  const int mark = layer2->gameObject().find("HintMark")->getComponent<engine::SpriteRenderer>()->sortingOrder;
+  const int rim = layer2->gameObject().find("HintMark/HintRim")->getComponent<engine::SpriteRenderer>()->sortingOrder;
+  EXPECT_EQ(mark, 22);
+  EXPECT_LT(mark, face2->sortingOrder);
+  EXPECT_LT(face2->sortingOrder, rim);
+  EXPECT_LT(rim, body3->sortingOrder);
   (void)b;
 }
 

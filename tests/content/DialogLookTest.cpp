@@ -86,8 +86,6 @@ TEST_F(DialogLookTest, EveryDialogHasATitleAndItsBodyInTheOneSize) {
   const Case cases[] = {
       {std::string(names::kMessagePopupDialog), "Title", "Text"},
       {std::string(names::kZoomPopupDialog), "Title", "Text"},
-      // Its words are its title.
-      {std::string(names::kShufflingDialog), "Text", ""},
       {std::string(names::kRewardDialog), "Title", "Text"},
       {std::string(names::kNoMoreMovesPopupDialog), "Title", "Text"},
       // The banner is the title of the win, in its own larger letters.
@@ -270,4 +268,42 @@ TEST_F(DialogLookTest, TheConfettiFallsOverTheWinPanelButBehindEveryWordAndButto
     ++inFront;
   }
   EXPECT_GT(inFront, 10);
+}
+
+// While a dialog slides in, its shade covers the whole view at every moment and deepens: a
+// shade carried along with the panel swept its hard edge through the view (and through the win's
+// rays). Out of sight, the shade waits with its dialog, clear, and catches no press.
+TEST_F(DialogLookTest, AShadeStaysOverTheWholeViewAndDeepensWhileItsDialogSlidesIn) {
+  for (std::string_view name : {names::kEndLevelPopupDialog, names::kNoMoreMovesPopupDialog}) {
+    SCOPED_TRACE(std::string(name));
+    SceneObject& root = at(name);
+    auto* dialog = root.getComponent<GenericDialogController>();
+    SceneObject* shadeObject = root.find("Shade");
+    ASSERT_TRUE(dialog && shadeObject);
+    auto* shade = shadeObject->getComponent<QuadRenderer>();
+    ASSERT_NE(shade, nullptr);
+    root.setActive(true);
+    step();
+    const float waiting = root.transform().position().y;
+    ASSERT_GT(std::abs(waiting), 5.0f) << "the dialog waits out of sight";
+    EXPECT_NEAR(shadeObject->transform().position().y, waiting, 0.5f) << "the shade waits with it";
+    EXPECT_NEAR(shade->material.color.a, 0, 1e-4f);
+    dialog->SlideToShow();
+    int between = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      step();
+      const Bounds b = shade->bounds();
+      EXPECT_LE(b.min().y, -5.0f) << "frame " << frame << ": the shade reaches the bottom of the view";
+      EXPECT_GE(b.max().y, 5.0f) << "frame " << frame << ": the shade reaches the top of the view";
+      const float alpha = shade->material.color.a;
+      if (alpha > 0.05f && alpha < 0.5f) ++between;
+    }
+    EXPECT_NEAR(root.transform().position().y, 0, 0.05f);
+    EXPECT_NEAR(shade->material.color.a, 0.55f, 0.02f) << "in place, the dialog's full shade";
+    EXPECT_GT(between, 0) << "the shade deepens on the way rather than showing at once";
+    dialog->SlideToHideNow();
+    step();
+    EXPECT_NEAR(shadeObject->transform().position().y, waiting, 0.5f);
+    EXPECT_NEAR(shade->material.color.a, 0, 1e-4f);
+  }
 }

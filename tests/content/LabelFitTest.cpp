@@ -1,7 +1,8 @@
 // Every label in its box: on every dialog, in every language the game ships, each caption stays
 // inside its button and clear of the button's icon and badges, and no text, button or switch of a
 // panel runs over another or out of the panel, with the longest words the game can show
-// (downloaded consent captions of 16 characters, the unlimited badge on the shuffle button).
+// (downloaded consent captions of 16 characters, the largest game number, the unlimited badge on
+// the shuffle button).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "content/GDPRDialogTemplate.h"
 #include "content/GameDialogs.h"
+#include "content/GameHud.h"
 #include "content/MenuLayer.h"
 #include "content/OptionsScreens.h"
 #include "content/RateDialogTemplate.h"
@@ -117,6 +119,8 @@ class LabelFitTest : public testsupport::SceneTest {
       content::buildMenuLayer(s);
       content::gdprDialogTemplate().build(s, nullptr);
       content::rateDialogTemplate().build(s, nullptr);
+      // The bar's cards of the deal and the shuffle are panels too.
+      content::buildHud(s, "Board 3 \u00b7 Turtle");
     });
   }
   ~LabelFitTest() override {
@@ -144,6 +148,21 @@ TEST_F(LabelFitTest, EveryLabelOfEveryDialogStaysInItsBoxWithTheLongestWords) {
         ASSERT_NE(caption, nullptr) << button;
         caption->getComponent<TextMesh>()->setText("WOMM MWWO WOMMWW");
         caption->parent()->getComponent<GenericButton>()->mLabel = "WOMM MWWO WOMMWW";
+      }
+      // The deal's name as the board writes it, with the largest game number and the longest
+      // difficulty.
+      std::string longestDifficulty;
+      for (const char* d : {"difficulty.relaxed", "difficulty.standard", "difficulty.hard"})
+        if (const std::string t = Texts::get(d); t.size() > longestDifficulty.size()) longestDifficulty = t;
+      for (std::string_view dialog : {names::kOptionsDialog, names::kEndLevelPopupDialog}) {
+        SceneObject* number =
+            scene().findIncludingInactive(std::string(dialog) + "/" + std::string(names::kGameNumberText));
+        ASSERT_NE(number, nullptr) << dialog;
+        // On two lines, as the board writes it beside the dialog's title.
+        std::string title =
+            Texts::format("deal.title", {{"number", Texts::number(999999999)}, {"difficulty", longestDifficulty}});
+        if (const size_t dot = title.find(" \u00b7 "); dot != std::string::npos) title.replace(dot, 4, "\n");
+        number->getComponent<TextMesh>()->setText(title);
       }
       // The shuffle button of the no-more-moves dialog with its unlimited badge, and with its gems.
       SceneObject* shuffle = scene().findIncludingInactive(std::string(names::kNoMoreMovesPopupDialog) + "/" +
@@ -203,7 +222,37 @@ TEST_F(LabelFitTest, EveryLabelOfEveryDialogStaysInItsBoxWithTheLongestWords) {
           }
         }
         EXPECT_GE(buttons, 16);
-        EXPECT_GE(panels, 8);
+        EXPECT_GE(panels, 9);
       }
     }
+}
+
+// The smallest words stay readable on a 6-inch phone: no line of these dialogs is under 0.26
+// units high (with a GUI view of 10 units of height). On a 6-inch phone of 2340x1080 pixels (430
+// pixels an inch, 108 to the unit) that gives capitals of 20 pixels (DejaVu's capitals are 0.7 of
+// its line as drawn here), the capitals of a 10 sp letter: the smallest size of Android's type
+// scale. The bar's first-game captions are left out: they are still smaller.
+TEST_F(LabelFitTest, NoWordsOfTheDialogsAreSmallerThanAPhoneCanShowReadably) {
+  constexpr float kSmallestLine = 0.26f;
+  ASSERT_TRUE(SceneLoader::loadNow("Dialogs"));
+  step();
+  int texts = 0;
+  for (const auto& root : scene().roots()) {
+    const std::string& name = root->name();
+    if (name == "Bar" || name == "ZoomButtons") continue;
+    for (TextMesh* t : root->getComponentsInChildren<TextMesh>(true)) {
+      if (t->text.empty()) continue;
+      // A dialog or panel that pops in waits at scale 0: its words are measured at its shown
+      // scale, 1.
+      float scale = 1;
+      for (SceneObject* o = &t->gameObject(); o; o = o->parent()) {
+        const float own = o->transform().localScale().y;
+        scale *= own > 0 ? own : 1;
+      }
+      ++texts;
+      EXPECT_GE(t->lineHeight() * scale, kSmallestLine * 0.999f)
+          << name << " / " << t->gameObject().name() << ": \"" << t->text << "\"";
+    }
+  }
+  EXPECT_GT(texts, 40);
 }

@@ -1,10 +1,16 @@
 // The menu layer: the count of open questions and its delayed decrease, answers that come without
-// a button or from a question that is not up, and the back key of a scene that places EscapeEvent.
+// a button or from a question that is not up, the back key of a scene that places EscapeEvent, and
+// the controls card of each device.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "content/MenuLayer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/device/Device.h"
+#include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/EscapeEvent.h"
@@ -85,4 +91,33 @@ TEST_F(MenuLayerTest, WithASceneToGoToTheBackKeyLoadsItInTheBackground) {
   step(2);
   EXPECT_EQ(scene().name(), "Elsewhere");
   EXPECT_EQ(UIEvents::visibleDialogCount, 0);
+}
+
+// The controls card names what the device has: a desktop its keys and mouse, a phone or a tablet
+// the finger's gestures alone, a TV box its remote's keys alone.
+TEST_F(MenuLayerTest, TheControlsCardNamesEachDevicesOwnControls) {
+  struct Case {
+    const char* device;
+    const char* model;
+    bool touch;
+    std::vector<std::string> named, notNamed;
+  };
+  const Case cases[] = {
+      {"desktop", "Desktop PC", false, {"click", "Return", "Escape", "F11"}, {"tap", "OK"}},
+      {"phone", "Desktop PC", true, {"tap", "drag", "double-tap", "back key"}, {"click", "Return", "Escape", "F11"}},
+      {"TV", "AFTB", false, {"OK", "arrows", "Back"}, {"tap", "click", "Escape", "F11"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    Device::setModel(c.model);
+    Device::setTouchScreen(c.touch);
+    ASSERT_TRUE(SceneLoader::loadNow("Menus"));
+    step();
+    SceneObject* text = scene().findIncludingInactive("HelpDialog/Text");
+    ASSERT_NE(text, nullptr);
+    const std::string words = text->getComponent<TextMesh>()->text;
+    for (const std::string& w : c.named) EXPECT_NE(words.find(w), std::string::npos) << w << " in:\n" << words;
+    for (const std::string& w : c.notNamed) EXPECT_EQ(words.find(w), std::string::npos) << w << " in:\n" << words;
+  }
+  Device::reset();
 }

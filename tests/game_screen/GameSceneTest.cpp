@@ -19,6 +19,7 @@
 #include "platform/tween/Tween.h"
 #include "support/BoardScreenProbe.h"
 #include "support/ScreenShapes.h"
+#include "ui/GenericDialogController.h"
 #include "ui/MessageDialogController.h"
 #include "ui/YesNoDialogController.h"
 #include "util/Util.h"
@@ -288,7 +289,7 @@ TEST_F(GameSceneTest, TheShuffleGemsTurnDarkOneByOneAndAnEmptyButtonSaysSo) {
   for (const char* shown : {"UX", "XX"}) {
     tapGui("ShuffleButton");
     EXPECT_TRUE(b.isStillGenerating()) << "the shuffle runs";
-    EXPECT_TRUE(scene().find("ShufflingDialog")->getComponent<mahjong::MessageDialogController>()->IsVisible());
+    EXPECT_TRUE(scene().find("ShufflingCard")) << "the shuffling card is up";
     stepUntilSettled();
     advance(1.6);  // the shuffling notice slides away
     EXPECT_EQ(indicators(hudShuffle()), shown);
@@ -311,6 +312,63 @@ TEST_F(GameSceneTest, TheShuffleGemsTurnDarkOneByOneAndAnEmptyButtonSaysSo) {
   EXPECT_FALSE(b.isStillGenerating());
   EXPECT_TRUE(messageDialog().IsVisible());
   EXPECT_EQ(messageDialog().textField->text, "Sorry, there's\nno more shuffles.");
+}
+
+// The deal's card and the shuffle's are one kind: the same card in the same place with the same
+// words' size and colour, which dims nothing (the tiles arriving are what to watch) and goes as
+// the pairs land.
+TEST_F(GameSceneTest, TheDealingAndTheShufflingCardsAreOneKindThatDimsNothingAndGoAsThePairsLand) {
+  buildUndealt(layout(10, 2, {{"1010001010", "0000000000"}}));
+  step();
+  SceneObject* dealing = scene().find("LoaderMovieClip");
+  SceneObject* shuffling = scene().findIncludingInactive("ShufflingCard");
+  ASSERT_TRUE(dealing && shuffling);
+  EXPECT_FALSE(shuffling->activeSelf()) << "no shuffle yet";
+  struct Look {
+    std::string panel;
+    Vec3 at, scale;
+    float words = 0;
+    Color ink;
+    int order = 0;
+    bool shades = false;
+  };
+  auto look = [](SceneObject& card) {
+    Look l;
+    if (auto* r = card.getComponent<SpriteRenderer>(); r && r->sprite && r->sprite->texture)
+      l.panel = r->sprite->texture->name();
+    l.at = card.transform().localPosition();
+    l.scale = card.transform().localScale();
+    if (SceneObject* text = card.find("Text"))
+      if (auto* mesh = text->getComponent<TextMesh>()) {
+        l.words = mesh->characterSize;
+        l.ink = mesh->color;
+        l.order = mesh->sortingOrder;
+      }
+    l.shades = !card.getComponentsInChildren<QuadRenderer>(true).empty();
+    return l;
+  };
+  const Look deal = look(*dealing);
+  ASSERT_FALSE(deal.panel.empty());
+  ASSERT_GT(deal.words, 0);
+  EXPECT_FALSE(deal.shades);
+  stepUntilSettled();
+  EXPECT_FALSE(scene().find("LoaderMovieClip")) << "the dealing card has gone";
+  advance(3.5);
+  // As the bar's button and the no-more-moves dialog's do, looked at before the first pairs land.
+  probe(board()).onShuffleButtonClicked();
+  ASSERT_TRUE(board().isStillGenerating()) << "the shuffle runs";
+  ASSERT_TRUE(shuffling->activeSelf());
+  EXPECT_FALSE(mahjong::GenericDialogController::isDialogVisible) << "the shuffle opens no dialog";
+  const Look mix = look(*shuffling);
+  EXPECT_EQ(mix.panel, deal.panel);
+  EXPECT_EQ(mix.at, deal.at);
+  EXPECT_EQ(mix.scale, deal.scale);
+  EXPECT_EQ(mix.words, deal.words);
+  EXPECT_EQ(mix.order, deal.order);
+  EXPECT_FALSE(mix.shades) << "it dims nothing";
+  EXPECT_TRUE(mix.ink.r == deal.ink.r && mix.ink.g == deal.ink.g && mix.ink.b == deal.ink.b);
+  stepUntilSettled();
+  EXPECT_FALSE(shuffling->activeSelf()) << "the shuffling card has gone";
 }
 
 TEST_F(GameSceneTest, TheEndOfLevelDialogShowsANewRecordOnlyForAFasterWin) {

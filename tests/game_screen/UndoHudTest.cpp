@@ -293,7 +293,7 @@ TEST_F(UndoHudTest, TheGameNumberIsOnTheEndAndOptionsDialogsAndSameDealPlaysItAg
     SceneObject* t = d ? d->findInDescendants("GameNumberText") : nullptr;
     return t ? t->getComponent<TextMesh>()->text : std::string("(none)");
   };
-  EXPECT_EQ(text("OptionsDialog"), "Game 8080 \u00b7 Standard");
+  EXPECT_EQ(text("OptionsDialog"), "Game 8080\nStandard") << "on two lines beside the title";
   match(0, 5);
   match(1, 4);
   match(2, 3);

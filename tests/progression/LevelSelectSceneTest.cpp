@@ -26,6 +26,7 @@
 #include "services/ads/ServiceSettings.h"
 #include "support/AudioEvents.h"
 #include "support/SceneTest.h"
+#include "support/ScreenShapes.h"
 #include "tiles/CurrentGameSettings.h"
 #include "tiles/TileController.h"
 #include "ui/GenericDialogController.h"
@@ -154,14 +155,25 @@ TEST_F(LevelSelectSceneTest, TheBoardPlayedLastPlaysItsUnlockSequenceOnEveryVisi
   open();
   EXPECT_EQ(plane().currentPageIndex + 1, 3) << "board 17 stands on the third page";
   auto* sparkles = button(17).gameObject().find("UnlockEffect")->getComponent<ParticleSystem>();
-  EXPECT_TRUE(sparkles->gameObject().activeSelf());
-  EXPECT_TRUE(sparkles->isPlaying());
+  // They burst once the page has slid into view, not while it is still out of sight.
+  bool burst = false;
+  for (int frame = 0; frame < 60 && !burst; ++frame) {
+    burst = sparkles->isPlaying();
+    if (!burst) step();
+  }
+  ASSERT_TRUE(burst);
+  SceneObject* page = button(17).gameObject().parent();
+  ASSERT_NE(page, nullptr);
+  EXPECT_NEAR(page->transform().position().x, Camera::main()->transform().position().x, 0.05f)
+      << "its page stands in view when they burst";
+  EXPECT_TRUE(page->activeInHierarchy());
+  EXPECT_TRUE(sparkles->gameObject().activeInHierarchy());
   EXPECT_FALSE(childActive(17, "LockIcon"));
   EXPECT_FALSE(button(16).gameObject().find("UnlockEffect")->activeSelf()) << "only the board played last";
   step(2);
   EXPECT_EQ(testsupport::startsOf(audio, "unlock"), 1u);
   open();
-  step(2);
+  advance(0.5);  // the page slides in, then the sequence plays
   EXPECT_EQ(testsupport::startsOf(audio, "unlock"), 2u) << "again on the next visit";
 }
 
@@ -618,4 +630,62 @@ TEST_F(LevelSelectSceneTest, WhileTheQuestionIsUpNeitherKeysNorWheelNorASwipeTur
     c.turn();
     EXPECT_EQ(plane().currentPageIndex, 1) << "the question gone, the same turns the page";
   }
+}
+
+// On every screen the grid, its page dots and its footer stand centred on the safe area, as the
+// heading does, and the heading keeps clear of the first row even where a notch and a banner
+// bring it down; the footer stays inside the safe area.
+TEST_F(LevelSelectSceneTest, TheGridIsCentredOnTheSafeAreaAndClearOfTheHeadingOnEveryScreen) {
+  std::vector<testsupport::ScreenShape> shapes(std::begin(testsupport::kScreenShapes),
+                                               std::end(testsupport::kScreenShapes));
+  // A notch of 80 pixels and a banner of 140 under it take the top of a phone.
+  shapes.push_back({"a phone with a notch and a banner at the top", 2340, 1080, {0, 0, 2340, 860}, "Pixel 7"});
+  for (const testsupport::ScreenShape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    shape.apply();
+    open();
+    step(3);
+    const Camera& camera = *Camera::main();
+    auto onScreen = [&](const Renderer& r) {
+      const Bounds b = r.bounds();
+      const Vec3 lo = camera.worldToScreenPoint(b.min()), hi = camera.worldToScreenPoint(b.max());
+      return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    };
+    const Rect safe = shape.safe;
+    const float middle = safe.x + safe.width / 2;
+    const Rect heading = onScreen(*scene().find("Heading")->getComponent<TextMesh>());
+    const Rect first = onScreen(*button(1).gameObject().getComponent<SpriteRenderer>());
+    const Rect third = onScreen(*button(3).gameObject().getComponent<SpriteRenderer>());
+    const float dots =
+        (screenPointOf(*scene().find("Pager/Pager1")).x + screenPointOf(*scene().find("Pager/Pager4")).x) / 2;
+    EXPECT_NEAR(heading.x + heading.width / 2, middle, 2);
+    EXPECT_NEAR((first.x + third.x + third.width) / 2, middle, 2) << "the grid";
+    EXPECT_NEAR(dots, middle, 2) << "the page dots";
+    EXPECT_GT(heading.y, first.y + first.height + 4) << "the heading stands clear above the first row";
+    EXPECT_LE(heading.y + heading.height, safe.y + safe.height + 1) << "the heading inside the safe area";
+    if (SceneObject* hint = scene().find("TV/SwipeHint")) {
+      const Rect footer = onScreen(*hint->getComponent<TextMesh>());
+      EXPECT_NEAR(footer.x + footer.width / 2, middle, 2) << "the footer";
+      EXPECT_GE(footer.y, safe.y - 1) << "the footer inside the safe area";
+    }
+  }
+}
+
+// The cards' words are no smaller than the dialogs' smallest line (0.26 units of a 10-unit view:
+// capitals of 20 pixels on a 6-inch phone, LabelFitTest says why), nor is the footer.
+TEST_F(LevelSelectSceneTest, TheCardsAndTheFooterAreReadableOnAPhone) {
+  store().setInt("level3isUnlocked", 2);
+  open();
+  int texts = 0;
+  auto expectReadable = [&](SceneObject& root) {
+    for (TextMesh* t : root.getComponentsInChildren<TextMesh>(true)) {
+      float scale = 1;
+      for (SceneObject* o = &t->gameObject(); o; o = o->parent()) scale *= o->transform().localScale().y;
+      ++texts;
+      EXPECT_GE(t->lineHeight() * scale, 0.26f * 0.999f) << t->gameObject().name();
+    }
+  };
+  expectReadable(button(2).gameObject());
+  expectReadable(*scene().find("TV/SwipeHint"));
+  EXPECT_GE(texts, 6);
 }

@@ -11,6 +11,7 @@
 #include "platform/links/RecordingLinkOpener.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "screens/OptionsBoardController.h"
 #include "screens/TitleBoardController.h"
@@ -170,6 +171,17 @@ TEST_F(TitleServicesTest, TheMakersPagesAreOfferedWhenTheSettingsGiveThemAndOpen
   }
   for (const Case& c : cases) settings.*c.page = c.address;
   open();
+  // Each social page has a picture of its own, neither the help's question mark nor the other's.
+  auto picture = [&](const char* path) {
+    auto* r = scene().find(path)->getComponent<SpriteRenderer>();
+    return r && r->sprite && r->sprite->texture ? r->sprite->texture->name() : std::string();
+  };
+  const std::string help = picture("TitleBoard/HelpButton/Icon"), twitter = picture("TitleBoard/TwitterIcon"),
+                    facebook = picture("TitleBoard/FacebookIcon");
+  EXPECT_FALSE(twitter.empty());
+  EXPECT_FALSE(facebook.empty());
+  EXPECT_NE(twitter, facebook);
+  for (const std::string& social : {twitter, facebook}) EXPECT_EQ(social.find("help"), std::string::npos) << social;
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);

@@ -261,12 +261,31 @@ TEST_F(TilePresentationTest, TheHintMarkLiesOverTheBodyAndUnderTheFaceInEverySty
       EXPECT_EQ(mark->sortingOrder, face->sortingOrder);
       EXPECT_LT(created("HintMark"), created("Image"));
       EXPECT_EQ(mark->transform().position().z, face->transform().position().z);
+      // Its rim stands in front of the next tiles of the layer (each a tenth of a unit nearer
+      // than the one on its left) and behind the layer above (five units nearer).
+      SceneObject* rim = o.find("HintMark/HintRim");
+      ASSERT_NE(rim, nullptr);
+      const float ahead = mark->transform().position().z - rim->transform().position().z;
+      EXPECT_GT(ahead, 0.25f);
+      EXPECT_LT(ahead, 1.0f);
     } else {
       auto& sprite = static_cast<TileController2D&>(t);
       const int body = o.find("Tile")->getComponent<engine::SpriteRenderer>()->sortingOrder;
       EXPECT_GT(mark->sortingOrder, body);
       EXPECT_LT(mark->sortingOrder, face->sortingOrder);
       EXPECT_EQ(mark->sortingOrder, 10 * sprite.getLayerIndex() + 2);
+      // The rim goes over the faces of its layer (the right neighbour's face lies over this
+      // tile's side) and under the tiles of the layer above.
+      SceneObject* rimObject = o.find("HintMark/HintRim");
+      ASSERT_NE(rimObject, nullptr);
+      EXPECT_TRUE(rimObject->activeInHierarchy());
+      const int rim = rimObject->getComponent<engine::SpriteRenderer>()->sortingOrder;
+      EXPECT_GT(rim, face->sortingOrder);
+      SceneObject& above = scene().instantiate(mahjong::content::spriteTileTemplate("jade"));
+      step();
+      above.getComponent<TileController>()->setLayerIndex(3);
+      EXPECT_LT(rim, above.find("Tile")->getComponent<engine::SpriteRenderer>()->sortingOrder);
+      scene().destroy(above);
     }
     t.setMatched(true);
     advance(0.3);

@@ -69,22 +69,30 @@ SvgDoc matchRing() {
     return doc;
 }
 
-// The mark of a hinted tile, on the tile canvas: a violet rim and a light violet ground. It is
-// drawn above the tile's body and below its face, so the face stays readable; violet is neither
-// the gold of a selection nor the cyan of the key cursor, and stays apart from both for the
-// common colour-vision deficiencies (it reads blue where gold reads yellow).
+// The mark of a hinted tile, on the tile canvas, in two pictures: a light violet ground, drawn
+// above the tile's body and below its face so the face stays readable, and a violet rim, drawn
+// above the faces of its layer so that the neighbour on the right (whose face lies over the
+// hinted tile's side) does not hide it. Violet is neither the gold of a selection nor the cyan of
+// the key cursor, and stays apart from both for the common colour-vision deficiencies (it reads
+// blue where gold reads yellow).
 SvgDoc tileHint() {
+    using namespace tile;
+    SvgDoc doc(kCanvasWidth, kCanvasHeight);
+    const std::string face = roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius);
+    doc.add(path(face, fill("#c77dff") + opacity(0.34)));
+    doc.add(rect(kMargin + 2.2, kMargin + 2.2, kWidth - 4.4, kHeight - 4.4, kCornerRadius - 2.2,
+                 fill("none") + stroke("#f3e0ff", 1.4)));
+    return doc;
+}
+
+SvgDoc tileHintRim() {
     using namespace tile;
     SvgDoc doc(kCanvasWidth, kCanvasHeight);
     doc.def(blurFilter("glow", 1.6));
     const std::string outline =
         sweptRoundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius, kDepthX, kDepthY);
-    const std::string face = roundedRectPath(kMargin, kMargin, kWidth, kHeight, kCornerRadius);
     doc.add(path(outline, fill("none") + stroke("#b000ff", 4.5) + attr("filter", "url(#glow)")));
-    doc.add(path(face, fill("#c77dff") + opacity(0.34)));
     doc.add(path(outline, fill("none") + stroke("#7a00c2", 2.6)));
-    doc.add(rect(kMargin + 2.2, kMargin + 2.2, kWidth - 4.4, kHeight - 4.4, kCornerRadius - 2.2,
-                 fill("none") + stroke("#f3e0ff", 1.4)));
     return doc;
 }
 
@@ -98,6 +106,7 @@ void addEffects(AssetList& out) {
     out.push_back({"fx/confetti", confetti()});
     out.push_back({"fx/match_ring", matchRing()});
     out.push_back({"fx/tile_hint", tileHint()});
+    out.push_back({"fx/tile_hint_rim", tileHintRim()});
 }
 
 }  // namespace art

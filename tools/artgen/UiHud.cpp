@@ -94,6 +94,8 @@ void addHud(AssetList& out) {
     out.push_back({"ui/btn_back", hudButton(Glyph::ArrowLeft)});
     out.push_back({"ui/btn_home", hudButton(Glyph::Home)});
     out.push_back({"ui/btn_help", hudButton(Glyph::Help)});
+    out.push_back({"ui/btn_share", hudButton(Glyph::Share)});
+    out.push_back({"ui/btn_chat", hudButton(Glyph::Chat)});
     out.push_back({"ui/btn_sound", hudButton(Glyph::Speaker)});
     out.push_back({"ui/btn_music", hudButton(Glyph::Note)});
     out.push_back({"ui/btn_down", hudButtonDown()});

@@ -131,6 +131,18 @@ std::string glyph(Glyph g, const std::string& c) {
             // A hooked arrow back to the left: the move taken back.
             return path("M17,16 H28 C36,16 41,21 41,27 C41,33 36,38 28,38 H15", none + stroke(c, 5)) +
                    arrowHead(11, 16, 180, 8.5, c);
+        case Glyph::Share:
+            // Three joined dots: a page passed on to others.
+            return path("M14,24 L34,12 M14,24 L34,36", none + stroke(c, 3.6)) + circle(13, 24, 6.5, fill(c)) +
+                   circle(35, 11, 6.5, fill(c)) + circle(35, 37, 6.5, fill(c));
+        case Glyph::Chat:
+            // A speech bubble with three dots: a page where people talk.
+            return path(
+                       "M10,9 H38 C41,9 43,11 43,14 V30 C43,33 41,35 38,35 H22 L13,42 V35 H10 C7,35 5,33 5,30 "
+                       "V14 C5,11 7,9 10,9Z",
+                       fill(c)) +
+                   circle(15, 22, 3, fill("#1a6e51")) + circle(24, 22, 3, fill("#1a6e51")) +
+                   circle(33, 22, 3, fill("#1a6e51"));
         case Glyph::Count:
             // A tally: three tiles side by side, the last one lighter (what is left to take).
             return rect(6, 12, 10, 24, 2, fill(c)) + rect(19, 12, 10, 24, 2, fill(c)) +

@@ -64,6 +64,8 @@ enum class Glyph {
     Clock,
     Infinity,
     Undo,
+    Share,
+    Chat,
     Count
 };
 std::string glyph(Glyph g, const std::string& colour);

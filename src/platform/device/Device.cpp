@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 struct DeviceState {
   std::string model = "Desktop PC";
+  bool touchScreen = false;
   Device::Hooks hooks;
 };
 DeviceState& state() {
@@ -24,6 +25,13 @@ std::string Device::model() {
 }
 void Device::setModel(std::string model) {
   state().model = std::move(model);
+}
+
+bool Device::touchScreen() {
+  return state().touchScreen;
+}
+void Device::setTouchScreen(bool touch) {
+  state().touchScreen = touch;
 }
 
 bool Device::moveTaskToBack() {

@@ -13,6 +13,10 @@ class Device {
   // The device model text ("AFTB" for a Fire TV box, "Amazon KFTT" for a Kindle, ...).
   static std::string model();
   static void setModel(std::string model);
+  // Whether the device is driven by touch (a phone or a tablet), with no keyboard or mouse to
+  // count on. False on a desktop, even one with a touch screen, and on a TV box.
+  static bool touchScreen();
+  static void setTouchScreen(bool touch);
 
   // Sends the application to the background where the platform has one (Android moves its task
   // back, keeping its state). False where it has none, as on a desktop, whose backend sets no hook:

@@ -1,13 +1,17 @@
 // Screen metrics.
 #include "platform/render/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 struct ScreenState {
   int width = 1280, height = 800;
   bool fixedSafeArea = false;
-  Rect safeArea{0, 0, 1280, 800};
+  // A fixed safe area as its insets from the edges (left, bottom, right, top), which a change of
+  // size keeps: a cut-out stays as wide as it is, and the area follows the screen's edges.
+  float left = 0, bottom = 0, right = 0, top = 0;
   float dpi = 160;
   int displayHeight = 0;
 };
@@ -25,7 +29,9 @@ int Screen::height() {
 }
 Rect Screen::safeArea() {
   const ScreenState& s = state();
-  return s.fixedSafeArea ? s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+  const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+  if (!s.fixedSafeArea) return Rect{0, 0, w, h};
+  return Rect{s.left, s.bottom, std::max(1.0f, w - s.left - s.right), std::max(1.0f, h - s.bottom - s.top)};
 }
 float Screen::dpi() {
   return state().dpi;
@@ -39,8 +45,12 @@ void Screen::setSize(int width, int height) {
   state().height = height > 0 ? height : 1;
 }
 void Screen::setSafeArea(Rect area) {
-  state().fixedSafeArea = true;
-  state().safeArea = area;
+  ScreenState& s = state();
+  s.fixedSafeArea = true;
+  s.left = area.x;
+  s.bottom = area.y;
+  s.right = static_cast<float>(s.width) - area.x - area.width;
+  s.top = static_cast<float>(s.height) - area.y - area.height;
 }
 void Screen::clearSafeArea() {
   state().fixedSafeArea = false;

@@ -20,8 +20,8 @@ class Screen {
   static int displayHeight();
 
   // ---- set by backends and the command line ---------------------------------------------------
-  static void setSize(int width, int height);  // the safe area follows unless one was fixed
-  static void setSafeArea(Rect area);          // fixed until clearSafeArea
+  static void setSize(int width, int height);  // a fixed safe area keeps its insets from the edges
+  static void setSafeArea(Rect area);          // fixed (as insets at the size of now) until clearSafeArea
   static void clearSafeArea();
   static void setDpi(float dpi);
   static void setDisplayHeight(int height);  // 0: follow height()

@@ -31,6 +31,11 @@ EM_JS(float, page_density, (), {
   const coarse = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
   return (coarse ? 160 : 96) * (window.devicePixelRatio || 1);
 });
+// A phone or tablet: a coarse pointer (a finger) and no fine one (a mouse) anywhere.
+EM_JS(int, page_touch_only, (), {
+  if (!window.matchMedia) return 0;
+  return window.matchMedia("(pointer: coarse)").matches && !window.matchMedia("(any-pointer: fine)").matches ? 1 : 0;
+});
 
 // The browser's languages, most preferred first, as one string "de-CH,de,en" (navigator.languages;
 // navigator.language where the list is missing), cut to fit `size` bytes.
@@ -86,6 +91,7 @@ void WebBackend::start() {
   hooks.preferredLanguages = &browserLanguages;
   Device::setHooks(std::move(hooks));
   SDL_AddEventWatch(&wakeOnEvent, this);
+  if (page_touch_only()) Device::setTouchScreen(true);
 }
 
 void WebBackend::pollEvents() {
