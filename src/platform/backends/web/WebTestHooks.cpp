@@ -1,9 +1,12 @@
 // What the page's browser tests and benchmark ask of the running engine, from JavaScript
 // (Module._mahjong_...): the active scene's name, and where on the canvas an object is, so that a
 // test taps a button as a player would, where it is drawn, and waits for the scene it leads to.
+#include "platform/backends/web/WebTestHooks.h"
+
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -15,7 +18,21 @@ namespace engine::web {
 namespace {
 std::string gSceneName;
 float gPoint[3];
+std::function<std::string()> gReport;
+std::string gReportText;
+
+EM_JS(int, page_asks_for_tests, (), { return Module.mahjongTestHooks ? 1 : 0; });
 }  // namespace
+
+void setTestReport(std::function<std::string()> report) {
+  gReport = std::move(report);
+}
+
+// The game's report, or "" unless the page was opened with `test=1`.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mahjong_test_report() {
+  gReportText = gReport && page_asks_for_tests() ? gReport() : std::string();
+  return gReportText.c_str();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mahjong_active_scene() {
   gSceneName = SceneLoader::activeScene().name();
