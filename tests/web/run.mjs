@@ -106,6 +106,34 @@ const groups = {
     ],
   ]),
 
+  // An upright phone with a cut-out and a home bar (the browser's safe-area insets set through
+  // DevTools): the 4:3 band sits in the middle of the part between them, clear of both.
+  cutout: [
+    [
+      "phone: the band centred between the cut-out and the home bar",
+      async () => {
+        const context = await fresh("phone");
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        const [top, bottom] = [48, 34];
+        await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top, bottom, left: 0, right: 0 } });
+        page.log = [];
+        await page.goto(env.base);
+        assert.deepEqual(await waitForStart(page), { running: true });
+        await waitForStill(page);
+        const box = await canvasBox(page);
+        const [w, h] = [viewports.phone.viewport.width, viewports.phone.viewport.height];
+        assert.equal(box.width, w);
+        assert.equal(box.height, Math.round(w * 0.75));
+        assert.ok(box.top >= top && box.top + box.height <= h - bottom, `clear of the insets: ${JSON.stringify(box)}`);
+        const above = box.top - top, below = h - bottom - box.top - box.height;
+        assert.ok(Math.abs(above - below) <= 1, `in the middle: ${above} above, ${below} below`);
+        await page.screenshot({ path: resolve(shots, "phone-cutout-first.png") });
+        await context.close();
+      },
+    ],
+  ],
+
   // A fresh profile by taps, as a player goes: the consent question, the title, the level select,
   // the tile style, a board dealt (with the first game's tutorial pages over it), pairs matched by
   // tapping free tiles of one face where they are drawn, a match taken back, the options dialog,
@@ -444,6 +472,93 @@ const groups = {
           ),
         );
         assert.ok(Math.abs(tile(back).y - probe.y) < 1);
+        await context.close();
+      },
+    ],
+  ],
+
+  // The keyboard's Escape is the back key; links open in a new tab after the engine's address
+  // check.
+  keys: [
+    [
+      "desktop: Escape goes back from the level select to the title",
+      async () => {
+        const context = await fresh("desktop");
+        const page = await openPage(context, env.base + "?scene=LevelSelectScene&test=1");
+        assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+        await whereIsSettled(page, "1");
+        const deadline = Date.now() + 60000;
+        while ((await sceneName(page)) !== "TitleScene") {
+          assert.ok(Date.now() < deadline, "Escape never led to the title");
+          await page.keyboard.press("Escape");
+          await waitForScene(page, "TitleScene", 4000).catch(() => {});
+        }
+        await context.close();
+      },
+    ],
+    [
+      "desktop: a game pad's B button goes back (the Gamepad API read while the loop sleeps)",
+      async () => {
+        const context = await fresh("desktop");
+        // A pad of the browser's standard mapping, in place of navigator.getGamepads: the page
+        // reads its state as it reads a real one's.
+        await context.addInitScript(() => {
+          const button = (down) => ({ pressed: down, touched: down, value: down ? 1 : 0 });
+          const pad = { id: "Test pad", index: 0, connected: true, mapping: "standard", timestamp: 1, axes: [0, 0, 0, 0],
+                        buttons: Array.from({ length: 17 }, () => button(false)) };
+          navigator.getGamepads = () => [pad, null, null, null];
+          window.testPad = {
+            connect() {
+              const e = new Event("gamepadconnected");
+              e.gamepad = pad;
+              window.dispatchEvent(e);
+            },
+            set(i, down) {
+              pad.buttons[i] = button(down);
+              pad.timestamp++;
+            },
+          };
+        });
+        const page = await openPage(context, env.base + "?scene=LevelSelectScene&test=1&verbose=1");
+        assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+        await whereIsSettled(page, "1");
+        await page.evaluate(() => window.testPad.connect());
+        const connected = Date.now() + 30000;
+        while (!page.log.some((l) => l.includes("game controller"))) {
+          assert.ok(Date.now() < connected, "the pad was never opened");
+          await page.waitForTimeout(100);
+        }
+        // No other input: the press is read by the loop's own wake-ups, once it sleeps again.
+        const sleeps = await page.evaluate(() => window.Module._mahjong_loop_sleeps());
+        await page.waitForFunction((n) => window.Module._mahjong_loop_sleeps() > n + 2, sleeps, { timeout: 30000, polling: 50 });
+        await page.evaluate(() => window.testPad.set(1, true));
+        await page.evaluate(() => new Promise((ok) => setTimeout(ok, 300)));
+        await page.evaluate(() => window.testPad.set(1, false));
+        await waitForScene(page, "TitleScene", 30000);
+        await context.close();
+      },
+    ],
+    [
+      "tablet: a link opens in a new tab; other schemes are refused",
+      async () => {
+        const context = await fresh("tablet");
+        // Nothing leaves this machine: the new tab's address is answered here.
+        await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) => route.fulfill({ status: 200, body: "elsewhere" }));
+        const page = await openPage(context, env.base + "?scene=TitleScene&test=1");
+        assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+        const open = (url) => page.evaluate((u) => window.Module.ccall("mahjong_test_open_link", "number", ["string"], [u]), url);
+        for (const refused of ["javascript:alert(1)", "file:///etc/passwd", "data:text/html,x", "ftp://example.com/"])
+          assert.equal(await open(refused), 0, refused);
+        assert.deepEqual(await page.evaluate(() => window.Module.mahjongOpenedLinks), [], "no refused address reached the browser");
+        for (const allowed of ["https://www.example.com/more-games", "http://example.com/"]) {
+          const [tab, opened] = await Promise.all([context.waitForEvent("page", { timeout: 30000 }), open(allowed)]);
+          assert.equal(opened, 1, allowed);
+          await tab.waitForLoadState();
+          assert.equal(tab.url(), allowed);
+          // The game's page stays where it was, without a handle on the new tab.
+          assert.equal(await tab.evaluate(() => window.opener), null);
+          await tab.close();
+        }
         await context.close();
       },
     ],

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
+#include "platform/links/LinkOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -57,6 +58,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const float* mahjong_object_on_screen(const char
       }
   }
   return gPoint;
+}
+
+// Opens an address through the engine's link opener, as a button of the game does (its address
+// check first); 1 when it went to the browser. Only with `test=1`: the tests try refused addresses.
+extern "C" EMSCRIPTEN_KEEPALIVE int mahjong_test_open_link(const char* url) {
+  return page_asks_for_tests() && LinkOpener::open(url) ? 1 : 0;
 }
 
 }  // namespace engine::web
