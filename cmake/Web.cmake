@@ -81,7 +81,7 @@ target_link_options(mahjong PRIVATE
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
   # What the page's tests and benchmark ask of the engine (backends/web/WebTestHooks.cpp, WebBackend.cpp).
-  -sEXPORTED_FUNCTIONS=[_main,_mahjong_frames_run,_mahjong_loop_sleeps,_mahjong_frame_seconds,_mahjong_active_scene,_mahjong_object_on_screen,_mahjong_test_report,_mahjong_test_open_link]
+  -sEXPORTED_FUNCTIONS=[_main,_mahjong_frames_run,_mahjong_loop_sleeps,_mahjong_frame_seconds,_mahjong_active_scene,_mahjong_object_on_screen,_mahjong_test_report,_mahjong_test_open_link,_mahjong_flush_store]
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sEXIT_RUNTIME=0
   --pre-js ${WEB_DIR}/web_pre.js)

@@ -58,8 +58,8 @@ std::string boardTestReport() {
         at + engine::Vec3{tile->getFaceWidth() * scale.x / 2, tile->getFaceHeight() * scale.y / 2, 0});
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, ",%d,%d,%.1f,%.1f,%.1f,%.1f]", board->canTileBeMoved(tile) ? 1 : 0,
-                  tile->isTileSelected() ? 1 : 0, centre.x,
-                  screenHeight - centre.y, 2 * std::fabs(corner.x - centre.x), 2 * std::fabs(corner.y - centre.y));
+                  tile->isTileSelected() ? 1 : 0, centre.x, screenHeight - centre.y, 2 * std::fabs(corner.x - centre.x),
+                  2 * std::fabs(corner.y - centre.y));
     out += (first ? "[" : ",[") + std::to_string(id) + "," + quoted(tile->getFaceValue()) + numbers;
     first = false;
   }

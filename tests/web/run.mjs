@@ -281,6 +281,30 @@ const groups = {
         await context.close();
       },
     ],
+    [
+      "an answer not flushed yet is kept when the page is hidden, and after a reload",
+      async () => {
+        const context = await fresh("tablet");
+        const page = await openPage(context, env.base + "?test=1");
+        assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+        await tapUntilScene(page, "YesButton", "TitleScene");
+        // The answer is the game's to flush; until then only the page's memory has it.
+        const writes = await page.evaluate(() => window.Module.mahjongStorage.writes);
+        // The browser hides the page (a tab switched away, the phone's home screen).
+        await page.evaluate(() => {
+          Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+          document.dispatchEvent(new Event("visibilitychange"));
+        });
+        await waitForStored(page, writes);
+        assert.ok((await storedText(page)).includes("GDPR_npa"), "the answer is in the save");
+        await page.goto(env.base + "?test=1");
+        assert.deepEqual(await waitForStart(page), { running: true }, page.log.join("\n"));
+        await waitForScene(page, "TitleScene", 90000);
+        await whereIsSettled(page, "PlayButton");
+        assert.equal(await isShown(page, "YesButton"), false, "the question is not asked again");
+        await context.close();
+      },
+    ],
   ],
 
   // One game per browser profile: a second tab is refused and the first plays on.

@@ -22,6 +22,15 @@ Module.preRun.push(function () {
     }
     removeRunDependency("mahjong-storage");
   });
+  // Hidden or left, the page flushes the game's store (which copies the folder out): a phone's
+  // browser may drop a page in the background without another word.
+  function flushOnHide() {
+    if (Module._mahjong_flush_store) Module._mahjong_flush_store();
+  }
+  window.addEventListener("pagehide", flushOnHide);
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden") flushOnHide();
+  });
   // Copies the folder out to IndexedDB; a flush during a copy is copied right after it.
   Module.mahjongSyncStorage = function () {
     if (!storage.persistent) return;
