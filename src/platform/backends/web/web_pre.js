@@ -1,6 +1,16 @@
 // Runs inside the game's module before it starts: the player's data folder in the browser's
 // persistent storage (IDBFS), read back before main() so that a reload carries on.
 Module.preRun = Module.preRun || [];
+// emscripten's OpenAL wakes the page's main thread every 25 ms to hand Web Audio the next 0.1 s
+// of every playing source, even when nothing plays: most of the page's idle work. The music comes
+// in buffers of half a second, and a sound that starts is handed over at once whatever the
+// period, so a period of 100 ms with 0.4 s ahead plays the same with a quarter of the wake-ups.
+Module.preRun.push(function () {
+  if (typeof AL === "object" && AL) {
+    AL.QUEUE_INTERVAL = 100;
+    AL.QUEUE_LOOKAHEAD = 0.4;
+  }
+});
 Module.preRun.push(function () {
   var folder = "/home/web_user/.local/share/mahjong";
   var storage = (Module.mahjongStorage = { persistent: false, syncing: false, again: false, writes: 0 });
