@@ -16,7 +16,6 @@ import {
   colourCount,
   freePair,
   isShown,
-  tapAt,
   tapUntil,
   waitForBoard,
   waitForStored,
