@@ -404,8 +404,8 @@ const groups = {
 
   // Touch gestures through Chromium's own touch input: a swipe turns the level select's pages; on
   // the board, the zoom button enlarges it and a drag with one finger, or with two, pans it (the
-  // game zooms by its buttons and a double tap, not by pinching: two fingers spread on the board
-  // leave its size as it is).
+  // game zooms in by its button, not by pinching: two fingers spread on the board leave its size
+  // as it is; a double tap or the zoom-out button zoom out).
   gestures: [
     [
       "phone: a swipe turns the level select to its next page and back",
@@ -442,7 +442,7 @@ const groups = {
       },
     ],
     [
-      "phone: zoom in, pan with one finger and with two, a two-finger spread, zoom out",
+      "phone: zoom in, pan with one finger and with two, a two-finger spread, a double tap and the button zoom out",
       async () => {
         const context = await fresh("phone");
         const page = await openPage(context, env.base + "?scene=GameScene&board=3&test=1");
@@ -463,11 +463,17 @@ const groups = {
         const probe = before.tiles[Math.floor(before.tiles.length / 2)];
         const tile = (r) => r.tiles.find((t) => t.id === probe.id);
 
-        await tapUntil(page, "ZoomInButton", () => whereIs(page, "ZoomPopupDialog/OkButton", 5000));
-        await tapUntil(page, "ZoomPopupDialog/OkButton", async () => {
-          if (await isShown(page, "ZoomPopupDialog")) throw new Error("the zoom notice is still up");
-        });
-        const zoomed = await still();
+        // The zoom button; the notice that explains the zoom the first times is put away.
+        const zoomIn = async () => {
+          await tapUntil(page, "ZoomInButton", () => whereIs(page, "ZoomOutButton", 5000));
+          await whereIsSettled(page, "ZoomOutButton");
+          if (await isShown(page, "ZoomPopupDialog/OkButton"))
+            await tapUntil(page, "ZoomPopupDialog/OkButton", async () => {
+              if (await isShown(page, "ZoomPopupDialog")) throw new Error("the zoom notice is still up");
+            });
+          return still();
+        };
+        const zoomed = await zoomIn();
         assert.ok(Math.abs(tile(zoomed).w / probe.w - 2) < 0.05, `twice the size: ${probe.w} -> ${tile(zoomed).w}`);
 
         // One finger drags the enlarged board the way it moves.
@@ -485,7 +491,18 @@ const groups = {
         const spread = await still();
         assert.ok(Math.abs(tile(spread).w - tile(zoomed).w) < 0.5, "the size stays");
 
-        // The zoom-out button brings the whole board back, at its size and place.
+        // A double tap brings the whole board back, at its size and place (each tap held for a
+        // few frames, as a finger does).
+        for (let i = 0; i < 2; i++) await touchGesture(page, [[[cx, cy], [cx, cy], [cx, cy], [cx, cy]]], 20);
+        const unzoomed = await waitForBoard(
+          page,
+          (r) => Math.abs(tile(r).w - probe.w) < 0.5 && Math.abs(tile(r).x - probe.x) < 1,
+          "the board back at its size after a double tap",
+        );
+        assert.ok(Math.abs(tile(unzoomed).y - probe.y) < 1);
+
+        // Zoomed in again, the zoom-out button brings it back too.
+        await zoomIn();
         const back = await tapUntil(page, "ZoomOutButton", () =>
           waitForBoard(
             page,
