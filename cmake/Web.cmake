@@ -71,7 +71,8 @@ target_link_libraries(app_cli PUBLIC engine_core)
 web_warnings(app_cli)
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backends/web)
-add_executable(mahjong ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${CMAKE_SOURCE_DIR}/src/app/AdNetworkSetup.cpp)
+add_executable(mahjong ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${CMAKE_SOURCE_DIR}/src/app/AdNetworkSetup.cpp
+               ${CMAKE_SOURCE_DIR}/src/app/BoardTestReport.cpp)
 target_link_libraries(mahjong PRIVATE game app_cli engine_core engine_xml engine_backends mahjong::thirdparty)
 web_warnings(mahjong)
 set_target_properties(mahjong PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX ".js")
@@ -80,7 +81,7 @@ target_link_options(mahjong PRIVATE
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
   # What the page's tests and benchmark ask of the engine (backends/web/WebTestHooks.cpp, WebBackend.cpp).
-  -sEXPORTED_FUNCTIONS=[_main,_mahjong_frames_run,_mahjong_loop_sleeps,_mahjong_frame_seconds,_mahjong_active_scene,_mahjong_object_on_screen]
+  -sEXPORTED_FUNCTIONS=[_main,_mahjong_frames_run,_mahjong_loop_sleeps,_mahjong_frame_seconds,_mahjong_active_scene,_mahjong_object_on_screen,_mahjong_test_report,_mahjong_test_open_link,_mahjong_flush_store]
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sEXIT_RUNTIME=0
   --pre-js ${WEB_DIR}/web_pre.js)

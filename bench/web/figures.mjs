@@ -8,7 +8,8 @@
 //   first   from the start of the page's load (navigation) to the engine's first frame drawn
 //           (the title's first picture), from the local server, the median of 5 fresh loads
 //   idle    main-thread CPU of the page (Chromium's TaskDuration) per second, over 10 s of a dealt
-//           turtle (board 3) left alone once it has settled, and the frames run in that time
+//           turtle (board 3) left alone once it has settled, and the frames run in that time;
+//           once without an audio device (the sound's share) and once as a player has it
 //   frame   mean wall time of one engine frame while a finger drags over the turtle (every
 //           animation frame runs one), on the software rasteriser (SwiftShader's WebGL)
 import { readdirSync, readFileSync, statSync } from "node:fs";
@@ -52,23 +53,32 @@ try {
   console.log(`first   ${(firsts[2] / 1000).toFixed(2)} s median (${firsts.map((t) => (t / 1000).toFixed(2)).join(", ")})`);
 
   // ---- idle and a frame of play ---------------------------------------------------------------------
-  const context = await env.browser.newContext({ ...viewports.desktop });
-  const page = await context.newPage();
-  await page.goto(env.base + "?scene=GameScene&board=3");
-  await waitForStart(page);
-  await waitForStill(page, 180000);
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const task = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
-  const counts = () => page.evaluate(() => [window.Module._mahjong_frames_run(), window.Module._mahjong_frame_seconds()]);
-  const t0 = await task();
-  const [f0] = await counts();
-  const w0 = Date.now();
-  await new Promise((ok) => setTimeout(ok, 10000));
-  const t1 = await task();
-  const [f1] = await counts();
-  const wall = (Date.now() - w0) / 1000;
-  console.log(`idle    ${(((t1 - t0) / wall) * 1000).toFixed(2)} ms of main-thread CPU per second, ${f1 - f0} frames in ${wall.toFixed(1)} s`);
+  // The same still turtle twice: as a player has it, and without an audio device (the page given
+  // no Web Audio, so the game plays silent), which tells the sound's share of the idle figure.
+  const idle = async (withAudio) => {
+    const context = await env.browser.newContext({ ...viewports.desktop });
+    if (!withAudio) await context.addInitScript(() => { delete window.AudioContext; delete window.webkitAudioContext; });
+    const page = await context.newPage();
+    await page.goto(env.base + "?scene=GameScene&board=3");
+    await waitForStart(page);
+    await waitForStill(page, 180000);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const task = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+    const counts = () => page.evaluate(() => [window.Module._mahjong_frames_run(), window.Module._mahjong_frame_seconds()]);
+    const t0 = await task();
+    const [f0] = await counts();
+    const w0 = Date.now();
+    await new Promise((ok) => setTimeout(ok, 10000));
+    const t1 = await task();
+    const [f1] = await counts();
+    const wall = (Date.now() - w0) / 1000;
+    console.log(`idle    ${(((t1 - t0) / wall) * 1000).toFixed(2)} ms of main-thread CPU per second, ${f1 - f0} frames in ${wall.toFixed(1)} s` +
+                (withAudio ? "" : " (no audio device)"));
+    return { context, page, counts };
+  };
+  await (await idle(false)).context.close();
+  const { context, page, counts } = await idle(true);
 
   // A drag across the board: the game follows the pointer every frame.
   const [g0, s0] = await counts();

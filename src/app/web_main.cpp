@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AdNetworkSetup.h"
+#include "app/BoardTestReport.h"
 #include "app/CommandLine.h"
 #include "content/BoardsLoader.h"
 #include "content/Game.h"
@@ -19,6 +20,7 @@
 #include "platform/backends/web/WebHttpClient.h"
 #include "platform/backends/web/WebPage.h"
 #include "platform/backends/web/WebStorage.h"
+#include "platform/backends/web/WebTestHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/device/Device.h"
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
   if (!scene.empty() && !SceneLoader::loadNow(scene))
     return refuse("there is no scene named '" + scene + "'; the scenes are " + sceneList());
 
+  web::setTestReport(&app::boardTestReport);
   web::WebBackend::runFrameLoop(*engine, [] {
     web::WebStorage::sync();
     web::WebPage::showMessage("The game has ended. Reload the page to play again.");

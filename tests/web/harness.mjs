@@ -167,7 +167,7 @@ export async function whereIs(page, name, timeout = 60000) {
 export async function tap(page, name) {
   const { x, y } = await whereIs(page, name);
   if (page.context()._options?.hasTouch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
+  else await page.mouse.click(x, y, { delay: 60 });  // down and up in different frames, as a hand does
 }
 
 // Taps the named object until one of these scenes is active, as a player taps again when a
@@ -188,4 +188,183 @@ export async function tapUntilScene(page, name, scenes, timeout = 90000) {
       if (Date.now() > deadline) throw new Error(`tapping ${name} never led to ${wanted.join(" or ")}`);
     }
   }
+}
+
+// Whether the named object is drawn now.
+export function isShown(page, name) {
+  return page.evaluate((n) => {
+    const at = window.Module.ccall("mahjong_object_on_screen", "number", ["string"], [n]) >> 2;
+    return window.Module.HEAPF32[at] === 1;
+  }, name);
+}
+
+// The board in play as the page's test report gives it (the page opened with `test=1`): its
+// tiles in play with their faces, freedom and places in the page's CSS pixels.
+export async function boardReport(page) {
+  return page.evaluate(() => {
+    const text = window.Module.ccall("mahjong_test_report", "string", [], []);
+    if (!text) return null;
+    const report = JSON.parse(text);
+    const r = canvas.getBoundingClientRect();
+    const k = r.width / canvas.width;
+    report.tiles = report.tiles.map(([id, face, free, selected, x, y, w, h]) => ({
+      id,
+      face,
+      free: free === 1,
+      selected: selected === 1,
+      x: r.left + x * k,
+      y: r.top + y * k,
+      w: w * k,
+      h: h * k,
+    }));
+    return report;
+  });
+}
+
+// Two free tiles with the same face, or null.
+export function freePair(report) {
+  const free = report.tiles.filter((t) => t.free);
+  for (let i = 0; i < free.length; i++)
+    for (let j = i + 1; j < free.length; j++) if (free[i].face === free[j].face) return [free[i], free[j]];
+  return null;
+}
+
+// A tap (or a click, without a touch screen) at a point of the page.
+export async function tapAt(page, x, y) {
+  if (page.context()._options?.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y, { delay: 60 });  // down and up in different frames, as a hand does
+}
+
+// Waits until the board's report satisfies `done(report)`; returns that report.
+export async function waitForBoard(page, done, what, timeout = 60000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const report = await boardReport(page);
+    if (report && done(report)) return report;
+    if (Date.now() > deadline) throw new Error(`the board never showed ${what}: ${JSON.stringify(report)?.slice(0, 400)}`);
+    await page.waitForTimeout(150);
+  }
+}
+
+// Puts the first games' tutorial pages away, a tap on the close button of each while one is up
+// (each tap waits a little for its page to go).
+export async function closeTutorial(page) {
+  while (await isShown(page, "TutorialDialog/CloseButton")) {
+    await tap(page, "TutorialDialog/CloseButton");
+    await page
+      .waitForFunction(
+        () => {
+          const at = window.Module.ccall("mahjong_object_on_screen", "number", ["string"], ["TutorialDialog"]) >> 2;
+          return window.Module.HEAPF32[at] !== 1;
+        },
+        null,
+        { timeout: 5000, polling: 100 },
+      )
+      .catch(() => {});
+  }
+}
+
+// Taps the named object until `happened()` resolves (it throws while the tap's effect is not
+// there yet); returns what it resolved to.
+export async function tapUntil(page, name, happened, timeout = 90000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    await tap(page, name);
+    try {
+      return await happened();
+    } catch (e) {
+      if (Date.now() > deadline) throw new Error(`tapping ${name} had no effect: ${e.message}`);
+    }
+  }
+}
+
+// Fingers on the touch screen through Chromium's own input (DevTools' Input.dispatchTouchEvent):
+// `tracks` is one list of points per finger, all of the same length; the fingers go down at
+// their first points, move through the rest together in steps, and lift at the last.
+export async function touchGesture(page, tracks, stepMs = 16) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (i) => tracks.map((t, id) => ({ x: t[i][0], y: t[i][1], id, radiusX: 4, radiusY: 4, force: 1 }));
+  const steps = tracks[0].length;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(0) });
+  for (let i = 1; i < steps; i++) {
+    await page.waitForTimeout(stepMs);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(i) });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+// The points from `from` to `to` in `steps` even steps.
+export function line(from, to, steps = 12) {
+  return Array.from({ length: steps + 1 }, (_, i) => [
+    from[0] + ((to[0] - from[0]) * i) / steps,
+    from[1] + ((to[1] - from[1]) * i) / steps,
+  ]);
+}
+
+// Where the named object is drawn, in canvas pixels, or null when it is not.
+export function objectAt(page, name) {
+  return page.evaluate((n) => {
+    const at = window.Module.ccall("mahjong_object_on_screen", "number", ["string"], [n]) >> 2;
+    const f = window.Module.HEAPF32;
+    return f[at] === 1 ? { x: f[at + 1], y: f[at + 2] } : null;
+  }, name);
+}
+
+// Where the named object is drawn once it has stopped moving (a dialog slides in, a screen fades
+// in): the same place in two looks half a second apart. In the page's CSS pixels.
+export async function whereIsSettled(page, name, timeout = 60000) {
+  const deadline = Date.now() + timeout;
+  let before = await whereIs(page, name, timeout);
+  for (;;) {
+    await page.waitForTimeout(500);
+    const now = await whereIs(page, name, timeout);
+    if (Math.abs(now.x - before.x) < 0.5 && Math.abs(now.y - before.y) < 0.5) return now;
+    if (Date.now() > deadline) throw new Error(`${name} never stopped moving`);
+    before = now;
+  }
+}
+
+// The canvas's place in the page, in CSS pixels.
+export function canvasBox(page) {
+  return page.evaluate(() => {
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+}
+
+// Matches two free tiles of one face by tapping them where they are drawn, as a player does: the
+// first until it shows selected (a tap while the last match still plays out may go unheeded),
+// then the second; returns the board's report once the pair has left it.
+export async function matchPair(page, [first, second], timeout = 60000) {
+  const before = await boardReport(page);
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    await tapAt(page, first.x, first.y);
+    try {
+      await waitForBoard(page, (r) => r.tiles.some((t) => t.id === first.id && t.selected), "", 3000);
+      break;
+    } catch (e) {
+      if (Date.now() > deadline) throw new Error(`tile ${first.id} (${first.face}) never showed selected`);
+    }
+  }
+  await tapAt(page, second.x, second.y);
+  return waitForBoard(
+    page,
+    (r) => r.moves === before.moves + 1 && !r.tiles.some((t) => t.id === first.id || t.id === second.id),
+    `the match of tiles ${first.id} and ${second.id} (${first.face})`,
+    timeout,
+  );
+}
+
+// Waits until the save is in IndexedDB: more copies than `writes` made, none running or asked for.
+export async function waitForStored(page, writes) {
+  await page.waitForFunction(
+    (n) => {
+      const s = window.Module.mahjongStorage;
+      return s.writes > n && !s.syncing && !s.again;
+    },
+    writes,
+    { timeout: 30000, polling: 100 },
+  );
 }

@@ -21,6 +21,8 @@ namespace engine::web {
 
 namespace {
 WebBackend* gLoop = nullptr;
+// How long a sleep of the loop lasts at most while a game pad is connected: 20 reads a second.
+constexpr double kPadPollMs = 50;
 
 // The insets in canvas pixels: top, right, bottom, left.
 EM_JS(void, page_safe_area, (float* out), {
@@ -145,7 +147,10 @@ void WebBackend::animationFrame(void* arg) {
 
 void WebBackend::sleepUntil(double moment) {
   // No animation frames are asked for while asleep: the browser runs nothing of ours per frame.
-  const double ms = std::max(1.0, std::ceil((moment - now()) * 1000.0));
+  double ms = std::max(1.0, std::ceil((moment - now()) * 1000.0));
+  // The browser's Gamepad API has no events for buttons, only a state to read: with a pad
+  // connected, the loop wakes often enough to read it (SDL does, at each frame's event poll).
+  if (SDL_NumJoysticks() > 0) ms = std::min(ms, kPadPollMs);
   sleeping_ = true;
   ++sleeps_;
   emscripten_pause_main_loop();

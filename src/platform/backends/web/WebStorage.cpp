@@ -21,7 +21,18 @@ void WebStorage::sync() {
   storage_sync();
 }
 
+namespace {
+KeyValueStore* gStore = nullptr;
+}  // namespace
+
+// The page calls this when it is hidden or left (web_pre.js): what the game set since its last
+// flush is written and copied out while the browser still runs the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_flush_store() {
+  if (gStore) gStore->flush();
+}
+
 void WebStorage::writeThrough(KeyValueStore& store) {
+  gStore = &store;
   store.setAfterWrite([] { storage_sync(); });
 }
 

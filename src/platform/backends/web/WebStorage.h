@@ -18,7 +18,9 @@ class WebStorage {
  public:
   // Whether the browser gave persistent storage when the page started.
   static bool isPersistent();
-  // Copies the data folder out to the browser's storage after every flush of this store.
+  // Copies the data folder out to the browser's storage after every flush of this store, and
+  // flushes it when the page is hidden or left (a tab switched away, closed or reloaded), so that
+  // what the game set without a flush yet (an answer, a setting) is kept too.
   static void writeThrough(KeyValueStore& store);
   // Copies the data folder out now (the log, a screenshot).
   static void sync();

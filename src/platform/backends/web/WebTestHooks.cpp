@@ -1,13 +1,17 @@
 // What the page's browser tests and benchmark ask of the running engine, from JavaScript
 // (Module._mahjong_...): the active scene's name, and where on the canvas an object is, so that a
 // test taps a button as a player would, where it is drawn, and waits for the scene it leads to.
+#include "platform/backends/web/WebTestHooks.h"
+
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
+#include "platform/links/LinkOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -15,7 +19,21 @@ namespace engine::web {
 namespace {
 std::string gSceneName;
 float gPoint[3];
+std::function<std::string()> gReport;
+std::string gReportText;
+
+EM_JS(int, page_asks_for_tests, (), { return Module.mahjongTestHooks ? 1 : 0; });
 }  // namespace
+
+void setTestReport(std::function<std::string()> report) {
+  gReport = std::move(report);
+}
+
+// The game's report, or "" unless the page was opened with `test=1`.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mahjong_test_report() {
+  gReportText = gReport && page_asks_for_tests() ? gReport() : std::string();
+  return gReportText.c_str();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mahjong_active_scene() {
   gSceneName = SceneLoader::activeScene().name();
@@ -40,6 +58,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const float* mahjong_object_on_screen(const char
       }
   }
   return gPoint;
+}
+
+// Opens an address through the engine's link opener, as a button of the game does (its address
+// check first); 1 when it went to the browser. Only with `test=1`: the tests try refused addresses.
+extern "C" EMSCRIPTEN_KEEPALIVE int mahjong_test_open_link(const char* url) {
+  return page_asks_for_tests() && LinkOpener::open(url) ? 1 : 0;
 }
 
 }  // namespace engine::web

@@ -27,9 +27,11 @@
   // The address's options as the game's command line: ?scene=GameScene&board=3&game=7,
   // &autoplay=1, &ads=test, &verbose=1. The game checks them as it checks its command line.
   const flags = { autoplay: "--autoplay", verbose: "--verbose" };
+  // `test=1` is the page's own: the browser tests' report of the board (never a player's option).
   function commandLine(search) {
     const args = [];
     for (const [key, value] of new URLSearchParams(search)) {
+      if (key === "test") continue;
       if (key in flags) {
         if (value === "1" || value === "" || value === "true") args.push(flags[key]);
         else if (value !== "0" && value !== "false") args.push("--" + key + "=" + value);
@@ -40,20 +42,35 @@
     return args;
   }
 
-  // The game's screens are laid out for landscape, down to a 4:3 tablet. A narrower window (a
-  // phone held upright) gets the widest 4:3 canvas it holds, in its middle, so that every screen
-  // shows whole; turned sideways, the phone's whole window is the canvas again. SDL follows the
-  // canvas's CSS size at every resize (this listener runs before SDL's).
+  // The game's screens are laid out for landscape, down to a 4:3 tablet (the game has no upright
+  // layout: on the desktop too a tall window crops the title and crowds the bar). A narrower
+  // window (a phone held upright) gets the widest 4:3 canvas it holds, in the middle of the part
+  // between the cut-out and the home bar (the safe area's top and bottom insets), so that every
+  // screen shows whole and nothing of it lies under the cut-out; turned sideways, the phone's
+  // whole window is the canvas again, and the game keeps its controls inside the safe area it is
+  // told. SDL follows the canvas's CSS size at every resize (this listener runs before SDL's).
   const kNarrowestAspect = 4 / 3;
   const canvas = document.getElementById("canvas");
+  const probe = document.getElementById("safe-area-probe");
   const box = { left: 0, top: 0, width: 0, height: 0 };
+  function insets() {
+    const s = getComputedStyle(probe);
+    return [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft].map((v) => parseFloat(v) || 0);
+  }
   function fitCanvas() {
     const w = window.innerWidth;
     const h = window.innerHeight;
     box.width = w;
-    box.height = w / h < kNarrowestAspect ? Math.round(w / kNarrowestAspect) : h;
     box.left = 0;
-    box.top = Math.floor((h - box.height) / 2);
+    if (w / h < kNarrowestAspect) {
+      const [top, , bottom] = insets();
+      box.height = Math.round(w / kNarrowestAspect);
+      const room = h - top - bottom;
+      box.top = room >= box.height ? top + Math.floor((room - box.height) / 2) : Math.max(0, Math.floor((h - box.height) / 2));
+    } else {
+      box.height = h;
+      box.top = 0;
+    }
     canvas.style.width = box.width + "px";
     canvas.style.height = box.height + "px";
     canvas.style.top = box.top + "px";
@@ -66,6 +83,7 @@
     const Module = (window.Module = {
       canvas: document.getElementById("canvas"),
       arguments: commandLine(window.location.search),
+      mahjongTestHooks: new URLSearchParams(window.location.search).get("test") === "1",
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       mahjongOpenedLinks: [],
@@ -90,16 +108,12 @@
         loading.setAttribute("aria-valuenow", String(share));
       }
     };
-    // What the game keeps inside: the safe area of a phone with a cut-out, in canvas pixels.
-    const probe = document.getElementById("safe-area-probe");
-    // The window's insets, less the part of them outside the canvas.
+    // What the game keeps inside: the safe area of a phone with a cut-out, in canvas pixels: the
+    // window's insets, less the part of them outside the canvas.
     Module.mahjongSafeArea = () => {
-      const s = getComputedStyle(probe);
       const r = window.devicePixelRatio || 1;
       const outside = [box.top, 0, window.innerHeight - box.top - box.height, 0];
-      return [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft].map(
-        (v, i) => Math.max(0, (parseFloat(v) || 0) - outside[i]) * r,
-      );
+      return insets().map((v, i) => Math.max(0, v - outside[i]) * r);
     };
     Module.mahjongCanvasSize = () => [box.width, box.height];
     for (const src of ["mahjong-data.js", "mahjong.js"]) {
