@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/BoardScreenController.h"
+#include "game_screen/BoardScreenController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
@@ -40,8 +40,8 @@ std::string boardTestReport() {
   std::string out = "{\"scene\":" + quoted(scene.name());
   if (!board || !camera) return out + ",\"ready\":false,\"moves\":0,\"canUndo\":false,\"tiles\":[]}";
   out += std::string(",\"ready\":") + (board->isBoardReady() ? "true" : "false");
-  out += ",\"moves\":" + std::to_string(board->history().doneCount());
-  out += std::string(",\"canUndo\":") + (board->canUndo() ? "true" : "false");
+  out += ",\"moves\":" + std::to_string(board->session().history().doneCount());
+  out += std::string(",\"canUndo\":") + (board->session().canUndo() ? "true" : "false");
   out += ",\"tiles\":[";
   const float screenHeight = static_cast<float>(engine::Screen::height());
   bool first = true;
@@ -57,9 +57,9 @@ std::string boardTestReport() {
     const engine::Vec3 corner = camera->worldToScreenPoint(
         at + engine::Vec3{tile->getFaceWidth() * scale.x / 2, tile->getFaceHeight() * scale.y / 2, 0});
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, ",%d,%d,%.1f,%.1f,%.1f,%.1f]", board->canTileBeMoved(tile) ? 1 : 0,
-                  tile->isTileSelected() ? 1 : 0, centre.x, screenHeight - centre.y, 2 * std::fabs(corner.x - centre.x),
-                  2 * std::fabs(corner.y - centre.y));
+    std::snprintf(numbers, sizeof numbers, ",%d,%d,%.1f,%.1f,%.1f,%.1f]",
+                  board->model().isFree(static_cast<TileId>(id)) ? 1 : 0, tile->isTileSelected() ? 1 : 0, centre.x,
+                  screenHeight - centre.y, 2 * std::fabs(corner.x - centre.x), 2 * std::fabs(corner.y - centre.y));
     out += (first ? "[" : ",[") + std::to_string(id) + "," + quoted(tile->getFaceValue()) + numbers;
     first = false;
   }
