@@ -1,11 +1,14 @@
 // The software renderer's prepared copies: a sprite drawn from a copy made for its size and flips,
 // tinted on the blit, has exactly the pixels SDL gives when it scales and tints on every blit (as
 // the drawer did before it kept copies), in a picture's format and in a window's; copies are made
-// once per size, shared by every tint, and let go when unused or over budget. The layer of the
-// world behind the interface is made only for large changes.
+// once per size, shared by every tint, and let go when unused or over budget, a size drawn only
+// once at the next draw. The layer of the world behind the interface is made only for large
+// changes and goes when they stop, drawn or not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,42 @@ TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeSharedByEveryTintAndLetGoOve
   EXPECT_EQ(drawer.copyBytes(), 50u * 38u * 4u);
 }
 
+TEST_F(SoftwareDrawingTest, ACopyDrawnOnceIsLetGoByTheNextDrawThatDoesNotUseItAndOneDrawnAgainIsKept) {
+  sdl::SoftwareCanvas canvas;
+  ASSERT_TRUE(canvas.resize(kW, kH));
+  sdl::SdlDrawer& drawer = *canvas.drawer();
+  // A second sprite of the same picture that stays put at one size, drawn in every draw.
+  SceneObject& still = scene().createObject("Still");
+  auto& stillSprite = still.addComponent<SpriteRenderer>();
+  stillSprite.sprite = Sprite::fromTexture(texture, 64);
+  still.transform().setPosition({-0.8f, -0.6f, 0});
+  still.transform().setLocalScale({0.4f, 0.4f, 1});
+  // The first sprite grows a step a draw, as a dialog does when it comes in: every size is drawn
+  // once, so each step's copy is of no use to the next.
+  const float steps[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f};
+  size_t most = 0;
+  for (const float s : steps) {
+    sprite->transform().setLocalScale({s, s, 1});
+    list.build();
+    canvas.draw(list);
+    most = std::max(most, drawer.copyCount());
+  }
+  EXPECT_LE(most, 2u) << "after each draw only the still sprite's copy and this step's are kept";
+  // At 100 pixels a unit the still sprite is 40 by 30 pixels, the last step 120 by 90.
+  EXPECT_EQ(drawer.copyBytes(), (40u * 30u + 120u * 90u) * 4u);
+
+  // Drawn twice at the same size, a copy is kept though later draws pass it by.
+  sprite->transform().setLocalScale({0.5f, 0.5f, 1});
+  list.build();
+  canvas.draw(list);
+  canvas.draw(list);
+  sprite->gameObject().setActive(false);
+  list.build();
+  for (int i = 0; i < 3; ++i) canvas.draw(list);
+  EXPECT_EQ(drawer.copyCount(), 2u) << "the still sprite's copy and the one drawn twice";
+  EXPECT_EQ(drawer.copyBytes(), (40u * 30u + 50u * 38u) * 4u);
+}
+
 TEST_F(SoftwareDrawingTest, ALayerOfTheWorldIsMadeForLargeChangesOverItAndNotForSmallOnes) {
   // An interface camera in front of the world, as in the game.
   SceneObject& gui = scene().createObject("Interface Camera");
@@ -173,4 +212,13 @@ TEST_F(SoftwareDrawingTest, ALayerOfTheWorldIsMadeForLargeChangesOverItAndNotFor
     drawChanges();
     EXPECT_EQ(canvas.drawer()->hasLayer(), s.layer) << s.what;
   }
+  // Left alone, nothing is drawn: the layer goes when its time is up all the same.
+  sdl::SdlDrawer& drawer = *canvas.drawer();
+  const std::optional<uint64_t> letGo = drawer.nextLetGo();
+  ASSERT_TRUE(letGo.has_value()) << "a window waiting for events is told when to wake";
+  drawer.letGoUnused(*letGo - 1);
+  EXPECT_TRUE(drawer.hasLayer()) << "kept while large changes may still come";
+  drawer.letGoUnused(*letGo);
+  EXPECT_FALSE(drawer.hasLayer()) << "let go without another draw";
+  EXPECT_FALSE(drawer.nextLetGo().has_value()) << "nothing more to wake for";
 }
