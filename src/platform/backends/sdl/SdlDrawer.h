@@ -25,8 +25,9 @@
 // layer is made again when next needed. Small changes alone (the clock, a selected tile) need no
 // layer: they are drawn directly, and a layer that large changes no longer use is let go after
 // two seconds, drawn or not, so that a window left alone keeps only its own surface. A copy made
-// in one draw and not drawn in the next goes at once: it was a step of a picture changing size
-// (a dialog coming in, a zoom), which a window left alone would otherwise keep for good.
+// in one draw, not drawn in the next and replaced there by a copy of the same picture at another
+// size goes at once: it was a step of a picture changing size (a dialog coming in, a zoom), which
+// a window left alone would otherwise keep for good.
 //
 // An accelerated renderer draws only what changed as well. Where the window presents parts of its
 // back buffer (which then keeps the picture), the changed areas are drawn straight into it; where
@@ -41,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/DamageTracker.h"
@@ -127,6 +129,7 @@ class SdlDrawer {
   // One rectangle (six indices) of a command on the software renderer, clipped to `area`.
   void drawSoftwareQuad(const DrawCommand& c, const int* q, const DamageTracker::Area& area);
   const Copy* copyFor(const Texture& texture, const SDL_Rect& source, int width, int height);
+  static CopyKey pictureOf(CopyKey key);
   void dropCopy(std::unordered_map<CopyKey, Copy, CopyKeyHash>::iterator it);
   void trimCopies();
 
@@ -146,8 +149,11 @@ class SdlDrawer {
   const DrawList* list_ = nullptr;
   std::vector<std::weak_ptr<Upload>> uploads_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
-  // The copies made in the draw before this one: those it did not use again go at its end.
+  // The copies made in the draw before this one and in this one (see trimCopies).
   std::vector<CopyKey> madeLastDraw_, madeThisDraw_;
+  // The pictures (a copy's key without its size) of the copies made in the last draw, and those
+  // of them this draw has drawn.
+  std::unordered_set<CopyKey, CopyKeyHash> watched_, resized_;
   size_t copyBytes_ = 0;
   size_t copyBudget_ = 0;
   bool preparedCopies_ = true;
