@@ -132,10 +132,6 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
                     static_cast<int16_t>(src.h),
                     static_cast<int16_t>(width),
                     static_cast<int16_t>(height)};
-  // The picture of a copy made in the last draw, drawn in this one: at another size, unless
-  // that copy is drawn too.
-  if (!watched_.empty())
-    if (const CopyKey picture = pictureOf(key); watched_.count(picture)) resized_.insert(picture);
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = draws_;
     return &it->second;
@@ -209,18 +205,19 @@ void SdlDrawer::dropCopy(std::unordered_map<CopyKey, Copy, CopyKeyHash>::iterato
 }
 
 void SdlDrawer::trimCopies() {
-  // A copy made in the last draw and not drawn again in this one, which drew the same picture at
-  // another size instead, was a step of something changing size (a dialog coming in, the board
-  // zooming): that size will not come back, and nothing would let it go while the window is
-  // left alone, when nothing is drawn. A copy merely not drawn again (its area did not change)
-  // stays for the next change there.
-  for (const CopyKey& key : madeLastDraw_) {
-    auto it = copies_.find(key);
-    if (it != copies_.end() && it->second.lastUsed == it->second.made && resized_.count(pictureOf(key))) dropCopy(it);
+  // A copy made in the last draw and not drawn again in this one, which made a copy of the same
+  // picture at another size instead, was a step of something changing size (a dialog coming in,
+  // the board zooming): that size will not come back, and nothing would let it go while the
+  // window is left alone, when nothing is drawn. A copy merely not drawn again (its area did not
+  // change) stays for the next change there.
+  if (!madeLastDraw_.empty() && !madeThisDraw_.empty()) {
+    resized_.clear();
+    for (const CopyKey& key : madeThisDraw_) resized_.insert(pictureOf(key));
+    for (const CopyKey& key : madeLastDraw_) {
+      auto it = copies_.find(key);
+      if (it != copies_.end() && it->second.lastUsed == it->second.made && resized_.count(pictureOf(key))) dropCopy(it);
+    }
   }
-  resized_.clear();
-  watched_.clear();
-  for (const CopyKey& key : madeThisDraw_) watched_.insert(pictureOf(key));
   madeLastDraw_.swap(madeThisDraw_);
   madeThisDraw_.clear();
   // Copies of pictures that are no longer drawn (a texture gone, an old size, a fade's steps).

@@ -25,8 +25,8 @@
 // layer is made again when next needed. Small changes alone (the clock, a selected tile) need no
 // layer: they are drawn directly, and a layer that large changes no longer use is let go after
 // two seconds, drawn or not, so that a window left alone keeps only its own surface. A copy made
-// in one draw, not drawn in the next and replaced there by a copy of the same picture at another
-// size goes at once: it was a step of a picture changing size (a dialog coming in, a zoom), which
+// in one draw, not drawn in the next, which made a copy of the same picture at another size,
+// goes at once: it was a step of a picture changing size (a dialog coming in, a zoom), which
 // a window left alone would otherwise keep for good.
 //
 // An accelerated renderer draws only what changed as well. Where the window presents parts of its
@@ -151,9 +151,7 @@ class SdlDrawer {
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
   // The copies made in the draw before this one and in this one (see trimCopies).
   std::vector<CopyKey> madeLastDraw_, madeThisDraw_;
-  // The pictures (a copy's key without its size) of the copies made in the last draw, and those
-  // of them this draw has drawn.
-  std::unordered_set<CopyKey, CopyKeyHash> watched_, resized_;
+  std::unordered_set<CopyKey, CopyKeyHash> resized_;  // the pictures (keys without a size) this draw made copies of
   size_t copyBytes_ = 0;
   size_t copyBudget_ = 0;
   bool preparedCopies_ = true;
