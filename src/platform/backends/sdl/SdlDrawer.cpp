@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <iterator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
@@ -333,6 +337,11 @@ void SdlDrawer::letGoUnused(uint64_t nowMs) {
   SDL_DestroyTexture(layer_);
   layer_ = nullptr;
   layerValid_ = false;
+#ifdef __GLIBC__
+  // The layer and the copies of the changes it served may lie among blocks still in use, where
+  // the allocator keeps freed pages; the window now rests, so they go back to the system.
+  malloc_trim(0);
+#endif
 }
 
 std::optional<uint64_t> SdlDrawer::nextLetGo() const {
