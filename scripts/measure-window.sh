@@ -126,7 +126,7 @@ if [ -x "$probe" ]; then
       echo "click 255 717 select"
       echo "click 382 237 match"
       echo "wait 1"
-      echo "click 883 37 button"  # Undo
+      echo "click 796 37 button"  # Undo (Redo is the next button)
       echo "wait 1"
     done
     echo "end play"

@@ -1,11 +1,14 @@
 // The software renderer's prepared copies: a sprite drawn from a copy made for its size and flips,
 // tinted on the blit, has exactly the pixels SDL gives when it scales and tints on every blit (as
 // the drawer did before it kept copies), in a picture's format and in a window's; copies are made
-// once per size, shared by every tint, and let go when unused or over budget. The layer of the
-// world behind the interface is made only for large changes.
+// once per size, shared by every tint, and let go when unused or over budget, or as soon as a
+// size drawn once gives way to another. The layer of the world behind the interface is made only for large
+// changes and goes when they stop, drawn or not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,49 @@ TEST_F(SoftwareDrawingTest, CopiesAreMadeOncePerSizeSharedByEveryTintAndLetGoOve
   EXPECT_EQ(drawer.copyBytes(), 50u * 38u * 4u);
 }
 
+TEST_F(SoftwareDrawingTest, ACopyDrawnOnceGoesWhenTheNextDrawShowsItsPictureAtAnotherSizeAndOnlyThen) {
+  sdl::SoftwareCanvas canvas;
+  ASSERT_TRUE(canvas.resize(kW, kH));
+  sdl::SdlDrawer& drawer = *canvas.drawer();
+  // A sprite of another picture that stays put at one size, drawn in every draw.
+  auto other = std::make_shared<Texture>("other", 64, 48);
+  other->setPixels(texture->pixels());
+  SceneObject& still = scene().createObject("Still");
+  auto& stillSprite = still.addComponent<SpriteRenderer>();
+  stillSprite.sprite = Sprite::fromTexture(other, 64);
+  still.transform().setPosition({-0.8f, -0.6f, 0});
+  still.transform().setLocalScale({0.4f, 0.4f, 1});
+  auto drawAt = [&](float scale) {
+    sprite->transform().setLocalScale({scale, scale, 1});
+    list.build();
+    canvas.draw(list);
+  };
+  // The first sprite grows a step a draw, as a dialog does when it comes in: every size is drawn
+  // once, so each step's copy is of no use to the next.
+  size_t most = 0;
+  for (const float s : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f}) {
+    drawAt(s);
+    most = std::max(most, drawer.copyCount());
+  }
+  EXPECT_LE(most, 2u) << "after each draw only the still sprite's copy and this step's are kept";
+  // At 100 pixels a unit the still sprite is 40 by 30 pixels, the last step 120 by 90.
+  const size_t stillBytes = 40u * 30u * 4u, lastStepBytes = 120u * 90u * 4u;
+  EXPECT_EQ(drawer.copyBytes(), stillBytes + lastStepBytes);
+
+  // Not drawn again because nothing changed where it is (here: hidden), a copy stays.
+  sprite->gameObject().setActive(false);
+  list.build();
+  for (int i = 0; i < 3; ++i) canvas.draw(list);
+  EXPECT_EQ(drawer.copyBytes(), stillBytes + lastStepBytes) << "the last step's copy waits for its next use";
+
+  // Drawn in two draws, a copy is no step of a change of size: it stays when the size changes.
+  sprite->gameObject().setActive(true);
+  drawAt(1.2f);
+  drawAt(0.5f);
+  EXPECT_EQ(drawer.copyCount(), 3u) << "the still sprite's, the one drawn twice, the new size's";
+  EXPECT_EQ(drawer.copyBytes(), stillBytes + lastStepBytes + 50u * 38u * 4u);
+}
+
 TEST_F(SoftwareDrawingTest, ALayerOfTheWorldIsMadeForLargeChangesOverItAndNotForSmallOnes) {
   // An interface camera in front of the world, as in the game.
   SceneObject& gui = scene().createObject("Interface Camera");
@@ -173,4 +219,13 @@ TEST_F(SoftwareDrawingTest, ALayerOfTheWorldIsMadeForLargeChangesOverItAndNotFor
     drawChanges();
     EXPECT_EQ(canvas.drawer()->hasLayer(), s.layer) << s.what;
   }
+  // Left alone, nothing is drawn: the layer goes when its time is up all the same.
+  sdl::SdlDrawer& drawer = *canvas.drawer();
+  const std::optional<uint64_t> letGo = drawer.nextLetGo();
+  ASSERT_TRUE(letGo.has_value()) << "a window waiting for events is told when to wake";
+  drawer.letGoUnused(*letGo - 1);
+  EXPECT_TRUE(drawer.hasLayer()) << "kept while large changes may still come";
+  drawer.letGoUnused(*letGo);
+  EXPECT_FALSE(drawer.hasLayer()) << "let go without another draw";
+  EXPECT_FALSE(drawer.nextLetGo().has_value()) << "nothing more to wake for";
 }

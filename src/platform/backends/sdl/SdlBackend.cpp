@@ -335,8 +335,17 @@ void SdlBackend::waitForNextFrame(double frameStart, int targetFps, std::optiona
   pressArrived_ = false;
   eventsRead_ = 0;
   if (fps > 0) waitForPress(frameStart + 1.0 / fps);
-  // Whatever was read in that wait is for the next frame: no idle wait past it.
-  if (idleUntil && eventsRead_ == 0) waitForEvents(*idleUntil - now(), fps > 0 ? fps : 60);
+  // Whatever was read in that wait is for the next frame: no idle wait past it. The drawer may
+  // have something to let go meanwhile (the layer of a run of changes that stopped): the wait
+  // ends then, and that frame's render lets it go.
+  if (idleUntil && eventsRead_ == 0) {
+    double until = *idleUntil;
+    if (const auto letGo = drawer_ ? drawer_->nextLetGo() : std::nullopt) {
+      const uint64_t ticks = SDL_GetTicks64();
+      until = std::min(until, now() + static_cast<double>(*letGo > ticks ? *letGo - ticks : 0) / 1000.0);
+    }
+    waitForEvents(until - now(), fps > 0 ? fps : 60);
+  }
 }
 
 bool SdlBackend::blocksInEventWait() const {
@@ -685,6 +694,7 @@ void SdlBackend::presentSurface() {
 
 bool SdlBackend::render(const std::vector<Scene*>&) {
   const bool changed = drawChanges();
+  drawer_->letGoUnused(SDL_GetTicks64());
   presentedLastFrame_ = changed || !unpresented_.empty() || presentWhole_;
   if (presentedLastFrame_) {
     if (!changed) drawer_->showPicture(list_);  // exposed: a swapped back buffer holds nothing

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
@@ -186,22 +191,45 @@ const SdlDrawer::Copy* SdlDrawer::copyFor(const Texture& t, const SDL_Rect& src,
   c.texture = texture;
   c.opaque = opaque;
   c.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  c.lastUsed = draws_;
+  c.made = c.lastUsed = draws_;
   copyBytes_ += c.bytes;
+  madeThisDraw_.push_back(key);
   return &c;
 }
 
+SdlDrawer::CopyKey SdlDrawer::pictureOf(CopyKey key) {
+  key.width = key.height = 0;
+  return key;
+}
+
+void SdlDrawer::dropCopy(std::unordered_map<CopyKey, Copy, CopyKeyHash>::iterator it) {
+  copyBytes_ -= it->second.bytes;
+  SDL_DestroyTexture(it->second.texture);
+  copies_.erase(it);
+}
+
 void SdlDrawer::trimCopies() {
+  // A copy made in the last draw and not drawn again in this one, which made a copy of the same
+  // picture at another size instead, was a step of something changing size (a dialog coming in,
+  // the board zooming): that size will not come back, and nothing would let it go while the
+  // window is left alone, when nothing is drawn. A copy merely not drawn again (its area did not
+  // change) stays for the next change there.
+  if (!madeLastDraw_.empty() && !madeThisDraw_.empty()) {
+    resized_.clear();
+    for (const CopyKey& key : madeThisDraw_) resized_.insert(pictureOf(key));
+    for (const CopyKey& key : madeLastDraw_) {
+      auto it = copies_.find(key);
+      if (it != copies_.end() && it->second.lastUsed == it->second.made && resized_.count(pictureOf(key))) dropCopy(it);
+    }
+  }
+  madeLastDraw_.swap(madeThisDraw_);
+  madeThisDraw_.clear();
   // Copies of pictures that are no longer drawn (a texture gone, an old size, a fade's steps).
   if (draws_ % 64 == 0)
     for (auto it = copies_.begin(); it != copies_.end();) {
-      if (draws_ - it->second.lastUsed > kCopyMaxIdleDraws) {
-        copyBytes_ -= it->second.bytes;
-        SDL_DestroyTexture(it->second.texture);
-        it = copies_.erase(it);
-      } else {
-        ++it;
-      }
+      auto next = std::next(it);
+      if (draws_ - it->second.lastUsed > kCopyMaxIdleDraws) dropCopy(it);
+      it = next;
     }
   size_t budget = copyBudget_;
   if (budget == 0) {
@@ -218,10 +246,7 @@ void SdlDrawer::trimCopies() {
   std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [used, key] : byAge) {
     if (copyBytes_ <= budget / 4 * 3) break;
-    auto it = copies_.find(key);
-    copyBytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    copies_.erase(it);
+    dropCopy(copies_.find(key));
   }
 }
 
@@ -284,11 +309,7 @@ void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   // changes over it (a dialog sliding): not when it all changed, and not for small changes (the
   // clock), which cost little drawn directly. Once large changes stop it is let go: it is as big
   // as the window.
-  if (layer_ && now - layerLastLarge_ > kLayerKeepMs) {
-    SDL_DestroyTexture(layer_);
-    layer_ = nullptr;
-    layerValid_ = false;
-  }
+  letGoUnused(now);
   if (front == 0 || damage.wholeScreen() || (!layerValid_ && !large) || !ensureLayer()) {
     draw(list, damage.areas());
     return;
@@ -308,6 +329,24 @@ void SdlDrawer::drawChanges(const DrawList& list, const DamageTracker& damage) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   trimCopies();
+}
+
+void SdlDrawer::letGoUnused(uint64_t nowMs) {
+  // An accelerated renderer that swaps keeps its picture in the layer: that one stays.
+  if (!software_ || !layer_ || nowMs < layerLastLarge_ + kLayerKeepMs) return;
+  SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layerValid_ = false;
+#ifdef __GLIBC__
+  // The layer and the copies of the changes it served may lie among blocks still in use, where
+  // the allocator keeps freed pages; the window now rests, so they go back to the system.
+  malloc_trim(0);
+#endif
+}
+
+std::optional<uint64_t> SdlDrawer::nextLetGo() const {
+  if (!software_ || !layer_) return std::nullopt;
+  return layerLastLarge_ + kLayerKeepMs;
 }
 
 void SdlDrawer::drawAcceleratedChanges(const DrawList& list, const DamageTracker& damage) {

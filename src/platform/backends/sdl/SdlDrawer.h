@@ -24,7 +24,10 @@
 // drawing. When most of the world changes (a deal, a zoom) the areas are drawn directly and the
 // layer is made again when next needed. Small changes alone (the clock, a selected tile) need no
 // layer: they are drawn directly, and a layer that large changes no longer use is let go after
-// two seconds, so that a window left alone keeps only its own surface.
+// two seconds, drawn or not, so that a window left alone keeps only its own surface. A copy made
+// in one draw, not drawn in the next, which made a copy of the same picture at another size,
+// goes at once: it was a step of a picture changing size (a dialog coming in, a zoom), which
+// a window left alone would otherwise keep for good.
 //
 // An accelerated renderer draws only what changed as well. Where the window presents parts of its
 // back buffer (which then keeps the picture), the changed areas are drawn straight into it; where
@@ -37,7 +40,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/DamageTracker.h"
@@ -74,6 +79,13 @@ class SdlDrawer {
   // renderer that keeps no back buffer (nothing to do where the target keeps its pixels).
   void showPicture(const DrawList& list);
   bool hasLayer() const { return layer_ != nullptr; }
+  // Lets go of what only a run of changes uses once the changes have stopped: the software
+  // renderer's layer, two seconds after the last large change. Called whether or not anything
+  // was drawn, since a window left alone draws nothing. `nowMs` is on SDL's clock of ticks.
+  void letGoUnused(uint64_t nowMs);
+  // When letGoUnused next has something to let go (SDL's ticks), if ever: a window that waits
+  // for events wakes then.
+  std::optional<uint64_t> nextLetGo() const;
 
   SDL_Renderer* renderer() const { return renderer_; }
   bool software() const { return software_; }
@@ -104,7 +116,7 @@ class SdlDrawer {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     size_t bytes = 0;
-    uint64_t lastUsed = 0;
+    uint64_t made = 0, lastUsed = 0;
   };
 
   // The commands [first, end) within the area; `black` first fills it as a full clear would.
@@ -117,6 +129,8 @@ class SdlDrawer {
   // One rectangle (six indices) of a command on the software renderer, clipped to `area`.
   void drawSoftwareQuad(const DrawCommand& c, const int* q, const DamageTracker::Area& area);
   const Copy* copyFor(const Texture& texture, const SDL_Rect& source, int width, int height);
+  static CopyKey pictureOf(CopyKey key);
+  void dropCopy(std::unordered_map<CopyKey, Copy, CopyKeyHash>::iterator it);
   void trimCopies();
 
   SDL_Renderer* renderer_;
@@ -135,6 +149,9 @@ class SdlDrawer {
   const DrawList* list_ = nullptr;
   std::vector<std::weak_ptr<Upload>> uploads_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
+  // The copies made in the draw before this one and in this one (see trimCopies).
+  std::vector<CopyKey> madeLastDraw_, madeThisDraw_;
+  std::unordered_set<CopyKey, CopyKeyHash> resized_;  // the pictures (keys without a size) this draw made copies of
   size_t copyBytes_ = 0;
   size_t copyBudget_ = 0;
   bool preparedCopies_ = true;
