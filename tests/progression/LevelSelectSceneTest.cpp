@@ -95,6 +95,18 @@ class LevelSelectSceneTest : public testsupport::SceneTest {
   float planeX() { return plane().transform().localPosition().x; }
   Vec2 screenPointOf(const SceneObject& o) { return Camera::main()->worldToScreenPoint(o.transform().position()).xy(); }
   SceneObject* miniature(int number) { return button(number).gameObject().find("Thumb/Container"); }
+  // A swipe to the left, more than a sixth of the screen long, from board 2.
+  void swipeLeftFromBoard2() {
+    const Vec2 from = screenPointOf(button(2).gameObject());
+    pointerDown(from);
+    step();
+    for (int i = 1; i <= 6; ++i) {
+      pointerMove({from.x - 60.0f * static_cast<float>(i), from.y});
+      step();
+    }
+    pointerUp({from.x - 360, from.y});
+    advance(0.6);
+  }
 
   std::vector<mahjong::BoardData> boards;
 };
@@ -555,16 +567,7 @@ TEST_F(LevelSelectSceneTest, ArrowsWalkTheBoardsOfAPageAndTurnThePageAtItsEdge) 
 TEST_F(LevelSelectSceneTest, AfterASwipeTheConfirmKeyPlaysABoardOfThePageInViewAndThePageStays) {
   open();
   advance(0.5);
-  // A swipe to the left, more than a sixth of the screen long, from board 2.
-  const Vec2 from = screenPointOf(button(2).gameObject());
-  pointerDown(from);
-  step();
-  for (int i = 1; i <= 6; ++i) {
-    pointerMove({from.x - 60.0f * static_cast<float>(i), from.y});
-    step();
-  }
-  pointerUp({from.x - 360, from.y});
-  advance(0.6);
+  swipeLeftFromBoard2();
   ASSERT_EQ(plane().currentPageIndex, 1);
   pressKey(Key::Return);
   step(2);
@@ -586,18 +589,7 @@ TEST_F(LevelSelectSceneTest, WhileTheQuestionIsUpNeitherKeysNorWheelNorASwipeTur
     e.position = {640, 400};
     Input::push(e);
   };
-  // A swipe to the left, more than a sixth of the screen long, from board 2.
-  auto swipe = [this] {
-    const Vec2 from = screenPointOf(button(2).gameObject());
-    pointerDown(from);
-    step();
-    for (int i = 1; i <= 6; ++i) {
-      pointerMove({from.x - 60.0f * static_cast<float>(i), from.y});
-      step();
-    }
-    pointerUp({from.x - 360, from.y});
-    advance(0.6);
-  };
+  auto swipe = [this] { swipeLeftFromBoard2(); };
   struct Case {
     const char* what;
     std::function<void()> turn;
