@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "progression/CantPlayLevelDialogController.h"
 #include "progression/LevelSelectFit.h"
 #include "progression/LevelSelectPlane.h"
@@ -107,9 +108,14 @@ void pagerDots(Scene& s, int pages) {
 // The touch-only controls, under "TV" (hidden on a TV box): the arrows and the swipe hint.
 void touchControls(Scene& s, PassThroughPlane& plane) {
   SceneObject& tv = ui::object(s, std::string(n::kTv), nullptr, {0, 0, -1});
+  // Beside the grid, yet on a squarer screen (a 4:3 tablet) drawn in from the safe area's sides
+  // rather than cut by them: the view is centred on the safe area and only ever takes in more.
+  const float h = static_cast<float>(Screen::height());
+  const float halfSafe = h > 0 ? 5 * Screen::safeArea().width / h : 7;
+  const float arrowX = std::min(6.35f, halfSafe - 0.9f * 0.85f / 2 - 0.1f);
   for (const bool previous : {true, false}) {
     SceneObject& arrow =
-        ui::object(s, previous ? "PreviousButton" : "NextButton", &tv, {previous ? -6.35f : 6.35f, kPagesY, 0});
+        ui::object(s, previous ? "PreviousButton" : "NextButton", &tv, {previous ? -arrowX : arrowX, kPagesY, 0});
     arrow.transform().setLocalScale({0.85f, 0.85f, 1});
     ui::buttonLooks(s, arrow, previous ? "ui/arrow_left" : "ui/arrow_right", "ui/btn_down", "ui/focus_square",
                     {0.9f, 0.9f}, kControls);

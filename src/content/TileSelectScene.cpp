@@ -45,6 +45,12 @@ constexpr float kChoiceScale = 0.85f;
 constexpr float kColumns[] = {-3.45f, -0.95f, 1.55f};
 constexpr float kRows[] = {2.5f, 0.05f, -2.4f};  // faces, tile styles, backgrounds
 constexpr float kPreviewX = 4.95f;
+// The room of the words at the sides, on the squarest screen the game is shown on (4:3, 13.3
+// units across): the row names between the screen's left edge and the rows, the titles over the
+// preview between the rows and the right edge, a tenth of a unit in from the edge.
+constexpr float kHalfNarrowest = 5 * 4.0f / 3;
+constexpr float kRowNameWidth = kHalfNarrowest - 5.0f - 0.1f;
+constexpr float kPreviewTitleWidth = 2 * (kHalfNarrowest - kPreviewX - 0.1f);
 
 // A text with a soft dark copy under it, so that it reads on every table; kept inside `width` where
 // one is given (a language's longer word gets smaller).
@@ -145,12 +151,18 @@ void buildTileSelectScene(Scene& s) {
   SceneObject& boardObject = ui::object(s, std::string(n::kTileSettingsBoard), nullptr, {0, 0, -1});
   auto& board = boardObject.addComponent<TileSettingsBoardController>();
 
-  shadowedText(s, boardObject, "Heading", Texts::get("looks.heading"), {0, 4.3f, 0}, 0.62f, colour::kGold, true);
+  shadowedText(s, boardObject, "Heading", Texts::get("looks.heading"), {0, 4.45f, 0}, 0.62f, colour::kGold, true);
+  // At the top of the safe area, as on the level select: clear of a notch; on a TV where it stands.
+  auto& headingAnchor = boardObject.find("Heading")->addComponent<SafeAreaAnchor>();
+  headingAnchor.anchor = {0.5f, 1};
+  headingAnchor.offset = {0, -0.55f};
+  headingAnchor.tvInset = 0;
+  headingAnchor.camera = &camera;
   const char* rowNames[] = {"Faces", "Tiles", "Table"};
   const char* rowKeys[] = {"looks.row.faces", "looks.row.tiles", "looks.row.table"};
   for (int r = 0; r < 3; ++r)
     shadowedText(s, boardObject, std::string(rowNames[r]) + "Label", Texts::get(rowKeys[r]), {-5.0f, kRows[r], 0},
-                 0.36f, colour::kPaper, true, TextMesh::Anchor::MiddleRight);
+                 0.36f, colour::kPaper, true, TextMesh::Anchor::MiddleRight, kRowNameWidth);
 
   // "Play" first: the focus group starts on its first button, so OK starts the game at once.
   auto& play = ui::dialogButton<RubberButton>(s, std::string(n::kContinueButton), boardObject, {kPreviewX, -2.4f, 0},
@@ -183,7 +195,7 @@ void buildTileSelectScene(Scene& s) {
 
   // The preview: three tiles in the chosen looks, on the table itself, which shows the chosen one.
   shadowedText(s, boardObject, "PreviewLabel", Texts::get("looks.preview"), {kPreviewX, 3.45f, 0}, 0.32f,
-               colour::kPaper, true);
+               colour::kPaper, true, TextMesh::Anchor::MiddleCenter, kPreviewTitleWidth);
   SceneObject& previewObject = ui::object(s, "Preview", &boardObject, {kPreviewX, 1.75f, 0});
   SceneObject& tiles = ui::object(s, "TilesContainer", &previewObject, {0, 0, 0});
   tiles.transform().setLocalScale({0.125f, 0.125f, 1});
@@ -201,7 +213,7 @@ void buildTileSelectScene(Scene& s) {
   // How hard the next deal is, under the preview and above "Play", no wider than "Play" (which
   // reaches the edge of a 4:3 screen).
   shadowedText(s, boardObject, "DifficultyLabel", Texts::get("looks.deal"), {kPreviewX, -0.6f, 0}, 0.3f, colour::kPaper,
-               true);
+               true, TextMesh::Anchor::MiddleCenter, kPreviewTitleWidth);
   std::vector<GenericButton*> difficulties;
   float along = kPreviewX - 1.12f;
   for (Difficulty d : {Difficulty::Relaxed, Difficulty::Standard, Difficulty::Hard}) {
