@@ -20,6 +20,7 @@
 
 #include "board/BoardModel.h"
 #include "board/BoardSolver.h"
+#include "board/DealDifficulty.h"
 #include "board/DealRandom.h"
 #include "board/MoveHistory.h"
 #include "board/RandomFaces.h"
@@ -114,17 +115,7 @@ void BM_SolvePositionsDuringPlay(benchmark::State& state) {
     if (deal.run() != mahjong::content::HeadlessBoard::Outcome::Dealt) continue;
     BoardModel m = deal.model();
     mahjong::DealRandom player(static_cast<uint64_t>(board));
-    for (;;) {
-      std::vector<std::pair<TileId, TileId>> pairs;
-      m.forEachFreePair([&pairs](TileId a, TileId b) {
-        pairs.emplace_back(a, b);
-        return false;
-      });
-      if (pairs.empty()) break;
-      const auto [a, b] = pairs[static_cast<size_t>(player.range(0, static_cast<int>(pairs.size())))];
-      for (TileId t : {a, b}) m.takeOut(t);
-      positions.push_back(m);
-    }
+    mahjong::DealDifficulty::playAtRandom(m, player, [&positions](const BoardModel& p) { positions.push_back(p); });
   }
   size_t next = 0;
   long long decided = 0, runs = 0;

@@ -9,23 +9,29 @@
 
 namespace mahjong {
 
+bool DealDifficulty::playAtRandom(BoardModel& m, DealRandom& player,
+                                  const std::function<void(const BoardModel&)>& afterMove) {
+  std::vector<std::pair<TileId, TileId>> pairs;
+  for (;;) {
+    pairs.clear();
+    m.forEachFreePair([&pairs](TileId a, TileId b) {
+      pairs.emplace_back(a, b);
+      return false;
+    });
+    if (pairs.empty()) break;
+    const auto [a, b] = pairs[static_cast<size_t>(player.range(0, static_cast<int>(pairs.size())))];
+    for (TileId t : {a, b}) m.takeOut(t);
+    if (afterMove) afterMove(m);
+  }
+  return m.inPlayCount() == 0;
+}
+
 double DealDifficulty::rate(const BoardModel& dealt) {
   int won = 0;
-  std::vector<std::pair<TileId, TileId>> pairs;
   for (int p = 0; p < kPlayouts; ++p) {
     BoardModel m = dealt;
     DealRandom player(0x706c61796f757400ull + static_cast<uint64_t>(p));
-    for (;;) {
-      pairs.clear();
-      m.forEachFreePair([&pairs](TileId a, TileId b) {
-        pairs.emplace_back(a, b);
-        return false;
-      });
-      if (pairs.empty()) break;
-      const auto [a, b] = pairs[static_cast<size_t>(player.range(0, static_cast<int>(pairs.size())))];
-      for (TileId t : {a, b}) m.takeOut(t);
-    }
-    won += m.inPlayCount() == 0 ? 1 : 0;
+    won += playAtRandom(m, player) ? 1 : 0;
   }
   return static_cast<double>(won) / kPlayouts;
 }

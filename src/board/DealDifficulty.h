@@ -13,11 +13,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "board/BackwardsDeal.h"
 #include "board/BoardModel.h"
+#include "board/DealRandom.h"
 
 namespace mahjong {
 
@@ -30,6 +32,11 @@ class DealDifficulty {
 
   // The share of the playouts that clear the tiles in play, from 0 to 1.
   static double rate(const BoardModel& dealt);
+
+  // One playout: a player who takes a free pair chosen at random until none is left. `afterMove`
+  // sees each position on the way. True when the tiles in play were all cleared.
+  static bool playAtRandom(BoardModel& model, DealRandom& player,
+                           const std::function<void(const BoardModel&)>& afterMove = {});
 
   // The seed of the deal of `gameNumber` at `difficulty` (for a RandomSource such as DealRandom):
   // the number itself for Standard. `undealt` is the board before its deal, `options` the
