@@ -22,6 +22,7 @@
 #include "platform/widgets/UIButton.h"
 #include "services/GDPRDialogController.h"
 #include "services/RateDialogController.h"
+#include "support/DialogsScene.h"
 #include "support/SceneTest.h"
 #include "ui/GenericButton.h"
 #include "util/ObjectNames.h"
@@ -34,17 +35,7 @@ namespace {
 
 class DialogLookTest : public testsupport::SceneTest {
  protected:
-  DialogLookTest() {
-    SceneLoader::registerScene("Dialogs", [](Scene& s) {
-      Scene::BuildScope build(s);
-      content::buildDialogs(s);
-      content::buildTutorialDialog(s);
-      content::buildOptionsDialog(s, nullptr);
-      content::buildMenuLayer(s);
-      content::gdprDialogTemplate().build(s, nullptr);
-      content::rateDialogTemplate().build(s, nullptr);
-    });
-  }
+  DialogLookTest() { testsupport::registerDialogsScene(); }
   ~DialogLookTest() override { SceneLoader::clearRegistry(); }
   void SetUp() override {
     ASSERT_TRUE(SceneLoader::loadNow("Dialogs"));

@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/widgets/UIButton.h"
 #include "services/GDPRDialogController.h"
+#include "support/DialogsScene.h"
 #include "support/GameTexts.h"
 #include "support/LabelBoxes.h"
 #include "support/SceneTest.h"
@@ -36,19 +37,7 @@ using namespace testsupport;
 
 class LabelFitTest : public testsupport::SceneTest {
  protected:
-  LabelFitTest() {
-    SceneLoader::registerScene("Dialogs", [](Scene& s) {
-      Scene::BuildScope build(s);
-      content::buildDialogs(s);
-      content::buildTutorialDialog(s);
-      content::buildOptionsDialog(s, nullptr);
-      content::buildMenuLayer(s);
-      content::gdprDialogTemplate().build(s, nullptr);
-      content::rateDialogTemplate().build(s, nullptr);
-      // The bar's cards of the deal and the shuffle are panels too.
-      content::buildHud(s, "Board 3 \u00b7 Turtle");
-    });
-  }
+  LabelFitTest() { testsupport::registerDialogsScene(true); }
   ~LabelFitTest() override {
     SceneLoader::clearRegistry();
     testsupport::useGameEnglish();

@@ -23,6 +23,7 @@
 #include "content/TutorialDialog.h"
 #include "platform/render/Renderer.h"
 #include "services/GDPRDialogController.h"
+#include "support/DialogsScene.h"
 #include "support/GameTexts.h"
 #include "support/SceneTest.h"
 #include "text/Catalogue.h"
@@ -142,15 +143,7 @@ class ScreensSpeakTheCatalogueTest : public testsupport::SceneTest {
  protected:
   ScreensSpeakTheCatalogueTest() {
     content::registerScenes();
-    SceneLoader::registerScene("Dialogs", [](Scene& s) {
-      Scene::BuildScope build(s);
-      content::buildDialogs(s);
-      content::buildTutorialDialog(s);
-      content::buildOptionsDialog(s, nullptr);
-      content::buildMenuLayer(s);
-      content::gdprDialogTemplate().build(s, nullptr);
-      content::rateDialogTemplate().build(s, nullptr);
-    });
+    testsupport::registerDialogsScene();
   }
   ~ScreensSpeakTheCatalogueTest() override {
     SceneLoader::clearRegistry();
